@@ -1,0 +1,65 @@
+// The main window Form1 with its controls, the shell state the handlers share, and the
+// handlers themselves: start-up, repaint, the plane buttons and the quiz.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "delgraph/paintercanvas.h"
+#include "ui_tform1.h"
+
+class TForm1;
+
+// The shell state: zero at start, nothing survives the run.
+extern int FirstPlane;   // kind chosen in the right-hand row, 0 until a button there was down
+extern int SecondPlane;  // the same for the left-hand row
+extern int PairCode;     // pair on show or in question; 0 is no plate
+extern int Hits;
+extern int Misses;
+extern bool LastAnswerRight;
+
+// The one main window of the run.
+extern TForm1 *Form1;
+
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Handlers, named after control and event.
+    void FormActivate(QObject *Sender);
+    void FormPaint(QObject *Sender);
+    void fondoClick(QObject *Sender);
+
+    // Invalidates the whole window and repaints it before returning.
+    void Refresh();
+
+    // The paint box's own image: what handlers draw, and what every repaint shows.
+    const QImage &paintBoxImage();
+    delgraph::Canvas *paintBoxCanvas() { return &m_canvas; }
+    bool setUpDone() const { return m_activated; }
+
+    // Sets a label's text; a label that sizes itself to its text is resized.
+    static void SetLabelText(QLabel *label, const QString &text);
+    // Sets a label's font colour, repainting only when the colour changes.
+    static void SetLabelColor(QLabel *label, const QColor &color);
+    static QColor LabelColor(const QLabel *label);
+
+protected:
+    bool event(QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void applyStoredLook();
+    void activateOnce();
+
+    QImage m_paintBox;
+    delgraph::PainterCanvas m_canvas;
+    bool m_activated = false;
+};
+
+// The splash text of Memo1, line by line.
+QStringList SplashLines();

@@ -1,0 +1,105 @@
+// The few controls that the main window needs beyond Qt's own: a progress gauge, picture
+// toggle buttons that group per toolbar, the toolbar that holds them, and an outline shape.
+#pragma once
+
+#include <QColor>
+#include <QToolButton>
+#include <QWidget>
+
+// A horizontal gauge: a bar filled in proportion to the progress, the percentage as text.
+class Gauge : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int progress READ progress WRITE setProgress)
+    Q_PROPERTY(int minValue READ minValue WRITE setMinValue)
+    Q_PROPERTY(int maxValue READ maxValue WRITE setMaxValue)
+    Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
+    Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+
+public:
+    explicit Gauge(QWidget *parent = nullptr);
+
+    int progress() const { return m_progress; }
+    // The value is clamped into the range.
+    void setProgress(int value);
+    int minValue() const { return m_min; }
+    void setMinValue(int value);
+    int maxValue() const { return m_max; }
+    void setMaxValue(int value);
+    // The progress as a whole percentage of the range.
+    int percentDone() const;
+    QString text() const { return QStringLiteral("%1%").arg(percentDone()); }
+
+    QColor foreColor() const { return m_fore; }
+    void setForeColor(const QColor &c);
+    QColor backColor() const { return m_back; }
+    void setBackColor(const QColor &c);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &c);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    int m_progress = 0, m_min = 0, m_max = 100;
+    QColor m_fore = Qt::black, m_back = Qt::white, m_color = Qt::lightGray;
+};
+
+// A picture button that stays down. Buttons of one group index in one parent exclude each
+// other; with allowAllUp, the button that is down goes up when pressed again.
+class SpeedButton : public QToolButton {
+    Q_OBJECT
+    Q_PROPERTY(int groupIndex READ groupIndex WRITE setGroupIndex)
+    Q_PROPERTY(bool allowAllUp READ allowAllUp WRITE setAllowAllUp)
+    Q_PROPERTY(QString glyph READ glyph WRITE setGlyph)
+
+public:
+    explicit SpeedButton(QWidget *parent = nullptr);
+
+    int groupIndex() const { return m_group; }
+    void setGroupIndex(int group) { m_group = group; }
+    bool allowAllUp() const { return m_allowAllUp; }
+    void setAllowAllUp(bool allow) { m_allowAllUp = allow; }
+    // The picture's resource path; its bottom-left pixel's colour is drawn transparent.
+    QString glyph() const { return m_glyph; }
+    void setGlyph(const QString &path);
+
+    // The buttons of the same parent and group.
+    QList<SpeedButton *> groupMates() const;
+
+protected:
+    void nextCheckState() override;
+
+private:
+    int m_group = 0;
+    bool m_allowAllUp = false;
+    QString m_glyph;
+};
+
+// A flat bar that holds controls at fixed places.
+class ToolBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ToolBar(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// A rectangle outline with no fill, drawn over whatever lies below.
+class ShapeFrame : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor)
+
+public:
+    explicit ShapeFrame(QWidget *parent = nullptr);
+    QColor penColor() const { return m_pen; }
+    void setPenColor(const QColor &c);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor m_pen = Qt::black;
+};

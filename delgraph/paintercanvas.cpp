@@ -1,0 +1,264 @@
+// The painter canvas: the classic canvas behaviours on top of QPainter.
+#include "delgraph/paintercanvas.h"
+
+#include <QFontMetrics>
+
+#include "delgraph/fonts.h"
+
+namespace delgraph {
+
+namespace {
+
+QPainter::CompositionMode compositionFor(PenMode mode)
+{
+    switch (mode) {
+    case PenMode::Black:
+        return QPainter::RasterOp_ClearDestination;
+    case PenMode::White:
+        return QPainter::RasterOp_SetDestination;
+    case PenMode::Not:
+        return QPainter::RasterOp_NotDestination;
+    case PenMode::NotCopy:
+        return QPainter::RasterOp_NotSource;
+    case PenMode::MergePenNot:
+        return QPainter::RasterOp_SourceOrNotDestination;
+    case PenMode::MaskPenNot:
+        return QPainter::RasterOp_SourceAndNotDestination;
+    case PenMode::MergeNotPen:
+        return QPainter::RasterOp_NotSourceOrDestination;
+    case PenMode::MaskNotPen:
+        return QPainter::RasterOp_NotSourceAndDestination;
+    case PenMode::Merge:
+        return QPainter::RasterOp_SourceOrDestination;
+    case PenMode::NotMerge:
+        return QPainter::RasterOp_NotSourceAndNotDestination;
+    case PenMode::Mask:
+        return QPainter::RasterOp_SourceAndDestination;
+    case PenMode::NotMask:
+        return QPainter::RasterOp_NotSourceOrNotDestination;
+    case PenMode::Xor:
+        return QPainter::RasterOp_SourceXorDestination;
+    case PenMode::NotXor:
+        return QPainter::RasterOp_NotSourceXorDestination;
+    case PenMode::Copy:
+    case PenMode::Nop:
+        break;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+Qt::BrushStyle qtBrushStyle(BrushStyle style)
+{
+    switch (style) {
+    case BrushStyle::Solid:
+        return Qt::SolidPattern;
+    case BrushStyle::Clear:
+        return Qt::NoBrush;
+    case BrushStyle::Horizontal:
+        return Qt::HorPattern;
+    case BrushStyle::Vertical:
+        return Qt::VerPattern;
+    case BrushStyle::FDiagonal:  // falling to the right
+        return Qt::BDiagPattern;
+    case BrushStyle::BDiagonal:  // rising to the right
+        return Qt::FDiagPattern;
+    case BrushStyle::Cross:
+        return Qt::CrossPattern;
+    case BrushStyle::DiagCross:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+// Dash patterns of the thin styled pens, in pixels: on, off, ...
+QList<qreal> dashPattern(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dash:
+        return {18, 6};
+    case PenStyle::Dot:
+        return {3, 3};
+    case PenStyle::DashDot:
+        return {9, 6, 3, 6};
+    case PenStyle::DashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+QColor toQColor(ColorValue c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+PainterCanvas::PainterCanvas(QPaintDevice *device) : m_device(device) {}
+
+PainterCanvas::PainterCanvas(QPainter *painter) : m_external(painter) {}
+
+PainterCanvas::~PainterCanvas() { end(); }
+
+void PainterCanvas::end()
+{
+    if (m_own) {
+        m_own->end();
+        m_own.reset();
+    }
+}
+
+QPainter *PainterCanvas::painter()
+{
+    if (m_external) return m_external;
+    if (!m_own) {
+        m_own = std::make_unique<QPainter>(m_device);
+        m_own->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return m_own.get();
+}
+
+QFont PainterCanvas::qFontFor(const Font &font)
+{
+    QFont f(FaceFor(font.name));
+    // Sizes are points at 96 dots per inch; fixing the pixel size keeps text the same size on
+    // the screen, in an image and in a file.
+    f.setPixelSize(qMax(1, (font.size * 96 + 36) / 72));
+    f.setStyleStrategy(QFont::NoSubpixelAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+bool PainterCanvas::penDrawsNothing() const
+{
+    return pen.style == PenStyle::Clear || pen.mode == PenMode::Nop;
+}
+
+bool PainterCanvas::dashedWithGaps() const
+{
+    // Wide pens draw every style as a solid line.
+    return pen.width <= 1 && !dashPattern(pen.style).isEmpty();
+}
+
+QPen PainterCanvas::qPen(ColorValue color, bool dashed) const
+{
+    const int width = qMax(1, pen.width);
+    QPen p(toQColor(color));
+    p.setWidth(width);
+    if (width == 1) {
+        // A thin line leaves out its last pixel.
+        p.setCapStyle(Qt::FlatCap);
+        p.setJoinStyle(Qt::MiterJoin);
+    } else {
+        p.setCapStyle(Qt::RoundCap);
+        p.setJoinStyle(Qt::RoundJoin);
+    }
+    if (dashed) p.setDashPattern(dashPattern(pen.style));
+    return p;
+}
+
+void PainterCanvas::setRasterMode() { painter()->setCompositionMode(compositionFor(pen.mode)); }
+
+void PainterCanvas::LineTo(int x, int y)
+{
+    const QPoint from = m_penPos;
+    m_penPos = QPoint(x, y);
+    if (penDrawsNothing() || from == m_penPos) return;
+    QPainter *p = painter();
+    setRasterMode();
+    p->setBrush(Qt::NoBrush);
+    const bool dashed = dashedWithGaps();
+    if (dashed && brush.style == BrushStyle::Solid) {
+        // Under a solid brush the gaps of a styled pen take the brush colour.
+        p->setPen(qPen(brush.color, false));
+        p->drawLine(from, m_penPos);
+    }
+    p->setPen(qPen(pen.color, dashed));
+    p->drawLine(from, m_penPos);
+}
+
+void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    QPainter *p = painter();
+    setRasterMode();
+    const QRect box(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 2, qMax(y1, y2) - 2));
+    if (brush.style != BrushStyle::Clear) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(QBrush(toQColor(brush.color), qtBrushStyle(brush.style)));
+        p->drawEllipse(box);
+    }
+    if (penDrawsNothing()) return;
+    p->setBrush(Qt::NoBrush);
+    const bool dashed = dashedWithGaps();
+    if (dashed && brush.style == BrushStyle::Solid) {
+        p->setPen(qPen(brush.color, false));
+        p->drawEllipse(box);
+    }
+    p->setPen(qPen(pen.color, dashed));
+    p->drawEllipse(box);
+}
+
+void PainterCanvas::Polygon(const QList<QPoint> &points)
+{
+    if (points.isEmpty()) return;
+    QPainter *p = painter();
+    setRasterMode();
+    if (brush.style != BrushStyle::Clear) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(QBrush(toQColor(brush.color), qtBrushStyle(brush.style)));
+        p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+    }
+    if (penDrawsNothing()) return;
+    p->setBrush(Qt::NoBrush);
+    const bool dashed = dashedWithGaps();
+    if (dashed && brush.style == BrushStyle::Solid) {
+        p->setPen(qPen(brush.color, false));
+        p->drawPolygon(points.constData(), int(points.size()));
+    }
+    QPen outline = qPen(pen.color, dashed);
+    outline.setCapStyle(Qt::SquareCap);  // the closed border keeps its corner pixels
+    p->setPen(outline);
+    p->drawPolygon(points.constData(), int(points.size()));
+}
+
+void PainterCanvas::FillRect(const Edges &r)
+{
+    if (brush.style == BrushStyle::Clear || r.right <= r.left || r.bottom <= r.top) return;
+    QPainter *p = painter();
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
+                QBrush(toQColor(brush.color), qtBrushStyle(brush.style)));
+}
+
+void PainterCanvas::SetPixel(int x, int y, ColorValue color)
+{
+    QPainter *p = painter();
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->fillRect(QRect(x, y, 1, 1), toQColor(color));
+}
+
+void PainterCanvas::TextOut(int x, int y, const QString &text)
+{
+    QPainter *p = painter();
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QFont f = qFontFor(font);
+    p->setFont(f);
+    const QFontMetrics metrics(f, p->device());
+    if (brush.style == BrushStyle::Solid)
+        p->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
+                    toQColor(brush.color));
+    p->setPen(toQColor(font.color));
+    p->drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+void PainterCanvas::Refresh()
+{
+    // Pen, brush and font are handed to the painter afresh at every operation, so there is
+    // nothing held that could go stale.
+}
+
+void PainterCanvas::Draw(int x, int y, const QImage &picture)
+{
+    QPainter *p = painter();
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->drawImage(QPoint(x, y), picture);
+}
+
+}  // namespace delgraph

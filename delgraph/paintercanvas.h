@@ -1,0 +1,52 @@
+// The canvas over a QPaintDevice: the paint box's image in the window, a PNG, an SVG or a PDF,
+// all through one QPainter code path.
+#pragma once
+
+#include <QPainter>
+#include <memory>
+
+#include "delgraph/canvas.h"
+
+namespace delgraph {
+
+class PainterCanvas : public Canvas {
+public:
+    // Paints on the device through a painter of its own, begun at the first operation and
+    // ended by end() or the destructor.
+    explicit PainterCanvas(QPaintDevice *device);
+    // Paints through a painter that the caller has begun and will end.
+    explicit PainterCanvas(QPainter *painter);
+    ~PainterCanvas() override;
+    PainterCanvas(const PainterCanvas &) = delete;
+    PainterCanvas &operator=(const PainterCanvas &) = delete;
+
+    // Finishes the painting so far, so that the device can be shown or saved.
+    void end();
+
+    void LineTo(int x, int y) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Polygon(const QList<QPoint> &points) override;
+    void FillRect(const Edges &rect) override;
+    void SetPixel(int x, int y, ColorValue color) override;
+    void TextOut(int x, int y, const QString &text) override;
+    void Refresh() override;
+    void Draw(int x, int y, const QImage &picture) override;
+
+    // The font as the canvas draws text with it.
+    static QFont qFontFor(const Font &font);
+
+private:
+    QPainter *painter();
+    bool penDrawsNothing() const;
+    QPen qPen(ColorValue color, bool dashed) const;
+    bool dashedWithGaps() const;
+    void setRasterMode();
+
+    QPaintDevice *m_device = nullptr;
+    QPainter *m_external = nullptr;
+    std::unique_ptr<QPainter> m_own;
+};
+
+QColor toQColor(ColorValue c);
+
+}  // namespace delgraph

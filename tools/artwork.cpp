@@ -1,0 +1,352 @@
+// Merlado artwork: draws the background picture behind the plates (the 2-D
+// panel, the caption box and the two projection planes in perspective) and
+// the eight plane-button pictures.
+//
+//   merlado-artwork OUTDIR
+//
+// writes OUTDIR/thepicture.bmp (666 x 425) and OUTDIR/buttons/{obl,par,proyv,
+// proyh,hor,fro,per,plt}.bmp (28 x 24), all 24-bit BMP. Build and run with e.g.
+//
+//   QTGUI=$(pkg-config --cflags --libs Qt6Gui)
+//   g++ -std=c++20 -O2 -fPIC tools/artwork.cpp $QTGUI -o /tmp/merlado-artwork
+//   QT_QPA_PLATFORM=offscreen /tmp/merlado-artwork resources
+//
+// The checked-in files under resources/ come from this program; rerun it after
+// changing anything here.
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPoint>
+#include <QPolygonF>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The background picture
+// ---------------------------------------------------------------------------
+
+constexpr int kPictureWidth = 666;
+constexpr int kPictureHeight = 425;
+
+// Background: a left-to-right gradient from dark green to teal.
+const QColor kBackgroundLeft(0, 60, 32);
+const QColor kBackgroundRight(0, 104, 108);
+
+// The 2-D panel, where the plates draw the traces and projections in the
+// dihedral system (corners inclusive).
+constexpr QPoint kPanelTopLeft(13, 46);
+constexpr QPoint kPanelBottomRight(220, 346);
+const QColor kPanelFill(40, 124, 80);       // a sea green a little darker than (46,139,87)
+const QColor kPanelOutline(144, 230, 150);  // light green
+// The panel's ground line: three pixel rows across the panel, in a darker
+// shade of the panel colour, with the usual short end marks under its ends.
+constexpr int kPanelGroundTop = 187;
+constexpr int kPanelGroundBottom = 189;
+constexpr int kPanelGroundMarkInset = 6;  // distance of each end mark from the outline
+constexpr int kPanelGroundMarkWidth = 2;
+constexpr int kPanelGroundMarkLength = 6;  // pixels below the ground line
+const QColor kPanelGround(18, 74, 46);
+
+// The caption box under the panel (corners inclusive).
+constexpr QPoint kCaptionTopLeft(12, 349);
+constexpr QPoint kCaptionBottomRight(220, 422);
+const QColor kCaptionFill(70, 130, 180);     // steel blue
+const QColor kCaptionBorder(250, 128, 114);  // salmon
+
+// The 3-D view: the vertical and horizontal projection planes in perspective.
+constexpr QPointF kVerticalTopLeft(246, 50);
+constexpr QPointF kVerticalTopRight(461, 50);
+constexpr QPointF kVerticalBottomRight(461, 215);
+constexpr QPointF kVerticalBottomLeft(246, 256);
+
+constexpr QPointF kHorizontalLeft(246, 258);
+constexpr QPointF kHorizontalBack(461, 215);
+constexpr QPointF kHorizontalRight(606, 265);
+constexpr QPointF kHorizontalFront(381, 404);
+
+// The edge both planes share: the ground line of the 3-D view.
+constexpr QPointF kGroundEdgeLeft(246, 257);
+constexpr QPointF kGroundEdgeRight(461, 215);
+
+// Plane shading: cyan for the vertical plane, pale cyan for the horizontal
+// one, each a touch darker towards the ground line so the sheets meet there.
+const QColor kVerticalTop(32, 230, 232);
+const QColor kVerticalBottom(0, 204, 210);
+const QColor kHorizontalNear(190, 238, 240);  // along the ground line
+const QColor kHorizontalFar(222, 253, 253);   // at the front corner
+const QColor kPlaneOutline(0, 128, 136);
+constexpr double kPlaneOutlineWidth = 1.0;
+const QColor kGroundEdge(0, 78, 88);
+constexpr double kGroundEdgeWidth = 2.0;
+
+// Discreet plane letters, out of the way of the plates.
+const QColor kPlaneLetter(0, 150, 160);
+constexpr int kPlaneLetterPixelSize = 11;
+constexpr QPoint kVerticalLetterPos(251, 62);     // baseline, near the top-left corner
+constexpr QPoint kHorizontalLetterPos(336, 350);  // baseline, inside the left/front edge
+
+// Fills the inclusive rectangle [topLeft, bottomRight] with a one-pixel
+// border of colour `border` and an inside of colour `fill`.
+void framedBox(QPainter &p, QPoint topLeft, QPoint bottomRight, const QColor &fill,
+               const QColor &border) {
+    const QRect outer(topLeft, bottomRight);
+    p.fillRect(outer, border);
+    p.fillRect(outer.adjusted(1, 1, -1, -1), fill);
+}
+
+void drawBackground(QPainter &p) {
+    QLinearGradient g(0, 0, kPictureWidth - 1, 0);
+    g.setColorAt(0.0, kBackgroundLeft);
+    g.setColorAt(1.0, kBackgroundRight);
+    p.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), g);
+}
+
+void drawPanel(QPainter &p) {
+    framedBox(p, kPanelTopLeft, kPanelBottomRight, kPanelFill, kPanelOutline);
+
+    const int left = kPanelTopLeft.x() + 1;
+    const int right = kPanelBottomRight.x() - 1;
+    p.fillRect(QRect(QPoint(left, kPanelGroundTop), QPoint(right, kPanelGroundBottom)),
+               kPanelGround);
+
+    // End marks: short strokes hanging under each end of the ground line.
+    const int markTop = kPanelGroundBottom + 1;
+    const int markBottom = kPanelGroundBottom + kPanelGroundMarkLength;
+    const int leftMark = left + kPanelGroundMarkInset;
+    const int rightMark = right - kPanelGroundMarkInset - kPanelGroundMarkWidth + 1;
+    for (int x : {leftMark, rightMark}) {
+        p.fillRect(QRect(QPoint(x, markTop), QPoint(x + kPanelGroundMarkWidth - 1, markBottom)),
+                   kPanelGround);
+    }
+}
+
+void drawCaptionBox(QPainter &p) {
+    framedBox(p, kCaptionTopLeft, kCaptionBottomRight, kCaptionFill, kCaptionBorder);
+}
+
+// Fills and outlines one projection plane; the shading runs from `from` to
+// `to` with the colours `c0` and `c1`.
+void drawPlane(QPainter &p, const QPolygonF &corners, QPointF from, QPointF to, const QColor &c0,
+               const QColor &c1) {
+    QLinearGradient g(from, to);
+    g.setColorAt(0.0, c0);
+    g.setColorAt(1.0, c1);
+    p.setPen(QPen(kPlaneOutline, kPlaneOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(g);
+    // Half-pixel offset so the one-pixel outline sits on pixel centres.
+    p.drawPolygon(corners.translated(0.5, 0.5));
+}
+
+void drawPlaneLetter(QPainter &p, QPoint baseline, const QString &letter) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(kPlaneLetterPixelSize);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(kPlaneLetter);
+    p.drawText(baseline, letter);
+}
+
+void drawProjectionPlanes(QPainter &p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+
+    const QPolygonF vertical{kVerticalTopLeft, kVerticalTopRight, kVerticalBottomRight,
+                             kVerticalBottomLeft};
+    drawPlane(p, vertical, QPointF(0, kVerticalTopLeft.y()), QPointF(0, kVerticalBottomLeft.y()),
+              kVerticalTop, kVerticalBottom);
+
+    const QPolygonF horizontal{kHorizontalLeft, kHorizontalBack, kHorizontalRight,
+                               kHorizontalFront};
+    // Shade across the plane: from the ground line towards the front corner.
+    const QPointF groundMid = (kGroundEdgeLeft + kGroundEdgeRight) / 2.0;
+    drawPlane(p, horizontal, groundMid, kHorizontalFront, kHorizontalNear, kHorizontalFar);
+
+    p.setPen(QPen(kGroundEdge, kGroundEdgeWidth, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(kGroundEdgeLeft + QPointF(0.5, 0.5), kGroundEdgeRight + QPointF(0.5, 0.5));
+
+    drawPlaneLetter(p, kVerticalLetterPos, QStringLiteral("V"));
+    drawPlaneLetter(p, kHorizontalLetterPos, QStringLiteral("H"));
+    p.restore();
+}
+
+QImage backgroundPicture() {
+    QImage img(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    drawBackground(p);
+    drawPanel(p);
+    drawCaptionBox(p);
+    drawProjectionPlanes(p);
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------------------
+// The plane buttons
+// ---------------------------------------------------------------------------
+
+constexpr int kButtonWidth = 28;
+constexpr int kButtonHeight = 24;
+// The buttons show the bottom-left pixel's colour as transparent, so the
+// background must be a colour nothing else in the button uses.
+const QColor kButtonBackground(236, 233, 216);
+const QColor kButtonGround(0, 128, 128);  // teal
+const QColor kButtonTrace(255, 0, 0);
+
+// Ground line across the middle, with its end marks hanging below.
+constexpr int kGroundY = 12;
+constexpr int kGroundLeft = 2;
+constexpr int kGroundRight = 25;
+constexpr int kMarkLeftX = 3;
+constexpr int kMarkRightX = 24;
+constexpr int kMarkLength = 3;
+
+// Traces: the point of the ground line they leave from, how far they reach,
+// and the rows of traces parallel to the ground line. A shallow trace is
+// thickened downwards, so a falling one ends a row early to stay inside
+// kTraceBottom.
+constexpr int kTraceTop = 2;
+constexpr int kTraceBottom = 22;
+constexpr int kFallingEndY = kTraceBottom - 1;
+constexpr int kTraceRight = 25;
+constexpr int kObliqueOriginX = 5;
+constexpr int kProjectingOriginX = 8;
+constexpr int kPerpendicularX = 13;
+constexpr int kParallelAboveY = 5;
+constexpr int kParallelBelowY = 18;
+constexpr int kParallelLeft = 3;
+constexpr int kParallelRight = 24;
+
+class Button {
+public:
+    Button() : img_(kButtonWidth, kButtonHeight, QImage::Format_RGB32) {
+        img_.fill(kButtonBackground);
+        for (int x = kGroundLeft; x <= kGroundRight; ++x) set(x, kGroundY, kButtonGround);
+        for (int x : {kMarkLeftX, kMarkRightX})
+            for (int y = kGroundY + 1; y <= kGroundY + kMarkLength; ++y) set(x, y, kButtonGround);
+    }
+
+    // A two-pixel-thick trace from (x0,y0) to (x1,y1), drawn crisp: every
+    // pixel of a Bresenham line gets a neighbour across the line's direction.
+    void trace(int x0, int y0, int x1, int y1) {
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        const bool steep = -dy > dx;
+        int err = dx + dy;
+        for (;;) {
+            set(x0, y0, kButtonTrace);
+            if (steep)
+                set(x0 + 1, y0, kButtonTrace);
+            else
+                set(x0, y0 + 1, kButtonTrace);
+            if (x0 == x1 && y0 == y1) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+
+    // Traces parallel to the ground line occupy rows y and y + 1.
+    void parallel(int y) { trace(kParallelLeft, y, kParallelRight, y); }
+
+    const QImage &image() const { return img_; }
+
+private:
+    void set(int x, int y, const QColor &c) {
+        if (x >= 0 && y >= 0 && x < kButtonWidth && y < kButtonHeight) img_.setPixelColor(x, y, c);
+    }
+
+    QImage img_;
+};
+
+struct ButtonArt {
+    const char *name;
+    std::function<void(Button &)> draw;
+};
+
+const std::array<ButtonArt, 8> kButtons{{
+    // Oblique plane: both traces leave one point near the left end.
+    {"obl",
+     [](Button &b) {
+         b.trace(kObliqueOriginX, kGroundY - 1, kTraceRight, kTraceTop);
+         b.trace(kObliqueOriginX, kGroundY, kTraceRight, kFallingEndY);
+     }},
+    // Plane parallel to the ground line: one trace above, one below.
+    {"par",
+     [](Button &b) {
+         b.parallel(kParallelAboveY);
+         b.parallel(kParallelBelowY);
+     }},
+    // Plane perpendicular to the vertical plane: horizontal trace
+    // perpendicular to the ground line, vertical trace oblique.
+    {"proyv",
+     [](Button &b) {
+         b.trace(kProjectingOriginX, kGroundY, kProjectingOriginX, kTraceBottom);
+         b.trace(kProjectingOriginX, kGroundY - 1, kTraceRight, kTraceTop);
+     }},
+    // Plane perpendicular to the horizontal plane: vertical trace
+    // perpendicular to the ground line, horizontal trace oblique.
+    {"proyh",
+     [](Button &b) {
+         b.trace(kProjectingOriginX, kTraceTop, kProjectingOriginX, kGroundY);
+         b.trace(kProjectingOriginX, kGroundY, kTraceRight, kFallingEndY);
+     }},
+    // Horizontal plane: only a vertical trace, parallel, above.
+    {"hor", [](Button &b) { b.parallel(kParallelAboveY); }},
+    // Frontal plane: only a horizontal trace, parallel, below.
+    {"fro", [](Button &b) { b.parallel(kParallelBelowY); }},
+    // Profile plane: both traces on one perpendicular to the ground line.
+    {"per", [](Button &b) { b.trace(kPerpendicularX, kTraceTop, kPerpendicularX, kTraceBottom); }},
+    // Plane through the ground line: its traces lie on it.
+    {"plt", [](Button &b) { b.trace(kGroundLeft, kGroundY - 1, kGroundRight, kGroundY - 1); }},
+}};
+
+// ---------------------------------------------------------------------------
+
+bool save24(const QImage &img, const QString &path) {
+    // RGB888 has no alpha, so the BMP writer stores 24 bits per pixel.
+    if (img.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) return true;
+    std::fprintf(stderr, "merlado-artwork: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QGuiApplication app(argc, argv);  // fonts for the plane letters
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: merlado-artwork OUTDIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("buttons"))) {
+        std::fprintf(stderr, "merlado-artwork: cannot create %s/buttons\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = save24(backgroundPicture(), out.filePath(QStringLiteral("thepicture.bmp")));
+    for (const ButtonArt &art : kButtons) {
+        Button b;
+        art.draw(b);
+        ok &= save24(b.image(), out.filePath(QStringLiteral("buttons/%1.bmp").arg(art.name)));
+    }
+    return ok ? 0 : 1;
+}
