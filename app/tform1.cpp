@@ -3,8 +3,12 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <chrono>
+#include <random>
 
+#include "app/beep.h"
 #include "app/errorreport.h"
+#include "plates/catalogue.h"
 #include "plates/startup.h"
 
 int FirstPlane = 0;
@@ -47,13 +51,33 @@ TForm1::TForm1(QWidget *parent)
     move(314, 125);
     PaintBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
+    Respuesta->addItems(plates::AnswerItems());
+    plates::SetCaptionLabels(this);
+
+    connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
+    for (SpeedButton *button : firstRow() + secondRow())
+        connect(button, &SpeedButton::clicked, this, [this, button] { OBLClick(button); });
+    connect(TEST, &QPushButton::clicked, this, [this] { TESTClick(TEST); });
+    connect(Respuesta, &AnswerList::answered, this, [this] { RespuestaClick(Respuesta); });
     TEST->setFocus();
 }
 
 TForm1::~TForm1()
 {
+    plates::SetCaptionLabels(nullptr);
     if (Form1 == this) Form1 = nullptr;
 }
+
+QList<SpeedButton *> TForm1::firstRow() const { return {OBL, PAR, PROYV, PROYH, HOR, FRO, PER, PLT}; }
+
+QList<SpeedButton *> TForm1::secondRow() const
+{
+    return {OBLq, PARq, PROYVq, PROYHq, HORq, FROq, PERq, PLTq};
+}
+
+void TForm1::setLineName(const QString &text) { SetLabelText(NOMRECTA_, text); }
+
+void TForm1::setLineDefinition(const QString &text) { SetLabelText(DEFRECTA_, text); }
 
 void TForm1::applyStoredLook()
 {
@@ -146,6 +170,7 @@ void TForm1::paintEvent(QPaintEvent *)
 void TForm1::FormPaint(QObject *Sender)
 {
     fondoClick(Sender);
+    plates::DrawPlate(PairCode);
 }
 
 void TForm1::fondoClick(QObject *)
@@ -160,4 +185,98 @@ const QImage &TForm1::paintBoxImage()
 {
     m_canvas.end();
     return m_paintBox;
+}
+
+namespace {
+
+// The kind whose button is down in a row, or `kept` when none is.
+int kindDown(const QList<SpeedButton *> &row, int kept)
+{
+    for (int i = 0; i < row.size(); ++i)
+        if (row[i]->isChecked()) kept = i + 1;
+    return kept;
+}
+
+// A pair code is the two kinds written one after the other: 3 and 5 give 35, 0 and 3 give 3.
+int pairCodeOf(int first, int second)
+{
+    return (QString::number(first) + QString::number(second)).toInt();
+}
+
+const QColor kAqua(0, 255, 255);
+const QColor kYellow(255, 255, 0);
+
+}  // namespace
+
+void TForm1::OBLClick(QObject *)
+{
+    FirstPlane = kindDown(firstRow(), FirstPlane);
+    SetLabelText(Label1, QString::number(FirstPlane));
+    SecondPlane = kindDown(secondRow(), SecondPlane);
+    SetLabelText(Label2, QString::number(SecondPlane));
+    PairCode = pairCodeOf(FirstPlane, SecondPlane);
+    Memo1->hide();
+    Refresh();
+    fondoClick(this);
+    plates::DrawPlate(PairCode);
+    // Blanking the captions repaints the window, and that repaint names the pair again.
+    SetLabelText(NOMRECTA_, QString());
+    SetLabelText(DEFRECTA_, QString());
+}
+
+void TForm1::TESTClick(QObject *)
+{
+    Memo1->hide();
+    TEST->hide();
+    fondoClick(this);
+    Respuesta->show();
+    Label3->show();
+    Label9->hide();
+    AskQuestion();
+    Respuesta->setFocus();
+}
+
+void AskQuestion()
+{
+    // A fresh seed from the clock at every question.
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq seed{std::uint32_t(ticks), std::uint32_t(std::uint64_t(ticks) >> 32)};
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> kind(1, plates::kKindCount);
+    const int a = kind(generator);
+    const int b = kind(generator);
+    PairCode = pairCodeOf(a, b);
+    Form1->Label3->setText(QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(a) +
+                           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) +
+                           QStringLiteral(" ?"));
+}
+
+void TForm1::RespuestaClick(QObject *)
+{
+    const int chosen = Respuesta->currentRow() + 1;
+    if (chosen == plates::AnswerClass(PairCode)) {
+        ++Hits;
+        LastAnswerRight = true;
+    } else {
+        ++Misses;
+        LastAnswerRight = false;
+    }
+    Respuesta->hide();
+    Label3->hide();
+    Label9->show();
+    TEST->show();
+    Refresh();
+    fondoClick(this);
+    plates::DrawPlate(PairCode);
+    if (LastAnswerRight) {
+        SetLabelColor(NOMRECTA_, kAqua);
+    } else {
+        SetLabelColor(NOMRECTA_, kYellow);
+        Beep();
+    }
+    SetLabelText(Label4, QString::number(Hits));
+    SetLabelText(Label5, QString::number(Misses));
+    aciertos_->setProgress(Hits);
+    FALLOS_->setProgress(Misses);
+    TEST->setFocus();
 }

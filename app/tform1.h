@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "delgraph/paintercanvas.h"
+#include "plates/catalogue.h"
 #include "ui_tform1.h"
 
 class TForm1;
@@ -22,7 +23,7 @@ extern bool LastAnswerRight;
 // The one main window of the run.
 extern TForm1 *Form1;
 
-class TForm1 : public QWidget, public Ui::TForm1 {
+class TForm1 : public QWidget, public Ui::TForm1, public plates::CaptionLabels {
     Q_OBJECT
 
 public:
@@ -33,6 +34,17 @@ public:
     void FormActivate(QObject *Sender);
     void FormPaint(QObject *Sender);
     void fondoClick(QObject *Sender);
+    void OBLClick(QObject *Sender);
+    void TESTClick(QObject *Sender);
+    void RespuestaClick(QObject *Sender);
+
+    // The plane buttons, in kind order 1..8.
+    QList<SpeedButton *> firstRow() const;   // right-hand row: OBL ... PLT
+    QList<SpeedButton *> secondRow() const;  // left-hand row: OBLq ... PLTq
+
+    // The caption labels, as DrawPlate fills them.
+    void setLineName(const QString &text) override;
+    void setLineDefinition(const QString &text) override;
 
     // Invalidates the whole window and repaints it before returning.
     void Refresh();
@@ -60,6 +72,9 @@ private:
     delgraph::PainterCanvas m_canvas;
     bool m_activated = false;
 };
+
+// Opens a question on a random pair: sets PairCode and the question text.
+void AskQuestion();
 
 // The splash text of Memo1, line by line.
 QStringList SplashLines();

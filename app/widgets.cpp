@@ -164,3 +164,15 @@ void ShapeFrame::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+AnswerList::AnswerList(QWidget *parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemClicked, this, &AnswerList::answered);
+}
+
+void AnswerList::keyPressEvent(QKeyEvent *e)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != before) emit answered();
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QListWidget>
 #include <QToolButton>
 #include <QWidget>
 
@@ -102,4 +103,19 @@ protected:
 
 private:
     QColor m_pen = Qt::black;
+};
+
+// A list whose `answered` signal stands for an answer: a click on an item, or a change of
+// the selected item by the keyboard. Each such change is one answer.
+class AnswerList : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit AnswerList(QWidget *parent = nullptr);
+
+signals:
+    void answered();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 };

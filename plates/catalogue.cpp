@@ -1,0 +1,159 @@
+// The catalogue of plane kinds, intersection classes and plates.
+#include "plates/catalogue.h"
+
+#include <array>
+
+#include "plates/plates.h"
+
+namespace plates {
+
+namespace {
+
+const std::array<QString, kKindCount> kQuestionNames = {
+    QStringLiteral("OBLICUO"),        QStringLiteral("PARALELO A L.T."),
+    QStringLiteral("PROY. VERTICAL"), QStringLiteral("PROY. HORIZONTAL"),
+    QStringLiteral("HORIZONTAL"),     QStringLiteral("FRONTAL"),
+    QStringLiteral("DE PERFIL"),      QStringLiteral("QUE CONTIENE A L.T."),
+};
+
+// The names and definitions that the plates share.
+const QString kOblicua = QStringLiteral("Oblicua");
+const QString kOblOblique = QStringLiteral("Obl al H, Obl. al V");
+const QString kParalela = QStringLiteral("Paralela a L.T.");
+const QString kParAll = QStringLiteral("Par. al H, V y L.T.");
+const QString kVertical = QStringLiteral("Vertical");
+const QString kPerpHParV = QStringLiteral("Perp. al H, Par. al V");
+const QString kDePunta = QStringLiteral("De Punta");
+const QString kParHPerpV = QStringLiteral("Par. al H, Perp. al V");
+const QString kHorizontal = QStringLiteral("Horizontal");
+const QString kParHOblV = QStringLiteral("Par. al H, Obl. al V");
+const QString kFrontal = QStringLiteral("Frontal");
+const QString kOblHParV = QStringLiteral("Obl. al H, Par. al V");
+const QString kDePerfil = QStringLiteral("De Perfil");
+const QString kOblHVPerpLT = QStringLiteral("Obl. al H y V, Perp. a L.T.");
+const QString kCortaLT = QStringLiteral("Que corta a L.T.");
+const QString kOblHV = QStringLiteral("Obl. al H y V");
+const QString kNoHay = QStringLiteral("¡No hay intersección!");
+const QString kSonParalelos = QStringLiteral("Son paralelos");
+
+enum LineClass {
+    Oblique = 1,
+    ParallelToGroundLine,
+    VerticalLine,
+    PointLine,  // "de punta": perpendicular to the vertical plane
+    HorizontalLine,
+    FrontalLine,
+    ProfileLine,
+    CrossesGroundLine,
+    GroundLine,
+    NoIntersection
+};
+
+QList<PlateEntry> buildPlates()
+{
+    return {
+        {11, Plate11, kOblicua, QStringLiteral("Obl. al H, Obl. al V"), Oblique},
+        {12, nullptr, kOblicua, kOblOblique, Oblique},
+        {13, nullptr, kOblicua, kOblOblique, Oblique},
+        {14, nullptr, kOblicua, kOblOblique, Oblique},
+        {15, nullptr, kHorizontal, kParHOblV, HorizontalLine},
+        {16, nullptr, kFrontal, kOblHParV, FrontalLine},
+        {17, nullptr, kDePerfil, kOblHVPerpLT, ProfileLine},
+        {18, nullptr, kCortaLT, kOblHV, CrossesGroundLine},
+        {22, nullptr, kParalela, kParAll, ParallelToGroundLine},
+        {23, nullptr, kOblicua, kOblOblique, Oblique},
+        {24, nullptr, kOblicua, kOblOblique, Oblique},
+        {25, nullptr, kParalela, kParAll, ParallelToGroundLine},
+        {26, nullptr, kParalela, kParAll, ParallelToGroundLine},
+        {27, nullptr, kDePerfil, kOblHVPerpLT, ProfileLine},
+        {28, nullptr, kParalela, kParAll, ParallelToGroundLine},
+        {33, nullptr, kDePunta, kParHPerpV, PointLine},
+        {34, nullptr, kOblicua, kOblOblique, Oblique},
+        {35, nullptr, kDePunta, kParHPerpV, PointLine},
+        {36, nullptr, kFrontal, kOblHParV, FrontalLine},
+        {37, nullptr, kDePunta, kParHPerpV, PointLine},
+        {38, nullptr, kCortaLT, kOblHV, CrossesGroundLine},
+        {44, nullptr, kVertical, kPerpHParV, VerticalLine},
+        {45, nullptr, kHorizontal, kParHOblV, HorizontalLine},
+        {46, nullptr, kVertical, kPerpHParV, VerticalLine},
+        {47, nullptr, kVertical, kPerpHParV, VerticalLine},
+        {48, nullptr, kCortaLT, kOblHV, CrossesGroundLine},
+        {55, nullptr, kNoHay, kSonParalelos, NoIntersection},
+        {56, nullptr, kParalela, kParAll, ParallelToGroundLine},
+        {57, nullptr, kDePunta, kParHPerpV, PointLine},
+        {58, nullptr, kParalela, kParAll, ParallelToGroundLine},
+        {66, nullptr, kNoHay, kSonParalelos, NoIntersection},
+        {67, nullptr, kVertical, kPerpHParV, VerticalLine},
+        {68, nullptr, kParalela, kParAll, ParallelToGroundLine},
+        {77, nullptr, kNoHay, kSonParalelos, NoIntersection},
+        {78, nullptr, kCortaLT, kOblHV, CrossesGroundLine},
+        {88, nullptr, QStringLiteral("Línea de Tierra"), QString(), GroundLine},
+    };
+}
+
+CaptionLabels *captionLabels = nullptr;
+
+}  // namespace
+
+QString QuestionName(int kind)
+{
+    return kind >= 1 && kind <= kKindCount ? kQuestionNames[size_t(kind - 1)] : QString();
+}
+
+QStringList AnswerItems()
+{
+    return {
+        QStringLiteral("1. OBLICUA               "),  QStringLiteral("2. PARALELA A L.T. "),
+        QStringLiteral("3. VERTICAL             "),   QStringLiteral("4. DE PUNTA            "),
+        QStringLiteral("5. HORIZONTAL       "),       QStringLiteral("6. FRONTAL              "),
+        QStringLiteral("7. DE PERFIL            "),   QStringLiteral("8. RECTA QUE CORTA A L.T."),
+        QStringLiteral("9. LINEA DE TIERRA      "),   QStringLiteral("10.NO HAY INTERSECCION  "),
+    };
+}
+
+bool IsPairCode(int code)
+{
+    const int first = code / 10, second = code % 10;
+    return code >= 11 && code <= 88 && first >= 1 && first <= kKindCount && second >= 1 &&
+           second <= kKindCount;
+}
+
+const QList<PlateEntry> &AllPlates()
+{
+    static const QList<PlateEntry> plates = buildPlates();
+    return plates;
+}
+
+const PlateEntry *FindPlate(int code)
+{
+    if (!IsPairCode(code)) return nullptr;
+    const int first = code / 10, second = code % 10;
+    const int smaller = 10 * qMin(first, second) + qMax(first, second);
+    for (const PlateEntry &entry : AllPlates())
+        if (entry.code == smaller) return &entry;
+    return nullptr;
+}
+
+int AnswerClass(int code)
+{
+    const PlateEntry *entry = FindPlate(code);
+    return entry ? entry->lineClass : 0;
+}
+
+void SetCaptionLabels(CaptionLabels *labels) { captionLabels = labels; }
+
+void DrawPlate(int code)
+{
+    QString name, definition;
+    if (const PlateEntry *entry = FindPlate(code)) {
+        if (entry->draw) entry->draw();
+        name = entry->name;
+        definition = entry->definition;
+    }
+    if (captionLabels) {
+        captionLabels->setLineName(name);
+        captionLabels->setLineDefinition(definition);
+    }
+}
+
+}  // namespace plates

@@ -1,0 +1,53 @@
+// What the program knows about plane pairs: the eight plane kinds, the ten kinds of
+// intersection line, the 36 plates with the name and definition of their line, the answer
+// key, and DrawPlate, which turns a pair code into its drawing and caption texts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace plates {
+
+// Plane kinds, in the order of the button rows.
+enum PlaneKind { OBL = 1, PAR, PROYV, PROYH, HOR, FRO, PER, PLT };
+inline constexpr int kKindCount = 8;
+inline constexpr int kClassCount = 10;
+
+// The quiz's name of a plane kind 1..8 ("OBLICUO", ...); empty for anything else.
+QString QuestionName(int kind);
+// The ten items of the answer list, numbered 1..10 by their position, blanks included.
+QStringList AnswerItems();
+// The class 1..10 of a pair code's intersection line; 0 for a code without a plate.
+int AnswerClass(int code);
+
+using PlateProc = void (*)();
+
+struct PlateEntry {
+    int code = 0;           // the smaller of the pair's two codes
+    PlateProc draw = nullptr;
+    QString name;           // of the intersection line
+    QString definition;
+    int lineClass = 0;
+};
+
+// Whether both digits of the code lie in 1..8.
+bool IsPairCode(int code);
+// The plate of a pair code or of its mirror; nullptr for a code without a plate.
+const PlateEntry *FindPlate(int code);
+// All 36 plates, in the order of the smaller code.
+const QList<PlateEntry> &AllPlates();
+
+// Where DrawPlate puts the name and definition of the line: the window's caption labels.
+class CaptionLabels {
+public:
+    virtual ~CaptionLabels() = default;
+    virtual void setLineName(const QString &text) = 0;
+    virtual void setLineDefinition(const QString &text) = 0;
+};
+void SetCaptionLabels(CaptionLabels *labels);
+
+// Draws the plate of a pair code over what the canvas holds and sets the caption labels to
+// its name and definition; a code without a plate draws nothing and empties both.
+void DrawPlate(int code);
+
+}  // namespace plates
