@@ -47,4 +47,18 @@ void Plate11()
     Label({112, 188}, QStringLiteral("i"));
 }
 
+void Plate12() {}  // not drawn yet
+
+void Plate13() {}  // not drawn yet
+
+void Plate14() {}  // not drawn yet
+
+void Plate15() {}  // not drawn yet
+
+void Plate16() {}  // not drawn yet
+
+void Plate17() {}  // not drawn yet
+
+void Plate18() {}  // not drawn yet
+
 }  // namespace plates

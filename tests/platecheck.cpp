@@ -1,0 +1,313 @@
+// Reading a plate as data.
+#include "platecheck.h"
+
+#include <QFontMetricsF>
+#include <QtMath>
+
+#include "delgraph/delgraph.h"
+#include "delgraph/paintercanvas.h"
+#include "delgraph/worldwin.h"
+#include "plates/catalogue.h"
+#include "plates/startup.h"
+
+namespace platecheck {
+
+using delgraph::ColorValue;
+using delgraph::DrawOp;
+
+namespace {
+
+// Entry i of the tagged palette is red i, green 0x5A, blue 0xA5: every colour names its index.
+ColorValue taggedColor(int index) { return delgraph::Rgb(index, 0x5A, 0xA5); }
+
+int paletteOf(ColorValue c)
+{
+    return delgraph::GreenOf(c) == 0x5A && delgraph::BlueOf(c) == 0xA5 ? delgraph::RedOf(c) : -1;
+}
+
+// The program's palette: the default entries with the three that start-up sets.
+void programPalette()
+{
+    delgraph::PaletteRecord defaults;
+    delgraph::FillDefaultPalette(defaults);
+    for (int i = 0; i < 16; ++i) {
+        const ColorValue c = defaults.colors[size_t(i)];
+        delgraph::SetPaletteEntry(std::uint16_t(i), std::uint8_t(delgraph::RedOf(c)),
+                                  std::uint8_t(delgraph::GreenOf(c)), std::uint8_t(delgraph::BlueOf(c)));
+    }
+    delgraph::SetPaletteEntry(1, 250, 250, 255);
+    delgraph::SetPaletteEntry(13, 250, 250, 255);
+    delgraph::SetPaletteEntry(10, 5, 250, 5);
+}
+
+void taggedPalette()
+{
+    for (int i = 0; i < 16; ++i) {
+        const ColorValue c = taggedColor(i);
+        delgraph::SetPaletteEntry(std::uint16_t(i), std::uint8_t(delgraph::RedOf(c)),
+                                  std::uint8_t(delgraph::GreenOf(c)), std::uint8_t(delgraph::BlueOf(c)));
+    }
+}
+
+// Binds the canvas as start-up does, without reading a palette file.
+void startOn(delgraph::Canvas *canvas)
+{
+    delgraph::InitDrawing(canvas);
+    delgraph::SetDrawingExtent(delgraph::DrawingMaxX(), delgraph::DrawingMaxY());
+    delgraph::DefineWorldWindow(2, 0, 480, 1024, 0);
+    delgraph::SelectWorldWindow(2);
+}
+
+QPointF toWorld(QPointF pixel) { return QPointF(pixel.x(), pixel.y() * 479.0 / 481.0); }
+
+PlateDrawing classify(const QList<DrawOp> &ops)
+{
+    PlateDrawing d;
+    d.ops = ops;
+    QList<bool> outline(ops.size(), false);
+    for (int i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind != DrawOp::Polygon) continue;
+        // DrawPolygon traces the corners with the pen just before it fills them.
+        const int n = int(ops[i].points.size());
+        for (int k = 1; k < n && i - k >= 0 && ops[i - k].kind == DrawOp::Line; ++k) outline[i - k] = true;
+    }
+    for (int i = 0; i < ops.size(); ++i) {
+        const DrawOp &op = ops[i];
+        switch (op.kind) {
+        case DrawOp::Polygon: {
+            Region r;
+            r.palette = paletteOf(op.brush.color);
+            for (const QPoint &p : op.points) r.points.append(toWorld(p));
+            r.order = i;
+            r.outlineStyle = int(op.pen.style);
+            r.outlineWidth = op.pen.width;
+            d.regions.append(r);
+            break;
+        }
+        case DrawOp::Line:
+            if (!outline[i])
+                d.lines.append(Line{paletteOf(op.pen.color), int(op.pen.style), op.pen.width,
+                                    toWorld(op.points[0]), toWorld(op.points[1]), i});
+            break;
+        case DrawOp::Ellipse: {
+            Mark m;
+            m.palette = paletteOf(op.pen.color);
+            m.pixel = QPointF(op.points[0] + op.points[1]) / 2;
+            m.centre = toWorld(m.pixel);
+            m.radius = (op.points[1].x() - op.points[0].x()) / 2;
+            m.style = int(op.pen.style);
+            m.width = op.pen.width;
+            m.order = i;
+            d.marks.append(m);
+            break;
+        }
+        case DrawOp::Pixel: {
+            // A dotted arc: a run of single pixels from straight below its centre to
+            // straight right of it.
+            const bool continues = !d.arcs.isEmpty() && d.arcs.last().order + d.arcs.last().pixels == i &&
+                                   d.arcs.last().palette == paletteOf(op.color);
+            if (!continues) d.arcs.append(Arc{paletteOf(op.color), {}, 0, 0, i});
+            Arc &arc = d.arcs.last();
+            if (arc.pixels == 0) arc.centre = QPointF(op.points[0].x(), 0);
+            ++arc.pixels;
+            arc.radius = op.points[0].x() - arc.centre.x();
+            arc.centre.setY(toWorld(op.points[0]).y());
+            break;
+        }
+        case DrawOp::Text: {
+            Text t;
+            t.palette = paletteOf(op.font.color);
+            t.text = op.text;
+            t.pixel = op.points[0];
+            t.at = toWorld(op.points[0]);
+            t.caption = kCaptionBox.contains(t.at);
+            t.order = i;
+            d.texts.append(t);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return d;
+}
+
+}  // namespace
+
+QStringList PlateDrawing::captions() const
+{
+    QStringList out;
+    for (const Text &t : texts)
+        if (t.caption) out.append(t.text);
+    return out;
+}
+
+QStringList PlateDrawing::labels() const
+{
+    QStringList out;
+    for (const Text &t : texts)
+        if (!t.caption) out.append(t.text);
+    return out;
+}
+
+QList<int> PlateDrawing::markPalettes() const
+{
+    QList<int> out;
+    for (const Mark &m : marks) out.append(m.palette);
+    return out;
+}
+
+QList<Line> PlateDrawing::linesOf(int palette, int width) const
+{
+    QList<Line> out;
+    for (const Line &l : lines)
+        if (l.palette == palette && (width < 0 || l.width == width)) out.append(l);
+    return out;
+}
+
+QList<Line> PlateDrawing::wideLinesInPanel() const
+{
+    QList<Line> out;
+    for (const Line &l : lines)
+        if (l.width >= 3 && InPanel(l.a, 15) && InPanel(l.b, 15)) out.append(l);
+    return out;
+}
+
+std::optional<Text> PlateDrawing::label(const QString &text) const
+{
+    for (const Text &t : texts)
+        if (!t.caption && t.text == text) return t;
+    return std::nullopt;
+}
+
+QList<int> PlateCodes()
+{
+    QList<int> codes;
+    for (const plates::PlateEntry &e : plates::AllPlates()) codes.append(e.code);
+    return codes;
+}
+
+int MirrorOf(int code) { return code % 10 * 10 + code / 10; }
+
+PlateDrawing RecordPlate(int code, int before)
+{
+    delgraph::RecordingCanvas canvas;
+    startOn(&canvas);
+    taggedPalette();
+    if (before) plates::DrawPlate(before);
+    canvas.clear();
+    plates::DrawPlate(code);
+    const QList<DrawOp> ops = canvas.ops;
+    programPalette();
+    return classify(ops);
+}
+
+QImage RenderPlate(int code, int before)
+{
+    QImage image(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        delgraph::PainterCanvas canvas(&image);
+        startOn(&canvas);
+        programPalette();
+        const QImage picture = plates::LoadBackgroundPicture();
+        if (before) {
+            canvas.Draw(0, 0, picture);
+            plates::DrawPlate(before);
+        }
+        canvas.Draw(0, 0, picture);
+        plates::DrawPlate(code);
+    }
+    return image;
+}
+
+double AngleToGround(const Line &line)
+{
+    // World y grows downward: turn it up so that angles read as on the sheet.
+    double deg = qRadiansToDegrees(std::atan2(line.a.y() - line.b.y(), line.b.x() - line.a.x()));
+    if (deg < 0) deg += 180;
+    if (deg >= 180) deg -= 180;
+    return deg;
+}
+
+bool AtAngle(const Line &line, double degrees, double tolerance)
+{
+    const double diff = std::fabs(AngleToGround(line) - degrees);
+    return diff <= tolerance || std::fabs(diff - 180) <= tolerance;
+}
+
+bool ParallelToGround(const Line &line, double tolerance) { return AtAngle(line, 0, tolerance); }
+
+bool PerpendicularToGround(const Line &line, double tolerance) { return AtAngle(line, 90, tolerance); }
+
+double Distance(QPointF p, QPointF q) { return std::hypot(p.x() - q.x(), p.y() - q.y()); }
+
+double DistanceToLine(QPointF p, const Line &line)
+{
+    const QPointF d = line.b - line.a;
+    const double len2 = d.x() * d.x() + d.y() * d.y();
+    if (len2 == 0) return Distance(p, line.a);
+    const double t = qBound(0.0, QPointF::dotProduct(p - line.a, d) / len2, 1.0);
+    return Distance(p, line.a + t * d);
+}
+
+bool OnLine(QPointF p, const Line &line, double tolerance) { return DistanceToLine(p, line) <= tolerance; }
+
+bool Near(QPointF p, QPointF q, double tolerance) { return Distance(p, q) <= tolerance; }
+
+std::optional<QPointF> Crossing(const Line &l1, const Line &l2)
+{
+    const QPointF r = l1.b - l1.a, s = l2.b - l2.a;
+    const double den = r.x() * s.y() - r.y() * s.x();
+    if (std::fabs(den) < 1e-9) return std::nullopt;
+    const QPointF q = l2.a - l1.a;
+    const double t = (q.x() * s.y() - q.y() * s.x()) / den;
+    return l1.a + t * r;
+}
+
+bool LiesOn(const Line &over, const Line &under, double tolerance)
+{
+    return OnLine(over.a, under, tolerance) && OnLine(over.b, under, tolerance);
+}
+
+double HeightOverGround(QPointF p) { return kGroundY - p.y(); }
+
+double Length(const Line &line) { return Distance(line.a, line.b); }
+
+bool InPanel(QPointF p, double slack) { return kPanel.adjusted(-slack, -slack, slack, slack).contains(p); }
+
+bool InView3D(QPointF p, double slack) { return kView3D.adjusted(-slack, -slack, slack, slack).contains(p); }
+
+QRectF TextBox(const Text &text)
+{
+    delgraph::Font font;
+    font.name = QStringLiteral("Default");
+    font.size = 12;
+    const QFontMetricsF metrics(delgraph::PainterCanvas::qFontFor(font));
+    // Only the glyphs' own box matters, not the line's leading above and below.
+    const QRectF ink = metrics.tightBoundingRect(text.text);
+    const QPointF baseline(text.pixel.x(), text.pixel.y() + metrics.ascent());
+    const QRectF pixels = ink.translated(baseline);
+    return QRectF(toWorld(pixels.topLeft()), toWorld(pixels.bottomRight()));
+}
+
+QList<Line> LinesThroughText(const PlateDrawing &drawing, const Text &text, double inset)
+{
+    const QRectF box = TextBox(text).adjusted(inset, inset, -inset, -inset);
+    QList<Line> out;
+    if (box.isEmpty()) return out;
+    for (const Line &l : drawing.wideLinesInPanel()) {
+        // Sample along the line: a trace through the box crosses it somewhere.
+        const int steps = qMax(2, int(Length(l)));
+        for (int k = 0; k <= steps; ++k) {
+            const QPointF p = l.a + (l.b - l.a) * (double(k) / steps);
+            if (box.contains(p)) {
+                out.append(l);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace platecheck

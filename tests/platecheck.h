@@ -1,0 +1,131 @@
+// Reading a plate as data. A plate is drawn on the recording canvas with a palette whose
+// entries can be told apart, and its operations are sorted into regions, lines, point marks,
+// dotted arcs and texts in world coordinates, each with its palette index. The geometric
+// questions a teacher asks of a plate (is this trace at 45 degrees, does V lie on both
+// traces, is this point straight above that one) are small functions over them.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QMetaType>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "delgraph/recordingcanvas.h"
+
+namespace platecheck {
+
+struct Line {
+    int palette = -1;
+    int style = 0;  // 0 solid, 2 dotted
+    int width = 1;
+    QPointF a, b;   // world coordinates
+    int order = 0;  // position among all operations
+};
+
+struct Region {
+    int palette = -1;
+    QList<QPointF> points;  // as passed, the repeated last corner included
+    int order = 0;
+    int outlineStyle = 0;
+    int outlineWidth = 1;
+};
+
+struct Mark {
+    int palette = -1;
+    QPointF centre;  // world
+    QPointF pixel;   // pixel centre
+    int radius = 0;  // pixels
+    int style = 0, width = 1;
+    int order = 0;
+};
+
+struct Arc {
+    int palette = -1;
+    QPointF centre;  // world
+    double radius = 0;  // world units along x
+    int pixels = 0;
+    int order = 0;
+};
+
+struct Text {
+    int palette = -1;
+    QString text;
+    QPointF at;     // world
+    QPoint pixel;   // pixel top-left corner
+    bool caption = false;
+    int order = 0;
+};
+
+struct PlateDrawing {
+    QList<delgraph::DrawOp> ops;
+    QList<Region> regions;
+    QList<Line> lines;  // every line that is not a region's outline
+    QList<Mark> marks;
+    QList<Arc> arcs;
+    QList<Text> texts;
+
+    QStringList captions() const;
+    QStringList labels() const;
+    QList<int> markPalettes() const;
+    // Lines of one palette (and width, if given), in drawing order.
+    QList<Line> linesOf(int palette, int width = -1) const;
+    // The 2-D panel's lines of width 3: traces and projections of i.
+    QList<Line> wideLinesInPanel() const;
+    std::optional<Text> label(const QString &text) const;
+    bool empty() const { return ops.isEmpty(); }
+};
+
+// The 36 plate codes, smaller code first.
+QList<int> PlateCodes();
+int MirrorOf(int code);
+
+// The plate of a pair code on the recording canvas, drawn after `before` (0: after nothing).
+PlateDrawing RecordPlate(int code, int before = 0);
+// The paint box after the background picture and the plate, as the window shows it; when
+// `before` is a pair code, that plate and the picture are drawn first.
+QImage RenderPlate(int code, int before = 0);
+
+// Geometry, in world units; angles in degrees, measured from the ground line.
+double AngleToGround(const Line &line);  // 0 to 180, counter-clockwise as seen
+bool ParallelToGround(const Line &line, double tolerance = 1.5);
+bool PerpendicularToGround(const Line &line, double tolerance = 1.5);
+bool AtAngle(const Line &line, double degrees, double tolerance = 2.0);
+double Distance(QPointF p, QPointF q);
+double DistanceToLine(QPointF p, const Line &line);  // to the segment
+bool OnLine(QPointF p, const Line &line, double tolerance = 2.0);
+bool Near(QPointF p, QPointF q, double tolerance = 2.0);
+// Where the two lines (taken as infinite) cross.
+std::optional<QPointF> Crossing(const Line &l1, const Line &l2);
+// `over` lies along `under` (both ends within tolerance of it).
+bool LiesOn(const Line &over, const Line &under, double tolerance = 2.0);
+// Units above (positive) or below (negative) the ground line.
+double HeightOverGround(QPointF p);
+double Length(const Line &line);
+
+// The frame of the plates, in world coordinates.
+inline const QRectF kPanel(13, 46, 207, 299);
+inline const QRectF kCaptionBox(12, 348, 208, 72);
+inline const QRectF kView3D(236, 40, 389, 370);
+inline constexpr double kGroundY = 187;
+
+bool InPanel(QPointF p, double slack = 0);
+bool InView3D(QPointF p, double slack = 0);
+// The world box a text covers as the canvas draws it.
+QRectF TextBox(const Text &text);
+// Wide panel lines (traces, projections of i) that pass through a label's box, shrunk by
+// `inset` units on each side.
+QList<Line> LinesThroughText(const PlateDrawing &drawing, const Text &text, double inset = 2);
+
+// A named fact about a plate: the rows of the plate tables carry lists of these.
+struct Fact {
+    QString what;
+    std::function<bool(const PlateDrawing &)> holds;
+};
+
+}  // namespace platecheck
+
+Q_DECLARE_METATYPE(QList<platecheck::Fact>)

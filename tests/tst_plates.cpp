@@ -1,0 +1,139 @@
+// What every plate must hold, whatever its pair: mirror codes draw alike, the picture does not
+// depend on the plate drawn before, regions stand over the 3-D view, the panel's lines inside
+// the panel, texts last and white, captions in the caption box, labels clear of the lines.
+#include <QtTest>
+
+#include "platecheck.h"
+
+using namespace platecheck;
+
+static void addPlateRows()
+{
+    QTest::addColumn<int>("code");
+    for (int code : PlateCodes()) QTest::addRow("Plate%d", code) << code;
+}
+
+class TestPlates : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mirrorDrawsAlike();
+    void mirrorDrawsAlike_data() { addPlateRows(); }
+    void independentOfPlateBefore();
+    void independentOfPlateBefore_data() { addPlateRows(); }
+    void frameAndLayers();
+    void frameAndLayers_data() { addPlateRows(); }
+    void captions();
+    void captions_data() { addPlateRows(); }
+    void labelsStandClear();
+    void labelsStandClear_data() { addPlateRows(); }
+};
+
+
+#define SKIP_UNDRAWN(d) \
+    if ((d).empty()) QSKIP("this plate is not drawn yet")
+
+bool sameOps(const delgraph::DrawOp &a, const delgraph::DrawOp &b)
+{
+    return a.kind == b.kind && a.points == b.points && a.rect == b.rect && a.color == b.color &&
+           a.text == b.text && a.pen == b.pen && a.brush == b.brush && a.font == b.font;
+}
+
+void TestPlates::mirrorDrawsAlike()
+{
+    QFETCH(int, code);
+    const PlateDrawing d = RecordPlate(code), mirror = RecordPlate(MirrorOf(code));
+    SKIP_UNDRAWN(d);
+    QCOMPARE(mirror.ops.size(), d.ops.size());
+    for (int i = 0; i < d.ops.size(); ++i) QVERIFY2(sameOps(d.ops[i], mirror.ops[i]), qPrintable(QString::number(i)));
+}
+
+// Drawn after any other plate, a plate gives the same pixels as drawn first: it sets every
+// pen, line kind and fill it depends on.
+void TestPlates::independentOfPlateBefore()
+{
+    QFETCH(int, code);
+    SKIP_UNDRAWN(RecordPlate(code));
+    const QImage alone = RenderPlate(code);
+    for (int before : PlateCodes()) {
+        if (before == code) continue;
+        QVERIFY2(RenderPlate(code, before) == alone, qPrintable(QStringLiteral("after Plate%1").arg(before)));
+    }
+}
+
+void TestPlates::frameAndLayers()
+{
+    QFETCH(int, code);
+    const PlateDrawing d = RecordPlate(code);
+    SKIP_UNDRAWN(d);
+
+    for (const Region &r : d.regions) {
+        for (const QPointF &p : r.points)
+            QVERIFY2(InView3D(p), qPrintable(QStringLiteral("region corner (%1, %2)").arg(p.x()).arg(p.y())));
+        // A region closes on itself: its last corner is given twice, or as good as twice.
+        QVERIFY(Near(r.points.last(), r.points[r.points.size() - 2], 2.0));
+    }
+    // Regions come first, texts last; everything else lies either in the 3-D view or in the panel.
+    int firstNonRegion = d.ops.size(), lastNonText = -1, firstText = d.ops.size();
+    for (const Line &l : d.lines) firstNonRegion = qMin(firstNonRegion, l.order), lastNonText = qMax(lastNonText, l.order);
+    for (const Mark &m : d.marks) firstNonRegion = qMin(firstNonRegion, m.order), lastNonText = qMax(lastNonText, m.order);
+    for (const Arc &a : d.arcs) firstNonRegion = qMin(firstNonRegion, a.order), lastNonText = qMax(lastNonText, a.order);
+    for (const Text &t : d.texts) firstText = qMin(firstText, t.order);
+    for (const Region &r : d.regions) QVERIFY(r.order < firstNonRegion);
+    QVERIFY(lastNonText < firstText);
+
+    for (const Line &l : d.lines) {
+        const bool panel = InPanel(l.a, 12) && InPanel(l.b, 12);
+        const bool view = InView3D(l.a) && InView3D(l.b);
+        QVERIFY2(panel || view, qPrintable(QStringLiteral("line (%1, %2)-(%3, %4)")
+                                               .arg(l.a.x()).arg(l.a.y()).arg(l.b.x()).arg(l.b.y())));
+    }
+    for (const Mark &m : d.marks) QVERIFY(InPanel(m.centre) || InView3D(m.centre));
+    for (const Arc &a : d.arcs) QVERIFY(InPanel(a.centre) && InPanel(a.centre + QPointF(a.radius, 0)));
+    for (const Text &t : d.texts) QCOMPARE(t.palette, 15);
+}
+
+void TestPlates::captions()
+{
+    QFETCH(int, code);
+    const PlateDrawing d = RecordPlate(code);
+    SKIP_UNDRAWN(d);
+    QList<Text> captions;
+    for (const Text &t : d.texts)
+        if (t.caption) captions.append(t);
+    if (code == 55 || code == 66 || code == 77) {
+        // Two parallel planes: one line, "Son paralelos".
+        QCOMPARE(captions.size(), 1);
+        QVERIFY(Near(captions[0].at, QPointF(40, 360), 8));
+        return;
+    }
+    QCOMPARE(captions.size(), 3);
+    QVERIFY(captions[0].at.x() >= 22 && captions[0].at.x() <= 29);
+    QVERIFY(captions[0].at.y() >= 351.5 && captions[0].at.y() <= 358.5);
+    for (int i = 1; i < 3; ++i) {
+        QVERIFY(std::fabs(captions[i].at.x() - captions[0].at.x()) <= 3);
+        QVERIFY(std::fabs(captions[i].at.y() - captions[0].at.y() - 20 * i) <= 1.5);
+    }
+    for (const Text &t : captions) QVERIFY(kCaptionBox.contains(TextBox(t)));
+}
+
+// Each label stands in the panel beside what it names, on no trace or projection.
+void TestPlates::labelsStandClear()
+{
+    QFETCH(int, code);
+    const PlateDrawing d = RecordPlate(code);
+    SKIP_UNDRAWN(d);
+    for (const Text &t : d.texts) {
+        if (t.caption) continue;
+        QVERIFY2(kPanel.contains(TextBox(t)), qPrintable(t.text));
+        const QList<Line> through = LinesThroughText(d, t);
+        QVERIFY2(through.isEmpty(),
+                 qPrintable(QStringLiteral("\"%1\" lies on a line of palette %2").arg(t.text).arg(through.value(0).palette)));
+        for (const Text &other : d.texts)
+            if (other.order != t.order && !other.caption)
+                QVERIFY2(!TextBox(t).intersects(TextBox(other)), qPrintable(t.text + " / " + other.text));
+    }
+}
+
+QTEST_MAIN(TestPlates)
+#include "tst_plates.moc"
