@@ -38,12 +38,14 @@ void Plate46();
 void Plate47();
 void Plate48();
 
-// With the horizontal, frontal, profile and ground-line planes (special.cpp).
+// With the horizontal and frontal planes (horfront.cpp).
 void Plate55();
 void Plate56();
 void Plate57();
 void Plate58();
 void Plate66();
+
+// With the profile and ground-line planes (profile.cpp).
 void Plate67();
 void Plate68();
 void Plate77();

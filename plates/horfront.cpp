@@ -1,4 +1,4 @@
-// Plates of the horizontal, frontal, profile and ground-line planes among themselves.
+// Plates of the horizontal and frontal planes with the planes after them.
 #include "plates/elements.h"
 #include "plates/plates.h"
 
@@ -13,15 +13,5 @@ void Plate57() {}  // not drawn yet
 void Plate58() {}  // not drawn yet
 
 void Plate66() {}  // not drawn yet
-
-void Plate67() {}  // not drawn yet
-
-void Plate68() {}  // not drawn yet
-
-void Plate77() {}  // not drawn yet
-
-void Plate78() {}  // not drawn yet
-
-void Plate88() {}  // not drawn yet
 
 }  // namespace plates
