@@ -130,6 +130,31 @@ void SpeedButton::nextCheckState()
         for (SpeedButton *b : groupMates()) b->setChecked(false);
 }
 
+void SpeedButton::paintEvent(QPaintEvent *)
+{
+    // Flat while up, sunken and darker while down, so that a row shows its choice at a glance.
+    QPainter p(this);
+    const QRect r = rect();
+    const QColor face = palette().color(QPalette::Button);
+    const bool down = isChecked() || isDown();
+    p.fillRect(r, down ? face.darker(118) : underMouse() ? face.lighter(106) : face);
+    const QColor light = face.lighter(135), dark = face.darker(160);
+    p.setPen(down ? dark : light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(down ? light : dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (isChecked()) {
+        p.setPen(QPen(QColor(0, 128, 128), 2));
+        p.drawRect(r.adjusted(2, 2, -2, -2));
+    }
+    const QPixmap picture = icon().pixmap(iconSize());
+    QPoint at((r.width() - picture.width()) / 2, (r.height() - picture.height()) / 2);
+    if (down) at += QPoint(1, 1);
+    p.drawPixmap(at, picture);
+}
+
 ToolBar::ToolBar(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground, false);

@@ -70,6 +70,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent *) override;
 
 private:
     int m_group = 0;

@@ -58,10 +58,10 @@ Qt::BrushStyle qtBrushStyle(BrushStyle style)
         return Qt::HorPattern;
     case BrushStyle::Vertical:
         return Qt::VerPattern;
-    case BrushStyle::FDiagonal:  // falling to the right
-        return Qt::BDiagPattern;
-    case BrushStyle::BDiagonal:  // rising to the right
+    case BrushStyle::FDiagonal:  // falling to the right, as Qt's forward diagonal
         return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal:  // rising to the right
+        return Qt::BDiagPattern;
     case BrushStyle::Cross:
         return Qt::CrossPattern;
     case BrushStyle::DiagCross:
@@ -85,6 +85,28 @@ QList<qreal> dashPattern(PenStyle style)
     default:
         return {};
     }
+}
+
+// Qt leaves out the right or bottom end pixel of a thin line whichever way the line runs. The
+// canvas leaves out the pixel at the line's end, so a line running leftward or upward is drawn
+// with both ends and its end column (or row) clipped away.
+void drawLineLeavingOutEnd(QPainter *p, QPen pen, QPoint from, QPoint to)
+{
+    const QPoint d = to - from;
+    const bool alongX = qAbs(d.x()) >= qAbs(d.y());
+    if (pen.width() > 1 || (alongX ? d.x() >= 0 : d.y() >= 0)) {
+        p->setPen(pen);
+        p->drawLine(from, to);
+        return;
+    }
+    pen.setCapStyle(Qt::SquareCap);
+    const QRect box(QPoint(qMin(from.x(), to.x()), qMin(from.y(), to.y())),
+                    QPoint(qMax(from.x(), to.x()), qMax(from.y(), to.y())));
+    p->save();
+    p->setClipRect(alongX ? box.adjusted(1, 0, 0, 0) : box.adjusted(0, 1, 0, 0), Qt::IntersectClip);
+    p->setPen(pen);
+    p->drawLine(from, to);
+    p->restore();
 }
 
 }  // namespace
@@ -167,15 +189,15 @@ void PainterCanvas::LineTo(int x, int y)
     const bool dashed = dashedWithGaps();
     if (dashed && brush.style == BrushStyle::Solid) {
         // Under a solid brush the gaps of a styled pen take the brush colour.
-        p->setPen(qPen(brush.color, false));
-        p->drawLine(from, m_penPos);
+        drawLineLeavingOutEnd(p, qPen(brush.color, false), from, m_penPos);
     }
-    p->setPen(qPen(pen.color, dashed));
-    p->drawLine(from, m_penPos);
+    drawLineLeavingOutEnd(p, qPen(pen.color, dashed), from, m_penPos);
 }
 
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
+    // The no-op mode holds for the brush too: nothing of the figure reaches the surface.
+    if (pen.mode == PenMode::Nop) return;
     QPainter *p = painter();
     setRasterMode();
     const QRect box(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2) - 2, qMax(y1, y2) - 2));
@@ -197,7 +219,7 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void PainterCanvas::Polygon(const QList<QPoint> &points)
 {
-    if (points.isEmpty()) return;
+    if (points.isEmpty() || pen.mode == PenMode::Nop) return;
     QPainter *p = painter();
     setRasterMode();
     if (brush.style != BrushStyle::Clear) {

@@ -18,6 +18,9 @@ struct Window {
 std::array<Window, 6> windows;  // 1 to 5; slot 0 is the all-zero window before any selection
 std::uint8_t current = 0;
 std::int32_t extentX = 0, extentY = 0;
+// The mapping as the last selection left it: redefining the current window moves nothing
+// until it is selected again.
+double originX = 0, originY = 0;
 double scaleX = 0, scaleY = 0;
 
 // Nearest integer, halves to the even neighbour.
@@ -46,16 +49,18 @@ void SelectWorldWindow(std::uint8_t window)
     const double height = std::fabs(w.topY - w.bottomY + 1);
     scaleX = (double(extentX) + 1) / width;
     scaleY = (double(extentY) + 1) / height;
+    originX = w.leftX;
+    originY = w.topY;
 }
 
 std::int32_t WorldX(double x)
 {
-    return std::int32_t(std::fabs(roundEven((x - windows[current].leftX) * scaleX)));
+    return std::int32_t(std::fabs(roundEven((x - originX) * scaleX)));
 }
 
 std::int32_t WorldY(double y)
 {
-    return std::int32_t(std::fabs(roundEven((windows[current].topY - y) * scaleY)));
+    return std::int32_t(std::fabs(roundEven((originY - y) * scaleY)));
 }
 
 double DegToRad(double degrees)

@@ -70,7 +70,7 @@ void Arc(WPoint centre, int radius, int colour)
     DottedArc(WorldX(centre.x), WorldY(centre.y), radius, 270, 360, colour);
 }
 
-void TextPen() { SetDrawColor(kText); }
+void TextPen() { SetPen(kText, 0, 1); }
 
 void Label(WPoint at, const QString &text) { WorldText(at.x, at.y, text); }
 

@@ -52,7 +52,8 @@ void PointMarks(std::initializer_list<WPoint> points);
 void Projector(WPoint a, WPoint b);
 // A quarter circle of single pixels from straight below the centre to straight right of it.
 void Arc(WPoint centre, int radius, int colour);
-// Texts take the pen colour: TextPen sets white before a plate's first text.
+// Texts take the pen colour: TextPen sets white before a plate's first text, and leaves the
+// pen thin and solid, so that the next plate's region outlines come out thin.
 void TextPen();
 void Label(WPoint at, const QString &text);
 // Caption lines, one under the other, from `first` down in steps of `step`.

@@ -48,15 +48,14 @@ void TestPlates::mirrorDrawsAlike()
     for (int i = 0; i < d.ops.size(); ++i) QVERIFY2(sameOps(d.ops[i], mirror.ops[i]), qPrintable(QString::number(i)));
 }
 
-// Drawn after any other plate, a plate gives the same pixels as drawn first: it sets every
-// pen, line kind and fill it depends on.
+// Drawn after any plate, itself included (every repaint draws it again), a plate gives the
+// same pixels as drawn first: it sets every pen, line kind and fill it depends on.
 void TestPlates::independentOfPlateBefore()
 {
     QFETCH(int, code);
     SKIP_UNDRAWN(RecordPlate(code));
     const QImage alone = RenderPlate(code);
     for (int before : PlateCodes()) {
-        if (before == code) continue;
         QVERIFY2(RenderPlate(code, before) == alone, qPrintable(QStringLiteral("after Plate%1").arg(before)));
     }
 }
