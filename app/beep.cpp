@@ -20,4 +20,7 @@ BeepFunction SetBeep(BeepFunction beep)
     return previous;
 }
 
-void Beep() { current()(); }
+void Beep()
+{
+    current()();
+}

@@ -12,8 +12,7 @@ void showErrorBox(const QString &text)
     // Shown once the current event is done, so that the box never opens in the middle of a
     // window's own start-up.
     QTimer::singleShot(0, [text] {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok);
         box.exec();
     });
 }

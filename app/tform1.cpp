@@ -68,16 +68,25 @@ TForm1::~TForm1()
     if (Form1 == this) Form1 = nullptr;
 }
 
-QList<SpeedButton *> TForm1::firstRow() const { return {OBL, PAR, PROYV, PROYH, HOR, FRO, PER, PLT}; }
+QList<SpeedButton *> TForm1::firstRow() const
+{
+    return {OBL, PAR, PROYV, PROYH, HOR, FRO, PER, PLT};
+}
 
 QList<SpeedButton *> TForm1::secondRow() const
 {
     return {OBLq, PARq, PROYVq, PROYHq, HORq, FROq, PERq, PLTq};
 }
 
-void TForm1::setLineName(const QString &text) { SetLabelText(NOMRECTA_, text); }
+void TForm1::setLineName(const QString &text)
+{
+    SetLabelText(NOMRECTA_, text);
+}
 
-void TForm1::setLineDefinition(const QString &text) { SetLabelText(DEFRECTA_, text); }
+void TForm1::setLineDefinition(const QString &text)
+{
+    SetLabelText(DEFRECTA_, text);
+}
 
 void TForm1::applyStoredLook()
 {
@@ -134,7 +143,10 @@ void TForm1::SetLabelColor(QLabel *label, const QColor &color)
     label->setPalette(pal);
 }
 
-QColor TForm1::LabelColor(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
+QColor TForm1::LabelColor(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
 
 bool TForm1::event(QEvent *e)
 {
@@ -179,7 +191,10 @@ void TForm1::fondoClick(QObject *)
     m_canvas.Draw(0, 0, picture);
 }
 
-void TForm1::Refresh() { repaint(); }
+void TForm1::Refresh()
+{
+    repaint();
+}
 
 const QImage &TForm1::paintBoxImage()
 {
@@ -247,8 +262,7 @@ void AskQuestion()
     const int b = kind(generator);
     PairCode = pairCodeOf(a, b);
     Form1->Label3->setText(QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(a) +
-                           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) +
-                           QStringLiteral(" ?"));
+                           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) + QStringLiteral(" ?"));
 }
 
 void TForm1::RespuestaClick(QObject *)

@@ -19,9 +19,18 @@ constexpr ColorValue Rgb(int red, int green, int blue)
 {
     return ColorValue(red & 0xFF) | ColorValue(green & 0xFF) << 8 | ColorValue(blue & 0xFF) << 16;
 }
-constexpr int RedOf(ColorValue c) { return int(c & 0xFF); }
-constexpr int GreenOf(ColorValue c) { return int(c >> 8 & 0xFF); }
-constexpr int BlueOf(ColorValue c) { return int(c >> 16 & 0xFF); }
+constexpr int RedOf(ColorValue c)
+{
+    return int(c & 0xFF);
+}
+constexpr int GreenOf(ColorValue c)
+{
+    return int(c >> 8 & 0xFF);
+}
+constexpr int BlueOf(ColorValue c)
+{
+    return int(c >> 16 & 0xFF);
+}
 
 enum class PenStyle : int { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
 

@@ -1,12 +1,12 @@
 // The palette drawing layer.
 #include "delgraph/delgraph.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QList>
 #include <cerrno>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace delgraph {
 
@@ -17,10 +17,10 @@ constexpr std::uint16_t kMaxY = 480;
 constexpr int kTextCharset = 1;
 
 constexpr std::array<ColorValue, 16> kDefaultColors = {
-    Rgb(0, 0, 0),      Rgb(0, 0, 168),     Rgb(0, 168, 0),    Rgb(0, 168, 168),
-    Rgb(168, 0, 0),    Rgb(168, 0, 168),   Rgb(252, 84, 0),   Rgb(168, 168, 168),
-    Rgb(84, 84, 84),   Rgb(84, 84, 252),   Rgb(84, 252, 84),  Rgb(84, 252, 252),
-    Rgb(252, 84, 84),  Rgb(252, 84, 252),  Rgb(252, 252, 84), Rgb(252, 252, 252),
+    Rgb(0, 0, 0),     Rgb(0, 0, 168),    Rgb(0, 168, 0),    Rgb(0, 168, 168),
+    Rgb(168, 0, 0),   Rgb(168, 0, 168),  Rgb(252, 84, 0),   Rgb(168, 168, 168),
+    Rgb(84, 84, 84),  Rgb(84, 84, 252),  Rgb(84, 252, 84),  Rgb(84, 252, 252),
+    Rgb(252, 84, 84), Rgb(252, 84, 252), Rgb(252, 252, 84), Rgb(252, 252, 252),
 };
 
 PaletteRecord defaultPaletteRecord()
@@ -40,24 +40,24 @@ std::array<QString, 6> fontTable;
 BrushStyle brushStyleForPattern(int pattern)
 {
     switch (pattern) {
-    case 0:
-        return BrushStyle::Clear;
-    case 2:
-        return BrushStyle::Horizontal;
-    case 3:
-    case 4:
-        return BrushStyle::BDiagonal;
-    case 5:
-    case 6:
-        return BrushStyle::FDiagonal;
-    case 7:
-        return BrushStyle::Cross;
-    case 8:
-        return BrushStyle::DiagCross;
-    case 9:
-        return BrushStyle::Vertical;
-    default:
-        return BrushStyle::Solid;
+        case 0:
+            return BrushStyle::Clear;
+        case 2:
+            return BrushStyle::Horizontal;
+        case 3:
+        case 4:
+            return BrushStyle::BDiagonal;
+        case 5:
+        case 6:
+            return BrushStyle::FDiagonal;
+        case 7:
+            return BrushStyle::Cross;
+        case 8:
+            return BrushStyle::DiagCross;
+        case 9:
+            return BrushStyle::Vertical;
+        default:
+            return BrushStyle::Solid;
     }
 }
 
@@ -72,16 +72,16 @@ QString fileNamePart(const QString &name)
 [[noreturn]] void raiseFileError(int sysErrno)
 {
     switch (sysErrno) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        throw InOutError(2, QStringLiteral("File not found"));
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-        throw InOutError(5, QStringLiteral("File access denied"));
-    default:
-        throw InOutError(sysErrno, QStringLiteral("I/O error %1").arg(sysErrno));
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+            throw InOutError(2, QStringLiteral("File not found"));
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+            throw InOutError(5, QStringLiteral("File access denied"));
+        default:
+            throw InOutError(sysErrno, QStringLiteral("I/O error %1").arg(sysErrno));
     }
 }
 
@@ -94,7 +94,7 @@ InOutError::InOutError(int code, const QString &message)
 
 void InitDrawing(Canvas *c)
 {
-    fontTable = {QStringLiteral("Default"), QStringLiteral("Arial"), QStringLiteral("MS Serif"),
+    fontTable = {QStringLiteral("Default"),       QStringLiteral("Arial"),       QStringLiteral("MS Serif"),
                  QStringLiteral("MS Sans Serif"), QStringLiteral("MS LineDraw"), QString()};
     canvas = c;
     SetFillPattern(1, 0);
@@ -103,10 +103,19 @@ void InitDrawing(Canvas *c)
     ClearDrawing();
 }
 
-void ClearDrawing() { FillBar(0, 0, kMaxX, kMaxY); }
+void ClearDrawing()
+{
+    FillBar(0, 0, kMaxX, kMaxY);
+}
 
-std::uint16_t DrawingMaxX() { return kMaxX; }
-std::uint16_t DrawingMaxY() { return kMaxY; }
+std::uint16_t DrawingMaxX()
+{
+    return kMaxX;
+}
+std::uint16_t DrawingMaxY()
+{
+    return kMaxY;
+}
 
 void FillDefaultPalette(PaletteRecord &p)
 {
@@ -114,7 +123,10 @@ void FillDefaultPalette(PaletteRecord &p)
     p.colors = kDefaultColors;
 }
 
-ColorValue PaletteColor(std::uint8_t index) { return index < 16 ? palette.colors[index] : 0; }
+ColorValue PaletteColor(std::uint8_t index)
+{
+    return index < 16 ? palette.colors[index] : 0;
+}
 
 void SetPaletteEntry(std::uint16_t index, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
@@ -146,7 +158,10 @@ void LoadPalette(const QString &fileName)
     }
 }
 
-void SetDrawColor(int index) { canvas->pen.color = PaletteColor(std::uint8_t(index & 0xFF)); }
+void SetDrawColor(int index)
+{
+    canvas->pen.color = PaletteColor(std::uint8_t(index & 0xFF));
+}
 
 void SetLineKind(std::uint8_t style, std::uint16_t mode, std::uint16_t width)
 {
@@ -174,9 +189,15 @@ void SetTextFont(std::uint16_t slot, int /*direction*/, std::uint16_t size)
     canvas->font.size = size == 0 ? 8 : size;
 }
 
-void PenMoveTo(int x, int y) { canvas->MoveTo(x, y); }
+void PenMoveTo(int x, int y)
+{
+    canvas->MoveTo(x, y);
+}
 
-void PenLineTo(int x, int y) { canvas->LineTo(x, y); }
+void PenLineTo(int x, int y)
+{
+    canvas->LineTo(x, y);
+}
 
 void DrawLine(int x1, int y1, int x2, int y2)
 {
@@ -236,10 +257,25 @@ void WriteText(int x, int y, const QString &text)
     canvas->TextOut(x, y, text);
 }
 
-Canvas *CurrentCanvas() { return canvas; }
-int FillPattern() { return fillPattern; }
-int FillColor() { return int(fillColor & 0xFF); }
-QString FontTableEntry(int slot) { return slot >= 0 && slot < 6 ? fontTable[size_t(slot)] : QString(); }
-const PaletteRecord &CurrentPalette() { return palette; }
+Canvas *CurrentCanvas()
+{
+    return canvas;
+}
+int FillPattern()
+{
+    return fillPattern;
+}
+int FillColor()
+{
+    return int(fillColor & 0xFF);
+}
+QString FontTableEntry(int slot)
+{
+    return slot >= 0 && slot < 6 ? fontTable[size_t(slot)] : QString();
+}
+const PaletteRecord &CurrentPalette()
+{
+    return palette;
+}
 
 }  // namespace delgraph

@@ -12,37 +12,37 @@ namespace {
 QPainter::CompositionMode compositionFor(PenMode mode)
 {
     switch (mode) {
-    case PenMode::Black:
-        return QPainter::RasterOp_ClearDestination;
-    case PenMode::White:
-        return QPainter::RasterOp_SetDestination;
-    case PenMode::Not:
-        return QPainter::RasterOp_NotDestination;
-    case PenMode::NotCopy:
-        return QPainter::RasterOp_NotSource;
-    case PenMode::MergePenNot:
-        return QPainter::RasterOp_SourceOrNotDestination;
-    case PenMode::MaskPenNot:
-        return QPainter::RasterOp_SourceAndNotDestination;
-    case PenMode::MergeNotPen:
-        return QPainter::RasterOp_NotSourceOrDestination;
-    case PenMode::MaskNotPen:
-        return QPainter::RasterOp_NotSourceAndDestination;
-    case PenMode::Merge:
-        return QPainter::RasterOp_SourceOrDestination;
-    case PenMode::NotMerge:
-        return QPainter::RasterOp_NotSourceAndNotDestination;
-    case PenMode::Mask:
-        return QPainter::RasterOp_SourceAndDestination;
-    case PenMode::NotMask:
-        return QPainter::RasterOp_NotSourceOrNotDestination;
-    case PenMode::Xor:
-        return QPainter::RasterOp_SourceXorDestination;
-    case PenMode::NotXor:
-        return QPainter::RasterOp_NotSourceXorDestination;
-    case PenMode::Copy:
-    case PenMode::Nop:
-        break;
+        case PenMode::Black:
+            return QPainter::RasterOp_ClearDestination;
+        case PenMode::White:
+            return QPainter::RasterOp_SetDestination;
+        case PenMode::Not:
+            return QPainter::RasterOp_NotDestination;
+        case PenMode::NotCopy:
+            return QPainter::RasterOp_NotSource;
+        case PenMode::MergePenNot:
+            return QPainter::RasterOp_SourceOrNotDestination;
+        case PenMode::MaskPenNot:
+            return QPainter::RasterOp_SourceAndNotDestination;
+        case PenMode::MergeNotPen:
+            return QPainter::RasterOp_NotSourceOrDestination;
+        case PenMode::MaskNotPen:
+            return QPainter::RasterOp_NotSourceAndDestination;
+        case PenMode::Merge:
+            return QPainter::RasterOp_SourceOrDestination;
+        case PenMode::NotMerge:
+            return QPainter::RasterOp_NotSourceAndNotDestination;
+        case PenMode::Mask:
+            return QPainter::RasterOp_SourceAndDestination;
+        case PenMode::NotMask:
+            return QPainter::RasterOp_NotSourceOrNotDestination;
+        case PenMode::Xor:
+            return QPainter::RasterOp_SourceXorDestination;
+        case PenMode::NotXor:
+            return QPainter::RasterOp_NotSourceXorDestination;
+        case PenMode::Copy:
+        case PenMode::Nop:
+            break;
     }
     return QPainter::CompositionMode_SourceOver;
 }
@@ -50,22 +50,22 @@ QPainter::CompositionMode compositionFor(PenMode mode)
 Qt::BrushStyle qtBrushStyle(BrushStyle style)
 {
     switch (style) {
-    case BrushStyle::Solid:
-        return Qt::SolidPattern;
-    case BrushStyle::Clear:
-        return Qt::NoBrush;
-    case BrushStyle::Horizontal:
-        return Qt::HorPattern;
-    case BrushStyle::Vertical:
-        return Qt::VerPattern;
-    case BrushStyle::FDiagonal:  // falling to the right, as Qt's forward diagonal
-        return Qt::FDiagPattern;
-    case BrushStyle::BDiagonal:  // rising to the right
-        return Qt::BDiagPattern;
-    case BrushStyle::Cross:
-        return Qt::CrossPattern;
-    case BrushStyle::DiagCross:
-        return Qt::DiagCrossPattern;
+        case BrushStyle::Solid:
+            return Qt::SolidPattern;
+        case BrushStyle::Clear:
+            return Qt::NoBrush;
+        case BrushStyle::Horizontal:
+            return Qt::HorPattern;
+        case BrushStyle::Vertical:
+            return Qt::VerPattern;
+        case BrushStyle::FDiagonal:  // falling to the right, as Qt's forward diagonal
+            return Qt::FDiagPattern;
+        case BrushStyle::BDiagonal:  // rising to the right
+            return Qt::BDiagPattern;
+        case BrushStyle::Cross:
+            return Qt::CrossPattern;
+        case BrushStyle::DiagCross:
+            return Qt::DiagCrossPattern;
     }
     return Qt::SolidPattern;
 }
@@ -74,16 +74,16 @@ Qt::BrushStyle qtBrushStyle(BrushStyle style)
 QList<qreal> dashPattern(PenStyle style)
 {
     switch (style) {
-    case PenStyle::Dash:
-        return {18, 6};
-    case PenStyle::Dot:
-        return {3, 3};
-    case PenStyle::DashDot:
-        return {9, 6, 3, 6};
-    case PenStyle::DashDotDot:
-        return {9, 3, 3, 3, 3, 3};
-    default:
-        return {};
+        case PenStyle::Dash:
+            return {18, 6};
+        case PenStyle::Dot:
+            return {3, 3};
+        case PenStyle::DashDot:
+            return {9, 6, 3, 6};
+        case PenStyle::DashDotDot:
+            return {9, 3, 3, 3, 3, 3};
+        default:
+            return {};
     }
 }
 
@@ -111,13 +111,19 @@ void drawLineLeavingOutEnd(QPainter *p, QPen pen, QPoint from, QPoint to)
 
 }  // namespace
 
-QColor toQColor(ColorValue c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor toQColor(ColorValue c)
+{
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 PainterCanvas::PainterCanvas(QPaintDevice *device) : m_device(device) {}
 
 PainterCanvas::PainterCanvas(QPainter *painter) : m_external(painter) {}
 
-PainterCanvas::~PainterCanvas() { end(); }
+PainterCanvas::~PainterCanvas()
+{
+    end();
+}
 
 void PainterCanvas::end()
 {
@@ -176,7 +182,10 @@ QPen PainterCanvas::qPen(ColorValue color, bool dashed) const
     return p;
 }
 
-void PainterCanvas::setRasterMode() { painter()->setCompositionMode(compositionFor(pen.mode)); }
+void PainterCanvas::setRasterMode()
+{
+    painter()->setCompositionMode(compositionFor(pen.mode));
+}
 
 void PainterCanvas::LineTo(int x, int y)
 {
@@ -264,8 +273,7 @@ void PainterCanvas::TextOut(int x, int y, const QString &text)
     p->setFont(f);
     const QFontMetrics metrics(f, p->device());
     if (brush.style == BrushStyle::Solid)
-        p->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                    toQColor(brush.color));
+        p->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), toQColor(brush.color));
     p->setPen(toQColor(font.color));
     p->drawText(QPoint(x, y + metrics.ascent()), text);
 }

@@ -25,9 +25,15 @@ void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2)
     record(DrawOp::Ellipse).points = {QPoint(x1, y1), QPoint(x2, y2)};
 }
 
-void RecordingCanvas::Polygon(const QList<QPoint> &points) { record(DrawOp::Polygon).points = points; }
+void RecordingCanvas::Polygon(const QList<QPoint> &points)
+{
+    record(DrawOp::Polygon).points = points;
+}
 
-void RecordingCanvas::FillRect(const Edges &rect) { record(DrawOp::FillRect).rect = rect; }
+void RecordingCanvas::FillRect(const Edges &rect)
+{
+    record(DrawOp::FillRect).rect = rect;
+}
 
 void RecordingCanvas::SetPixel(int x, int y, ColorValue color)
 {
@@ -43,7 +49,10 @@ void RecordingCanvas::TextOut(int x, int y, const QString &text)
     op.text = text;
 }
 
-void RecordingCanvas::Refresh() { record(DrawOp::Refresh); }
+void RecordingCanvas::Refresh()
+{
+    record(DrawOp::Refresh);
+}
 
 void RecordingCanvas::Draw(int x, int y, const QImage &picture)
 {

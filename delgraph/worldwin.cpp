@@ -24,7 +24,10 @@ double originX = 0, originY = 0;
 double scaleX = 0, scaleY = 0;
 
 // Nearest integer, halves to the even neighbour.
-double roundEven(double v) { return std::nearbyint(v); }
+double roundEven(double v)
+{
+    return std::nearbyint(v);
+}
 
 }  // namespace
 
@@ -94,8 +97,17 @@ void DottedArc(std::int32_t cx, std::int32_t cy, std::int32_t radius, std::int32
     }
 }
 
-int CurrentWorldWindow() { return current; }
-double WorldScaleX() { return scaleX; }
-double WorldScaleY() { return scaleY; }
+int CurrentWorldWindow()
+{
+    return current;
+}
+double WorldScaleX()
+{
+    return scaleX;
+}
+double WorldScaleY()
+{
+    return scaleY;
+}
 
 }  // namespace delgraph

@@ -103,11 +103,11 @@ QString QuestionName(int kind)
 QStringList AnswerItems()
 {
     return {
-        QStringLiteral("1. OBLICUA               "),  QStringLiteral("2. PARALELA A L.T. "),
-        QStringLiteral("3. VERTICAL             "),   QStringLiteral("4. DE PUNTA            "),
-        QStringLiteral("5. HORIZONTAL       "),       QStringLiteral("6. FRONTAL              "),
-        QStringLiteral("7. DE PERFIL            "),   QStringLiteral("8. RECTA QUE CORTA A L.T."),
-        QStringLiteral("9. LINEA DE TIERRA      "),   QStringLiteral("10.NO HAY INTERSECCION  "),
+        QStringLiteral("1. OBLICUA               "), QStringLiteral("2. PARALELA A L.T. "),
+        QStringLiteral("3. VERTICAL             "),  QStringLiteral("4. DE PUNTA            "),
+        QStringLiteral("5. HORIZONTAL       "),      QStringLiteral("6. FRONTAL              "),
+        QStringLiteral("7. DE PERFIL            "),  QStringLiteral("8. RECTA QUE CORTA A L.T."),
+        QStringLiteral("9. LINEA DE TIERRA      "),  QStringLiteral("10.NO HAY INTERSECCION  "),
     };
 }
 
@@ -140,7 +140,10 @@ int AnswerClass(int code)
     return entry ? entry->lineClass : 0;
 }
 
-void SetCaptionLabels(CaptionLabels *labels) { captionLabels = labels; }
+void SetCaptionLabels(CaptionLabels *labels)
+{
+    captionLabels = labels;
+}
 
 void DrawPlate(int code)
 {

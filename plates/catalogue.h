@@ -23,9 +23,9 @@ int AnswerClass(int code);
 using PlateProc = void (*)();
 
 struct PlateEntry {
-    int code = 0;           // the smaller of the pair's two codes
+    int code = 0;  // the smaller of the pair's two codes
     PlateProc draw = nullptr;
-    QString name;           // of the intersection line
+    QString name;  // of the intersection line
     QString definition;
     int lineClass = 0;
 };

@@ -51,7 +51,10 @@ void AuxLine(WPoint a, WPoint b, int colour, int style, int width)
     WorldLine(a.x, a.y, b.x, b.y, colour);
 }
 
-void PointMark(WPoint p) { DrawCircle(WorldX(p.x), WorldY(p.y), std::uint16_t(WorldX(2))); }
+void PointMark(WPoint p)
+{
+    DrawCircle(WorldX(p.x), WorldY(p.y), std::uint16_t(WorldX(2)));
+}
 
 void PointMarks(std::initializer_list<WPoint> points)
 {
@@ -70,9 +73,15 @@ void Arc(WPoint centre, int radius, int colour)
     DottedArc(WorldX(centre.x), WorldY(centre.y), radius, 270, 360, colour);
 }
 
-void TextPen() { SetPen(kText, 0, 1); }
+void TextPen()
+{
+    SetPen(kText, 0, 1);
+}
 
-void Label(WPoint at, const QString &text) { WorldText(at.x, at.y, text); }
+void Label(WPoint at, const QString &text)
+{
+    WorldText(at.x, at.y, text);
+}
 
 void Caption(WPoint first, std::initializer_list<QString> lines, int step)
 {

@@ -21,6 +21,9 @@ void StartDrawing(delgraph::Canvas *canvas)
     SetPaletteEntry(10, 5, 250, 5);      // bright green: the second plane
 }
 
-QImage LoadBackgroundPicture() { return QImage(QStringLiteral(":/thepicture.bmp")); }
+QImage LoadBackgroundPicture()
+{
+    return QImage(QStringLiteral(":/thepicture.bmp"));
+}
 
 }  // namespace plates

@@ -18,7 +18,10 @@ using delgraph::DrawOp;
 namespace {
 
 // Entry i of the tagged palette is red i, green 0x5A, blue 0xA5: every colour names its index.
-ColorValue taggedColor(int index) { return delgraph::Rgb(index, 0x5A, 0xA5); }
+ColorValue taggedColor(int index)
+{
+    return delgraph::Rgb(index, 0x5A, 0xA5);
+}
 
 int paletteOf(ColorValue c)
 {
@@ -58,7 +61,10 @@ void startOn(delgraph::Canvas *canvas)
     delgraph::SelectWorldWindow(2);
 }
 
-QPointF toWorld(QPointF pixel) { return QPointF(pixel.x(), pixel.y() * 479.0 / 481.0); }
+QPointF toWorld(QPointF pixel)
+{
+    return QPointF(pixel.x(), pixel.y() * 479.0 / 481.0);
+}
 
 PlateDrawing classify(const QList<DrawOp> &ops)
 {
@@ -74,59 +80,59 @@ PlateDrawing classify(const QList<DrawOp> &ops)
     for (int i = 0; i < ops.size(); ++i) {
         const DrawOp &op = ops[i];
         switch (op.kind) {
-        case DrawOp::Polygon: {
-            Region r;
-            r.palette = paletteOf(op.brush.color);
-            for (const QPoint &p : op.points) r.points.append(toWorld(p));
-            r.order = i;
-            r.outlineStyle = int(op.pen.style);
-            r.outlineWidth = op.pen.width;
-            d.regions.append(r);
-            break;
-        }
-        case DrawOp::Line:
-            if (!outline[i])
-                d.lines.append(Line{paletteOf(op.pen.color), int(op.pen.style), op.pen.width,
-                                    toWorld(op.points[0]), toWorld(op.points[1]), i});
-            break;
-        case DrawOp::Ellipse: {
-            Mark m;
-            m.palette = paletteOf(op.pen.color);
-            m.pixel = QPointF(op.points[0] + op.points[1]) / 2;
-            m.centre = toWorld(m.pixel);
-            m.radius = (op.points[1].x() - op.points[0].x()) / 2;
-            m.style = int(op.pen.style);
-            m.width = op.pen.width;
-            m.order = i;
-            d.marks.append(m);
-            break;
-        }
-        case DrawOp::Pixel: {
-            // A dotted arc: a run of single pixels from straight below its centre to
-            // straight right of it.
-            const bool continues = !d.arcs.isEmpty() && d.arcs.last().order + d.arcs.last().pixels == i &&
-                                   d.arcs.last().palette == paletteOf(op.color);
-            if (!continues) d.arcs.append(Arc{paletteOf(op.color), {}, 0, 0, i});
-            Arc &arc = d.arcs.last();
-            if (arc.pixels == 0) arc.centre = QPointF(op.points[0].x(), 0);
-            ++arc.pixels;
-            arc.radius = op.points[0].x() - arc.centre.x();
-            arc.centre.setY(toWorld(op.points[0]).y());
-            break;
-        }
-        case DrawOp::Text: {
-            Text t;
-            t.palette = paletteOf(op.font.color);
-            t.text = op.text;
-            t.pixel = op.points[0];
-            t.at = toWorld(op.points[0]);
-            t.caption = kCaptionBox.contains(t.at);
-            t.order = i;
-            d.texts.append(t);
-            break;
-        }
-        default:
-            break;
+            case DrawOp::Polygon: {
+                Region r;
+                r.palette = paletteOf(op.brush.color);
+                for (const QPoint &p : op.points) r.points.append(toWorld(p));
+                r.order = i;
+                r.outlineStyle = int(op.pen.style);
+                r.outlineWidth = op.pen.width;
+                d.regions.append(r);
+                break;
+            }
+            case DrawOp::Line:
+                if (!outline[i])
+                    d.lines.append(Line{paletteOf(op.pen.color), int(op.pen.style), op.pen.width,
+                                        toWorld(op.points[0]), toWorld(op.points[1]), i});
+                break;
+            case DrawOp::Ellipse: {
+                Mark m;
+                m.palette = paletteOf(op.pen.color);
+                m.pixel = QPointF(op.points[0] + op.points[1]) / 2;
+                m.centre = toWorld(m.pixel);
+                m.radius = (op.points[1].x() - op.points[0].x()) / 2;
+                m.style = int(op.pen.style);
+                m.width = op.pen.width;
+                m.order = i;
+                d.marks.append(m);
+                break;
+            }
+            case DrawOp::Pixel: {
+                // A dotted arc: a run of single pixels from straight below its centre to
+                // straight right of it.
+                const bool continues = !d.arcs.isEmpty() && d.arcs.last().order + d.arcs.last().pixels == i &&
+                                       d.arcs.last().palette == paletteOf(op.color);
+                if (!continues) d.arcs.append(Arc{paletteOf(op.color), {}, 0, 0, i});
+                Arc &arc = d.arcs.last();
+                if (arc.pixels == 0) arc.centre = QPointF(op.points[0].x(), 0);
+                ++arc.pixels;
+                arc.radius = op.points[0].x() - arc.centre.x();
+                arc.centre.setY(toWorld(op.points[0]).y());
+                break;
+            }
+            case DrawOp::Text: {
+                Text t;
+                t.palette = paletteOf(op.font.color);
+                t.text = op.text;
+                t.pixel = op.points[0];
+                t.at = toWorld(op.points[0]);
+                t.caption = kCaptionBox.contains(t.at);
+                t.order = i;
+                d.texts.append(t);
+                break;
+            }
+            default:
+                break;
         }
     }
     return d;
@@ -187,7 +193,10 @@ QList<int> PlateCodes()
     return codes;
 }
 
-int MirrorOf(int code) { return code % 10 * 10 + code / 10; }
+int MirrorOf(int code)
+{
+    return code % 10 * 10 + code / 10;
+}
 
 PlateDrawing RecordPlate(int code, int before)
 {
@@ -236,11 +245,20 @@ bool AtAngle(const Line &line, double degrees, double tolerance)
     return diff <= tolerance || std::fabs(diff - 180) <= tolerance;
 }
 
-bool ParallelToGround(const Line &line, double tolerance) { return AtAngle(line, 0, tolerance); }
+bool ParallelToGround(const Line &line, double tolerance)
+{
+    return AtAngle(line, 0, tolerance);
+}
 
-bool PerpendicularToGround(const Line &line, double tolerance) { return AtAngle(line, 90, tolerance); }
+bool PerpendicularToGround(const Line &line, double tolerance)
+{
+    return AtAngle(line, 90, tolerance);
+}
 
-double Distance(QPointF p, QPointF q) { return std::hypot(p.x() - q.x(), p.y() - q.y()); }
+double Distance(QPointF p, QPointF q)
+{
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
 
 double DistanceToLine(QPointF p, const Line &line)
 {
@@ -251,9 +269,15 @@ double DistanceToLine(QPointF p, const Line &line)
     return Distance(p, line.a + t * d);
 }
 
-bool OnLine(QPointF p, const Line &line, double tolerance) { return DistanceToLine(p, line) <= tolerance; }
+bool OnLine(QPointF p, const Line &line, double tolerance)
+{
+    return DistanceToLine(p, line) <= tolerance;
+}
 
-bool Near(QPointF p, QPointF q, double tolerance) { return Distance(p, q) <= tolerance; }
+bool Near(QPointF p, QPointF q, double tolerance)
+{
+    return Distance(p, q) <= tolerance;
+}
 
 std::optional<QPointF> Crossing(const Line &l1, const Line &l2)
 {
@@ -270,13 +294,25 @@ bool LiesOn(const Line &over, const Line &under, double tolerance)
     return OnLine(over.a, under, tolerance) && OnLine(over.b, under, tolerance);
 }
 
-double HeightOverGround(QPointF p) { return kGroundY - p.y(); }
+double HeightOverGround(QPointF p)
+{
+    return kGroundY - p.y();
+}
 
-double Length(const Line &line) { return Distance(line.a, line.b); }
+double Length(const Line &line)
+{
+    return Distance(line.a, line.b);
+}
 
-bool InPanel(QPointF p, double slack) { return kPanel.adjusted(-slack, -slack, slack, slack).contains(p); }
+bool InPanel(QPointF p, double slack)
+{
+    return kPanel.adjusted(-slack, -slack, slack, slack).contains(p);
+}
 
-bool InView3D(QPointF p, double slack) { return kView3D.adjusted(-slack, -slack, slack, slack).contains(p); }
+bool InView3D(QPointF p, double slack)
+{
+    return kView3D.adjusted(-slack, -slack, slack, slack).contains(p);
+}
 
 QRectF TextBox(const Text &text)
 {

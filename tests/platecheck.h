@@ -45,7 +45,7 @@ struct Mark {
 
 struct Arc {
     int palette = -1;
-    QPointF centre;  // world
+    QPointF centre;     // world
     double radius = 0;  // world units along x
     int pixels = 0;
     int order = 0;
@@ -54,8 +54,8 @@ struct Arc {
 struct Text {
     int palette = -1;
     QString text;
-    QPointF at;     // world
-    QPoint pixel;   // pixel top-left corner
+    QPointF at;    // world
+    QPoint pixel;  // pixel top-left corner
     bool caption = false;
     int order = 0;
 };

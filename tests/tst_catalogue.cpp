@@ -49,26 +49,41 @@ void TestCatalogue::plateTexts_data()
         QString name, definition;
         int lineClass;
     } rows[] = {
-        {11, obl, "Obl. al H, Obl. al V", 1}, {12, obl, oblDef, 1},
-        {13, obl, oblDef, 1},                 {14, obl, oblDef, 1},
+        {11, obl, "Obl. al H, Obl. al V", 1},
+        {12, obl, oblDef, 1},
+        {13, obl, oblDef, 1},
+        {14, obl, oblDef, 1},
         {15, "Horizontal", "Par. al H, Obl. al V", 5},
         {16, "Frontal", "Obl. al H, Par. al V", 6},
         {17, "De Perfil", "Obl. al H y V, Perp. a L.T.", 7},
-        {18, corta, cortaDef, 8},             {22, par, parDef, 2},
-        {23, obl, oblDef, 1},                 {24, obl, oblDef, 1},
-        {25, par, parDef, 2},                 {26, par, parDef, 2},
+        {18, corta, cortaDef, 8},
+        {22, par, parDef, 2},
+        {23, obl, oblDef, 1},
+        {24, obl, oblDef, 1},
+        {25, par, parDef, 2},
+        {26, par, parDef, 2},
         {27, "De Perfil", "Obl. al H y V, Perp. a L.T.", 7},
-        {28, par, parDef, 2},                 {33, punta, puntaDef, 4},
-        {34, obl, oblDef, 1},                 {35, punta, puntaDef, 4},
+        {28, par, parDef, 2},
+        {33, punta, puntaDef, 4},
+        {34, obl, oblDef, 1},
+        {35, punta, puntaDef, 4},
         {36, "Frontal", "Obl. al H, Par. al V", 6},
-        {37, punta, puntaDef, 4},             {38, corta, cortaDef, 8},
-        {44, vert, vertDef, 3},               {45, "Horizontal", "Par. al H, Obl. al V", 5},
-        {46, vert, vertDef, 3},               {47, vert, vertDef, 3},
-        {48, corta, cortaDef, 8},             {55, none, noneDef, 10},
-        {56, par, parDef, 2},                 {57, punta, puntaDef, 4},
-        {58, par, parDef, 2},                 {66, none, noneDef, 10},
-        {67, vert, vertDef, 3},               {68, par, parDef, 2},
-        {77, none, noneDef, 10},              {78, corta, cortaDef, 8},
+        {37, punta, puntaDef, 4},
+        {38, corta, cortaDef, 8},
+        {44, vert, vertDef, 3},
+        {45, "Horizontal", "Par. al H, Obl. al V", 5},
+        {46, vert, vertDef, 3},
+        {47, vert, vertDef, 3},
+        {48, corta, cortaDef, 8},
+        {55, none, noneDef, 10},
+        {56, par, parDef, 2},
+        {57, punta, puntaDef, 4},
+        {58, par, parDef, 2},
+        {66, none, noneDef, 10},
+        {67, vert, vertDef, 3},
+        {68, par, parDef, 2},
+        {77, none, noneDef, 10},
+        {78, corta, cortaDef, 8},
         {88, "Línea de Tierra", QString(), 9},
     };
     for (const auto &r : rows) {
@@ -103,8 +118,8 @@ void TestCatalogue::plateTexts()
 void TestCatalogue::codesWithoutPlate_data()
 {
     QTest::addColumn<int>("code");
-    for (int code : {0, 3, 5, 9, 10, 19, 20, 29, 30, 39, 40, 49, 50, 59, 60, 69, 70, 79, 80, 89, 90, 99, 100,
-                     111, -11, -1})
+    for (int code : {0,  3,  5,  9,  10, 19, 20, 29, 30, 39,  40,  49,  50,
+                     59, 60, 69, 70, 79, 80, 89, 90, 99, 100, 111, -11, -1})
         QTest::addRow("%d", code) << code;
 }
 
@@ -140,9 +155,10 @@ void TestCatalogue::answerItems()
     const struct {
         const char *text;
         int blanks;
-    } expected[] = {{"1. OBLICUA", 15},      {"2. PARALELA A L.T.", 1}, {"3. VERTICAL", 13},
-                    {"4. DE PUNTA", 12},     {"5. HORIZONTAL", 7},      {"6. FRONTAL", 14},
-                    {"7. DE PERFIL", 12},    {"8. RECTA QUE CORTA A L.T.", 0},
+    } expected[] = {{"1. OBLICUA", 15},        {"2. PARALELA A L.T.", 1},
+                    {"3. VERTICAL", 13},       {"4. DE PUNTA", 12},
+                    {"5. HORIZONTAL", 7},      {"6. FRONTAL", 14},
+                    {"7. DE PERFIL", 12},      {"8. RECTA QUE CORTA A L.T.", 0},
                     {"9. LINEA DE TIERRA", 6}, {"10.NO HAY INTERSECCION", 2}};
     for (int i = 0; i < 10; ++i)
         QCOMPARE(items[i], QString::fromUtf8(expected[i].text) + QString(expected[i].blanks, ' '));

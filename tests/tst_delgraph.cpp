@@ -21,28 +21,33 @@ using namespace delgraph;
 namespace {
 
 // The colour value as red + 256 green + 65536 blue, written out rather than through Rgb().
-ColorValue layout(int red, int green, int blue) {
+ColorValue layout(int red, int green, int blue)
+{
     return ColorValue(red) + 256u * ColorValue(green) + 65536u * ColorValue(blue);
 }
 
-QRgb opaque(ColorValue c) {
+QRgb opaque(ColorValue c)
+{
     return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
-PaletteRecord defaults() {
+PaletteRecord defaults()
+{
     PaletteRecord p;
     FillDefaultPalette(p);
     return p;
 }
 
-void restoreDefaultPalette() {
+void restoreDefaultPalette()
+{
     const PaletteRecord p = defaults();
     for (std::uint16_t i = 0; i < 16; ++i)
         SetPaletteEntry(i, std::uint8_t(RedOf(p.colors[i])), std::uint8_t(GreenOf(p.colors[i])),
                         std::uint8_t(BlueOf(p.colors[i])));
 }
 
-PointBlock block(const QList<QPoint> &points) {
+PointBlock block(const QList<QPoint> &points)
+{
     PointBlock b{};
     for (int i = 0; i < points.size(); ++i) b[size_t(i)] = PixelPoint{points[i].x(), points[i].y()};
     return b;
@@ -53,12 +58,14 @@ PointBlock block(const QList<QPoint> &points) {
 struct PixelSurface {
     explicit PixelSurface(QColor background = Qt::transparent, int width = 48, int height = 48,
                           QImage::Format format = QImage::Format_ARGB32_Premultiplied)
-        : image(width, height, format), canvas(&image) {
+        : image(width, height, format), canvas(&image)
+    {
         InitDrawing(&canvas);
         canvas.end();
         image.fill(background);
     }
-    const QImage &done() {
+    const QImage &done()
+    {
         canvas.end();
         return image;
     }
@@ -67,7 +74,8 @@ struct PixelSurface {
 };
 
 // Pixels that are not fully transparent, row by row.
-QList<QPoint> painted(const QImage &image) {
+QList<QPoint> painted(const QImage &image)
+{
     QList<QPoint> out;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -75,28 +83,31 @@ QList<QPoint> painted(const QImage &image) {
     return out;
 }
 
-bool lessRowMajor(const QPoint &a, const QPoint &b) {
+bool lessRowMajor(const QPoint &a, const QPoint &b)
+{
     return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
 }
 
-QList<QPoint> grid(const QList<int> &xs, const QList<int> &ys) {
+QList<QPoint> grid(const QList<int> &xs, const QList<int> &ys)
+{
     QList<QPoint> out;
     for (int y : ys)
         for (int x : xs) out.append(QPoint(x, y));
     return out;
 }
 
-QList<int> range(int from, int to, int step = 1) {
+QList<int> range(int from, int to, int step = 1)
+{
     QList<int> out;
     for (int v = from; v <= to; v += step) out.append(v);
     return out;
 }
 
 // Palette file contents: entry 0 pure red, the rest distinct bytes.
-QByteArray paletteBytes(int size) {
+QByteArray paletteBytes(int size)
+{
     QByteArray bytes(size, '\0');
-    for (int k = 0; k < size; ++k)
-        bytes[k] = char(k < 3 ? (k == 0 ? 255 : 0) : (k * 37 + 11) % 256);
+    for (int k = 0; k < size; ++k) bytes[k] = char(k < 3 ? (k == 0 ? 255 : 0) : (k * 37 + 11) % 256);
     return bytes;
 }
 
@@ -115,19 +126,22 @@ private:
     std::unique_ptr<RecordingCanvas> m_rec;
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         // Taken before any InitDrawing: the palette the module starts with.
         m_paletteAtLoad = CurrentPalette();
     }
 
-    void init() {
+    void init()
+    {
         restoreDefaultPalette();
         m_rec = std::make_unique<RecordingCanvas>();
         InitDrawing(m_rec.get());
         m_rec->clear();
     }
 
-    void defaultPalette_data() {
+    void defaultPalette_data()
+    {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("red");
         QTest::addColumn<int>("green");
@@ -146,7 +160,8 @@ private slots:
         for (int i = 0; i < 16; ++i)
             QTest::addRow("%d %s", i, rows[i].name) << i << rows[i].r << rows[i].g << rows[i].b;
     }
-    void defaultPalette() {
+    void defaultPalette()
+    {
         QFETCH(int, index);
         QFETCH(int, red);
         QFETCH(int, green);
@@ -162,7 +177,8 @@ private slots:
         QCOMPARE(record.colors[size_t(index)], layout(red, green, blue));
     }
 
-    void setPaletteEntry_data() {
+    void setPaletteEntry_data()
+    {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("red");
         QTest::addColumn<int>("green");
@@ -173,7 +189,8 @@ private slots:
         QTest::newRow("entry 0 to pure red") << 0 << 255 << 0 << 0 << ColorValue(0x0000FF);
         QTest::newRow("entry 15 to pure blue") << 15 << 0 << 0 << 255 << ColorValue(0xFF0000);
     }
-    void setPaletteEntry() {
+    void setPaletteEntry()
+    {
         QFETCH(int, index);
         QFETCH(int, red);
         QFETCH(int, green);
@@ -182,8 +199,7 @@ private slots:
 
         SetDrawColor(index);
         const ColorValue before = m_rec->pen.color;
-        SetPaletteEntry(std::uint16_t(index), std::uint8_t(red), std::uint8_t(green),
-                        std::uint8_t(blue));
+        SetPaletteEntry(std::uint16_t(index), std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue));
         QCOMPARE(PaletteColor(std::uint8_t(index)), expected);
         for (int i = 0; i < 16; ++i)
             if (i != index) QCOMPARE(PaletteColor(std::uint8_t(i)), defaults().colors[size_t(i)]);
@@ -194,7 +210,8 @@ private slots:
         QCOMPARE(m_rec->pen.color, expected);
     }
 
-    void loadPalette_data() {
+    void loadPalette_data()
+    {
         QTest::addColumn<QByteArray>("contents");  // null: no file in the current directory
         QTest::addColumn<QString>("nameGiven");
         QTest::addColumn<bool>("decoyInSubdir");  // another palette at some/dir/pruebas.pal
@@ -208,27 +225,26 @@ private slots:
         QTest::newRow("missing file")
             << QByteArray() << bare << false << 0644 << 0 << QStringLiteral("File not found") << 2;
         QTest::newRow("only under the given directories")
-            << QByteArray() << withDirs << true << 0644 << 0 << QStringLiteral("File not found")
-            << 2;
+            << QByteArray() << withDirs << true << 0644 << 0 << QStringLiteral("File not found") << 2;
         QTest::newRow("empty file") << QByteArray("") << bare << false << 0644 << 0
                                     << QStringLiteral("Read beyond end of file") << 100;
         QTest::newRow("47 bytes") << paletteBytes(47) << bare << false << 0644 << 15
                                   << QStringLiteral("Read beyond end of file") << 100;
-        QTest::newRow("48 bytes") << paletteBytes(48) << bare << false << 0644 << 16 << QString()
-                                  << 0;
+        QTest::newRow("48 bytes") << paletteBytes(48) << bare << false << 0644 << 16 << QString() << 0;
         QTest::newRow("60 bytes, the rest ignored")
             << paletteBytes(60) << bare << false << 0644 << 16 << QString() << 0;
         QTest::newRow("directories dropped")
             << paletteBytes(48) << withDirs << true << 0644 << 16 << QString() << 0;
         QTest::newRow("drive and backslashes dropped")
-            << paletteBytes(48) << QStringLiteral("C:\\x\\pruebas.pal") << false << 0644 << 16
-            << QString() << 0;
+            << paletteBytes(48) << QStringLiteral("C:\\x\\pruebas.pal") << false << 0644 << 16 << QString()
+            << 0;
         QTest::newRow("write-protected file")
             << paletteBytes(48) << bare << false << 0444 << 16 << QString() << 0;
-        QTest::newRow("unreadable file") << paletteBytes(48) << bare << false << 0000 << 0
-                                         << QStringLiteral("File access denied") << 5;
+        QTest::newRow("unreadable file")
+            << paletteBytes(48) << bare << false << 0000 << 0 << QStringLiteral("File access denied") << 5;
     }
-    void loadPalette() {
+    void loadPalette()
+    {
         QFETCH(QByteArray, contents);
         QFETCH(QString, nameGiven);
         QFETCH(bool, decoyInSubdir);
@@ -268,16 +284,17 @@ private slots:
         QCOMPARE(caughtCode, errorCode);
 
         for (int i = 0; i < 16; ++i) {
-            const ColorValue expected =
-                i < entriesRead ? layout(quint8(contents[3 * i]), quint8(contents[3 * i + 1]),
-                                         quint8(contents[3 * i + 2]))
-                                : defaults().colors[size_t(i)];
+            const ColorValue expected = i < entriesRead
+                                            ? layout(quint8(contents[3 * i]), quint8(contents[3 * i + 1]),
+                                                     quint8(contents[3 * i + 2]))
+                                            : defaults().colors[size_t(i)];
             QCOMPARE(PaletteColor(std::uint8_t(i)), expected);
         }
         if (entriesRead > 0) QCOMPARE(PaletteColor(0), ColorValue(0x0000FF));
     }
 
-    void lineKind_data() {
+    void lineKind_data()
+    {
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("width");
@@ -290,7 +307,8 @@ private slots:
         QTest::newRow("mode 14 exclusive or") << 0 << 14 << 1 << int(PenMode::Xor);
         QTest::newRow("mode 15 inverted exclusive or") << 5 << 15 << 1 << int(PenMode::NotXor);
     }
-    void lineKind() {
+    void lineKind()
+    {
         QFETCH(int, style);
         QFETCH(int, mode);
         QFETCH(int, width);
@@ -303,7 +321,8 @@ private slots:
         QCOMPARE(m_rec->pen.color, PaletteColor(12));
     }
 
-    void textFont_data() {
+    void textFont_data()
+    {
         QTest::addColumn<int>("slot");
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("face");
@@ -314,7 +333,8 @@ private slots:
         QTest::newRow("slot 4 line draw, size 0") << 4 << 0 << QStringLiteral("MS LineDraw") << 8;
         QTest::newRow("empty slot 5 keeps the face") << 5 << 14 << QStringLiteral("Courier") << 14;
     }
-    void textFont() {
+    void textFont()
+    {
         QFETCH(int, slot);
         QFETCH(int, size);
         QFETCH(QString, face);
@@ -327,7 +347,8 @@ private slots:
         QCOMPARE(m_rec->font.charset, 1);
     }
 
-    void fillPatternBrush_data() {
+    void fillPatternBrush_data()
+    {
         QTest::addColumn<int>("pattern");
         QTest::addColumn<int>("brushStyle");
         QTest::newRow("0 clear") << 0 << int(BrushStyle::Clear);
@@ -344,7 +365,8 @@ private slots:
         QTest::newRow("11 close dots: solid brush") << 11 << int(BrushStyle::Solid);
         QTest::newRow("200 solid") << 200 << int(BrushStyle::Solid);
     }
-    void fillPatternBrush() {
+    void fillPatternBrush()
+    {
         QFETCH(int, pattern);
         QFETCH(int, brushStyle);
         m_rec->brush.style = BrushStyle::DiagCross;
@@ -355,7 +377,8 @@ private slots:
     }
 
     // The fill colour is a palette index: each fill looks its colour up afresh.
-    void fillsTakeTheirColourAtFillTime() {
+    void fillsTakeTheirColourAtFillTime()
+    {
         SetFillPattern(1, 6);
         SetPaletteEntry(6, 1, 2, 3);
         FillBar(10, 20, 30, 40);
@@ -377,7 +400,8 @@ private slots:
         QCOMPARE(ops[5].brush.style, BrushStyle::Clear);
     }
 
-    void initDrawingSequence() {
+    void initDrawingSequence()
+    {
         RecordingCanvas fresh;
         const Pen pen{Rgb(1, 2, 3), PenStyle::Dot, PenMode::Xor, 3};
         fresh.pen = pen;
@@ -414,7 +438,8 @@ private slots:
         InitDrawing(m_rec.get());  // leave no dangling canvas behind
     }
 
-    void drawPolygonCounts_data() {
+    void drawPolygonCounts_data()
+    {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("filled");
         QTest::newRow("no points") << 0 << false;
@@ -425,7 +450,8 @@ private slots:
         QTest::newRow("eleven points: ten segments") << 11 << false;
         QTest::newRow("thirty points") << 30 << false;
     }
-    void drawPolygonCounts() {
+    void drawPolygonCounts()
+    {
         QFETCH(int, count);
         QFETCH(bool, filled);
         QList<QPoint> points;
@@ -452,7 +478,8 @@ private slots:
     }
 
     // Callers close a shape by repeating its last corner; the repeat adds nothing.
-    void repeatedPointAddsNothing() {
+    void repeatedPointAddsNothing()
+    {
         const QPoint a(5, 5), b(38, 12), c(14, 40);
         auto draw = [&](const QList<QPoint> &corners) {
             PixelSurface surface;
@@ -468,7 +495,8 @@ private slots:
         QCOMPARE(draw({a, a, b, c}), closedOnFirst);
     }
 
-    void polygonAfterCircleIsUnfilled() {
+    void polygonAfterCircleIsUnfilled()
+    {
         SetFillPattern(1, 4);
         SetDrawColor(2);
         DrawCircle(100, 50, 20);
@@ -491,7 +519,8 @@ private slots:
     }
 
     // The ellipse's box excludes its right and bottom edges.
-    void circleStaysInsideItsBox() {
+    void circleStaysInsideItsBox()
+    {
         PixelSurface surface;
         SetDrawColor(9);
         DrawCircle(20, 22, 8);
@@ -502,7 +531,8 @@ private slots:
         QCOMPARE(surface.image.pixel(20, 22), QRgb(0));
     }
 
-    void writeTextInPenColour() {
+    void writeTextInPenColour()
+    {
         SetPaletteEntry(15, 240, 230, 220);
         SetDrawColor(15);
         WriteText(30, 40, QStringLiteral("V'"));
@@ -514,21 +544,22 @@ private slots:
         QCOMPARE(m_rec->font.color, layout(240, 230, 220));
     }
 
-    void fillBarPixels_data() {
+    void fillBarPixels_data()
+    {
         QTest::addColumn<int>("pattern");
         QTest::addColumn<QRect>("corners");  // x1, y1 to x2, y2, both inside
         QTest::addColumn<QList<QPoint>>("expected");
         const QRect tenByTen(QPoint(0, 0), QPoint(9, 9));
         QTest::newRow("solid: 100 pixels") << 1 << tenByTen << grid(range(0, 9), range(0, 9));
-        QTest::newRow("one-row bar")
-            << 1 << QRect(QPoint(3, 4), QPoint(5, 4)) << grid(range(3, 5), {4});
+        QTest::newRow("one-row bar") << 1 << QRect(QPoint(3, 4), QPoint(5, 4)) << grid(range(3, 5), {4});
         QTest::newRow("wide dots: 9 pixels") << 10 << tenByTen << grid({0, 5, 10}, {0, 5, 10});
         QTest::newRow("wide dots away from the origin")
             << 10 << QRect(QPoint(3, 3), QPoint(12, 12)) << grid({5, 10}, {5, 10});
         QTest::newRow("close dots") << 11 << tenByTen << grid(range(0, 10, 2), range(0, 10, 2));
         QTest::newRow("clear pattern paints nothing") << 0 << tenByTen << QList<QPoint>();
     }
-    void fillBarPixels() {
+    void fillBarPixels()
+    {
         QFETCH(int, pattern);
         QFETCH(QRect, corners);
         QFETCH(QList<QPoint>, expected);
@@ -541,7 +572,8 @@ private slots:
     }
 
     // Hatch patterns paint lines in the fill colour and leave the gaps as they were.
-    void hatchPatterns_data() {
+    void hatchPatterns_data()
+    {
         QTest::addColumn<int>("pattern");
         QTest::addColumn<QPoint>("along");  // one step along the hatch lines
         QTest::newRow("2 horizontal lines") << 2 << QPoint(1, 0);
@@ -551,7 +583,8 @@ private slots:
         QTest::newRow("5 falling to the right") << 5 << QPoint(1, 1);
         QTest::newRow("6 falling to the right") << 6 << QPoint(1, 1);
     }
-    void hatchPatterns() {
+    void hatchPatterns()
+    {
         QFETCH(int, pattern);
         QFETCH(QPoint, along);
         PixelSurface surface;
@@ -565,12 +598,12 @@ private slots:
         for (const QPoint &p : pixels) {
             QVERIFY(bar.contains(p));
             QCOMPARE(image.pixel(p), opaque(PaletteColor(4)));
-            if (bar.contains(p + along))
-                QVERIFY2(qAlpha(image.pixel(p + along)) != 0, "line broken");
+            if (bar.contains(p + along)) QVERIFY2(qAlpha(image.pixel(p + along)) != 0, "line broken");
         }
     }
 
-    void thinLineLeavesOutLastPixel_data() {
+    void thinLineLeavesOutLastPixel_data()
+    {
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::newRow("rightward") << QPoint(5, 5) << QPoint(30, 5);
@@ -582,7 +615,8 @@ private slots:
         QTest::newRow("steep, left and up") << QPoint(30, 45) << QPoint(20, 10);
         QTest::newRow("diagonal, left and down") << QPoint(40, 2) << QPoint(10, 32);
     }
-    void thinLineLeavesOutLastPixel() {
+    void thinLineLeavesOutLastPixel()
+    {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         auto line = [](QPoint a, QPoint b) {
@@ -610,14 +644,16 @@ private slots:
     }
 
     // The gaps of a thin dotted pen take the colour of the last fill under a solid brush.
-    void dottedPenGaps_data() {
+    void dottedPenGaps_data()
+    {
         QTest::addColumn<bool>("solidBrush");
         QTest::addColumn<bool>("leftward");
         QTest::newRow("solid brush fills the gaps") << true << false;
         QTest::newRow("solid brush fills the gaps, drawn leftward") << true << true;
         QTest::newRow("clear brush leaves the gaps") << false << false;
     }
-    void dottedPenGaps() {
+    void dottedPenGaps()
+    {
         QFETCH(bool, solidBrush);
         QFETCH(bool, leftward);
         PixelSurface surface;
@@ -648,14 +684,16 @@ private slots:
         QCOMPARE(image.pixel(20, 6), QRgb(0));
     }
 
-    void widePenDrawsSolid_data() {
+    void widePenDrawsSolid_data()
+    {
         QTest::addColumn<int>("style");
         QTest::newRow("dashed") << 1;
         QTest::newRow("dotted") << 2;
         QTest::newRow("dash-dot") << 3;
         QTest::newRow("dash-dot-dot") << 4;
     }
-    void widePenDrawsSolid() {
+    void widePenDrawsSolid()
+    {
         QFETCH(int, style);
         PixelSurface surface;
         SetBrushKind(1);
@@ -668,7 +706,8 @@ private slots:
     }
 
     // Pen modes act on lines and on the inside of polygons, pixel by pixel.
-    void rasterModes_data() {
+    void rasterModes_data()
+    {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QRgb>("expected");
         const quint32 pen = 0xF00F33, dst = 0x123456;
@@ -709,7 +748,8 @@ private slots:
         for (int m = 0; m < 16; ++m)
             QTest::newRow(names[m]) << m << QRgb(0xFF000000u | (results[m] & 0xFFFFFFu));
     }
-    void rasterModes() {
+    void rasterModes()
+    {
         QFETCH(int, mode);
         QFETCH(QRgb, expected);
         // Colour values hold red in the low byte; QRgb holds it in the third.
@@ -726,13 +766,15 @@ private slots:
         QCOMPARE(image.pixel(20, 5), qRgb(0x12, 0x34, 0x56));
     }
 
-    void rasterModesTwice_data() {
+    void rasterModesTwice_data()
+    {
         QTest::addColumn<int>("mode");
         QTest::newRow("exclusive or") << 14;
         QTest::newRow("inverted exclusive or") << 15;
         QTest::newRow("invert") << 3;
     }
-    void rasterModesTwice() {
+    void rasterModesTwice()
+    {
         QFETCH(int, mode);
         PixelSurface surface(QColor(0x12, 0x34, 0x56), 48, 48, QImage::Format_RGB32);
         const QImage before = surface.image.copy();
@@ -746,7 +788,8 @@ private slots:
         QCOMPARE(surface.done(), before);
     }
 
-    void nopModeDrawsNothing() {
+    void nopModeDrawsNothing()
+    {
         PixelSurface surface(QColor(0x12, 0x34, 0x56), 48, 48, QImage::Format_RGB32);
         const QImage before = surface.image.copy();
         SetLineKind(0, 2, 1);
@@ -760,12 +803,14 @@ private slots:
     }
 
     // FillRect paints with the brush alone: no pen, no pen mode, and not its right and bottom edge.
-    void fillRectExcludesRightAndBottom_data() {
+    void fillRectExcludesRightAndBottom_data()
+    {
         QTest::addColumn<int>("mode");
         QTest::newRow("copy") << 0;
         QTest::newRow("exclusive-or pen") << 14;
     }
-    void fillRectExcludesRightAndBottom() {
+    void fillRectExcludesRightAndBottom()
+    {
         QFETCH(int, mode);
         PixelSurface surface;
         SetLineKind(0, std::uint16_t(mode), 1);
@@ -776,16 +821,17 @@ private slots:
         QCOMPARE(image.pixel(2, 3), qRgb(0, 0, 200));
     }
 
-    void textBackground_data() {
+    void textBackground_data()
+    {
         QTest::addColumn<bool>("solidBrush");
         QTest::newRow("solid brush: box behind the text") << true;
         QTest::newRow("clear brush: no box") << false;
     }
-    void textBackground() {
+    void textBackground()
+    {
         QFETCH(bool, solidBrush);
         PixelSurface surface(Qt::transparent, 120, 40);
-        surface.canvas.brush =
-            Brush{Rgb(0, 0, 255), solidBrush ? BrushStyle::Solid : BrushStyle::Clear};
+        surface.canvas.brush = Brush{Rgb(0, 0, 255), solidBrush ? BrushStyle::Solid : BrushStyle::Clear};
         SetTextFont(1, 0, 12);
         SetDrawColor(4);
         WriteText(5, 5, QStringLiteral("Hello"));

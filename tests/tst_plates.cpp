@@ -29,7 +29,6 @@ private slots:
     void labelsStandClear_data() { addPlateRows(); }
 };
 
-
 #define SKIP_UNDRAWN(d) \
     if ((d).empty()) QSKIP("this plate is not drawn yet")
 
@@ -45,7 +44,8 @@ void TestPlates::mirrorDrawsAlike()
     const PlateDrawing d = RecordPlate(code), mirror = RecordPlate(MirrorOf(code));
     SKIP_UNDRAWN(d);
     QCOMPARE(mirror.ops.size(), d.ops.size());
-    for (int i = 0; i < d.ops.size(); ++i) QVERIFY2(sameOps(d.ops[i], mirror.ops[i]), qPrintable(QString::number(i)));
+    for (int i = 0; i < d.ops.size(); ++i)
+        QVERIFY2(sameOps(d.ops[i], mirror.ops[i]), qPrintable(QString::number(i)));
 }
 
 // Drawn after any plate, itself included (every repaint draws it again), a plate gives the
@@ -74,9 +74,12 @@ void TestPlates::frameAndLayers()
     }
     // Regions come first, texts last; everything else lies either in the 3-D view or in the panel.
     int firstNonRegion = d.ops.size(), lastNonText = -1, firstText = d.ops.size();
-    for (const Line &l : d.lines) firstNonRegion = qMin(firstNonRegion, l.order), lastNonText = qMax(lastNonText, l.order);
-    for (const Mark &m : d.marks) firstNonRegion = qMin(firstNonRegion, m.order), lastNonText = qMax(lastNonText, m.order);
-    for (const Arc &a : d.arcs) firstNonRegion = qMin(firstNonRegion, a.order), lastNonText = qMax(lastNonText, a.order);
+    for (const Line &l : d.lines)
+        firstNonRegion = qMin(firstNonRegion, l.order), lastNonText = qMax(lastNonText, l.order);
+    for (const Mark &m : d.marks)
+        firstNonRegion = qMin(firstNonRegion, m.order), lastNonText = qMax(lastNonText, m.order);
+    for (const Arc &a : d.arcs)
+        firstNonRegion = qMin(firstNonRegion, a.order), lastNonText = qMax(lastNonText, a.order);
     for (const Text &t : d.texts) firstText = qMin(firstText, t.order);
     for (const Region &r : d.regions) QVERIFY(r.order < firstNonRegion);
     QVERIFY(lastNonText < firstText);
@@ -85,7 +88,10 @@ void TestPlates::frameAndLayers()
         const bool panel = InPanel(l.a, 12) && InPanel(l.b, 12);
         const bool view = InView3D(l.a) && InView3D(l.b);
         QVERIFY2(panel || view, qPrintable(QStringLiteral("line (%1, %2)-(%3, %4)")
-                                               .arg(l.a.x()).arg(l.a.y()).arg(l.b.x()).arg(l.b.y())));
+                                               .arg(l.a.x())
+                                               .arg(l.a.y())
+                                               .arg(l.b.x())
+                                               .arg(l.b.y())));
     }
     for (const Mark &m : d.marks) QVERIFY(InPanel(m.centre) || InView3D(m.centre));
     for (const Arc &a : d.arcs) QVERIFY(InPanel(a.centre) && InPanel(a.centre + QPointF(a.radius, 0)));
@@ -126,8 +132,9 @@ void TestPlates::labelsStandClear()
         if (t.caption) continue;
         QVERIFY2(kPanel.contains(TextBox(t)), qPrintable(t.text));
         const QList<Line> through = LinesThroughText(d, t);
-        QVERIFY2(through.isEmpty(),
-                 qPrintable(QStringLiteral("\"%1\" lies on a line of palette %2").arg(t.text).arg(through.value(0).palette)));
+        QVERIFY2(through.isEmpty(), qPrintable(QStringLiteral("\"%1\" lies on a line of palette %2")
+                                                   .arg(t.text)
+                                                   .arg(through.value(0).palette)));
         for (const Text &other : d.texts)
             if (other.order != t.order && !other.caption)
                 QVERIFY2(!TextBox(t).intersects(TextBox(other)), qPrintable(t.text + " / " + other.text));

@@ -20,13 +20,12 @@ private slots:
 private:
     // Runs the renderer in the folder; returns its exit code.
     int render(const QStringList &args, QByteArray *errors = nullptr);
-    QTemporaryDir m_dir{QStringLiteral("/tmp/rendertest")};
+    QTemporaryDir m_dir;
 };
 
 void TestRender::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_dir.setAutoRemove(false);
     QVERIFY(QFile::copy(QStringLiteral(MERLADO_PALETTE), m_dir.filePath("pruebas.pal")));
     QVERIFY(QDir::setCurrent(m_dir.path()));
     delgraph::InstallFontSubstitutes();
@@ -76,7 +75,6 @@ void TestRender::sameAsPaintBox()
     QVERIFY(!rendered.isNull());
     const QImage shown = form.paintBoxImage().convertToFormat(rendered.format());
     QCOMPARE(rendered.size(), shown.size());
-    if (rendered != shown) shown.save(file + QStringLiteral(".shown.png"));
     QVERIFY(rendered == shown);
 }
 

@@ -18,11 +18,13 @@ struct Mapping {
     bool operator==(const Mapping &) const = default;
 };
 
-Mapping currentMapping() {
+Mapping currentMapping()
+{
     return {CurrentWorldWindow(), WorldScaleX(), WorldScaleY()};
 }
 
-QList<QPoint> pixelsPlotted(const QList<DrawOp> &ops) {
+QList<QPoint> pixelsPlotted(const QList<DrawOp> &ops)
+{
     QList<QPoint> out;
     for (const DrawOp &op : ops)
         if (op.kind == DrawOp::Pixel) out.append(op.points.first());
@@ -39,7 +41,8 @@ private:
     std::unique_ptr<RecordingCanvas> m_rec;
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         // Before any window is selected, as the shell meets the module at start-up.
         m_atLoad = currentMapping();
         SetDrawingExtent(DrawingMaxX(), DrawingMaxY());
@@ -48,7 +51,8 @@ private slots:
     }
 
     // The window set up the way the shell does it.
-    void init() {
+    void init()
+    {
         m_rec = std::make_unique<RecordingCanvas>();
         InitDrawing(m_rec.get());
         m_rec->clear();
@@ -57,7 +61,8 @@ private slots:
         SelectWorldWindow(2);
     }
 
-    void nothingSelectedUntilSelect() {
+    void nothingSelectedUntilSelect()
+    {
         QCOMPARE(m_atLoad.window, 0);
         QCOMPARE(m_afterDefineAlone, m_atLoad);
         QCOMPARE(CurrentWorldWindow(), 2);
@@ -65,7 +70,8 @@ private slots:
         QCOMPARE(WorldScaleY(), 481.0 / 479.0);
     }
 
-    void window2Mapping_data() {
+    void window2Mapping_data()
+    {
         QTest::addColumn<bool>("isY");
         QTest::addColumn<double>("world");
         QTest::addColumn<int>("pixel");
@@ -83,7 +89,8 @@ private slots:
         QTest::newRow("y 480") << true << 480.0 << 482;
         QTest::newRow("y -10 folds back") << true << -10.0 << 10;
     }
-    void window2Mapping() {
+    void window2Mapping()
+    {
         QFETCH(bool, isY);
         QFETCH(double, world);
         QFETCH(int, pixel);
@@ -91,7 +98,8 @@ private slots:
     }
 
     // A window at half scale puts world values on pixel halves; they go to the even neighbour.
-    void halvesRoundToEven_data() {
+    void halvesRoundToEven_data()
+    {
         QTest::addColumn<double>("world");
         QTest::addColumn<int>("pixel");
         QTest::newRow("1 -> 0.5 -> 0") << 1.0 << 0;
@@ -100,7 +108,8 @@ private slots:
         QTest::newRow("7 -> 3.5 -> 4") << 7.0 << 4;
         QTest::newRow("-3 -> -1.5 -> 2") << -3.0 << 2;
     }
-    void halvesRoundToEven() {
+    void halvesRoundToEven()
+    {
         QFETCH(double, world);
         QFETCH(int, pixel);
         // width 2050 against 1025 pixels; height |0 - 963 + 1| = 962 against 481.
@@ -112,13 +121,15 @@ private slots:
         QCOMPARE(WorldY(world), pixel);
     }
 
-    void invalidWindowIgnored_data() {
+    void invalidWindowIgnored_data()
+    {
         QTest::addColumn<int>("window");
         QTest::newRow("0") << 0;
         QTest::newRow("6") << 6;
         QTest::newRow("255") << 255;
     }
-    void invalidWindowIgnored() {
+    void invalidWindowIgnored()
+    {
         QFETCH(int, window);
         const Mapping before = currentMapping();
         SelectWorldWindow(std::uint8_t(window));
@@ -129,7 +140,8 @@ private slots:
 
     // Only SelectWorldWindow changes the mapping: neither defining windows, the current one
     // included, nor a new drawing-area extent moves a pixel until the window is selected again.
-    void mappingChangesOnlyOnSelect() {
+    void mappingChangesOnlyOnSelect()
+    {
         const Mapping before = currentMapping();
         DefineWorldWindow(3, 10, 10, 100, 100);
         DefineWorldWindow(2, 100, 480, 1124, 50);
@@ -147,7 +159,8 @@ private slots:
         QCOMPARE(WorldX(200), 200);
     }
 
-    void dottedArcQuarter() {
+    void dottedArcQuarter()
+    {
         const int cx = 300, cy = 200;
         SetDrawColor(1);
         DottedArc(cx, cy, 47, 270, 360, 9);
@@ -168,7 +181,8 @@ private slots:
 
     // Angle 0 points right and grows counter-clockwise on the screen; the y radius is stretched
     // like world y (240 -> 241).
-    void dottedArcDirections_data() {
+    void dottedArcDirections_data()
+    {
         QTest::addColumn<int>("angle");
         QTest::addColumn<QPoint>("offset");
         QTest::newRow("0 right") << 0 << QPoint(240, 0);
@@ -178,21 +192,24 @@ private slots:
         QTest::newRow("270 down") << 270 << QPoint(0, 241);
         QTest::newRow("-90 down") << -90 << QPoint(0, 241);
     }
-    void dottedArcDirections() {
+    void dottedArcDirections()
+    {
         QFETCH(int, angle);
         QFETCH(QPoint, offset);
         DottedArc(500, 250, 240, angle, angle, 4);
         QCOMPARE(pixelsPlotted(m_rec->ops), QList<QPoint>{QPoint(500, 250) + offset});
     }
 
-    void dottedArcEmptyStillSetsPen() {
+    void dottedArcEmptyStillSetsPen()
+    {
         SetDrawColor(1);
         DottedArc(100, 100, 30, 10, 5, 12);
         QVERIFY(m_rec->ops.isEmpty());
         QCOMPARE(m_rec->pen.color, PaletteColor(12));
     }
 
-    void worldLineLeavesPenColour() {
+    void worldLineLeavesPenColour()
+    {
         SetLineKind(2, 0, 1);
         SetDrawColor(1);
         WorldLine(10, 396, 20, 479, 4);
@@ -207,14 +224,16 @@ private slots:
         QCOMPARE(ops[1].pen.color, PaletteColor(4));
     }
 
-    void worldText_data() {
+    void worldText_data()
+    {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("written");
         QTest::newRow("short label") << 2 << 2;
         QTest::newRow("255 characters") << 255 << 255;
         QTest::newRow("300 characters cut to 255") << 300 << 255;
     }
-    void worldText() {
+    void worldText()
+    {
         QFETCH(int, length);
         QFETCH(int, written);
         QString text;

@@ -23,9 +23,10 @@ public:
 
 int usage()
 {
-    std::fputs("usage: merlado-render CODE FILE.png\n"
-               "  draws the plate of pair code CODE (11 to 88) over the background picture\n",
-               stderr);
+    std::fputs(
+        "usage: merlado-render CODE FILE.png\n"
+        "  draws the plate of pair code CODE (11 to 88) over the background picture\n",
+        stderr);
     return 2;
 }
 
