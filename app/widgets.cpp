@@ -3,6 +3,7 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -197,6 +198,12 @@ AnswerList::AnswerList(QWidget *parent) : QListWidget(parent)
 
 void AnswerList::keyPressEvent(QKeyEvent *e)
 {
+    // With nothing chosen yet, the first arrow key chooses the first item.
+    if (selectedItems().isEmpty() && count() > 0 && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up)) {
+        setCurrentRow(0);
+        emit answered();
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(e);
     if (currentRow() != before) emit answered();

@@ -17,7 +17,8 @@ inline const QString kPaletteFile = QStringLiteral("pruebas.pal");
 // entries read so far and before the three fixed entries.
 void StartDrawing(delgraph::Canvas *canvas);
 
-// The 666 x 425 background picture, read afresh on every call.
+// The 666 x 425 background picture. It is decoded once and kept, in the paint box's pixel
+// format, so that a repaint only copies it.
 QImage LoadBackgroundPicture();
 
 // Paint box size: the canvas shows and clips to this area.

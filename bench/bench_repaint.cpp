@@ -1,0 +1,70 @@
+// The repaint as the window does it: the background picture, then the plate of a pair code,
+// into the paint box's image; beside it the floor, the bare picture copied into the image.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include "delgraph/delgraph.h"
+#include "delgraph/paintercanvas.h"
+#include "delgraph/worldwin.h"
+#include "plates/catalogue.h"
+#include "plates/startup.h"
+
+namespace {
+
+struct PaintBox {
+    QImage image{plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32};
+    delgraph::PainterCanvas canvas{&image};
+    PaintBox()
+    {
+        delgraph::InitDrawing(&canvas);
+        delgraph::SetDrawingExtent(delgraph::DrawingMaxX(), delgraph::DrawingMaxY());
+        delgraph::DefineWorldWindow(2, 0, 480, 1024, 0);
+        delgraph::SelectWorldWindow(2);
+        delgraph::SetPaletteEntry(1, 250, 250, 255);
+        delgraph::SetPaletteEntry(13, 250, 250, 255);
+        delgraph::SetPaletteEntry(10, 5, 250, 5);
+    }
+};
+
+void PictureOnly(benchmark::State &state)
+{
+    PaintBox box;
+    for (auto _ : state) {
+        box.canvas.Draw(0, 0, plates::LoadBackgroundPicture());
+        box.canvas.end();
+        benchmark::DoNotOptimize(box.image.constBits());
+    }
+}
+BENCHMARK(PictureOnly);
+
+void Repaint(benchmark::State &state)
+{
+    PaintBox box;
+    const int code = int(state.range(0));
+    for (auto _ : state) {
+        box.canvas.Draw(0, 0, plates::LoadBackgroundPicture());
+        plates::DrawPlate(code);
+        box.canvas.end();
+        benchmark::DoNotOptimize(box.image.constBits());
+    }
+}
+
+void AllPlates(benchmark::internal::Benchmark *b)
+{
+    for (const plates::PlateEntry &e : plates::AllPlates()) b->Arg(e.code);
+}
+BENCHMARK(Repaint)->Apply(AllPlates);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
