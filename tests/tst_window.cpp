@@ -1,0 +1,1018 @@
+// The main window driven as a user drives it: start-up and its palette file, the two rows of
+// plane buttons, and the quiz with its score.
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <array>
+#include <memory>
+
+#include "app/beep.h"
+#include "app/errorreport.h"
+#include "app/tform1.h"
+#include "app/widgets.h"
+#include "delgraph/delgraph.h"
+#include "delgraph/fonts.h"
+#include "delgraph/paintercanvas.h"
+#include "plates/catalogue.h"
+#include "plates/startup.h"
+
+namespace {
+
+// The palette every run starts with, before any file is read: the classic 16 colours.
+const std::array<QColor, 16> kDefaultPalette = {
+    QColor(0, 0, 0),     QColor(0, 0, 168),    QColor(0, 168, 0),    QColor(0, 168, 168),
+    QColor(168, 0, 0),   QColor(168, 0, 168),  QColor(252, 84, 0),   QColor(168, 168, 168),
+    QColor(84, 84, 84),  QColor(84, 84, 252),  QColor(84, 252, 84),  QColor(84, 252, 252),
+    QColor(252, 84, 84), QColor(252, 84, 252), QColor(252, 252, 84), QColor(252, 252, 252)};
+
+const QColor kAqua(0, 255, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kMarkYellow(252, 252, 84);  // palette entry 14 as the default file has it
+
+QByteArray paletteBytes(const QList<QColor> &colors)
+{
+    QByteArray bytes;
+    for (const QColor &c : colors) {
+        bytes.append(char(c.red()));
+        bytes.append(char(c.green()));
+        bytes.append(char(c.blue()));
+    }
+    return bytes;
+}
+
+QByteArray defaultPaletteFile()
+{
+    return paletteBytes(QList<QColor>(kDefaultPalette.begin(), kDefaultPalette.end()));
+}
+
+QColor paletteEntry(int index)
+{
+    const delgraph::ColorValue c = delgraph::PaletteColor(std::uint8_t(index));
+    return QColor(delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
+}
+
+void resetPalette()
+{
+    for (int i = 0; i < 16; ++i) {
+        const QColor &c = kDefaultPalette[size_t(i)];
+        delgraph::SetPaletteEntry(std::uint16_t(i), std::uint8_t(c.red()), std::uint8_t(c.green()),
+                                  std::uint8_t(c.blue()));
+    }
+}
+
+// The paint box as it looks with the background picture alone on it.
+QImage pictureAlone()
+{
+    return plates::LoadBackgroundPicture()
+        .copy(0, 0, plates::kPaintBoxWidth, plates::kPaintBoxHeight)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QString questionText(int a, int b)
+{
+    return QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(a) +
+           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) + QStringLiteral(" ?");
+}
+
+// Counts the paint events that reach one widget.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+}  // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    // Start-up.
+    void controlsAtStart_data();
+    void controlsAtStart();
+    void fontsAndColours_data();
+    void fontsAndColours();
+    void stateAtStart();
+    void setUpRunsOnce_data();
+    void setUpRunsOnce();
+    void uncoveringRedrawsCurrentPair();
+    void paletteFile_data();
+    void paletteFile();
+
+    // Plane buttons.
+    void oneRowOnly_data();
+    void oneRowOnly();
+    void pairOfButtons_data();
+    void pairOfButtons();
+    void mirrorPairsDrawTheSamePlate();
+    void pressingInARowReleasesOnlyThatRow();
+    void pressingTheDownButtonReleasesIt();
+    void plate11PointMarks();
+    void unchangedCaptionsCauseNoRepaint();
+
+    // Quiz.
+    void testOpensAQuestion();
+    void scoring_data();
+    void scoring();
+    void nameStaysYellowThroughPlaneClicks();
+    void mirrorPairsAcceptTheSameItem_data();
+    void mirrorPairsAcceptTheSameItem();
+    void countersPastOneHundred();
+    void arrowKeysScoreOnce();
+    void planeClickDuringAQuestion();
+    void pairWithoutPlateDuringAQuestion();
+    void questionDistribution();
+    void everyQuestionFitsItsLabel();
+
+private:
+    // Makes a fresh folder the current one, holding `palette` as "pruebas.pal" (no file when
+    // `withFile` is false).
+    bool prepareFolder(const QByteArray &palette = defaultPaletteFile(), bool withFile = true);
+    // Opens a fresh window; false if it never came up.
+    bool openForm();
+    bool start(const QByteArray &palette = defaultPaletteFile(), bool withFile = true)
+    {
+        return prepareFolder(palette, withFile) && openForm();
+    }
+    // The paint box as the program draws each pair: the picture, then the pair's plate, on a
+    // canvas of its own set up as the window sets up its paint box. Needs the folder, and
+    // runs before the window is made.
+    static QHash<int, QImage> referencePlates(const QList<int> &codes);
+    static void settle();
+    void click(QAbstractButton *button);
+    // Clicks the answer list's item of the given row as the user does.
+    bool answer(int row);
+    // Opens a question and gives the right, or a wrong, answer to it.
+    bool answerQuestion(bool right);
+
+    TForm1 *form() const { return m_form.get(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm1> m_form;
+    QString m_startDir;
+    QStringList m_reports;
+    int m_beeps = 0;
+};
+
+void TestWindow::initTestCase()
+{
+    // The program puts its face stand-ins in before the window is made; so do the tests.
+    delgraph::InstallFontSubstitutes();
+    m_startDir = QDir::currentPath();
+    SetErrorReporter([this](const QString &text) { m_reports << text; });
+    SetBeep([this] { ++m_beeps; });
+}
+
+void TestWindow::cleanupTestCase()
+{
+    SetErrorReporter({});
+    SetBeep({});
+}
+
+void TestWindow::init()
+{
+    FirstPlane = SecondPlane = PairCode = Hits = Misses = 0;
+    LastAnswerRight = false;
+    resetPalette();
+    m_reports.clear();
+    m_beeps = 0;
+}
+
+void TestWindow::cleanup()
+{
+    m_form.reset();
+    QDir::setCurrent(m_startDir);
+    m_dir.reset();
+}
+
+bool TestWindow::prepareFolder(const QByteArray &palette, bool withFile)
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    if (!m_dir->isValid() || !QDir::setCurrent(m_dir->path())) return false;
+    if (!withFile) return true;
+    QFile file(plates::kPaletteFile);
+    return file.open(QIODevice::WriteOnly) && file.write(palette) == palette.size();
+}
+
+QHash<int, QImage> TestWindow::referencePlates(const QList<int> &codes)
+{
+    QHash<int, QImage> drawn;
+    QImage image(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    delgraph::PainterCanvas canvas(&image);
+    plates::StartDrawing(&canvas);
+    for (int code : codes) {
+        // A plate starts from the pen that the drawing before it left (region outlines take
+        // its width), and the window has always drawn a pair once before the drawing that
+        // stays on show: the repaint after its captions change. So draw each pair twice.
+        for (int pass = 0; pass < 2; ++pass) {
+            canvas.Draw(0, 0, plates::LoadBackgroundPicture());
+            plates::DrawPlate(code);
+        }
+        canvas.end();
+        drawn.insert(code, image.copy());
+    }
+    return drawn;
+}
+
+bool TestWindow::openForm()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    if (!QTest::qWaitForWindowExposed(m_form.get())) return false;
+    settle();
+    return true;
+}
+
+void TestWindow::settle()
+{
+    // A repaint can post the next one (a caption that changes), so let the queue drain.
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+void TestWindow::click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+}
+
+bool TestWindow::answer(int row)
+{
+    QListWidgetItem *item = form()->Respuesta->item(row);
+    if (!item) return false;
+    const QRect place = form()->Respuesta->visualItemRect(item);
+    if (!form()->Respuesta->viewport()->rect().contains(place.center())) return false;
+    QTest::mouseClick(form()->Respuesta->viewport(), Qt::LeftButton, {}, place.center());
+    settle();
+    return true;
+}
+
+bool TestWindow::answerQuestion(bool right)
+{
+    click(form()->TEST);
+    if (!form()->Respuesta->isVisible()) return false;
+    const int key = plates::AnswerClass(PairCode);
+    if (key < 1) return false;
+    return answer(right ? key - 1 : key % plates::kClassCount);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void TestWindow::controlsAtStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");  // a width of 0 marks a label that sizes to its text
+    QTest::addColumn<bool>("visible");
+
+    const QString form = QStringLiteral("Form1");
+    auto row = [](const char *name, const QString &parent, QRect place, bool visible) {
+        QTest::newRow(name) << QString::fromLatin1(name) << parent << place << visible;
+    };
+    row("PaintBox1", form, {8, 24, 625, 425}, true);
+    row("Label1", form, {432, 472, 0, 0}, false);
+    row("Label2", form, {360, 472, 0, 0}, false);
+    row("Label3", form, {8, 8, 633, 32}, false);
+    row("Label4", form, {200, 450, 0, 0}, true);
+    row("Label5", form, {200, 472, 0, 0}, true);
+    row("FALLOS_", form, {56, 476, 129, 12}, true);
+    row("aciertos_", form, {56, 456, 129, 12}, true);
+    row("Shape1", form, {4, 448, 229, 46}, true);
+    row("Label6", form, {8, 456, 0, 0}, true);
+    row("Label7", form, {8, 472, 0, 0}, true);
+    row("NOMRECTA_", form, {312, 448, 313, 17}, true);
+    row("DEFRECTA_", form, {312, 472, 313, 17}, true);
+    row("Label8", form, {488, 455, 0, 0}, true);
+    row("Label9", form, {176, 0, 0, 0}, true);
+    row("fondo", form, {576, 464, 49, 17}, false);
+    row("ToolBar1", form, {0, 501, 648, 42}, true);
+    row("ToolBar2", QStringLiteral("ToolBar1"), {0, 2, 329, 39}, true);
+    row("ToolBar3", QStringLiteral("ToolBar1"), {329, 2, 328, 39}, true);
+    row("TEST", form, {240, 452, 65, 41}, true);
+    row("Respuesta", form, {120, 80, 401, 337}, false);
+    row("Memo1", form, {112, 80, 441, 337}, true);
+
+    const char *left[] = {"OBLq", "PARq", "PROYVq", "PROYHq", "HORq", "FROq", "PERq", "PLTq"};
+    const int leftX[] = {0, 41, 79, 117, 155, 193, 231, 269};
+    const char *right[] = {"OBL", "PAR", "PROYV", "PROYH", "HOR", "FRO", "PER", "PLT"};
+    for (int i = 0; i < 8; ++i) {
+        row(left[i], QStringLiteral("ToolBar2"), {leftX[i], 2, i == 0 ? 41 : 38, 33}, true);
+        row(right[i], QStringLiteral("ToolBar3"), {38 * i, 2, 38, 33}, true);
+    }
+}
+
+void TestWindow::controlsAtStart()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(bool, visible);
+    QVERIFY(start());
+
+    auto *control = form()->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->isVisible(), visible);
+    QCOMPARE(control->pos(), place.topLeft());
+    if (place.width() > 0) {
+        QCOMPARE(control->size(), place.size());
+    } else {
+        // A label that sizes itself shows its whole text.
+        auto *label = qobject_cast<QLabel *>(control);
+        QVERIFY(label);
+        const QSize text = QFontMetrics(label->font()).size(0, label->text());
+        QVERIFY2(label->width() >= text.width() && label->height() >= text.height(),
+                 qPrintable(QStringLiteral("%1 is %2 x %3 for a text of %4 x %5")
+                                .arg(name)
+                                .arg(label->width())
+                                .arg(label->height())
+                                .arg(text.width())
+                                .arg(text.height())));
+    }
+}
+
+void TestWindow::fontsAndColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("role");  // the palette role the control draws its text in
+    QTest::addColumn<QColor>("color");
+
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const QString comic = QStringLiteral("Comic Sans MS");
+    const int label = QPalette::WindowText;
+    QTest::newRow("NOMRECTA_") << "NOMRECTA_" << 16 << true << false << sans << label << kAqua;
+    QTest::newRow("DEFRECTA_") << "DEFRECTA_" << 16 << true << false << sans << label << kAqua;
+    QTest::newRow("Label1") << "Label1" << 19 << false << false << sans << label << QColor(255, 0, 0);
+    QTest::newRow("Label3") << "Label3" << 13 << true << false << sans << label << kYellow;
+    QTest::newRow("Label4") << "Label4" << 16 << true << false << sans << label << kYellow;
+    QTest::newRow("Label6") << "Label6" << 11 << false << false << sans << label << QColor(0, 255, 0);
+    QTest::newRow("Label8") << "Label8" << 9 << false << false << QStringLiteral("Arial") << label << kYellow;
+    QTest::newRow("Label9") << "Label9" << 20 << true << true << comic << label << kYellow;
+    QTest::newRow("TEST") << "TEST" << 15 << true << false << sans << int(QPalette::ButtonText)
+                          << QColor(255, 0, 0);
+    QTest::newRow("Respuesta") << "Respuesta" << 24 << true << false << sans << int(QPalette::Text)
+                               << QColor(0, 0, 128);
+    QTest::newRow("Memo1") << "Memo1" << 16 << false << false << comic << int(QPalette::Text)
+                           << QColor(0, 128, 128);
+}
+
+void TestWindow::fontsAndColours()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, face);
+    QFETCH(int, role);
+    QFETCH(QColor, color);
+    QVERIFY(start());
+
+    auto *control = form()->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->font().pixelSize(), pixels);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->font().italic(), italic);
+    QCOMPARE(control->font().family(), face);
+    QCOMPARE(control->palette().color(QPalette::ColorRole(role)), color);
+}
+
+void TestWindow::stateAtStart()
+{
+    QVERIFY(start());
+    TForm1 &f = *form();
+
+    QCOMPARE(f.size(), QSize(648, 543));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Merlado"));
+    QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(f.Memo1->palette().color(QPalette::Base), QColor(192, 220, 192));
+    QVERIFY(!f.Memo1->isReadOnly());
+
+    const QStringList splash = f.Memo1->toPlainText().split(QLatin1Char('\n'));
+    const QString rule(40, QLatin1Char('_'));
+    const QStringList expected = {rule,
+                                  QString(16, QLatin1Char(' ')),
+                                  QString(11, QLatin1Char(' ')) + QStringLiteral("TRAZALIA"),
+                                  rule,
+                                  QString(),
+                                  QString(),
+                                  QString(21, QLatin1Char(' ')) + QStringLiteral("SISTEMA DIÉDRICO"),
+                                  QStringLiteral(" "),
+                                  QString(12, QLatin1Char(' ')) + QStringLiteral("MERLADO"),
+                                  QString(),
+                                  rule,
+                                  QString()};
+    QCOMPARE(splash.size(), 13);
+    QCOMPARE(splash.mid(0, 12), expected);
+    QVERIFY(!splash.last().trimmed().isEmpty());
+
+    for (SpeedButton *button : f.firstRow() + f.secondRow())
+        QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+    QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.TEST));
+
+    QCOMPARE(f.Label4->text(), QStringLiteral("0"));
+    QCOMPARE(f.Label5->text(), QStringLiteral("0"));
+    QCOMPARE(f.aciertos_->progress(), 0);
+    QCOMPARE(f.FALLOS_->progress(), 0);
+    QCOMPARE(f.Respuesta->count(), plates::kClassCount);
+    for (int i = 0; i < f.Respuesta->count(); ++i)
+        QCOMPARE(f.Respuesta->item(i)->text(), plates::AnswerItems().at(i));
+
+    // The first repaint drew the picture alone and emptied "NOMBRE" and "DEFINICIÓN".
+    QCOMPARE(PairCode, 0);
+    QCOMPARE(f.NOMRECTA_->text(), QString());
+    QCOMPARE(f.DEFRECTA_->text(), QString());
+    QCOMPARE(f.paintBoxImage().convertToFormat(QImage::Format_RGB32), pictureAlone());
+
+    // The paint box's picture shows at the paint box's place in the window: compare the strip
+    // left of the splash text and above the score's frame, where no control covers it.
+    const QRect strip(0, 0, f.Memo1->x() - f.PaintBox1->x(), f.Shape1->y() - f.PaintBox1->y());
+    const QImage shown = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(strip.translated(f.PaintBox1->pos())), pictureAlone().copy(strip));
+    QVERIFY(m_reports.isEmpty());
+}
+
+void TestWindow::setUpRunsOnce_data()
+{
+    QTest::addColumn<bool>("hideAndShow");
+    QTest::newRow("shown again") << true;
+    QTest::newRow("activated again") << false;
+}
+
+void TestWindow::setUpRunsOnce()
+{
+    QFETCH(bool, hideAndShow);
+    QVERIFY(start());
+    Hits = 3;
+    Misses = 4;
+    delgraph::SetPaletteEntry(5, 1, 2, 3);
+    // A reread would take every entry from this file.
+    QFile file(plates::kPaletteFile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(paletteBytes(QList<QColor>(16, QColor(9, 9, 9)))) == 48);
+    file.close();
+
+    if (hideAndShow) {
+        form()->hide();
+        settle();
+        form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form()));
+    } else {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form(), &activate);
+    }
+    settle();
+
+    QCOMPARE(Hits, 3);
+    QCOMPARE(Misses, 4);
+    QCOMPARE(paletteEntry(5), QColor(1, 2, 3));
+    QCOMPARE(paletteEntry(0), kDefaultPalette[0]);
+    QCOMPARE(paletteEntry(1), QColor(250, 250, 255));
+    QVERIFY(m_reports.isEmpty());
+}
+
+void TestWindow::uncoveringRedrawsCurrentPair()
+{
+    QVERIFY(prepareFolder());
+    const QImage eleven = referencePlates({11}).value(11);
+    QVERIFY(openForm());
+    // A pair set behind the window's back shows at the next repaint.
+    PairCode = 11;
+    form()->hide();
+    settle();
+    form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form()));
+    settle();
+    QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("Oblicua"));
+    QCOMPARE(form()->DEFRECTA_->text(), QStringLiteral("Obl. al H, Obl. al V"));
+    QCOMPARE(form()->paintBoxImage(), eleven);
+    QVERIFY(eleven != pictureAlone());
+}
+
+void TestWindow::paletteFile_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<QList<QColor>>("palette");
+
+    // A file whose every entry differs from the default one.
+    QList<QColor> own;
+    for (int i = 0; i < 16; ++i) own << QColor(i * 16 + 1, 250 - i * 16, i * 5 + 3);
+    const QByteArray ownFile = paletteBytes(own);
+    const QList<QColor> defaults(kDefaultPalette.begin(), kDefaultPalette.end());
+
+    QList<QColor> overridden = own;
+    overridden[1] = overridden[13] = QColor(250, 250, 255);
+    overridden[10] = QColor(5, 250, 5);
+    QList<QColor> shortRead = own;
+    shortRead[15] = defaults[15];
+
+    const QString notFound = QStringLiteral("File not found.");
+    const QString beyondEnd = QStringLiteral("Read beyond end of file.");
+    QTest::newRow("no file") << false << QByteArray() << QStringList{notFound} << defaults;
+    QTest::newRow("empty file") << true << QByteArray() << QStringList{beyondEnd} << defaults;
+    QTest::newRow("47 bytes") << true << ownFile.left(47) << QStringList{beyondEnd} << shortRead;
+    QTest::newRow("48 bytes") << true << ownFile << QStringList() << overridden;
+}
+
+void TestWindow::paletteFile()
+{
+    QFETCH(bool, withFile);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, reports);
+    QFETCH(QList<QColor>, palette);
+    QVERIFY(start(file, withFile));
+
+    QCOMPARE(m_reports, reports);
+    for (int i = 0; i < 16; ++i) QCOMPARE(paletteEntry(i), palette.at(i));
+    QCOMPARE(Hits, 0);
+    QCOMPARE(Misses, 0);
+    QCOMPARE(form()->Label4->text(), QStringLiteral("0"));
+
+    // One report per run, whatever happens to the window afterwards; and the program runs on.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form(), &activate);
+    click(form()->OBL);
+    click(form()->OBLq);
+    QCOMPARE(m_reports, reports);
+    QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("Oblicua"));
+    QCOMPARE(form()->DEFRECTA_->text(), QStringLiteral("Obl. al H, Obl. al V"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plane buttons
+
+void TestWindow::oneRowOnly_data()
+{
+    QTest::addColumn<bool>("rightRow");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("PROYV alone") << true << 3 << 30 << "3"
+                                 << "0";
+    QTest::newRow("HORq alone") << false << 5 << 5 << "0"
+                                << "5";
+}
+
+void TestWindow::oneRowOnly()
+{
+    QFETCH(bool, rightRow);
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QVERIFY(start());
+
+    const auto row = rightRow ? form()->firstRow() : form()->secondRow();
+    click(row.at(kind - 1));
+
+    QCOMPARE(PairCode, code);
+    QCOMPARE(form()->Label1->text(), first);
+    QCOMPARE(form()->Label2->text(), second);
+    QVERIFY(!form()->Memo1->isVisible());
+    QCOMPARE(form()->NOMRECTA_->text(), QString());
+    QCOMPARE(form()->DEFRECTA_->text(), QString());
+    QCOMPARE(form()->paintBoxImage().convertToFormat(QImage::Format_RGB32), pictureAlone());
+}
+
+void TestWindow::pairOfButtons_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("definition");
+    QTest::newRow("OBL + OBLq") << 1 << 1 << 11 << "Oblicua"
+                                << "Obl. al H, Obl. al V";
+    QTest::newRow("OBL + PARq") << 1 << 2 << 12 << "Oblicua"
+                                << "Obl al H, Obl. al V";
+    QTest::newRow("PAR + OBLq") << 2 << 1 << 21 << "Oblicua"
+                                << "Obl al H, Obl. al V";
+    QTest::newRow("PROYV + HORq") << 3 << 5 << 35 << "De Punta"
+                                  << "Par. al H, Perp. al V";
+    QTest::newRow("PLT + PLTq") << 8 << 8 << 88 << QStringLiteral("Línea de Tierra") << "";
+}
+
+void TestWindow::pairOfButtons()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    QFETCH(QString, definition);
+    QVERIFY(prepareFolder());
+    const QImage plate = referencePlates({code}).value(code);
+    QVERIFY(openForm());
+
+    // The left-hand row first, as a user who has already picked the second plane.
+    click(form()->secondRow().at(second - 1));
+    click(form()->firstRow().at(first - 1));
+
+    QCOMPARE(FirstPlane, first);
+    QCOMPARE(SecondPlane, second);
+    QCOMPARE(PairCode, code);
+    QCOMPARE(form()->Label1->text(), QString::number(first));
+    QCOMPARE(form()->Label2->text(), QString::number(second));
+    QCOMPARE(form()->NOMRECTA_->text(), name);
+    QCOMPARE(form()->DEFRECTA_->text(), definition);
+    QCOMPARE(form()->paintBoxImage(), plate);
+}
+
+void TestWindow::mirrorPairsDrawTheSamePlate()
+{
+    QVERIFY(prepareFolder());
+    const QImage reference = referencePlates({12}).value(12);
+    QVERIFY(openForm());
+    click(form()->OBL);
+    click(form()->PARq);
+    QCOMPARE(PairCode, 12);
+    const QImage twelve = form()->paintBoxImage().copy();
+    QCOMPARE(twelve, reference);
+    const QString name = form()->NOMRECTA_->text();
+    const QString definition = form()->DEFRECTA_->text();
+
+    click(form()->PAR);
+    click(form()->OBLq);
+    QCOMPARE(PairCode, 21);
+    QCOMPARE(form()->paintBoxImage(), twelve);
+    QCOMPARE(form()->NOMRECTA_->text(), name);
+    QCOMPARE(form()->DEFRECTA_->text(), definition);
+}
+
+void TestWindow::pressingInARowReleasesOnlyThatRow()
+{
+    QVERIFY(start());
+    click(form()->HOR);
+    click(form()->PERq);
+    click(form()->FRO);
+
+    QVERIFY(!form()->HOR->isChecked());
+    QVERIFY(form()->FRO->isChecked());
+    QVERIFY(form()->PERq->isChecked());
+    QCOMPARE(FirstPlane, 6);
+    QCOMPARE(SecondPlane, 7);
+    QCOMPARE(PairCode, 67);
+    QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("Vertical"));
+}
+
+void TestWindow::pressingTheDownButtonReleasesIt()
+{
+    QVERIFY(start());
+    click(form()->OBL);
+    click(form()->OBLq);
+    const QImage eleven = form()->paintBoxImage().copy();
+
+    // Releasing both buttons keeps the last kinds, the plate and its captions; the splash
+    // text stays gone.
+    click(form()->OBLq);
+    QVERIFY(!form()->OBLq->isChecked());
+    click(form()->OBL);
+    QVERIFY(!form()->OBL->isChecked());
+    QCOMPARE(PairCode, 11);
+    QCOMPARE(form()->Label1->text(), QStringLiteral("1"));
+    QCOMPARE(form()->Label2->text(), QStringLiteral("1"));
+    QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("Oblicua"));
+    QCOMPARE(form()->DEFRECTA_->text(), QStringLiteral("Obl. al H, Obl. al V"));
+    QCOMPARE(form()->paintBoxImage(), eleven);
+    QVERIFY(!form()->Memo1->isVisible());
+
+    form()->hide();
+    settle();
+    form()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form()));
+    settle();
+    QVERIFY(!form()->Memo1->isVisible());
+}
+
+void TestWindow::plate11PointMarks()
+{
+    QVERIFY(start());
+    click(form()->OBL);
+    click(form()->OBLq);
+    const QImage plate = form()->paintBoxImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = pictureAlone();
+    QVERIFY(plate != picture);
+
+    // Each mark is a ring of radius 2; its left and right sides lie off the vertical
+    // projectors that run through the marks.
+    const QPoint marks[] = {{141, 91}, {141, 187}, {94, 236}, {94, 187}};
+    for (const QPoint &mark : marks) {
+        auto yellowBeside = [&](const QImage &image) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx : {-2, -1, 1, 2})
+                    if (image.pixelColor(mark + QPoint(dx, dy)) == kMarkYellow) return true;
+            return false;
+        };
+        const QString where = QStringLiteral("(%1, %2)").arg(mark.x()).arg(mark.y());
+        QVERIFY2(yellowBeside(plate), qPrintable(where));
+        QVERIFY2(!yellowBeside(picture), qPrintable(where));
+    }
+}
+
+void TestWindow::unchangedCaptionsCauseNoRepaint()
+{
+    QVERIFY(start());
+    click(form()->OBL);
+    click(form()->OBLq);
+    PaintCounter paints;
+    form()->NOMRECTA_->installEventFilter(&paints);
+
+    form()->FormPaint(form());
+    settle();
+    QCOMPARE(paints.count, 0);
+
+    // The counter does see the label repaint once its text changes.
+    PairCode = 55;
+    form()->FormPaint(form());
+    settle();
+    QVERIFY(paints.count > 0);
+    QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("¡No hay intersección!"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Quiz
+
+void TestWindow::testOpensAQuestion()
+{
+    QVERIFY(prepareFolder());
+    QList<int> codes;
+    for (int a = 1; a <= 8; ++a)
+        for (int b = 1; b <= 8; ++b) codes << 10 * a + b;
+    const QHash<int, QImage> drawn = referencePlates(codes);
+    QVERIFY(openForm());
+    click(form()->TEST);
+    TForm1 &f = *form();
+
+    QVERIFY(!f.TEST->isVisible());
+    QVERIFY(!f.Label9->isVisible());
+    QVERIFY(!f.Memo1->isVisible());
+    QVERIFY(f.Respuesta->isVisible());
+    QVERIFY(f.Label3->isVisible());
+
+    const int a = PairCode / 10;
+    const int b = PairCode % 10;
+    QVERIFY2(a >= 1 && a <= 8 && b >= 1 && b <= 8, qPrintable(QString::number(PairCode)));
+    QCOMPARE(f.Label3->text(), questionText(a, b));
+    QCOMPARE(FirstPlane, 0);
+    QCOMPARE(SecondPlane, 0);
+
+    // The repaint that follows already shows the asked pair.
+    const plates::PlateEntry *plate = plates::FindPlate(PairCode);
+    QVERIFY(plate);
+    QCOMPARE(f.NOMRECTA_->text(), plate->name);
+    QCOMPARE(f.DEFRECTA_->text(), plate->definition);
+    QCOMPARE(f.paintBoxImage(), drawn.value(PairCode));
+    QCOMPARE(f.Respuesta->visualItemRect(f.Respuesta->item(0)).height(), 29);
+    QCOMPARE(Hits + Misses, 0);
+}
+
+void TestWindow::scoring_data()
+{
+    QTest::addColumn<QString>("answers");  // R right, W wrong, in order
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("misses");
+    QTest::addColumn<QColor>("nameColor");
+    QTest::newRow("right") << "R" << 1 << 0 << kAqua;
+    QTest::newRow("wrong") << "W" << 0 << 1 << kYellow;
+    QTest::newRow("wrong then right") << "WR" << 1 << 1 << kAqua;
+    QTest::newRow("right then wrong twice") << "RWW" << 1 << 2 << kYellow;
+}
+
+void TestWindow::scoring()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, hits);
+    QFETCH(int, misses);
+    QFETCH(QColor, nameColor);
+    QVERIFY(start());
+
+    for (QChar answerKind : answers) QVERIFY(answerQuestion(answerKind == QLatin1Char('R')));
+    TForm1 &f = *form();
+
+    QCOMPARE(Hits, hits);
+    QCOMPARE(Misses, misses);
+    QCOMPARE(LastAnswerRight, answers.endsWith(QLatin1Char('R')));
+    QCOMPARE(m_beeps, misses);
+    QCOMPARE(f.Label4->text(), QString::number(hits));
+    QCOMPARE(f.Label5->text(), QString::number(misses));
+    QCOMPARE(f.aciertos_->progress(), hits);
+    QCOMPARE(f.FALLOS_->progress(), misses);
+    QCOMPARE(TForm1::LabelColor(f.NOMRECTA_), nameColor);
+    QCOMPARE(TForm1::LabelColor(f.DEFRECTA_), kAqua);
+
+    // Back to browsing, with the asked pair on show.
+    QVERIFY(f.TEST->isVisible());
+    QVERIFY(f.Label9->isVisible());
+    QVERIFY(!f.Respuesta->isVisible());
+    QVERIFY(!f.Label3->isVisible());
+    const plates::PlateEntry *plate = plates::FindPlate(PairCode);
+    QVERIFY(plate);
+    QCOMPARE(f.NOMRECTA_->text(), plate->name);
+    QCOMPARE(f.DEFRECTA_->text(), plate->definition);
+}
+
+void TestWindow::nameStaysYellowThroughPlaneClicks()
+{
+    QVERIFY(start());
+    QVERIFY(answerQuestion(false));
+    click(form()->OBL);
+    click(form()->OBLq);
+    click(form()->PAR);
+    QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("Oblicua"));
+    QCOMPARE(TForm1::LabelColor(form()->NOMRECTA_), kYellow);
+
+    QVERIFY(answerQuestion(true));
+    QCOMPARE(TForm1::LabelColor(form()->NOMRECTA_), kAqua);
+    QCOMPARE(m_beeps, 1);
+}
+
+void TestWindow::mirrorPairsAcceptTheSameItem_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("item");
+    QTest::newRow("12 takes item 1") << 12 << 1;
+    QTest::newRow("21 takes item 1") << 21 << 1;
+    QTest::newRow("58 takes item 2") << 58 << 2;
+    QTest::newRow("85 takes item 2") << 85 << 2;
+}
+
+void TestWindow::mirrorPairsAcceptTheSameItem()
+{
+    QFETCH(int, code);
+    QFETCH(int, item);
+    QVERIFY(start());
+    click(form()->TEST);
+    PairCode = code;
+    QVERIFY(answer(item - 1));
+    QCOMPARE(Hits, 1);
+    QCOMPARE(Misses, 0);
+    QCOMPARE(m_beeps, 0);
+}
+
+void TestWindow::countersPastOneHundred()
+{
+    QVERIFY(start());
+    for (int i = 0; i < 101; ++i) QVERIFY(answerQuestion(true));
+    TForm1 &f = *form();
+
+    QCOMPARE(Hits, 101);
+    QCOMPARE(f.Label4->text(), QStringLiteral("101"));
+    // The count shows whole, though the label was laid out for a single digit.
+    QVERIFY(f.Label4->width() >= QFontMetrics(f.Label4->font()).horizontalAdvance("101"));
+    QCOMPARE(f.aciertos_->progress(), 100);
+    QCOMPARE(f.aciertos_->text(), QStringLiteral("100%"));
+    QCOMPARE(f.FALLOS_->progress(), 0);
+    QCOMPARE(f.FALLOS_->text(), QStringLiteral("0%"));
+    QCOMPARE(m_beeps, 0);
+}
+
+void TestWindow::arrowKeysScoreOnce()
+{
+    QVERIFY(start());
+    TForm1 &f = *form();
+    auto keyAnswerIsRight = [&] { return f.Respuesta->currentRow() + 1 == plates::AnswerClass(PairCode); };
+
+    click(f.TEST);
+    QTest::keyClick(f.Respuesta, Qt::Key_Down);
+    settle();
+    QCOMPARE(Hits + Misses, 1);
+    QCOMPARE(Hits, keyAnswerIsRight() ? 1 : 0);
+    QVERIFY(!f.Respuesta->isVisible());
+    QVERIFY(f.TEST->isVisible());
+
+    // The next question keeps the last answer highlighted; moving on from it scores again.
+    click(f.TEST);
+    const int before = f.Respuesta->currentRow();
+    QVERIFY(before >= 0);
+    QTest::keyClick(f.Respuesta, Qt::Key_Down);
+    settle();
+    QCOMPARE(f.Respuesta->currentRow(), before + 1);
+    QCOMPARE(Hits + Misses, 2);
+    QVERIFY(!f.Respuesta->isVisible());
+}
+
+void TestWindow::planeClickDuringAQuestion()
+{
+    QVERIFY(start());
+    click(form()->TEST);
+    const QString question = form()->Label3->text();
+
+    click(form()->OBL);
+    click(form()->OBLq);
+    TForm1 &f = *form();
+    QCOMPARE(PairCode, 11);
+    QVERIFY(f.Respuesta->isVisible());
+    QVERIFY(f.Label3->isVisible());
+    QVERIFY(!f.TEST->isVisible());
+    QCOMPARE(f.Label3->text(), question);
+    QCOMPARE(f.NOMRECTA_->text(), QStringLiteral("Oblicua"));
+
+    // The answer is judged against the buttons' pair.
+    QVERIFY(answer(0));
+    QCOMPARE(Hits, 1);
+    QCOMPARE(Misses, 0);
+}
+
+void TestWindow::pairWithoutPlateDuringAQuestion()
+{
+    QVERIFY(start());
+    // PROYV with the left-hand row never used: pair 30, which no item matches. Each click
+    // toggles PROYV, and either way the pair stays 30.
+    for (int item = 0; item < plates::kClassCount; ++item) {
+        click(form()->TEST);
+        click(form()->PROYV);
+        QCOMPARE(PairCode, 30);
+        QVERIFY(form()->Respuesta->isVisible());
+        QVERIFY(answer(item));
+        QCOMPARE(Misses, item + 1);
+    }
+    QCOMPARE(Hits, 0);
+    QCOMPARE(m_beeps, plates::kClassCount);
+    QCOMPARE(form()->NOMRECTA_->text(), QString());
+}
+
+void TestWindow::questionDistribution()
+{
+    QVERIFY(start());
+    const int draws = 8000;
+    std::array<int, 9> firsts{}, seconds{};
+    std::array<int, 89> pairs{};
+    for (int i = 0; i < draws; ++i) {
+        AskQuestion();
+        const int a = PairCode / 10, b = PairCode % 10;
+        QVERIFY2(a >= 1 && a <= 8 && b >= 1 && b <= 8, qPrintable(QString::number(PairCode)));
+        ++firsts[size_t(a)];
+        ++seconds[size_t(b)];
+        ++pairs[size_t(PairCode)];
+    }
+    QCOMPARE(form()->Label3->text(), questionText(PairCode / 10, PairCode % 10));
+
+    // Chi-square against equal chances. The bounds lie far out in the tail (7 degrees of
+    // freedom: 40; 63 degrees: 150), so only a skewed or stuck draw fails.
+    auto chiSquare = [](auto counts, double expected) {
+        double sum = 0;
+        for (int n : counts) sum += (n - expected) * (n - expected) / expected;
+        return sum;
+    };
+    const double perKind = draws / 8.0;
+    const double chiFirst = chiSquare(std::vector<int>(firsts.begin() + 1, firsts.end()), perKind);
+    const double chiSecond = chiSquare(std::vector<int>(seconds.begin() + 1, seconds.end()), perKind);
+    QVERIFY2(chiFirst < 40, qPrintable(QString::number(chiFirst)));
+    QVERIFY2(chiSecond < 40, qPrintable(QString::number(chiSecond)));
+
+    std::vector<int> perPair;
+    int equal = 0;
+    for (int a = 1; a <= 8; ++a)
+        for (int b = 1; b <= 8; ++b) {
+            perPair.push_back(pairs[size_t(10 * a + b)]);
+            if (a == b) equal += pairs[size_t(10 * a + b)];
+        }
+    const double chiPairs = chiSquare(perPair, draws / 64.0);
+    QVERIFY2(chiPairs < 150, qPrintable(QString::number(chiPairs)));
+    QVERIFY(equal > 0);
+    QVERIFY(equal < draws);
+}
+
+void TestWindow::everyQuestionFitsItsLabel()
+{
+    QVERIFY(start());
+    QLabel *label = form()->Label3;
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->alignment() & Qt::AlignHCenter);
+    const QFontMetrics metrics(label->font());
+    for (int a = 1; a <= 8; ++a)
+        for (int b = 1; b <= 8; ++b) {
+            label->setText(questionText(a, b));
+            const QRect needed =
+                metrics.boundingRect(label->rect(), Qt::AlignCenter | Qt::TextWordWrap, label->text());
+            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                     qPrintable(QStringLiteral("%1: %2 x %3")
+                                    .arg(label->text())
+                                    .arg(needed.width())
+                                    .arg(needed.height())));
+        }
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
