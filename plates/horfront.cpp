@@ -1,17 +1,276 @@
 // Plates of the horizontal and frontal planes with the planes after them.
+#include <cmath>
+
+#include "delgraph/worldwin.h"
 #include "plates/elements.h"
 #include "plates/plates.h"
 
 namespace plates {
 
-void Plate55() {}  // not drawn yet
+using delgraph::WorldLine;
 
-void Plate56() {}  // not drawn yet
+namespace {
 
-void Plate57() {}  // not drawn yet
+// The panel's extent: x along the ground line, height above it, depth below it.
+constexpr double kPanelLeft = 13, kPanelWidth = 207, kPanelHeight = 141, kPanelDepth = 158;
 
-void Plate58() {}  // not drawn yet
+// A point of space in the 3-D view of the background picture, given as the panel shows it: x
+// along the ground line, its depth in front of the vertical plane (how far its horizontal
+// projection lies below the ground line) and its height over the horizontal plane (how far its
+// vertical projection lies above it). The picture's vertical plane spans the panel's width and
+// height, its horizontal plane the panel's width and depth; the horizontal plane widens toward
+// the viewer, and heights grow with it.
+WPoint Space(double x, double depth, double height)
+{
+    const double s = (x - kPanelLeft) / kPanelWidth, t = depth / kPanelDepth;
+    // Between the horizontal plane's corners (246, 256), (461, 214), (381, 402) and (606, 264).
+    const double footX = 246 + 215 * s + 135 * t + 10 * s * t;
+    const double footY = 256 - 42 * s + 146 * t - 96 * s * t;
+    // The full height of the panel reaches the vertical plane's top edge at y 50.
+    const double scale = (206 - 42 * s) / kPanelHeight * (1 + 0.2 * t);
+    return {int(std::lround(footX)), int(std::lround(footY - height * scale))};
+}
 
-void Plate66() {}  // not drawn yet
+// Where the line through a and b crosses the line through c and d, on the screen.
+WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / (rx * sy - ry * sx);
+    return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
+}
+
+void Line(WPoint a, WPoint b, int colour)
+{
+    WorldLine(a.x, a.y, b.x, b.y, colour);
+}
+
+}  // namespace
+
+// Two horizontal planes: P (palette 10) high, Q (palette 12) low. Both have only a vertical
+// trace, parallel to the ground line; they never meet.
+void Plate55()
+{
+    const int left = 30, right = 200;  // both traces, and both planes in space, span these x
+    const int zP = 95, zQ = 45;        // heights of P and Q
+    const int depth = 110;             // both planes reach this far in front of the vertical plane
+
+    // Seen from above, the higher plane P lies over Q. P is laid in two passes that share three
+    // corners; the second runs P's back edge, its vertical trace in space, a few units further
+    // along the vertical plane.
+    const int overrun = 5;
+    Region(kPlaneRed,
+           {Space(left, 0, zQ), Space(right, 0, zQ), Space(right, depth, zQ), Space(left, depth, zQ)});
+    Region(kPlaneGreen,
+           {Space(left, 0, zP), Space(right, 0, zP), Space(right, depth, zP), Space(left, depth, zP)});
+    Region(kPlaneGreen, {Space(left, 0, zP), Space(right + overrun, 0, zP), Space(right, depth, zP),
+                         Space(left, depth, zP)});
+
+    Trace(kPlaneGreen, {left, kGround - zP}, {right, kGround - zP});
+    Trace(kPlaneRed, {left, kGround - zQ}, {right, kGround - zQ});
+
+    const int middle = (left + right) / 2;
+    TextPen();
+    Caption({40, 360}, {QStringLiteral("Son paralelos")});
+    Label({middle - 7, kGround - zP - 20}, QStringLiteral("P`"));
+    Label({middle - 7, kGround - zQ - 20}, QStringLiteral("Q`"));
+}
+
+// P horizontal, Q frontal: i is parallel to the ground line, at P's height and Q's depth. Its
+// vertical projection lies on P's vertical trace (palette 9), its horizontal projection on Q's
+// horizontal trace (palette 13); i itself and P's visible parts are drawn in palette 12.
+void Plate56()
+{
+    const int left = 40, right = 190;  // both planes end here in space, and so does i
+    const int zP = 70;                 // P's height
+    const int yQ = 50;                 // Q's depth
+    const int yP = 120;                // P reaches this far forward
+    const int qTop = 125;              // Q's height, enough to hide P behind it
+
+    const WPoint backLeft = Space(left, 0, zP), backRight = Space(right, 0, zP);
+    const WPoint frontLeft = Space(left, yP, zP), frontRight = Space(right, yP, zP);
+    const WPoint iLeft = Space(left, yQ, zP), iRight = Space(right, yQ, zP);
+    // Q's left edge rises straight up from i's left end and crosses P's back edge here.
+    const WPoint behindQ = Meet(backLeft, backRight, iLeft, {iLeft.x, iLeft.y - 1});
+
+    // P's outline first: Q then stands across it, and only where Q does not cover it, it shows.
+    SetPen(kConstruction1, 0, 1);
+    Line(backLeft, backRight, kConstruction1);
+    Line(backLeft, frontLeft, kConstruction1);
+    Line(backRight, frontRight, kConstruction1);
+    Line(frontLeft, frontRight, kConstruction1);
+    Region(kLineWhite,
+           {Space(left, yQ, 0), Space(left, yQ, qTop), Space(right, yQ, qTop), Space(right, yQ, 0)});
+    // Of P behind Q, the corner left of Q's left edge shows; all of P in front of Q shows.
+    Region(kPlaneRed, {backLeft, behindQ});
+    Region(kPlaneRed, {backLeft, behindQ, iLeft});
+    Region(kPlaneRed, {iLeft, iRight, frontRight, frontLeft});
+    SetPen(kPlaneRed, 0, 3);
+    Line(iLeft, iRight, kPlaneRed);
+    SetPen(kYellow, 0, 1);
+    Line(iLeft, iRight, kYellow);
+
+    Trace(kLineWhite, {22, kGround + yQ}, {212, kGround + yQ});
+    Trace(kLightBlue, {22, kGround - zP}, {212, kGround - zP});
+    const WPoint vLeft{left, kGround - zP}, vRight{right, kGround - zP};  // i' over P's trace
+    const WPoint hLeft{left, kGround + yQ}, hRight{right, kGround + yQ};  // i over Q's trace
+    SetPen(kPlaneRed, 0, 3);
+    Line(vLeft, vRight, kPlaneRed);
+    Line(hLeft, hRight, kPlaneRed);
+
+    Projector(hLeft, vLeft);
+    Projector(hRight, vRight);
+    PointMarks({vLeft, vRight, hLeft, hRight});
+
+    const int middle = (left + right) / 2;
+    TextPen();
+    Label({middle - 18, vLeft.y - 20}, QStringLiteral("P`=i`"));
+    Label({middle - 14, hLeft.y - 20}, QStringLiteral("Q=i"));
+    // This caption's second and third lines stand 21 and 41 units under the first.
+    Caption({25, 356}, {QStringLiteral("Interseccion de")});
+    Caption({25, 377}, {QStringLiteral("Horizontal con"), QStringLiteral("Frontal")});
+}
+
+// P profile, the other plane horizontal (palette 11, no letter): i is perpendicular to the
+// vertical plane. Its vertical projection is a point on the horizontal plane's trace straight
+// above P's line; its horizontal projection is P's horizontal trace.
+void Plate57()
+{
+    const int px = 100;                  // P's line
+    const int zH = 80;                   // the horizontal plane's height
+    const int hLeft = 40, hRight = 200;  // the horizontal plane's extent in space
+    const int depth = 110;               // both planes reach this far forward; so does i
+    const int top = 130;                 // P's height in space
+
+    const WPoint hBackLeft = Space(hLeft, 0, zH), hFrontLeft = Space(hLeft, depth, zH);
+    const WPoint iBack = Space(px, 0, zH), iFront = Space(px, depth, zH);
+    const WPoint foot = Space(px, 0, 0), frontFoot = Space(px, depth, 0);
+    // P's back edge rises straight up from its foot and goes under the horizontal plane here.
+    const WPoint underH = Meet(foot, {foot.x, foot.y - 1}, hBackLeft, hFrontLeft);
+
+    Region(kLightCyan, {hBackLeft, Space(hRight, 0, zH), Space(hRight, depth, zH), hFrontLeft});
+    // P above the horizontal plane stands on it; below it, P shows under the plane's left and
+    // front edges.
+    Region(kPlaneRed, {iBack, Space(px, 0, top), Space(px, depth, top), iFront});
+    Region(kPlaneRed, {foot, underH, hFrontLeft, iFront, frontFoot});
+    SetPen(kLineWhite, 0, 3);
+    Line(iBack, iFront, kLineWhite);
+    SetPen(kYellow, 0, 3);  // the yellow line keeps the width of the white one
+    WorldLine(iBack.x, iBack.y - 1, iFront.x, iFront.y - 1, kYellow);
+
+    Trace(kLightCyan, {22, kGround - zH}, {212, kGround - zH});
+    Trace(kPlaneRed, {px, kGround}, {px, kGround + depth});
+    const WPoint iV{px, kGround - zH};  // i seen end-on
+    SetPen(kPlaneRed, 0, 1);
+    PointMark(iV);
+    Projector({px, kGround}, iV);
+
+    TextPen();
+    Label({px + 6, iV.y - 46}, QStringLiteral("P=P`"));
+    Label({px + 4, iV.y - 21}, QStringLiteral("i`"));
+    Label({px + 6, kGround + depth / 2}, QStringLiteral("i"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal y"),
+                        QStringLiteral("Plano de Perfil")});
+}
+
+// P horizontal (palette 12), Q through the ground line (palette 10), fixed by its point a: i is
+// parallel to the ground line at P's height. Its depth comes from a profile view on the
+// projector of a: there a point stands at its own height and as far right of the profile line
+// as it lies in front of the vertical plane, and arcs about the profile line's foot turn a
+// depth into that distance and back.
+void Plate58()
+{
+    const int ax = 110;                    // a's projector: the profile line
+    const int ya = 45, za = 100;           // a's depth and height
+    const int zP = 60;                     // P's height
+    const int yi = zP * ya / za;           // 27: i's depth, where Q reaches P's height
+    const int qTop = 120;                  // Q's profile trace runs on to this height
+    const int qTopDepth = qTop * ya / za;  // 54: Q's depth there
+    const int left = 60, right = 200;      // P's extent in space, and i's
+    const int qLeft = 20;                  // Q reaches further left than P
+    const int yP = 120;                    // P reaches this far forward, past i
+
+    // 3-D view. Q rises forward from the ground edge at a's slope; seen from above and in
+    // front, it stands over P's back part, and P hides the part of Q under it except left of
+    // P's left edge.
+    const WPoint pBackLeft = Space(left, 0, zP), pFrontLeft = Space(left, yP, zP);
+    const WPoint iLeft = Space(left, yi, zP), iRight = Space(right, yi, zP);
+    const WPoint qFoot = Space(qLeft, 0, 0);
+    const WPoint edgeCrossing = Meet(pBackLeft, pFrontLeft, qFoot, Space(right, 0, 0));
+    SetPen(kPlaneRed, 0, 3);
+    Region(kPlaneRed, {pBackLeft, Space(right, 0, zP), Space(right, yP, zP), pFrontLeft});
+    Region(kPlaneGreen, {iLeft, iRight, Space(right, qTopDepth, qTop), Space(qLeft, qTopDepth, qTop), qFoot,
+                         edgeCrossing, iLeft});
+    SpaceLine(iLeft, iRight, iLeft, iRight);
+
+    // Traces: P's vertical trace; both of Q's lie on the ground line.
+    Trace(kPlaneRed, {22, kGround - zP}, {212, kGround - zP});
+    Trace(kPlaneGreen, {18, kGround}, {214, kGround});
+
+    // The point a and its projector, the profile line, in Q's colour.
+    const WPoint aH{ax, kGround + ya}, aV{ax, kGround - za};
+    const WPoint foot{ax, kGround};
+    SetPen(kPlaneGreen, 0, 1);
+    PointMark(aH);
+    PointMark(aV);
+    AuxLine(aH, aV, kPlaneGreen, 2);
+
+    // a in the profile view: its depth carried round to the ground line, then up to its height.
+    const WPoint aProfile{ax + ya, kGround - za};
+    Arc(foot, ya, kPlaneGreen);
+    AuxLine(aV, aProfile, kPlaneGreen, 2);
+    AuxLine({ax + ya, kGround}, aProfile, kPlaneGreen, 2);
+    SetPen(kPlaneGreen, 0, 1);  // the mark is solid again
+    PointMark(aProfile);
+    // Q's profile trace: from the foot through a's profile projection, on to qTop.
+    Trace(kPlaneGreen, foot, {ax + qTopDepth, kGround - qTop});
+
+    // i in the profile view, where Q's profile trace reaches P's height; its depth is carried
+    // back round on to the profile line.
+    const WPoint iProfile{ax + yi, kGround - zP};
+    AuxLine(iProfile, {ax + yi, kGround}, kPlaneGreen, 2);
+    Arc(foot, yi, kPlaneGreen);
+
+    const WPoint vLeft{left, kGround - zP}, vRight{right, kGround - zP};
+    const WPoint hLeft{left, kGround + yi}, hRight{right, kGround + yi};
+    Projection(vLeft, vRight);
+    Projection(hLeft, hRight);
+    PointMarks({iProfile, {ax, kGround + yi}, vLeft, vRight, hLeft, hRight});
+    Projector(hLeft, vLeft);
+    Projector(hRight, vRight);
+
+    TextPen();
+    Label({56, vLeft.y - 20}, QStringLiteral("P`=i`"));
+    Label({18, kGround - 24}, QStringLiteral("Q=Q`"));
+    Label({aV.x - 16, aV.y - 19}, QStringLiteral("a`"));
+    Label({aH.x - 13, aH.y - 10}, QStringLiteral("a"));
+    Label({aProfile.x + 5, aProfile.y - 3}, QStringLiteral("a``"));
+    Label({ax + qTopDepth + 4, kGround - qTop - 15}, QStringLiteral("Q``"));
+    Label({75, kGround + 3}, QStringLiteral("i"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
+                        QStringLiteral("p.q.pasa por l.t.")});
+}
+
+// Two frontal planes: P (palette 12) near the vertical plane, Q (palette 10) further forward.
+// Both have only a horizontal trace, parallel to the ground line; they never meet.
+void Plate66()
+{
+    const int left = 30, right = 200;  // both traces, and both planes in space, span these x
+    const int yP = 40, yQ = 90;        // depths of P and Q
+    const int top = 110;               // both planes' height in space
+
+    // Q stands in front of P and covers it.
+    Region(kPlaneRed, {Space(left, yP, 0), Space(left, yP, top), Space(right, yP, top), Space(right, yP, 0)});
+    Region(kPlaneGreen,
+           {Space(left, yQ, 0), Space(left, yQ, top), Space(right, yQ, top), Space(right, yQ, 0)});
+
+    Trace(kPlaneGreen, {left, kGround + yQ}, {right, kGround + yQ});
+    Trace(kPlaneRed, {left, kGround + yP}, {right, kGround + yP});
+
+    const int middle = (left + right) / 2;
+    TextPen();
+    Caption({40, 360}, {QStringLiteral("Son Paralelos")});
+    Label({middle - 4, kGround + yP - 20}, QStringLiteral("P"));
+    Label({middle - 4, kGround + yQ - 20}, QStringLiteral("Q"));
+}
 
 }  // namespace plates

@@ -1,21 +1,434 @@
 // Plates of the plane parallel to the ground line with each plane kind after it.
+//
+// In the 2-D panel such a plane has both traces parallel to the ground line: it is given by
+// its height over the ground line (the vertical trace) and its depth in front of the vertical
+// projection plane (the horizontal trace). In a profile view, where depth is carried to the
+// right of the profile line along the ground line, its profile trace joins (depth, 0) to
+// (0, height).
+//
+// The 3-D views place their corners with Space(): the same heights and depths as the panel,
+// set out over the two projection planes of the background picture.
+#include <cmath>
+
+#include "delgraph/delgraph.h"
+#include "delgraph/worldwin.h"
 #include "plates/elements.h"
 #include "plates/plates.h"
 
 namespace plates {
 
-void Plate22() {}  // not drawn yet
+namespace {
 
-void Plate23() {}  // not drawn yet
+// The ground edge of the 3-D view runs from (246, 256) to (461, 214); the top edge of its
+// vertical projection plane lies at y 50, 141 panel units above the ground line, and the
+// front edge of its horizontal projection plane, 158 units in front, runs from (381, 402) to
+// (606, 264). On each projection plane a point is placed between the plane's edges in
+// proportion; a point off both planes is the one on the horizontal plane lifted by its height.
+constexpr double kEdgeLength = 215;  // units along the ground edge
+constexpr double kFullHeight = 141;  // panel units up to the top edge
+constexpr double kFullDepth = 158;   // panel units out to the front edge
 
-void Plate24() {}  // not drawn yet
+// `along` runs from the left end of the ground edge; depth and height in panel units.
+WPoint Space(double along, double depth, double height)
+{
+    const double t = along / kEdgeLength;
+    const double gx = 246 + along, gy = 256 - 42 * t;   // on the ground edge
+    const double sx = 135 + 10 * t, sy = 146 - 96 * t;  // out to the front edge
+    const double x = gx + sx * depth / kFullDepth;
+    const double y = gy + sy * depth / kFullDepth - (gy - 50) * height / kFullHeight;
+    return {int(std::lround(x)), int(std::lround(y))};
+}
 
-void Plate25() {}  // not drawn yet
+// Where line ab crosses line cd: the corner at which one region's side passes behind another.
+WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / (rx * sy - ry * sx);
+    return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
+}
 
-void Plate26() {}  // not drawn yet
+// `from` moved `units` along the line towards `to`.
+WPoint Toward(WPoint from, WPoint to, double units)
+{
+    const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
+    return {int(std::lround(from.x + dx * units / len)), int(std::lround(from.y + dy * units / len))};
+}
 
-void Plate27() {}  // not drawn yet
+// Depth at which two planes parallel to the ground line meet: their profile traces
+// z = high (1 - y / deep) cross there.
+constexpr double MeetingDepth(double pHigh, double pDeep, double qHigh, double qDeep)
+{
+    return (pHigh - qHigh) / (pHigh / pDeep - qHigh / qDeep);
+}
 
-void Plate28() {}  // not drawn yet
+constexpr double HeightAt(double depth, double high, double deep)
+{
+    return high * (1 - depth / deep);
+}
+
+int Round(double v)
+{
+    return int(std::lround(v));
+}
+
+// A wide line in any palette, solid.
+void Wide(int colour, WPoint a, WPoint b)
+{
+    SetPen(colour, 0, 3);
+    delgraph::WorldLine(a.x, a.y, b.x, b.y, colour);
+}
+
+}  // namespace
+
+// Two planes parallel to the ground line: P (palette 12) high and shallow, Q (palette 10) low
+// and deep. Their traces never cross, so a profile view on the line x = prof finds i.
+void Plate22()
+{
+    const int pHigh = 89, pDeep = 47;  // P's traces above and below the ground line
+    const int qHigh = 41, qDeep = 99;  // Q's: nearer the ground line above, farther below
+    const double iDeepExact = MeetingDepth(pHigh, pDeep, qHigh, qDeep);
+    const double iHighExact = HeightAt(iDeepExact, pHigh, pDeep);
+    const int iDeep = Round(iDeepExact), iHigh = Round(iHighExact);
+
+    const int left = 18, right = 215;                      // ends of the traces
+    const int iLeft = 28, iRight = 212;                    // ends of the projections of i
+    const int prof = 90;                                   // the profile line
+    const WPoint profileI{prof + iDeep, kGround - iHigh};  // profile point of i
+    const WPoint profileFoot{profileI.x, kGround};
+    const WPoint profileLevel{prof, profileI.y};
+
+    // 3-D view. Q lies under P between the vertical plane and i and over it in front of i;
+    // its left end reaches past P's, so Q shows behind P there up to P's left edge.
+    const double pL = 36, qL = 12, end = 196;
+    const WPoint pTopL = Space(pL, 0, pHigh), pFootL = Space(pL, pDeep, 0);
+    const WPoint qTopL = Space(qL, 0, qHigh), qTopR = Space(end, 0, qHigh);
+    const WPoint iL = Space(pL, iDeepExact, iHighExact), iR = Space(end, iDeepExact, iHighExact);
+    Region(kPlaneRed, {pTopL, Space(end, 0, pHigh), Space(end, pDeep, 0), pFootL});
+    Region(kPlaneGreen,
+           {qTopL, Space(qL, qDeep, 0), Space(end, qDeep, 0), iR, iL, Meet(pTopL, pFootL, qTopL, qTopR)});
+    SpaceLine(iR, iL, iR, Toward(iL, iR, 3));
+
+    Trace(kPlaneRed, {left, kGround - pHigh}, {right, kGround - pHigh});
+    Trace(kPlaneRed, {left, kGround + pDeep}, {right, kGround + pDeep});
+    Trace(kPlaneGreen, {left, kGround - qHigh}, {right, kGround - qHigh});
+    Trace(kPlaneGreen, {left, kGround + qDeep}, {right, kGround + qDeep});
+
+    // Profile view: the arcs carry the depths of the horizontal traces over to the ground line.
+    AuxLine({prof, kGround - pHigh - 12}, {prof, kGround + qDeep + 10}, kConstruction1);
+    Arc({prof, kGround}, pDeep, kConstruction1);
+    Arc({prof, kGround}, qDeep, kConstruction1);
+    Trace(kPlaneRed, {prof + pDeep, kGround}, {prof, kGround - pHigh});
+    Trace(kPlaneGreen, {prof + qDeep, kGround}, {prof, kGround - qHigh});
+    PointMarks({profileI, profileFoot, profileLevel});
+    Projector(profileI, profileFoot);
+    AuxLine(profileI, profileLevel, kYellow, 2, 1);
+    // ... and the depth of i back onto the profile line.
+    Arc({prof, kGround}, iDeep, kConstruction1);
+
+    // i' at the height of the profile point, broken where the dotted line runs; i at its depth.
+    Projection({iLeft, kGround - iHigh}, profileLevel);
+    Projection({profileI.x + 5, kGround - iHigh}, {iRight, kGround - iHigh});
+    Projection({iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
+    PointMarks({{iLeft, kGround - iHigh},
+                {iRight, kGround - iHigh},
+                {iLeft, kGround + iDeep},
+                {iRight, kGround + iDeep}});
+    Projector({iLeft, kGround - iHigh}, {iLeft, kGround + iDeep});
+    Projector({iRight, kGround - iHigh}, {iRight, kGround + iDeep});
+
+    TextPen();
+    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label({20, kGround - qHigh - 18}, QStringLiteral("Q`"));
+    Label({20, kGround + qDeep + 2}, QStringLiteral("Q"));
+    Label({36, kGround - iHigh + 2}, QStringLiteral("i`"));
+    Label({36, kGround + iDeep - 18}, QStringLiteral("i"));
+    Label({prof + qDeep + 3, kGround - 17}, QStringLiteral("Q\""));
+    Label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P\""));
+    Label({prof + 20, profileI.y + 3}, QStringLiteral("i\""));
+    Caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
+                        QStringLiteral("Paralelo a l.t.")});
+}
+
+// A vertically projecting plane P (palette 12) and a plane Q parallel to the ground line
+// (palette 10). P's vertical trace rises at 45 degrees from x0 and its horizontal trace drops
+// straight down from there; i' lies on P's vertical trace.
+void Plate23()
+{
+    const int x0 = 50;                            // P's traces leave the ground line here
+    const int qHigh = 80, qDeep = 85;             // Q's traces above and below the ground line
+    const int pLength = 115;                      // P's traces, across and up
+    const WPoint V{x0 + qHigh, kGround - qHigh};  // on P's 45-degree trace at Q's height
+    const WPoint H{x0, kGround + qDeep};          // on P's horizontal trace at Q's depth
+    const WPoint vFoot{V.x, kGround}, hFoot{x0, kGround};
+
+    // 3-D view: P is a roof rising to the right from a0 and running out from the vertical
+    // plane. Q shows above it to the left of i, and again beyond P's front edge.
+    const double a0 = 40, pRise = 125, pOut = 115, qL = 0, qR = 190;
+    const WPoint pFront = Space(a0, pOut, 0), pFrontTop = Space(a0 + pRise, pOut, pRise);
+    const WPoint hi = Space(a0, qDeep, 0), vi = Space(a0 + qHigh, 0, qHigh);
+    const WPoint qFrontR = Space(qR, qDeep, 0), qTopR = Space(qR, 0, qHigh);
+    Region(kPlaneRed, {Space(a0, 0, 0), Space(a0 + pRise, 0, pRise), pFrontTop, pFront});
+    Region(kPlaneGreen, {Space(qL, 0, qHigh), Space(qL, qDeep, 0), hi, vi});
+    Region(kPlaneGreen,
+           {Meet(pFront, pFrontTop, hi, qFrontR), qFrontR, Meet(pFront, pFrontTop, qFrontR, qTopR)});
+    SpaceLine(hi, vi, hi, vi);
+
+    Trace(kPlaneRed, hFoot, {x0 + pLength, kGround - pLength});
+    Trace(kPlaneRed, hFoot, {x0, kGround + pLength});
+    Trace(kPlaneGreen, {18, kGround - qHigh}, {214, kGround - qHigh});
+    Trace(kPlaneGreen, {18, kGround + qDeep}, {214, kGround + qDeep});
+
+    // i' over P's vertical trace, from its foot to V; i from H to V's foot.
+    Projection({hFoot.x + 1, hFoot.y - 1}, V);
+    Projection(H, vFoot);
+    PointMarks({V, vFoot, H, hFoot});
+    Projector(vFoot, V);
+    Projector(H, hFoot);
+
+    TextPen();
+    Label({60, 122}, QStringLiteral("P`=i`"));
+    Label({36, 280}, QStringLiteral("P"));
+    Label({95, 230}, QStringLiteral("i"));
+    Label({190, kGround - qHigh - 18}, QStringLiteral("Q`"));
+    Label({190, kGround + qDeep + 2}, QStringLiteral("Q"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
+                        QStringLiteral("Paralelo a l.t.")});
+}
+
+// A horizontally projecting plane P (palette 10) and a plane Q parallel to the ground line
+// (palette 12). P's horizontal trace falls at 45 degrees from x0 and its vertical trace rises
+// straight up from there; i lies on P's horizontal trace.
+void Plate24()
+{
+    const int x0 = 60;                 // P's traces leave the ground line here
+    const int qHigh = 79, qDeep = 82;  // Q's traces above and below the ground line
+    const int pLength = 115;
+    const WPoint V{x0, kGround - qHigh};          // on P's vertical trace at Q's height
+    const WPoint H{x0 + qDeep, kGround + qDeep};  // on P's 45-degree trace at Q's depth
+    const WPoint vFoot{x0, kGround}, hFoot{H.x, kGround};
+
+    // 3-D view: P is an upright wall running out from the vertical plane at 45 degrees; Q
+    // starts at the wall's foot. P shows above Q and, by the vertical plane, below Q's end.
+    const double a0 = 50, pTop = 120, pRun = 115, qR = 200;
+    const WPoint foot = Space(a0, 0, 0), vi = Space(a0, 0, qHigh), hi = Space(a0 + qDeep, qDeep, 0);
+    Region(kPlaneRed, {vi, Space(qR, 0, qHigh), Space(qR, qDeep, 0), Space(a0, qDeep, 0)});
+    Region(kPlaneGreen,
+           {Space(a0, 0, pTop), Space(a0 + pRun, pRun, pTop), Space(a0 + pRun, pRun, 0), hi, vi});
+    Region(kPlaneGreen, {foot, vi, Meet(foot, hi, vi, Space(a0, qDeep, 0))});
+    SpaceLine(hi, vi, hi, vi);
+
+    Trace(kPlaneRed, {18, kGround - qHigh}, {214, kGround - qHigh});
+    Trace(kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
+    Trace(kPlaneGreen, vFoot, {x0, kGround - pLength});
+    Trace(kPlaneGreen, vFoot, {x0 + pLength, kGround + pLength});
+
+    // i' from H's foot to V; i over P's horizontal trace, from its foot to H.
+    Projection(hFoot, V);
+    Projection({vFoot.x + 1, vFoot.y + 1}, H);
+    PointMarks({hFoot, H, V, vFoot});
+    Projector(vFoot, V);
+    Projector(H, hFoot);
+
+    TextPen();
+    Label({42, 84}, QStringLiteral("P`"));
+    Label({130, 282}, QStringLiteral("P=i"));
+    Label({190, kGround - qHigh - 18}, QStringLiteral("Q`"));
+    Label({190, kGround + qDeep + 2}, QStringLiteral("Q"));
+    Label({108, 136}, QStringLiteral("i`"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
+                        QStringLiteral("y Paralelo a l.t.")});
+}
+
+// A plane P parallel to the ground line (region 10, traces 11) and a horizontal plane Q
+// (region 12, trace 13). i lies in Q, at Q's height, and in P, at the depth where P is as
+// high as Q: i' lies on Q's trace and i is parallel to the ground line below.
+void Plate25()
+{
+    const int pHigh = 94, pDeep = 88;  // P's traces above and below the ground line
+    const int qHigh = 42;              // Q's only trace
+    const double iDeepExact = pDeep * double(pHigh - qHigh) / pHigh;
+    const int iDeep = Round(iDeepExact);
+    const int iLeft = 40, iRight = 190;  // the projections of i, shorter than the traces
+
+    // 3-D view: Q is a flat sheet at Q's height; behind i it lies under P except beyond
+    // P's left end, where a notch follows P's left edge.
+    const double pL = 40, qL = 10, end = 196, qOut = 150;
+    const WPoint pTopL = Space(pL, 0, pHigh), pFootL = Space(pL, pDeep, 0);
+    const WPoint qBackL = Space(qL, 0, qHigh);
+    const WPoint iL = Space(pL, iDeepExact, qHigh), iR = Space(end, iDeepExact, qHigh);
+    SetPen(kPlaneGreen, 0, 3);
+    Region(kPlaneGreen, {pTopL, Space(end, 0, pHigh), Space(end, pDeep, 0), pFootL});
+    Region(kPlaneRed, {qBackL, Space(qL, qOut, qHigh), Space(end, qOut, qHigh), iR, iL,
+                       Meet(pTopL, pFootL, qBackL, Space(end, 0, qHigh))});
+    Wide(kPlaneRed, iR, iL);
+    SetPen(kYellow, 0, 1);
+    delgraph::WorldLine(iR.x, iR.y, iL.x, iL.y, kYellow);
+
+    Wide(kLineWhite, {18, kGround - qHigh}, {214, kGround - qHigh});
+    Wide(kLightCyan, {18, kGround - pHigh}, {214, kGround - pHigh});
+    Wide(kLightCyan, {18, kGround + pDeep}, {214, kGround + pDeep});
+    Wide(kPlaneRed, {iLeft, kGround - qHigh}, {iRight, kGround - qHigh});
+    Wide(kPlaneRed, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
+    Projector({iLeft, kGround - qHigh}, {iLeft, kGround + iDeep});
+    Projector({iRight, kGround - qHigh}, {iRight, kGround + iDeep});
+    // The marks keep the projectors' dotted pen.
+    PointMark({iLeft, kGround - qHigh});
+    PointMark({iRight, kGround - qHigh});
+    PointMark({iLeft, kGround + iDeep});
+    PointMark({iRight, kGround + iDeep});
+
+    delgraph::SetDrawColor(kText);  // white texts; the dotted pen stays
+    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label({60, kGround - qHigh - 18}, QStringLiteral("Q`=i`"));
+    Label({60, kGround + iDeep - 18}, QStringLiteral("i"));
+    Caption({25, 356}, {QStringLiteral("Intersección de"), QStringLiteral("Horizontal con "),
+                        QStringLiteral("Paralelo a L.T.")});
+}
+
+// A plane P parallel to the ground line (palette 10) and a frontal plane Q (palette 12). i
+// lies in Q, at Q's depth, and in P, at the height P has there: i is over Q's trace and i'
+// parallel to the ground line above.
+void Plate26()
+{
+    const int pHigh = 89, pDeep = 96;  // P's traces above and below the ground line
+    const int qDeep = 54;              // Q's only trace
+    const double iHighExact = HeightAt(qDeep, pHigh, pDeep);
+    const int iHigh = Round(iHighExact);
+    const int iLeft = 40, iRight = 190;
+
+    // 3-D view: Q is an upright sheet standing on the horizontal plane; P runs over it in
+    // front of i and behind it above i, where Q hides P up to Q's top edge.
+    const double pL = 10, pR = 205, qL = 40, qR = 170, qTop = 115;
+    const WPoint pTopL = Space(pL, 0, pHigh), pTopR = Space(pR, 0, pHigh);
+    const WPoint qTopL = Space(qL, qDeep, qTop), qTopR = Space(qR, qDeep, qTop);
+    const WPoint qFootR = Space(qR, qDeep, 0);
+    const WPoint iL = Space(qL, qDeep, iHighExact), iR = Space(qR, qDeep, iHighExact);
+    SetPen(kPlaneRed, 0, 3);
+    Region(kPlaneRed, {Space(qL, qDeep, 0), qFootR, qTopR, qTopL});
+    Region(kPlaneGreen, {pTopL, Space(pL, pDeep, 0), Space(pR, pDeep, 0), pTopR,
+                         Meet(pTopL, pTopR, qFootR, qTopR), iR, iL, qTopL, Meet(pTopL, pTopR, qTopL, qTopR)});
+    SpaceLine(iR, iL, iR, iL);
+
+    Trace(kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
+    Trace(kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
+    Trace(kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
+    Projection({iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
+    Projection({iLeft, kGround + qDeep}, {iRight, kGround + qDeep});
+    PointMarks({{iLeft, kGround - iHigh},
+                {iRight, kGround - iHigh},
+                {iLeft, kGround + qDeep},
+                {iRight, kGround + qDeep}});
+    Projector({iLeft, kGround - iHigh}, {iLeft, kGround + qDeep});
+    Projector({iRight, kGround - iHigh}, {iRight, kGround + qDeep});
+
+    TextPen();
+    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label({60, kGround - iHigh - 18}, QStringLiteral("i`"));
+    Label({60, kGround + qDeep + 2}, QStringLiteral("Q=i"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
+                        QStringLiteral("Paralelo a l.t.")});
+}
+
+// A plane P parallel to the ground line (palette 12) and a profile plane Q (palette 10). Q's
+// traces and both projections of its line i with P lie on one line perpendicular to the
+// ground line, at x qx; i runs there from P's vertical trace to its horizontal one.
+void Plate27()
+{
+    const int pHigh = 90, pDeep = 100;  // P's traces above and below the ground line
+    const int qx = 116;                 // Q's line
+
+    // 3-D view: Q stands upright at aq; in front of P it covers P, behind it P covers Q.
+    const double end = 200, aq = 110, qTop = 125, qOut = 125;
+    const WPoint vi = Space(aq, 0, pHigh), hi = Space(aq, pDeep, 0);
+    Region(kPlaneRed, {Space(10, 0, pHigh), Space(end, 0, pHigh), Space(end, pDeep, 0), Space(10, pDeep, 0)});
+    Region(kPlaneGreen, {vi, Space(aq, 0, qTop), Space(aq, qOut, qTop), Space(aq, qOut, 0), hi});
+    SpaceLine(hi, vi, hi, vi);
+
+    Trace(kPlaneRed, {18, kGround - pHigh}, {214, kGround - pHigh});
+    Trace(kPlaneRed, {18, kGround + pDeep}, {214, kGround + pDeep});
+    Trace(kPlaneGreen, {qx, kGround - pHigh - 20}, {qx, kGround + pDeep + 20});
+    Projection({qx, kGround - pHigh}, {qx, kGround + pDeep});
+    PointMarks({{qx, kGround - pHigh}, {qx, kGround}, {qx, kGround + pDeep}});
+
+    TextPen();
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano de Perfil"),
+                        QStringLiteral("y Paralelo a l.t.")});
+    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label({qx + 6, 150}, QStringLiteral("Q`=Q=i`=i"));
+}
+
+// A plane P parallel to the ground line (palette 10) and a plane Q through the ground line
+// (palette 12), fixed by its point a. The profile view on a's projector finds i: Q's profile
+// trace runs from the ground line through the profile projection of a.
+void Plate28()
+{
+    const int pHigh = 87, pDeep = 55;   // P's traces above and below the ground line
+    const int aHigh = 102, aDeep = 78;  // a' above and a below the ground line
+    const int ax = 100;                 // a's projector: the profile line
+    // i: where P's profile trace z = pHigh (1 - y / pDeep) meets Q's z = y aHigh / aDeep.
+    const double iDeepExact = pHigh / (double(aHigh) / aDeep + double(pHigh) / pDeep);
+    const double iHighExact = iDeepExact * aHigh / aDeep;
+    const int iDeep = Round(iDeepExact), iHigh = Round(iHighExact);
+    const WPoint profileA{ax + aDeep, kGround - aHigh};
+    const WPoint profileI{ax + iDeep, kGround - iHigh};
+    const int iLeft = 60, iRight = 206;
+
+    // 3-D view: Q rises from the ground edge out over the horizontal plane. P lies in front
+    // of Q below i and behind it above i, where Q hides P up to Q's far edge.
+    // Q's far edge half as far again as a: it rises over P's top edge there.
+    const double pL = 10, pR = 215, qL = 50, qR = 105;
+    const double qOut = 1.5 * aDeep, qUp = 1.5 * aHigh;
+    const WPoint pTopL = Space(pL, 0, pHigh), pTopR = Space(pR, 0, pHigh);
+    const WPoint qFarL = Space(qL, qOut, qUp), qFarR = Space(qR, qOut, qUp);
+    const WPoint iL = Space(qL, iDeepExact, iHighExact), iR = Space(qR, iDeepExact, iHighExact);
+    SetPen(kPlaneRed, 0, 3);
+    Region(kPlaneRed, {Space(qL, 0, 0), Space(qR, 0, 0), qFarR, qFarL});
+    Region(kPlaneGreen, {pTopL, Space(pL, pDeep, 0), Space(pR, pDeep, 0), pTopR,
+                         Meet(pTopL, pTopR, iR, qFarR), iR, iL, qFarL, Meet(pTopL, pTopR, qFarL, qFarR)});
+    SpaceLine(iR, iL, iR, Toward(iL, iR, 5));
+
+    Trace(kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
+    Trace(kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
+    Trace(kPlaneRed, {18, kGround}, {214, kGround});
+    SetPen(kPlaneRed, 0, 1);
+    PointMark({ax, kGround + aDeep});
+    PointMark({ax, kGround - aHigh});
+    AuxLine({ax, kGround - aHigh}, {ax, kGround + aDeep}, kPlaneRed, 2, 1);
+    Arc({ax, kGround}, aDeep, kPlaneRed);
+    AuxLine({ax + aDeep, kGround}, profileA, kPlaneRed, 2, 1);
+    AuxLine(profileA, {ax, kGround - aHigh}, kPlaneRed, 2, 1);
+    // Q's profile trace, a sixth of the way past the profile projection of a.
+    Trace(kPlaneRed, {ax, kGround}, {ax + aDeep * 7 / 6, kGround - aHigh * 7 / 6});
+    SetPen(kPlaneRed, 0, 1);
+    PointMark(profileA);
+    Arc({ax, kGround}, pDeep, kPlaneRed);
+    Trace(kPlaneGreen, {ax + pDeep, kGround}, {ax, kGround - pHigh});
+    AuxLine({profileI.x, kGround}, profileI, kPlaneGreen, 2, 1);
+    Arc({ax, kGround}, iDeep, kPlaneGreen);
+
+    Projection({iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
+    Projection({iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
+    PointMarks({{iLeft, kGround - iHigh},
+                {iRight, kGround - iHigh},
+                {iLeft, kGround + iDeep},
+                {iRight, kGround + iDeep}});
+    Projector({iLeft, kGround - iHigh}, {iLeft, kGround + iDeep});
+    Projector({iRight, kGround - iHigh}, {iRight, kGround + iDeep});
+
+    TextPen();
+    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label({18, kGround + 5}, QStringLiteral("Q=Q`"));
+    Label({ax - 18, kGround - aHigh - 8}, QStringLiteral("a`"));
+    Label({ax - 14, kGround + aDeep - 8}, QStringLiteral("a"));
+    Label({64, kGround - iHigh - 18}, QStringLiteral("i`"));
+    Label({64, kGround + iDeep + 2}, QStringLiteral("i"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
+                        QStringLiteral("y paralelo a l.t.")});
+}
 
 }  // namespace plates

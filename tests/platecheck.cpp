@@ -110,8 +110,10 @@ PlateDrawing classify(const QList<DrawOp> &ops)
             case DrawOp::Pixel: {
                 // A dotted arc: a run of single pixels from straight below its centre to
                 // straight right of it.
+                // Neighbouring degrees lie a few pixels apart; a longer jump starts the next arc.
                 const bool continues = !d.arcs.isEmpty() && d.arcs.last().order + d.arcs.last().pixels == i &&
-                                       d.arcs.last().palette == paletteOf(op.color);
+                                       d.arcs.last().palette == paletteOf(op.color) &&
+                                       (ops[i - 1].points[0] - op.points[0]).manhattanLength() <= 6;
                 if (!continues) d.arcs.append(Arc{paletteOf(op.color), {}, 0, 0, i});
                 Arc &arc = d.arcs.last();
                 if (arc.pixels == 0) arc.centre = QPointF(op.points[0].x(), 0);
