@@ -1,17 +1,244 @@
 // Plates of the frontal, profile and ground-line planes with the profile and ground-line planes.
+#include <QPointF>
+
 #include "plates/elements.h"
 #include "plates/plates.h"
 
 namespace plates {
 
-void Plate67() {}  // not drawn yet
+namespace {
 
-void Plate68() {}  // not drawn yet
+// The 3-D view drawn to the panel's own measures: the point that the panel shows at abscissa x,
+// `height` units above the ground line and `depth` units below it, stands at Space(x, depth,
+// height) in the picture. The panel's width spans the ground edge, its depth below the ground
+// line the horizontal projection plane, and its height above it the vertical projection plane;
+// the horizontal plane widens toward the viewer, and heights grow with it.
+constexpr double kPanelLeft = 13, kPanelWidth = 207;
+constexpr double kPanelDepth = 345 - kGround, kPanelHeight = kGround - 46;
 
-void Plate77() {}  // not drawn yet
+WPoint Space(double x, double depth, double height)
+{
+    const double s = (x - kPanelLeft) / kPanelWidth, t = depth / kPanelDepth;
+    // Between the horizontal plane's corners (246, 256), (461, 214), (381, 402) and (606, 264).
+    const double footX = 246 + 215 * s + 135 * t + 10 * s * t;
+    const double footY = 256 - 42 * s + 146 * t - 96 * s * t;
+    // The panel's full height reaches the vertical plane's top edge at y 50.
+    const double scale = (206 - 42 * s) / kPanelHeight * (1 + 0.2 * t);
+    return {qRound(footX), qRound(footY - height * scale)};
+}
 
-void Plate78() {}  // not drawn yet
+// Where the lines ab and cd cross in the picture: the corner at which a region's outline turns
+// from one of its own edges onto an edge of the region in front of it.
+WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
+{
+    const QPointF p(a.x, a.y), r(b.x - a.x, b.y - a.y), q(c.x, c.y), s(d.x - c.x, d.y - c.y);
+    const double t = ((q.x() - p.x()) * s.y() - (q.y() - p.y()) * s.x()) / (r.x() * s.y() - r.y() * s.x());
+    return {qRound(p.x() + t * r.x()), qRound(p.y() + t * r.y())};
+}
 
-void Plate88() {}  // not drawn yet
+}  // namespace
+
+// Frontal plane Q and profile plane P: they meet in a vertical line i that stands on Q's
+// horizontal trace where P's line crosses it. P is green and Q red in the 3-D view, the other
+// way round in the panel.
+void Plate67()
+{
+    const int px = 80;      // P's line, perpendicular to the ground line
+    const int pHigh = 110;  // P reaches this high above the ground line ...
+    const int pDeep = 90;   // ... and this far in front of the vertical projection plane
+    const int qd = 56;      // Q's distance in front of the vertical projection plane
+    const int qLeft = 20, qRight = 210, qHigh = 141;  // Q's extent in the 3-D view
+    const WPoint iFoot{px, kGround};                  // i' leaves the ground line here
+    const WPoint iPoint{px, kGround + qd};            // i seen from above: a point on Q's trace
+    const int iShort = 10;                            // i' stops this far below the top of P's line
+    const int labelY = 120;                           // "P=" and "P`=i`" read across P's line here
+
+    // 3-D view: Q, drawn second, covers P in front of i; behind i it shows only beyond P's
+    // front edge and above P's top edge.
+    SetPen(kPlaneGreen, 0, 3);  // both outlines 3 wide
+    const WPoint pFrontTop = Space(px, pDeep, pHigh);
+    Region(kPlaneGreen, {Space(px, 0, pHigh), Space(px, 0, 0), Space(px, pDeep, 0), pFrontTop});
+    const WPoint iTop = Space(px, qd, pHigh), iBottom = Space(px, qd, 0);
+    const WPoint qBottomRight = Space(qRight, qd, 0);
+    Region(kPlaneRed,
+           {iTop, iBottom, Space(qLeft, qd, 0), Space(qLeft, qd, qHigh), Space(qRight, qd, qHigh),
+            qBottomRight, Meet(iBottom, qBottomRight, Space(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
+    SpaceLine(iTop, iBottom, {iTop.x + 1, iTop.y}, {iBottom.x + 1, iBottom.y});
+
+    // Panel: P's traces on one line across the ground line, Q's trace across the panel.
+    Trace(kPlaneRed, {px, kGround - pHigh}, {px, kGround + pDeep});
+    Trace(kPlaneGreen, {16, iPoint.y}, {217, iPoint.y});
+    Projection(iFoot, {px, kGround - pHigh + iShort});
+    PointMarks({iFoot, iPoint});
+    Projector(iFoot, iPoint);
+
+    TextPen();
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
+                        QStringLiteral("Plano de Perfil")});
+    Label({px + 5, labelY}, QStringLiteral("P`=i`"));
+    Label({px - 24, labelY}, QStringLiteral("P="));
+    Label({px + 6, iPoint.y - 18}, QStringLiteral("i"));
+    Label({px - 30, iPoint.y + 5}, QStringLiteral("Q"));
+}
+
+// Frontal plane Q and the plane P through the ground line, fixed by its point a. i is parallel
+// to the ground line at Q's distance in front of the vertical projection plane; a profile view
+// on the projector of a finds its height where the profile traces of P and Q meet.
+void Plate68()
+{
+    const int ax = 100;             // a's projector: the profile line
+    const int aHigh = 60, aD = 35;  // a's height and its distance in front
+    const int qd = 56;              // Q's horizontal trace lies this far below the ground line
+    // In the profile view P's trace rises aHigh for every aD it runs out: at Q it is this high.
+    const int iHigh = qd * aHigh / aD;
+    const WPoint centre{ax, kGround};  // the arcs turn about the foot of the profile line
+    const WPoint aV{ax, kGround - aHigh}, aH{ax, kGround + aD};
+    const WPoint aProfile{ax + aD, aV.y};
+    const WPoint iProfile{ax + qd, kGround - iHigh};
+    const int iLeft = 50, iRight = iProfile.x;  // the ends of both projections of i, and of i
+    const int pFar = 80;                        // P's region runs out to this distance in front
+    const int pLeft = iLeft, pRight = 175;      // P's region along the ground edge
+    const int qLeft = 15, qHigh = 141;          // Q's region: it ends where i does, on the right
+    const int pTopHigh = pFar * aHigh / aD;
+
+    // 3-D view: P leans back from the ground edge; Q, drawn second, leaves out the band where P
+    // passes in front of it, between i and P's left and top edges.
+    SetPen(kPlaneRed, 0, 3);  // both outlines 3 wide
+    const WPoint pFarLeft = Space(pLeft, pFar, pTopHigh), pFarRight = Space(pRight, pFar, pTopHigh);
+    Region(kPlaneRed, {Space(pLeft, 0, 0), Space(pRight, 0, 0), pFarRight, pFarLeft, Space(pLeft, 0, 0)});
+    const WPoint iStart = Space(pLeft, qd, iHigh), iEnd = Space(iRight, qd, iHigh);
+    const WPoint qTopRight = Space(iRight, qd, qHigh), qBottomRight = Space(iRight, qd, 0);
+    Region(kPlaneGreen, {iStart, pFarLeft, Meet(pFarLeft, pFarRight, qBottomRight, qTopRight), qTopRight,
+                         Space(qLeft, qd, qHigh), Space(qLeft, qd, 0), qBottomRight, iEnd, iStart});
+
+    Trace(kPlaneGreen, {16, kGround + qd}, {217, kGround + qd});
+    Trace(kPlaneRed, {16, kGround}, {217, kGround});
+    AuxLine(iStart, iEnd, kLineWhite, 0, 3);
+
+    // Point a and its projector, the profile line.
+    SetPen(kPlaneRed, 0, 1);
+    PointMark(aV);
+    PointMark(aH);
+    AuxLine(aV, aH, kPlaneRed, 2);
+
+    // Profile view of a: its distance in front turned about the foot of the profile line.
+    Arc(centre, aD, kPlaneRed);
+    AuxLine(aV, aProfile, kPlaneRed, 2);
+    AuxLine({aProfile.x, kGround}, aProfile, kPlaneRed, 2);
+    SetPen(kPlaneRed, 0, 1);
+    PointMark(aProfile);
+    // P's profile trace runs from the foot through a'' and a little beyond Q's.
+    Trace(kPlaneRed, centre, {ax + qd + 7, kGround - (qd + 7) * aHigh / aD});
+
+    // Q's profile trace: its distance in front turned onto the ground line, then straight up.
+    Arc(centre, qd, kPlaneGreen);
+    Trace(kPlaneGreen, {iProfile.x, kGround}, iProfile);
+
+    Projection({iLeft, iProfile.y}, iProfile);
+    Projection({iLeft, kGround + qd}, {iRight, kGround + qd});
+    PointMarks({{iLeft, iProfile.y}, iProfile, {iLeft, kGround + qd}, {iRight, kGround + qd}});
+    Projector({iLeft, iProfile.y}, {iLeft, kGround + qd});
+    Projector(iProfile, {iRight, kGround + qd});
+
+    TextPen();
+    Label({58, kGround - 19}, QStringLiteral("P=P`"));
+    Label({16, kGround + qd - 22}, QStringLiteral("Q=i"));
+    Label({75, iProfile.y + 3}, QStringLiteral("i`"));
+    Label({ax - 18, aV.y - 17}, QStringLiteral("a`"));
+    Label({ax - 12, aH.y - 8}, QStringLiteral("a"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con plano")});
+    Caption({22, 397}, {QStringLiteral("que pasa por l.t.")});
+}
+
+// Two profile planes: parallel, they do not meet. P stands left of Q along the ground line.
+void Plate77()
+{
+    const int px = 70, qx = 150;  // the two profile lines
+    // Both planes reach as high above the ground line as they reach in front of the vertical
+    // projection plane.
+    const int reach = 110;
+
+    Region(kPlaneRed, {Space(qx, 0, reach), Space(qx, 0, 0), Space(qx, reach, 0), Space(qx, reach, reach)});
+    Region(kPlaneGreen, {Space(px, 0, reach), Space(px, 0, 0), Space(px, reach, 0), Space(px, reach, reach)});
+
+    Trace(kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
+    Trace(kPlaneRed, {qx, kGround - reach}, {qx, kGround + reach});
+
+    TextPen();
+    Label({px - 44, kGround - reach - 2}, QStringLiteral("P=P`"));
+    Label({qx + 6, kGround + 30}, QStringLiteral("Q=Q`"));
+    Caption({40, 360}, {QStringLiteral("Son Paralelos")});
+}
+
+// Profile plane P and the plane Q through the ground line, fixed by its point a. The line of Q
+// through a parallel to the ground line meets P at b; i joins b to the point where P's line
+// crosses the ground line, so both its projections lie on P's line.
+void Plate78()
+{
+    const int px = 130;             // P's line, perpendicular to the ground line
+    const int reach = 120;          // P's extent above and below the ground line
+    const int ax = 60;              // a, left of P's line ...
+    const int aHigh = 90, aD = 70;  // ... at this height and this far in front
+    const WPoint aV{ax, kGround - aHigh}, aH{ax, kGround + aD};
+    const WPoint bV{px, aV.y}, bH{px, aH.y};  // b: on P, at a's height and distance
+    const int qLeft = 85, qRight = 200;       // Q's region along the ground edge
+
+    // 3-D view: Q is the strip of its plane between the ground edge and the parallel through
+    // a. P, drawn second, leaves out where Q passes in front of it: the cut between P's back
+    // edge, Q's left and far edges, and i, which runs from the ground edge up to b.
+    SetPen(kPlaneRed, 0, 3);  // both outlines 3 wide
+    const WPoint qFarLeft = Space(qLeft, aD, aHigh);
+    Region(kPlaneRed, {Space(qLeft, 0, 0), Space(qRight, 0, 0), Space(qRight, aD, aHigh), qFarLeft});
+    const WPoint ground = Space(px, 0, 0), b = Space(px, aD, aHigh), backTop = Space(px, 0, reach);
+    Region(kPlaneGreen, {ground, Space(px, reach, 0), Space(px, reach, reach), backTop,
+                         Meet(ground, backTop, Space(qLeft, 0, 0), qFarLeft), qFarLeft, b, ground});
+    SpaceLine(ground, b, {ground.x + 1, ground.y}, {b.x + 1, b.y});
+
+    Trace(kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
+    Trace(kPlaneRed, {16, kGround}, {217, kGround});
+    SetPen(kPlaneRed, 0, 1);
+    PointMark(aV);
+    PointMark(aH);
+    PointMark(bV);
+    PointMark(bH);
+    // The projector of a, and the line of Q through a parallel to the ground line.
+    Projector(aV, aH);
+    AuxLine(aV, bV, kYellow, 2);
+    AuxLine(aH, bH, kYellow, 2);
+    Projection({px, kGround}, bV);
+    Projection({px, kGround}, bH);
+
+    TextPen();
+    Label({px + 6, kGround - 40}, QStringLiteral("P=P`=i=i`"));
+    Label({18, kGround - 22}, QStringLiteral("Q=Q`"));
+    Label({ax - 18, aV.y - 17}, QStringLiteral("a`"));
+    Label({ax - 13, aH.y - 8}, QStringLiteral("a"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.de perfil con p."),
+                        QStringLiteral("que pasa por l.t.")});
+}
+
+// Two planes through the ground line: they meet in the ground line itself, which carries all
+// four traces.
+void Plate88()
+{
+    const int left = 40, right = 190;  // both regions stand on this stretch of the ground edge
+    // P rises 130 over the 30 it runs out in front, leaning back steeply; Q rises as far as it
+    // runs out, leaning back less, and stands in front of P.
+    const int pOut = 30, pUp = 130, qOut = 80, qUp = 80;
+
+    Region(kPlaneRed,
+           {Space(left, 0, 0), Space(right, 0, 0), Space(right, pOut, pUp), Space(left, pOut, pUp)});
+    Region(kPlaneGreen,
+           {Space(left, 0, 0), Space(right, 0, 0), Space(right, qOut, qUp), Space(left, qOut, qUp)});
+
+    // One unit below and above the ground line, so that both colours show along it.
+    Trace(kPlaneRed, {20, kGround + 1}, {213, kGround + 1});
+    Trace(kPlaneGreen, {20, kGround - 1}, {213, kGround - 1});
+
+    TextPen();
+    Label({18, kGround - 22}, QStringLiteral("P=P`=Q=Q`=i=i`"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t y"),
+                        QStringLiteral("p.q.pasa por l.t.")});
+}
 
 }  // namespace plates

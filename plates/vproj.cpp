@@ -1,19 +1,330 @@
 // Plates of the vertically projecting plane with each plane kind after it.
+#include <cmath>
+
 #include "plates/elements.h"
 #include "plates/plates.h"
 
 namespace plates {
 
-void Plate33() {}  // not drawn yet
+namespace {
 
-void Plate34() {}  // not drawn yet
+// A point of space in the units of the 2-D panel: x along the ground line (the panel's x),
+// depth in front of the vertical projection plane, height over the horizontal one.
+struct Space {
+    double x, depth, height;
+};
 
-void Plate35() {}  // not drawn yet
+// Where a point of space stands in the 3-D view of the background picture, seen in perspective
+// from the height of the vertical projection plane's top edge (world y 50, the horizon). The
+// panel's ground line (x 13 to 220) runs along the picture's ground edge from (246, 256) to
+// (461, 214), towards its vanishing point (1300, 50); depth runs towards (56, 50), and 250 units
+// forward reach the horizontal projection plane's left front corner (381, 402); height rises
+// up the vertical projection plane, whose top edge stands 150 units high. Straight lines of
+// space stay straight in the picture, so planes that share a line share a region side.
+WPoint Pic(Space s)
+{
+    const double X = (s.x - 13) / 207, Y = s.depth / 250, Z = s.height / 150;
+    // Going along the ground line or forward changes the perspective divisor w, and each
+    // direction runs towards its vanishing point on the horizon.
+    const double alongWeight = 215.0 / (1300 - 461), forwardWeight = -146.0 / (402 - 50);
+    const double w = 1 + alongWeight * X + forwardWeight * Y;
+    const double x = 246 + alongWeight * X * 1300 + forwardWeight * Y * 56;
+    const double y = 256 + (alongWeight * X + forwardWeight * Y) * 50 - 206 * Z;
+    return {int(std::lround(x / w)), int(std::lround(y / w))};
+}
 
-void Plate36() {}  // not drawn yet
+// Where the line through a and b crosses the line through c and d as the picture shows them:
+// the corner where a side of one region passes out from behind another region.
+WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / (rx * sy - ry * sx);
+    return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
+}
 
-void Plate37() {}  // not drawn yet
+// Points of the panel: a vertical projection `height` above the ground line, a horizontal
+// projection `depth` below it.
+WPoint Up(int x, int height)
+{
+    return {x, kGround - height};
+}
+WPoint Down(int x, int depth)
+{
+    return {x, kGround + depth};
+}
 
-void Plate38() {}  // not drawn yet
+}  // namespace
+
+// Two vertically projecting planes: P's vertical trace rises to the right from p0, Q's to the
+// left from q0, both at 45 degrees, so they cross midway between p0 and q0, half that distance
+// above the ground line. Both planes stand square to the vertical projection plane and so does
+// i: its vertical projection is that crossing and its horizontal projection is perpendicular to
+// the ground line below it.
+void Plate33()
+{
+    const int p0 = 50;            // P's traces leave the ground line here
+    const int q0 = 180;           // Q's traces leave the ground line here
+    const int m = (p0 + q0) / 2;  // i stands midway between them...
+    const int h = (q0 - p0) / 2;  // ...as high as the vertical traces cross
+    const int reach = 110;        // how far each vertical trace rises
+    const int length = 120;       // length of the horizontal traces and of i
+    const int far = 170;          // how far forward the planes are shown
+
+    // 3-D view: P whole; Q's part above i covers it, Q's part below i lies under P and shows
+    // again beyond P's front edge.
+    const WPoint pWall = Pic({p0 + reach, 0, reach}), pFrontTop = Pic({p0 + reach, far, reach});
+    const WPoint pFront = Pic({p0, far, 0});
+    const WPoint iBack = Pic({m, 0, h}), iFront = Pic({m, far, h});
+    const WPoint qGround = Pic({q0, 0, 0}), qFront = Pic({q0, far, 0});
+    Region(kPlaneRed, {Pic({p0, 0, 0}), pWall, pFrontTop, pFront});
+    Region(kPlaneGreen, {iBack, Pic({q0 - reach, 0, reach}), Pic({q0 - reach, far, reach}), iFront});
+    Region(kPlaneGreen,
+           {Meet(pFront, pFrontTop, iFront, qFront), qFront, Meet(pFront, pFrontTop, qFront, qGround)});
+    SpaceLine(iBack, iFront, iBack, iFront);
+
+    Trace(kPlaneRed, Up(p0, 0), Up(p0 + reach, reach));
+    Trace(kPlaneRed, Down(p0, 0), Down(p0, length));
+    Trace(kPlaneGreen, Up(q0, 0), Up(q0 - reach, reach));
+    Trace(kPlaneGreen, Down(q0, 0), Down(q0, length));
+    Projection(Down(m, 1), Down(m, length));
+
+    PointMarks({Up(m, h), Up(m, 0)});
+    Projector(Up(m, 0), Up(m, h));
+
+    TextPen();
+    Label({62, 140}, QStringLiteral("P`"));
+    Label({24, 268}, QStringLiteral("P"));
+    Label({155, 140}, QStringLiteral("Q`"));
+    Label({197, 268}, QStringLiteral("Q"));
+    Label({127, 113}, QStringLiteral("i`"));
+    Label({122, 268}, QStringLiteral("i"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
+                        QStringLiteral("Proy.Vertical")});
+}
+
+// A horizontally projecting plane P (its vertical trace perpendicular to the ground line at
+// p0, its horizontal trace falling to the left at 45 degrees) and a vertically projecting plane
+// Q (its vertical trace rising to the right from q0 at 45 degrees, its horizontal trace
+// perpendicular). The vertical traces cross d = p0 - q0 above p0 (V), the horizontal traces d
+// below q0 (H): i' runs along Q's vertical trace and i along P's horizontal trace.
+void Plate34()
+{
+    const int q0 = 50;      // Q's traces leave the ground line here
+    const int p0 = 150;     // P's traces leave the ground line here
+    const int d = p0 - q0;  // height of V over p0, depth of H in front of q0
+    const int reach = 125;  // length of the traces
+    const int far = 115;    // P's sheet and Q are shown this far forward
+
+    // 3-D view: P an upright sheet standing on its horizontal trace; Q's part in front of P
+    // and to its right covers it, Q's part behind P shows beyond P's front edge.
+    const WPoint V = Pic({p0, 0, d}), H = Pic({q0, d, 0});
+    const WPoint pFrontTop = Pic({p0 - far, far, reach}), pFront = Pic({p0 - far, far, 0});
+    const WPoint qGround = Pic({q0, 0, 0});
+    Region(kPlaneRed, {Pic({p0, 0, 0}), Pic({p0, 0, reach}), pFrontTop, pFront});
+    Region(kPlaneGreen,
+           {V, Pic({q0 + reach, 0, reach}), Pic({q0 + reach, far, reach}), Pic({q0, far, 0}), H});
+    Region(kPlaneGreen, {qGround, Meet(qGround, V, pFrontTop, pFront), Meet(qGround, H, pFrontTop, pFront)});
+    SpaceLine(H, V, H, V);
+
+    Trace(kPlaneRed, Up(p0, 0), Up(p0, reach));
+    Trace(kPlaneRed, Down(p0, 0), Down(p0 - reach, reach));
+    Trace(kPlaneGreen, Up(q0, 0), Up(q0 + reach, reach));
+    Trace(kPlaneGreen, Down(q0, 0), Down(q0, reach));
+    Projection(Up(q0, 0), Up(p0, d));      // i' from H' up to V
+    Projection(Down(q0, d), Down(p0, 0));  // i from H up to V'
+
+    PointMarks({Up(p0, 0), Up(p0, d), Down(q0, d), Up(q0, 0)});
+    Projector(Down(q0, d), Down(q0, 0));
+    Projector(Up(p0, 0), Up(p0, d));
+
+    TextPen();
+    Label({156, 112}, QStringLiteral("P`"));
+    Label({104, 246}, QStringLiteral("P=i"));
+    Label({26, 268}, QStringLiteral("Q"));
+    Label({56, 118}, QStringLiteral("Q`=i`"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Vertical con"),
+                        QStringLiteral("Proy. Horizontal")});
+}
+
+// A vertically projecting plane P (vertical trace rising to the right from p0 at 45 degrees)
+// and a horizontal plane `level` above the ground line. The horizontal plane stands square to
+// the vertical projection plane too, so i does: its vertical projection is where P's vertical
+// trace meets the horizontal plane's trace, `level` to the right of p0.
+void Plate35()
+{
+    const int p0 = 60;                 // P's traces leave the ground line here
+    const int level = 55;              // height of the horizontal plane
+    const int ix = p0 + level;         // i' and i stand here
+    const int reach = 120;             // length of P's traces
+    const int far = 150;               // the planes are shown this far forward
+    const int left = 45, right = 200;  // the horizontal plane's sheet across the picture
+
+    // 3-D view: the horizontal sheet, P's part above it, and P's part below it where it shows
+    // under the sheet's left and front sides.
+    const WPoint sheetBack = Pic({left, 0, level}), sheetCorner = Pic({left, far, level});
+    const WPoint iBack = Pic({ix, 0, level}), iFront = Pic({ix, far, level});
+    const WPoint pGround = Pic({p0, 0, 0});
+    Region(kPlaneGreen, {sheetBack, Pic({right, 0, level}), Pic({right, far, level}), sheetCorner});
+    Region(kPlaneRed, {iBack, Pic({p0 + reach, 0, reach}), Pic({p0 + reach, far, reach}), iFront});
+    Region(kPlaneRed,
+           {pGround, Meet(pGround, iBack, sheetBack, sheetCorner), sheetCorner, iFront, Pic({p0, far, 0})});
+    SpaceLine(iBack, iFront, iBack, iFront);
+
+    Trace(kPlaneRed, Up(p0, 0), Up(p0 + reach, reach));
+    Trace(kPlaneRed, Down(p0, 0), Down(p0, reach));
+    Trace(kPlaneGreen, Up(20, level), Up(212, level));
+    Projection(Down(ix, 1), Down(ix, 100));
+
+    PointMarks({Up(ix, level)});
+    Projector(Up(ix, 0), Up(ix, level));
+
+    // White texts; the projector's dotted line kind stays with them.
+    SetPen(kText, 2, 1);
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
+                        QStringLiteral("Proy. Vertical")});
+    Label({68, 147}, QStringLiteral("P`"));
+    Label({44, 268}, QStringLiteral("p"));
+    Label({120, 108}, QStringLiteral("i`"));
+}
+
+// A vertically projecting plane P (vertical trace rising to the right from p0 at 45 degrees)
+// and a frontal plane Q `front` in front of the vertical projection plane. i is the frontal
+// line of P at that depth: i' lies on P's vertical trace, i on Q's trace, from P's horizontal
+// trace to the right; its right end and i''s upper end lie straight above one another.
+void Plate36()
+{
+    const int p0 = 45;                 // P's traces leave the ground line here
+    const int front = 72;              // depth of Q
+    const int top = 95;                // i' rises this high: it ends straight above i's right end
+    const int reach = 120;             // length of P's traces
+    const int far = 150;               // P is shown this far forward
+    const int left = 15, right = 180;  // Q across the picture
+
+    // 3-D view: P; Q's part above P stands in front of it, its right side along i; Q's part
+    // under P shows again beyond P's front edge.
+    const WPoint pFront = Pic({p0, far, 0}), pFrontTop = Pic({p0 + reach, far, reach});
+    const WPoint iFoot = Pic({p0, front, 0}), iTop = Pic({p0 + top, front, top});
+    const WPoint qRight = Pic({right, front, 0});
+    Region(kPlaneRed, {Pic({p0, 0, 0}), Pic({p0 + reach, 0, reach}), pFrontTop, pFront});
+    Region(kPlaneGreen, {Pic({left, front, 0}), Pic({left, front, top}), iTop, iFoot});
+    Region(kPlaneGreen, {Meet(iFoot, qRight, pFront, pFrontTop), qRight,
+                         Meet(qRight, Pic({right, front, top}), pFront, pFrontTop)});
+    SpaceLine(iFoot, iTop, iFoot, iTop);
+
+    Trace(kPlaneRed, Up(p0, 0), Up(p0 + reach, reach));
+    Trace(kPlaneRed, Down(p0, 0), Down(p0, reach));
+    Trace(kPlaneGreen, Down(18, front), Down(212, front));
+    Projection(Down(p0, front), Down(p0 + top, front));
+    Projection(Up(p0, 0), Up(p0 + top, top));
+
+    PointMarks({Up(p0, 0), Down(p0, front), Down(p0 + top, front), Up(p0 + top, top)});
+    Projector(Down(p0, front), Down(p0, 0));
+    Projector(Down(p0 + top, front), Up(p0 + top, top));
+
+    TextPen();
+    Label({55, 118}, QStringLiteral("P`=i`"));
+    Label({28, 290}, QStringLiteral("P"));
+    Label({160, 266}, QStringLiteral("Q=i"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
+                        QStringLiteral("Proy. Vertical")});
+}
+
+// A profile plane P (one line perpendicular to the ground line at p0) and a vertically
+// projecting plane Q (vertical trace rising to the right from q0 at 45 degrees). Both stand
+// square to the vertical projection plane, so i does: i' is where Q's vertical trace crosses
+// P's line, p0 - q0 above the ground line, and i lies on P's line below the ground line.
+void Plate37()
+{
+    const int q0 = 50;      // Q's traces leave the ground line here
+    const int p0 = 125;     // P's line
+    const int h = p0 - q0;  // height of i'
+    const int reach = 120;  // length of the traces
+    const int tall = 105;   // P's sheet
+    const int far = 130;    // the planes are shown this far forward
+
+    // 3-D view: P an upright sheet; Q's part beyond P shows above the sheet's top and beyond
+    // its front side; Q's part on this side of P stands in front of it.
+    const WPoint qGround = Pic({q0, 0, 0}), qWall = Pic({q0 + reach, 0, reach});
+    const WPoint sheetTop = Pic({p0, 0, tall}), sheetFrontTop = Pic({p0, far, tall});
+    const WPoint iBack = Pic({p0, 0, h}), iFront = Pic({p0, far, h});
+    Region(kPlaneRed, {Pic({p0, 0, 0}), sheetTop, sheetFrontTop, Pic({p0, far, 0})});
+    Region(kPlaneGreen, {Meet(sheetTop, sheetFrontTop, qGround, qWall), qWall, Pic({q0 + reach, far, reach}),
+                         iFront, sheetFrontTop});
+    Region(kPlaneGreen, {qGround, iBack, iFront, Pic({q0, far, 0})});
+
+    Trace(kPlaneRed, Up(p0, reach), Down(p0, reach));  // both traces on one line
+    Trace(kPlaneGreen, Up(q0, 0), Up(q0 + reach, reach));
+    Trace(kPlaneGreen, Down(q0, 0), Down(q0, reach));
+    Projection(Down(p0, 1), Down(p0, 95));
+
+    PointMarks({Up(p0, h)});
+    Projector(Up(p0, 0), Up(p0, h));
+
+    TextPen();
+    Label({107, 48}, QStringLiteral("P=P`"));
+    Label({65, 130}, QStringLiteral("Q`"));
+    Label({30, 268}, QStringLiteral("Q"));
+    Label({132, 116}, QStringLiteral("i`"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Vertical con"),
+                        QStringLiteral("Plano de Perfil")});
+}
+
+// A vertically projecting plane P (vertical trace rising to the right from p0 at 45 degrees)
+// and a plane Q through the ground line, fixed by its point a. i passes through p0, a point of
+// both planes; a second point comes from the horizontal line of Q through a, whose projections
+// run parallel to the ground line through a' and a. P's vertical trace meets the upper one
+// aHeight to the right of p0, and the point of i lies there, aHeight high and aDepth forward.
+void Plate38()
+{
+    const int p0 = 40;                    // P's traces leave the ground line here
+    const int ax = 175;                   // a' and a stand here
+    const int aHeight = 55, aDepth = 71;  // a' above the ground line, a below it
+    const int mx = p0 + aHeight;          // the second point of i
+    const int reach = 120;                // length of P's traces
+    const int tall = 80;                  // P's height in the 3-D view
+    const int qFar = 180, pFar = 220;     // Q and P are shown this far forward
+    const int qLeft = 15, qRight = 190;   // Q across the picture
+
+    // 3-D view: Q rising gently forward from the ground edge, more gently than through a so
+    // that the sheet shows its face; P's part above Q covers it, P's part below Q shows in
+    // front of Q's front edge. i runs from the ground edge along both planes.
+    const double slope = 0.15;  // Q's rise per unit forward
+    const WPoint origin = Pic({p0, 0, 0});
+    const WPoint qFrontLeft = Pic({qLeft, qFar, slope * qFar});
+    const WPoint qFrontRight = Pic({qRight, qFar, slope * qFar});
+    const WPoint iEnd = Pic({p0 + slope * qFar, qFar, slope * qFar});  // i leaves Q's front
+    const WPoint iOut = Pic({p0 + slope * pFar, pFar, slope * pFar});  // its line at P's front
+    const WPoint pFront = Pic({p0, pFar, 0});
+    Region(kPlaneRed, {Pic({qLeft, 0, 0}), Pic({qRight, 0, 0}), qFrontRight, qFrontLeft});
+    Region(kPlaneGreen, {origin, Pic({p0 + tall, 0, tall}), Pic({p0 + tall, pFar, tall}), iOut});
+    Region(kPlaneGreen, {Meet(qFrontLeft, qFrontRight, origin, pFront), iEnd, iOut, pFront});
+    SpaceLine(origin, iEnd, origin, iEnd);
+
+    Trace(kPlaneGreen, Up(p0, 0), Up(p0 + reach, reach));
+    Trace(kPlaneGreen, Down(p0, 0), Down(p0, reach));
+    Trace(kPlaneRed, {20, kGround}, {213, kGround});
+    SetPen(kPlaneRed, 0, 1);
+    PointMark(Up(ax, aHeight));
+    PointMark(Down(ax, aDepth));
+    AuxLine(Up(ax, aHeight), Down(ax, aDepth), kPlaneRed, 2);
+    AuxLine(Up(18, aHeight), Up(214, aHeight));
+    AuxLine(Down(18, aDepth), Down(214, aDepth));
+    AuxLine(Down(mx, 1), Down(mx, aDepth + 20));
+    // i runs from p0 through the point found and 2/5 of the way again beyond it.
+    Projection(Down(p0, 0), Down(p0 + aHeight * 7 / 5, aDepth * 7 / 5));
+    Projection(Up(p0, 0), Up(p0 + aHeight * 7 / 5, aHeight * 7 / 5));
+    PointMarks({Up(mx, aHeight), Down(mx, aDepth)});
+    Projector(Up(mx, 0), Up(mx, aHeight));
+
+    TextPen();
+    Label({70, 98}, QStringLiteral("P`=i`"));
+    Label({24, 290}, QStringLiteral("P"));
+    Label({150, 190}, QStringLiteral("Q=Q`"));
+    Label({182, 112}, QStringLiteral("a`"));
+    Label({182, 262}, QStringLiteral("a"));
+    Label({112, 296}, QStringLiteral("i"));
+    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
+                        QStringLiteral("con proy.Vertical")});
+}
 
 }  // namespace plates
