@@ -23,7 +23,11 @@ void StartDrawing(delgraph::Canvas *canvas)
 
 QImage LoadBackgroundPicture()
 {
-    return QImage(QStringLiteral(":/thepicture.bmp"));
+    // Reading the picture means unpacking the resource and decoding the bitmap, which costs
+    // many times what copying it does: do it once, and hand out shared copies.
+    static const QImage picture =
+        QImage(QStringLiteral(":/thepicture.bmp")).convertToFormat(QImage::Format_RGB32);
+    return picture;
 }
 
 }  // namespace plates
