@@ -331,7 +331,11 @@ QRectF TextBox(const Text &text)
 
 QList<Line> LinesThroughText(const PlateDrawing &drawing, const Text &text, double inset)
 {
-    const QRectF box = TextBox(text).adjusted(inset, inset, -inset, -inset);
+    // A narrow letter such as "i" keeps most of its box: the inset never takes more than a
+    // quarter of the box's smaller side.
+    const QRectF ink = TextBox(text);
+    inset = qMin(inset, 0.25 * qMin(ink.width(), ink.height()));
+    const QRectF box = ink.adjusted(inset, inset, -inset, -inset);
     QList<Line> out;
     if (box.isEmpty()) return out;
     for (const Line &l : drawing.wideLinesInPanel()) {
