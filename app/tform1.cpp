@@ -9,6 +9,7 @@
 #include "app/beep.h"
 #include "app/errorreport.h"
 #include "plates/catalogue.h"
+#include "plates/elements.h"
 #include "plates/startup.h"
 
 int FirstPlane = 0;
@@ -53,6 +54,7 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
     plates::SetCaptionLabels(this);
+    setUpAccessibleNames();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
     for (SpeedButton *button : firstRow() + secondRow())
@@ -86,6 +88,71 @@ void TForm1::setLineName(const QString &text)
 void TForm1::setLineDefinition(const QString &text)
 {
     SetLabelText(DEFRECTA_, text);
+}
+
+QString PaintBoxDescription(int code)
+{
+    const plates::PlateEntry *entry = plates::FindPlate(code);
+    if (!entry) return QStringLiteral("Sin lámina: elige un plano en cada fila de botones.");
+    QStringList parts{plates::PairTitle(code) + QLatin1Char('.')};
+    const QStringList captions = plates::LastCaptionLines();
+    if (!captions.isEmpty())
+        parts << QStringLiteral("Rótulo: %1.").arg(captions.join(QLatin1Char(' ')).simplified());
+    parts << QStringLiteral("Recta intersección: %1.").arg(entry->name);
+    if (!entry->definition.isEmpty()) parts << QStringLiteral("Definición: %1.").arg(entry->definition);
+    return parts.join(QLatin1Char(' '));
+}
+
+void TForm1::setUpAccessibleNames()
+{
+    for (int kind = 1; kind <= plates::kKindCount; ++kind) {
+        const QString name = plates::KindName(kind);
+        SpeedButton *first = firstRow()[kind - 1], *second = secondRow()[kind - 1];
+        first->setAccessibleName(QStringLiteral("Primer plano: ") + name);
+        second->setAccessibleName(QStringLiteral("Segundo plano: ") + name);
+        first->setToolTip(QStringLiteral("Plano ") + name);
+        second->setToolTip(QStringLiteral("Plano ") + name);
+    }
+    ToolBar3->setAccessibleName(QStringLiteral("Primer plano"));
+    ToolBar2->setAccessibleName(QStringLiteral("Segundo plano"));
+    ToolBar1->setAccessibleName(QStringLiteral("Planos"));
+    PaintBox1->setAccessibleName(QStringLiteral("Lámina"));
+    fondo->setAccessibleName(QStringLiteral("Fondo"));
+    fondo->setAccessibleDescription(QStringLiteral("Dibuja el fondo de la lámina"));
+    TEST->setAccessibleName(QStringLiteral("Test"));
+    TEST->setAccessibleDescription(QStringLiteral("Pregunta qué recta dan dos planos elegidos al azar"));
+    Respuesta->setAccessibleName(QStringLiteral("Respuestas del test"));
+    Memo1->setAccessibleName(QStringLiteral("Presentación"));
+    Shape1->setAccessibleName(QStringLiteral("Marco de los contadores"));
+    Label3->setAccessibleDescription(QStringLiteral("Pregunta del test"));
+    updateAccessibleTexts();
+}
+
+void TForm1::updateAccessibleTexts()
+{
+    auto chosen = [](const QString &row, int kind) {
+        const QString name = plates::KindName(kind);
+        return row + (name.isEmpty() ? QStringLiteral("ninguno") : name);
+    };
+    // Only changes are passed on, so that a screen reader hears of nothing else.
+    auto name = [](QWidget *w, const QString &text) {
+        if (w->accessibleName() != text) w->setAccessibleName(text);
+    };
+    name(Label1, chosen(QStringLiteral("Primer plano elegido: "), FirstPlane));
+    name(Label2, chosen(QStringLiteral("Segundo plano elegido: "), SecondPlane));
+    const QString hits = QStringLiteral("Aciertos: %1").arg(Hits);
+    const QString misses = QStringLiteral("Fallos: %1").arg(Misses);
+    name(Label4, hits);
+    name(aciertos_, hits);
+    name(Label5, misses);
+    name(FALLOS_, misses);
+    const QString line = NOMRECTA_->text(), definition = DEFRECTA_->text();
+    name(NOMRECTA_,
+         QStringLiteral("Recta intersección: ") + (line.isEmpty() ? QStringLiteral("ninguna") : line));
+    name(DEFRECTA_,
+         QStringLiteral("Definición: ") + (definition.isEmpty() ? QStringLiteral("ninguna") : definition));
+    const QString description = PaintBoxDescription(PairCode);
+    if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
 }
 
 void TForm1::applyStoredLook()
@@ -168,12 +235,14 @@ void TForm1::FormActivate(QObject *)
     plates::StartDrawing(&m_canvas);
     Hits = 0;
     Misses = 0;
+    updateAccessibleTexts();
 }
 
 void TForm1::paintEvent(QPaintEvent *)
 {
     activateOnce();
     FormPaint(this);
+    updateAccessibleTexts();
     m_canvas.end();
     QPainter p(this);
     p.drawImage(PaintBox1->geometry().topLeft(), m_paintBox);
@@ -237,6 +306,7 @@ void TForm1::OBLClick(QObject *)
     // Blanking the captions repaints the window, and that repaint names the pair again.
     SetLabelText(NOMRECTA_, QString());
     SetLabelText(DEFRECTA_, QString());
+    updateAccessibleTexts();
 }
 
 void TForm1::TESTClick(QObject *)
@@ -292,5 +362,6 @@ void TForm1::RespuestaClick(QObject *)
     SetLabelText(Label5, QString::number(Misses));
     aciertos_->setProgress(Hits);
     FALLOS_->setProgress(Misses);
+    updateAccessibleTexts();
     TEST->setFocus();
 }

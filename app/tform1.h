@@ -67,6 +67,9 @@ protected:
 private:
     void applyStoredLook();
     void activateOnce();
+    // Names and descriptions for assistive technology; they never change what is shown.
+    void setUpAccessibleNames();
+    void updateAccessibleTexts();
 
     QImage m_paintBox;
     delgraph::PainterCanvas m_canvas;
@@ -78,3 +81,7 @@ void AskQuestion();
 
 // The splash text of Memo1, line by line.
 QStringList SplashLines();
+
+// What the paint box shows, in words: the pair of planes, the plate's caption lines, and the
+// name and definition of their line. Reads the caption lines of the plate drawn last.
+QString PaintBoxDescription(int code);

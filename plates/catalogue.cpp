@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "plates/elements.h"
 #include "plates/plates.h"
 
 namespace plates {
@@ -14,6 +15,17 @@ const std::array<QString, kKindCount> kQuestionNames = {
     QStringLiteral("PROY. VERTICAL"), QStringLiteral("PROY. HORIZONTAL"),
     QStringLiteral("HORIZONTAL"),     QStringLiteral("FRONTAL"),
     QStringLiteral("DE PERFIL"),      QStringLiteral("QUE CONTIENE A L.T."),
+};
+
+const std::array<QString, kKindCount> kKindNames = {
+    QStringLiteral("oblicuo"),
+    QStringLiteral("paralelo a la línea de tierra"),
+    QStringLiteral("proyectante vertical"),
+    QStringLiteral("proyectante horizontal"),
+    QStringLiteral("horizontal"),
+    QStringLiteral("frontal"),
+    QStringLiteral("de perfil"),
+    QStringLiteral("que contiene la línea de tierra"),
 };
 
 // The names and definitions that the plates share.
@@ -100,6 +112,19 @@ QString QuestionName(int kind)
     return kind >= 1 && kind <= kKindCount ? kQuestionNames[size_t(kind - 1)] : QString();
 }
 
+QString KindName(int kind)
+{
+    return kind >= 1 && kind <= kKindCount ? kKindNames[size_t(kind - 1)] : QString();
+}
+
+QString PairTitle(int code)
+{
+    if (!IsPairCode(code)) return {};
+    const QString first = KindName(code / 10), second = KindName(code % 10);
+    if (first == second) return QStringLiteral("Plano %1 y otro plano %1").arg(first);
+    return QStringLiteral("Plano %1 y plano %2").arg(first, second);
+}
+
 QStringList AnswerItems()
 {
     return {
@@ -148,6 +173,7 @@ void SetCaptionLabels(CaptionLabels *labels)
 void DrawPlate(int code)
 {
     QString name, definition;
+    ClearCaptionLines();
     if (const PlateEntry *entry = FindPlate(code)) {
         if (entry->draw) entry->draw();
         name = entry->name;

@@ -15,6 +15,12 @@ inline constexpr int kClassCount = 10;
 
 // The quiz's name of a plane kind 1..8 ("OBLICUO", ...); empty for anything else.
 QString QuestionName(int kind);
+// The plain name of a plane kind 1..8 as a sentence uses it ("oblicuo", "paralelo a la línea
+// de tierra", ...); empty for anything else.
+QString KindName(int kind);
+// The two plane kinds of a pair code, first digit first: "Plano oblicuo y plano frontal",
+// "Plano frontal y otro plano frontal"; empty for a code that is not a pair.
+QString PairTitle(int code);
 // The ten items of the answer list, numbered 1..10 by their position, blanks included.
 QStringList AnswerItems();
 // The class 1..10 of a pair code's intersection line; 0 for a code without a plate.

@@ -83,13 +83,28 @@ void Label(WPoint at, const QString &text)
     WorldText(at.x, at.y, text);
 }
 
+namespace {
+QStringList captionLines;
+}  // namespace
+
 void Caption(WPoint first, std::initializer_list<QString> lines, int step)
 {
     int y = first.y;
     for (const QString &line : lines) {
         WorldText(first.x, y, line);
+        captionLines.append(line);
         y += step;
     }
+}
+
+QStringList LastCaptionLines()
+{
+    return captionLines;
+}
+
+void ClearCaptionLines()
+{
+    captionLines.clear();
 }
 
 }  // namespace plates

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 namespace plates {
@@ -58,5 +59,10 @@ void TextPen();
 void Label(WPoint at, const QString &text);
 // Caption lines, one under the other, from `first` down in steps of `step`.
 void Caption(WPoint first, std::initializer_list<QString> lines, int step = 20);
+
+// The caption lines written through Caption since the last ClearCaptionLines, in order: what a
+// reader of the plate on show is told besides its pixels. DrawPlate clears them first.
+QStringList LastCaptionLines();
+void ClearCaptionLines();
 
 }  // namespace plates

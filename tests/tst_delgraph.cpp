@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -849,6 +851,76 @@ private slots:
         } else {
             QCOMPARE(image.pixel(5, 5), QRgb(0));
             QCOMPARE(box, 0);
+        }
+    }
+
+    // The paint box's image takes short cuts: the pixels a figure covers are found once and
+    // set again at the next repaint, single pixels are written directly and texts are laid out
+    // once. A pixmap gets every figure from QPainter itself. Both must show the same pixels
+    // after any mix of figures, pens, brushes, raster modes and colours.
+    void imageShortCutsPaintAsQPainter_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u}) QTest::addRow("seed %u", seed) << seed;
+    }
+    void imageShortCutsPaintAsQPainter()
+    {
+        QFETCH(quint32, seed);
+        const QSize size(150, 110);
+        QImage image(size, QImage::Format_RGB32);
+        QPixmap pixmap(size);
+        image.fill(Qt::darkCyan);
+        pixmap.fill(Qt::darkCyan);
+        PainterCanvas shortCuts(&image), plain(&pixmap);
+        QRandomGenerator random(seed);
+        auto point = [&random] { return QPoint(random.bounded(-20, 171), random.bounded(-20, 131)); };
+        // A few figures, each drawn many times in other colours and with other pens.
+        QList<QList<QPoint>> figures;
+        for (int i = 0; i < 12; ++i) {
+            QList<QPoint> points;
+            for (int n = random.bounded(2, 7); n > 0; --n) points.append(point());
+            figures.append(points);
+        }
+        const QStringList texts = {QStringLiteral("P`"), QStringLiteral("Q=i"),
+                                   QStringLiteral("Intersección")};
+        const QStringList faces = {QStringLiteral("Arial"), QStringLiteral("MS Serif")};
+        auto colour = [&random] { return ColorValue(random.generate() & 0xFFFFFF); };
+        for (int step = 1; step <= 400; ++step) {
+            const QList<QPoint> &figure = figures[random.bounded(int(figures.size()))];
+            Pen pen{colour(), PenStyle(random.bounded(7)), PenMode::Copy, random.bounded(1, 5)};
+            if (random.bounded(4) == 0) pen.mode = PenMode(random.bounded(16));
+            const Brush brush{colour(), BrushStyle(random.bounded(8))};
+            const Font font{faces[random.bounded(2)], random.bounded(8, 15), 1, colour()};
+            const int kind = random.bounded(5);
+            const QString text = texts[random.bounded(int(texts.size()))];
+            for (PainterCanvas *canvas : {&shortCuts, &plain}) {
+                canvas->pen = pen;
+                canvas->brush = brush;
+                canvas->font = font;
+                switch (kind) {
+                    case 0:
+                        canvas->MoveTo(figure[0].x(), figure[0].y());
+                        for (const QPoint &p : figure) canvas->LineTo(p.x(), p.y());
+                        break;
+                    case 1:
+                        canvas->Ellipse(figure[0].x(), figure[0].y(), figure[1].x(), figure[1].y());
+                        break;
+                    case 2:
+                        canvas->Polygon(figure);
+                        break;
+                    case 3:
+                        for (const QPoint &p : figure) canvas->SetPixel(p.x(), p.y(), pen.color);
+                        break;
+                    case 4:
+                        canvas->TextOut(figure[0].x(), figure[0].y(), text);
+                        break;
+                }
+            }
+            shortCuts.end();
+            plain.end();
+            const QImage expected = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(image == expected,
+                     qPrintable(QStringLiteral("pixels differ after figure %1").arg(step)));
         }
     }
 };

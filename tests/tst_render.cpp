@@ -6,6 +6,7 @@
 
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
+#include "tests/palettefolder.h"
 
 class TestRender : public QObject {
     Q_OBJECT
@@ -25,10 +26,7 @@ private:
 
 void TestRender::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QVERIFY(QFile::copy(QStringLiteral(MERLADO_PALETTE), m_dir.filePath("pruebas.pal")));
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    delgraph::InstallFontSubstitutes();
+    QVERIFY(EnterPaletteFolder(m_dir));
 }
 
 int TestRender::render(const QStringList &args, QByteArray *errors)

@@ -11,6 +11,7 @@
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
+#include "tests/palettefolder.h"
 
 class TestSoak : public QObject {
     Q_OBJECT
@@ -25,10 +26,7 @@ private:
 
 void TestSoak::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QVERIFY(QFile::copy(QStringLiteral(MERLADO_PALETTE), m_dir.filePath("pruebas.pal")));
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    delgraph::InstallFontSubstitutes();
+    QVERIFY(EnterPaletteFolder(m_dir));
     SetBeep([] {});
     SetErrorReporter([](const QString &text) { QFAIL(qPrintable("error box: " + text)); });
 }
@@ -67,6 +65,8 @@ void TestSoak::soak()
     const int maxEvents = qEnvironmentVariableIsSet("MERLADO_SOAK_EVENTS")
                               ? qEnvironmentVariableIntValue("MERLADO_SOAK_EVENTS")
                               : 20000;
+    // Printed first, so that a run that crashes (or that a sanitizer stops) can be replayed too.
+    qInfo("seed %llu (MERLADO_SOAK_SEED replays it), at most %d events", seed, maxEvents);
     std::mt19937_64 random(seed);
     auto pick = [&random](int n) { return int(random() % quint64(n)); };
 

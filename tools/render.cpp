@@ -6,20 +6,12 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "delgraph/delgraph.h"
 #include "delgraph/fonts.h"
-#include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/startup.h"
+#include "tools/plateprint.h"
 
 namespace {
-
-class PrintedCaptions : public plates::CaptionLabels {
-public:
-    void setLineName(const QString &text) override { name = text; }
-    void setLineDefinition(const QString &text) override { definition = text; }
-    QString name, definition;
-};
 
 int usage()
 {
@@ -44,27 +36,15 @@ int main(int argc, char *argv[])
     if (!isNumber) return usage();
 
     delgraph::InstallFontSubstitutes();
-    QImage paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
-    paintBox.fill(Qt::black);
-    {
-        delgraph::PainterCanvas canvas(&paintBox);
-        try {
-            plates::StartDrawing(&canvas);
-        } catch (const delgraph::InOutError &failure) {
-            // The window runs on with the palette as it stands; so does the picture.
-            std::fprintf(stderr, "merlado-render: %s: %s.\n", qPrintable(plates::kPaletteFile),
-                         failure.what());
-        }
-        PrintedCaptions captions;
-        plates::SetCaptionLabels(&captions);
-        canvas.Draw(0, 0, plates::LoadBackgroundPicture());
-        plates::DrawPlate(code);
-        plates::SetCaptionLabels(nullptr);
-        canvas.end();
-        if (!plates::IsPairCode(code))
-            std::fprintf(stderr, "merlado-render: %d is not a pair code: the picture alone\n", code);
-        QTextStream(stdout) << captions.name << '\n' << captions.definition << '\n';
-    }
+    plateprint::PlateTexts texts;
+    QString paletteWarning;
+    const QImage paintBox = plateprint::PlateImage(code, &texts, &paletteWarning);
+    if (!paletteWarning.isEmpty())
+        std::fprintf(stderr, "merlado-render: %s: %s.\n", qPrintable(plates::kPaletteFile),
+                     qPrintable(paletteWarning));
+    if (!plates::IsPairCode(code))
+        std::fprintf(stderr, "merlado-render: %d is not a pair code: the picture alone\n", code);
+    QTextStream(stdout) << texts.name << '\n' << texts.definition << '\n';
     if (!paintBox.save(args[1], "PNG")) {
         std::fprintf(stderr, "merlado-render: cannot write %s\n", qPrintable(args[1]));
         return 1;

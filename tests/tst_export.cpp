@@ -1,0 +1,504 @@
+// merlado-export as a teacher uses it: every plate as PNG (the paint box's very pixels), SVG
+// and PDF (vector, texts as text); the booklet of 36 pages; quiz sheets that come out the
+// same for the same seed, with a key that matches the catalogue; and clear errors.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "app/tform1.h"
+#include "delgraph/fonts.h"
+#include "delgraph/recordingcanvas.h"
+#include "plates/catalogue.h"
+#include "plates/startup.h"
+#include "tests/palettefolder.h"
+#include "tools/plateprint.h"
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// The text of a PDF's pages as pdftotext lays it out; empty if it cannot be read.
+QString pdfText(const QString &file, int first = 0, int last = 0)
+{
+    QStringList args{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (first > 0) args << QStringLiteral("-f") << QString::number(first);
+    if (last > 0) args << QStringLiteral("-l") << QString::number(last);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), args << file << QStringLiteral("-"));
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// pdfinfo's "Key: value" lines.
+QHash<QString, QString> pdfInfo(const QString &file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    QHash<QString, QString> info;
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return info;
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0) info.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return info;
+}
+
+// What one plate draws as text, read from a recording of its drawing.
+QStringList drawnTexts(int code, QStringList *captionLines = nullptr)
+{
+    delgraph::RecordingCanvas canvas;
+    const plateprint::PlateTexts texts = plateprint::DrawPlatePicture(&canvas, code);
+    if (captionLines) *captionLines = texts.captionLines;
+    QStringList drawn;
+    for (const delgraph::DrawOp &op : canvas.ops)
+        if (op.kind == delgraph::DrawOp::Text) drawn << op.text;
+    return drawn;
+}
+
+// A PDF without its creation time, the one thing that differs between two runs.
+QByteArray withoutCreationDate(QByteArray pdf)
+{
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\([^)]*\\)"));
+    return QString::fromLatin1(pdf).remove(date).toLatin1();
+}
+
+QString plateFile(const QString &folder, int code, const QString &suffix)
+{
+    return QDir(folder).filePath(QStringLiteral("lamina%1.%2").arg(code).arg(suffix));
+}
+
+}  // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pngIsThePaintBox_data();
+    void pngIsThePaintBox();
+    void svgIsVector_data();
+    void svgIsVector();
+    void pdfPlates();
+    void singlePlateFormats_data();
+    void singlePlateFormats();
+    void captionLinesArePerPlate();
+    void booklet();
+    void quizQuestions_data();
+    void quizQuestions();
+    void quizSheetSameForSameSeed();
+    void quizSheetWithoutSeed();
+    void missingPalette();
+    void badArguments_data();
+    void badArguments();
+    void help();
+
+private:
+    Run exporter(const QStringList &args, const QString &folder = QString());
+    QTemporaryDir m_dir;
+    QString m_png, m_svg, m_pdf;  // folders of all 36 plates in each format
+};
+
+Run TestExport::exporter(const QStringList &args, const QString &folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder.isEmpty() ? m_dir.path() : folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");  // it must not need a display of any kind
+    env.remove("DISPLAY");
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(MERLADO_EXPORT), args);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+void TestExport::initTestCase()
+{
+    QVERIFY(EnterPaletteFolder(m_dir));
+    m_png = m_dir.filePath("png");
+    m_svg = m_dir.filePath("svg");
+    m_pdf = m_dir.filePath("pdf/nueva");  // a folder that does not exist yet is made
+    const QList<std::pair<QString, QString>> formats = {{"png", m_png}, {"svg", m_svg}, {"pdf", m_pdf}};
+    for (const auto &[format, folder] : formats) {
+        const Run run = exporter({"plate", "all", "--format", format, "--output", folder});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(!run.err.contains("aviso"), qPrintable(run.err));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), plates::AllPlates().size());
+    }
+}
+
+void TestExport::pngIsThePaintBox_data()
+{
+    QTest::addColumn<int>("code");
+    for (const plates::PlateEntry &entry : plates::AllPlates())
+        QTest::newRow(qPrintable(QString::number(entry.code))) << entry.code;
+}
+
+void TestExport::pngIsThePaintBox()
+{
+    QFETCH(int, code);
+    FirstPlane = SecondPlane = PairCode = 0;
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.firstRow()[code / 10 - 1], Qt::LeftButton);
+    QTest::mouseClick(form.secondRow()[code % 10 - 1], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(PairCode, code);
+
+    const QImage exported(plateFile(m_png, code, "png"));
+    QCOMPARE(exported.size(), QSize(plates::kPaintBoxWidth, plates::kPaintBoxHeight));
+    QVERIFY(exported == form.paintBoxImage().convertToFormat(exported.format()));
+}
+
+void TestExport::svgIsVector_data()
+{
+    pngIsThePaintBox_data();
+}
+
+void TestExport::svgIsVector()
+{
+    QFETCH(int, code);
+    QFile file(plateFile(m_svg, code, "svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList texts;
+    QHash<QString, int> elements;
+    QString viewBox;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString name = xml.name().toString();
+        ++elements[name];
+        if (name == QLatin1String("svg")) viewBox = xml.attributes().value("viewBox").toString();
+        if (name == QLatin1String("text"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(viewBox, QStringLiteral("0 0 625 425"));
+
+    // Every text of the plate is a text element, the caption lines among them.
+    QStringList captions;
+    QStringList expected = drawnTexts(code, &captions);
+    QVERIFY(!expected.isEmpty());
+    for (const QString &line : captions) QVERIFY2(texts.contains(line), qPrintable(line));
+    texts.sort();
+    expected.sort();
+    QCOMPARE(texts, expected);
+    // The picture is the one image; the traces and regions are paths and polylines.
+    QCOMPARE(elements.value("image"), 1);
+    QVERIFY(elements.value("polyline") + elements.value("path") + elements.value("polygon") >= 4);
+
+    // Drawn at the paint box's size, the SVG looks like the paint box.
+    QSvgRenderer renderer(file.fileName());
+    QVERIFY(renderer.isValid());
+    QImage drawn(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    const QImage png(plateFile(m_png, code, "png"));
+    int differing = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb a = png.pixel(x, y), b = drawn.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 120)
+                ++differing;
+        }
+    QVERIFY2(differing < png.width() * png.height() / 40, qPrintable(QString::number(differing)));
+}
+
+void TestExport::pdfPlates()
+{
+    for (const plates::PlateEntry &entry : plates::AllPlates()) {
+        const QString file = plateFile(m_pdf, entry.code, "pdf");
+        const QHash<QString, QString> info = pdfInfo(file);
+        QCOMPARE(info.value("Pages"), QStringLiteral("1"));
+        // The paint box at 96 pixels to the inch, in whole points.
+        QVERIFY2(info.value("Page size").startsWith("469 x 319 pts"), qPrintable(info.value("Page size")));
+        QCOMPARE(info.value("Title"), plates::PairTitle(entry.code));
+        // The texts are text, not pictures of text.
+        const QString text = pdfText(file);
+        QStringList captions;
+        drawnTexts(entry.code, &captions);
+        for (const QString &line : captions)
+            QVERIFY2(text.contains(line.trimmed()),
+                     qPrintable(QStringLiteral("%1: %2").arg(entry.code).arg(line)));
+    }
+}
+
+void TestExport::singlePlateFormats_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("png from the suffix")
+        << QStringList{"plate", "47", "--output", "a.png"} << "a.png" << QByteArray("\x89PNG");
+    QTest::newRow("svg, --format=") << QStringList{"plate", "74", "--format=svg", "--output=b.x"} << "b.x"
+                                    << QByteArray("<?xml");
+    QTest::newRow("pdf, upper-case format")
+        << QStringList{"plate", "18", "--format", "PDF", "--output", "c"} << "c" << QByteArray("%PDF");
+}
+
+void TestExport::singlePlateFormats()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, magic);
+    const Run run = exporter(args);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QFile out(m_dir.filePath(file));
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QVERIFY(out.readAll().startsWith(magic));
+    QVERIFY2(run.out.contains(plates::PairTitle(args[1].toInt())), qPrintable(run.out));
+}
+
+void TestExport::captionLinesArePerPlate()
+{
+    // A plate's caption lines are texts it draws, and its own, whatever was drawn before it.
+    QHash<int, QStringList> alone;
+    int withCaptions = 0;
+    for (const plates::PlateEntry &entry : plates::AllPlates()) {
+        const QStringList drawn = drawnTexts(entry.code, &alone[entry.code]);
+        for (const QString &line : alone[entry.code]) QVERIFY2(drawn.contains(line), qPrintable(line));
+        withCaptions += !alone[entry.code].isEmpty();
+    }
+    QVERIFY(withCaptions > 30);
+    int before = 0;
+    for (const plates::PlateEntry &entry : plates::AllPlates()) {
+        QStringList lines;
+        if (before) drawnTexts(before);
+        drawnTexts(entry.code, &lines);
+        QCOMPARE(lines, alone.value(entry.code));
+        before = entry.code;
+    }
+    QStringList none{QStringLiteral("left over")};
+    drawnTexts(30, &none);
+    QVERIFY(none.isEmpty());
+}
+
+void TestExport::booklet()
+{
+    const QString file = m_dir.filePath("cuaderno.pdf");
+    const Run run = exporter({"booklet", "--output", file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QHash<QString, QString> info = pdfInfo(file);
+    QCOMPARE(info.value("Pages"), QString::number(plates::AllPlates().size()));
+    QVERIFY2(info.value("Page size").contains("(A4)"), qPrintable(info.value("Page size")));
+
+    int page = 0;
+    for (const plates::PlateEntry &entry : plates::AllPlates()) {
+        ++page;
+        const QString text = pdfText(file, page, page).simplified();
+        QStringList captions;
+        drawnTexts(entry.code, &captions);
+        const QStringList expected =
+            QStringList{plates::PairTitle(entry.code), entry.name, entry.definition,
+                        plateprint::AnswerItemText(entry.code), QStringLiteral("Página %1 de 36").arg(page)} +
+            captions;
+        for (const QString &s : expected)
+            QVERIFY2(text.contains(s.simplified()),
+                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(s)));
+    }
+    QVERIFY(pdfText(file, 1, 1).simplified().startsWith("MERLADO"));
+    QVERIFY(pdfText(file, 1, 1).contains("Plano oblicuo y otro plano oblicuo"));
+}
+
+void TestExport::quizQuestions_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("one") << 1 << 0u;
+    QTest::newRow("ten") << 10 << 12345u;
+    QTest::newRow("every pair") << plateprint::kMaxQuizQuestions << 4294967295u;
+}
+
+void TestExport::quizQuestions()
+{
+    QFETCH(int, count);
+    QFETCH(quint32, seed);
+    const QList<plateprint::QuizQuestion> questions = plateprint::QuizQuestions(count, seed);
+    QCOMPARE(questions.size(), count);
+    QSet<int> codes;
+    for (const plateprint::QuizQuestion &q : questions) {
+        QVERIFY(q.first >= 1 && q.first <= 8 && q.second >= 1 && q.second <= 8);
+        QVERIFY2(plates::AnswerClass(q.code()) != 0, qPrintable(QString::number(q.code())));
+        codes << q.code();
+    }
+    QCOMPARE(codes.size(), count);  // no question twice on a sheet
+    const QList<plateprint::QuizQuestion> again = plateprint::QuizQuestions(count, seed);
+    const QList<plateprint::QuizQuestion> other = plateprint::QuizQuestions(count, seed + 1);
+    bool same = true, differs = false;
+    for (int i = 0; i < count; ++i) {
+        same = same && again[i].code() == questions[i].code();
+        differs = differs || other[i].code() != questions[i].code();
+    }
+    QVERIFY(same);
+    if (count < plateprint::kMaxQuizQuestions) QVERIFY(differs);
+}
+
+void TestExport::quizSheetSameForSameSeed()
+{
+    const QString a = m_dir.filePath("test-a.pdf"), b = m_dir.filePath("test-b.pdf");
+    for (const QString &file : {a, b}) {
+        const Run run = exporter({"quiz", "--questions", "40", "--seed", "2024", "--output", file});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY(run.out.contains("2024"));
+    }
+    QFile fa(a), fb(b);
+    QVERIFY(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+    QCOMPARE(withoutCreationDate(fa.readAll()), withoutCreationDate(fb.readAll()));
+
+    // The sheet asks the generated questions in order, with the ten answers each, and its last
+    // page holds the key.
+    const QList<plateprint::QuizQuestion> questions = plateprint::QuizQuestions(40, 2024);
+    const int pages = pdfInfo(a).value("Pages").toInt();
+    QVERIFY(pages >= 2);
+    const QString sheet = pdfText(a, 1, pages - 1).simplified();
+    qsizetype at = 0;
+    for (int i = 0; i < questions.size(); ++i) {
+        const QString asked = QStringLiteral("%1. %2").arg(i + 1).arg(
+            plateprint::QuestionText(questions[i].first, questions[i].second));
+        const qsizetype found = sheet.indexOf(asked, at);
+        QVERIFY2(found >= 0, qPrintable(asked));
+        at = found + asked.size();
+    }
+    QCOMPARE(sheet.count(QStringLiteral("10.NO HAY INTERSECCION")), questions.size());
+    QVERIFY(!sheet.contains("Pregunta 1:"));
+
+    const QString key = pdfText(a, pages, pages);
+    QVERIFY(key.contains("Soluciones"));
+    static const QRegularExpression entry(QStringLiteral("Pregunta (\\d+):\\s+(\\S+(?: \\S+)*)"));
+    QHash<int, QString> answers;
+    for (auto m = entry.globalMatch(key); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        answers.insert(match.captured(1).toInt(), match.captured(2));
+    }
+    QCOMPARE(answers.size(), questions.size());
+    for (int i = 0; i < questions.size(); ++i) {
+        const int lineClass = plates::AnswerClass(questions[i].code());
+        QCOMPARE(answers.value(i + 1), plates::AnswerItems().at(lineClass - 1).trimmed());
+    }
+}
+
+void TestExport::quizSheetWithoutSeed()
+{
+    // The seed the sheet was drawn with is told, and gives the same sheet again.
+    const QString a = m_dir.filePath("reloj.pdf"), b = m_dir.filePath("reloj-otra-vez.pdf");
+    const Run first = exporter({"quiz", "--output", a});
+    QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+    static const QRegularExpression told(QStringLiteral("semilla (\\d+)"));
+    const QRegularExpressionMatch seed = told.match(first.out);
+    QVERIFY2(seed.hasMatch(), qPrintable(first.out));
+    QVERIFY(first.out.contains("10 preguntas"));
+    const Run second = exporter({"quiz", "--seed", seed.captured(1), "--output", b});
+    QCOMPARE(second.exitCode, 0);
+    QFile fa(a), fb(b);
+    QVERIFY(fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly));
+    QCOMPARE(withoutCreationDate(fa.readAll()), withoutCreationDate(fb.readAll()));
+    QVERIFY(pdfText(a).contains(QStringLiteral("semilla %1").arg(seed.captured(1))));
+}
+
+void TestExport::missingPalette()
+{
+    // As the program does: a warning, the default colours, and the plate all the same.
+    QTemporaryDir empty;
+    const QString file = empty.filePath("sin-paleta.png");
+    const Run run = exporter({"plate", "11", "--output", file}, empty.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains("aviso") && run.err.contains("pruebas.pal"), qPrintable(run.err));
+    const QImage withDefaults(file), withFile(plateFile(m_png, 11, "png"));
+    QCOMPARE(withDefaults.size(), withFile.size());
+    QVERIFY(withDefaults != withFile);
+}
+
+void TestExport::badArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("nothing") << QStringList{} << 2 << "falta la orden";
+    QTest::newRow("unknown command") << QStringList{"poster", "--output", "x.pdf"} << 2
+                                     << "orden desconocida";
+    QTest::newRow("unknown option") << QStringList{"booklet", "--colour", "x"} << 2
+                                    << "opción desconocida «--colour»";
+    QTest::newRow("option without value")
+        << QStringList{"booklet", "--output"} << 2 << "falta el valor de --output";
+    QTest::newRow("no plate code") << QStringList{"plate", "--output", "x.png"} << 2 << "falta el código";
+    QTest::newRow("digit 9") << QStringList{"plate", "19", "--output", "x.png"} << 2
+                             << "«19» no es un código";
+    QTest::newRow("digit 0") << QStringList{"plate", "80", "--output", "x.png"} << 2
+                             << "«80» no es un código";
+    QTest::newRow("code not a number")
+        << QStringList{"plate", "oblicuo", "--output", "x.png"} << 2 << "«oblicuo» no es un código";
+    QTest::newRow("two codes") << QStringList{"plate", "11", "12", "--output", "x.png"} << 2 << "sobra «12»";
+    QTest::newRow("no output") << QStringList{"plate", "11", "--format", "png"} << 2 << "falta --output";
+    QTest::newRow("unknown format") << QStringList{"plate", "11", "--format", "jpg", "--output", "x.jpg"} << 2
+                                    << "formato desconocido «jpg»";
+    QTest::newRow("no format, unknown suffix")
+        << QStringList{"plate", "11", "--output", "x.jpg"} << 2 << "falta --format";
+    QTest::newRow("all needs a format")
+        << QStringList{"plate", "all", "--output", "todas"} << 2 << "falta --format";
+    QTest::newRow("booklet as svg") << QStringList{"booklet", "--format", "svg", "--output", "x.svg"} << 2
+                                    << "solo se escribe en PDF";
+    QTest::newRow("booklet takes no seed")
+        << QStringList{"booklet", "--seed", "3", "--output", "x.pdf"} << 2 << "no admite --seed";
+    QTest::newRow("no questions") << QStringList{"quiz", "--questions", "0", "--output", "x.pdf"} << 2
+                                  << "«0» no vale como número de preguntas";
+    QTest::newRow("too many questions")
+        << QStringList{"quiz", "--questions", "65", "--output", "x.pdf"} << 2 << "de 1 a 64";
+    QTest::newRow("questions in words")
+        << QStringList{"quiz", "--questions", "diez", "--output", "x.pdf"} << 2 << "«diez» no vale";
+    QTest::newRow("negative seed") << QStringList{"quiz", "--seed", "-1", "--output", "x.pdf"} << 2
+                                   << "«-1» no vale como semilla";
+    QTest::newRow("seed too big") << QStringList{"quiz", "--seed", "4294967296", "--output", "x.pdf"} << 2
+                                  << "no vale como semilla";
+    QTest::newRow("seed in words") << QStringList{"quiz", "--seed", "abc", "--output", "x.pdf"} << 2
+                                   << "«abc» no vale como semilla";
+    QTest::newRow("plate into a missing folder")
+        << QStringList{"plate", "11", "--output", "/nonexistent-folder/x.png"} << 1
+        << "la carpeta /nonexistent-folder no existe";
+    QTest::newRow("booklet onto a folder")
+        << QStringList{"booklet", "--output", "."} << 1 << "es una carpeta";
+    QTest::newRow("quiz into a missing folder")
+        << QStringList{"quiz", "--seed", "1", "--output", "/nonexistent-folder/t.pdf"} << 1
+        << "no se puede escribir";
+    QTest::newRow("all onto a file") << QStringList{"plate", "all",      "--format",
+                                                    "png",   "--output", "pruebas.pal"}
+                                     << 1 << "no se puede crear la carpeta";
+}
+
+void TestExport::badArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    const Run run = exporter(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains("merlado-export: ") && run.err.contains(says), qPrintable(run.err));
+    if (exitCode == 2) QVERIFY(run.err.contains("--help"));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
+}
+
+void TestExport::help()
+{
+    const Run run = exporter({"--help"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty() || !run.err.contains("merlado-export:"));
+    for (const char *s : {"uso:", "plate CÓDIGO|all", "booklet --output", "quiz [--questions N] [--seed S]"})
+        QVERIFY2(run.out.contains(QString::fromUtf8(s)), s);
+    QCOMPARE(exporter({"quiz", "--help"}).exitCode, 0);
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

@@ -1,0 +1,109 @@
+// Memory stays flat while the window repaints: after a first hundred repaints that show every
+// plate, ten thousand more leave the heap (and, without AddressSanitizer, the resident set)
+// where it was. The background picture is kept, and a repaint keeps nothing of its own.
+#include <malloc.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/beep.h"
+#include "app/errorreport.h"
+#include "app/tform1.h"
+#include "delgraph/fonts.h"
+#include "plates/catalogue.h"
+#include "tests/palettefolder.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MERLADO_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define MERLADO_ASAN 1
+#endif
+#ifdef MERLADO_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace {
+
+// Bytes of heap in use now.
+qint64 heapInUse()
+{
+#ifdef MERLADO_ASAN
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);  // small blocks, and large ones mapped apart
+#endif
+}
+
+// The resident set in bytes, from /proc/self/status.
+qint64 residentSet()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+}  // namespace
+
+class TestMemory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void repaintsKeepMemoryFlat();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestMemory::initTestCase()
+{
+    QVERIFY(EnterPaletteFolder(m_dir));
+    SetBeep([] {});
+    SetErrorReporter([](const QString &text) { QFAIL(qPrintable("error box: " + text)); });
+}
+
+void TestMemory::repaintsKeepMemoryFlat()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<int> codes;
+    for (const plates::PlateEntry &plate : plates::AllPlates()) codes.append(plate.code);
+    // Each repaint shows the next plate, so that the first hundred have drawn every one of them
+    // (their texts, fonts and figures) at least twice.
+    int shown = 0;
+    auto repaint = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            PairCode = codes[shown++ % codes.size()];
+            form.repaint();
+            QCoreApplication::processEvents();  // the captions' own repaints
+        }
+    };
+    repaint(100);
+    malloc_trim(0);
+    const qint64 heap = heapInUse(), resident = residentSet();
+    repaint(10000);
+    malloc_trim(0);
+    const qint64 heapGrowth = heapInUse() - heap, residentGrowth = residentSet() - resident;
+    qInfo(
+        "after 100 repaints: heap %lld bytes, resident %lld bytes; after 10,100: heap %+lld, resident %+lld",
+        heap, resident, heapGrowth, residentGrowth);
+    // A leak of a few bytes a repaint shows as tens of kilobytes.
+    QVERIFY2(heapGrowth < 64 * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(heapGrowth)));
+#ifndef MERLADO_ASAN
+    // AddressSanitizer holds freed memory back in quarantine, so the resident set only counts
+    // without it.
+    QVERIFY2(residentGrowth < 1024 * 1024,
+             qPrintable(QStringLiteral("resident set grew by %1 bytes").arg(residentGrowth)));
+#endif
+}
+
+QTEST_MAIN(TestMemory)
+#include "tst_memory.moc"
