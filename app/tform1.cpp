@@ -8,6 +8,7 @@
 
 #include "app/beep.h"
 #include "app/errorreport.h"
+#include "delgraph/fonts.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
 #include "plates/startup.h"
@@ -163,12 +164,13 @@ void TForm1::applyStoredLook()
     QList<QWidget *> all{this};
     all.append(widgets);
     for (QWidget *w : all) {
+        // Each widget asks for its stand-in face by name: a classic name would first be looked
+        // for in vain, and the vain search is the slowest part of matching a font.
+        QFont f = w->font();
+        f.setFamily(delgraph::FaceFor(f.family()));
         const QVariant pixels = w->property("fontPixels");
-        if (pixels.isValid()) {
-            QFont f = w->font();
-            f.setPixelSize(pixels.toInt());
-            w->setFont(f);
-        }
+        if (pixels.isValid()) f.setPixelSize(pixels.toInt());
+        if (f != w->font()) w->setFont(f);
         QPalette pal = w->palette();
         const QVariant fore = w->property("fontColor");
         if (fore.isValid()) {

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "delgraph/bitmapfile.h"
+
 Gauge::Gauge(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -95,7 +97,7 @@ SpeedButton::SpeedButton(QWidget *parent) : QToolButton(parent)
 void SpeedButton::setGlyph(const QString &path)
 {
     m_glyph = path;
-    QImage picture(path);
+    QImage picture = delgraph::ReadBitmap(path);
     if (picture.isNull()) {
         setIcon(QIcon());
         return;

@@ -2,6 +2,7 @@
 #include "delgraph/fonts.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace delgraph {
@@ -34,6 +35,14 @@ void InstallFontSubstitutes()
     const auto &faces = substitutes();
     for (auto it = faces.begin(); it != faces.end(); ++it)
         QFont::insertSubstitutions(it.key(), {it.value(), QStringLiteral("DejaVu Sans")});
+    // Every text the program draws is Spanish, which each of these faces holds whole: no glyph
+    // needs looking for in other faces, and leaving that search out spares fontconfig its
+    // costliest queries at start-up. Widgets and painters take the strategy from here.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QFont font = QGuiApplication::font();
+        font.setStyleStrategy(QFont::NoFontMerging);
+        QGuiApplication::setFont(font);
+    }
 }
 
 }  // namespace delgraph

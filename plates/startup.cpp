@@ -1,6 +1,7 @@
 // Start-up of the plate drawing.
 #include "plates/startup.h"
 
+#include "delgraph/bitmapfile.h"
 #include "delgraph/delgraph.h"
 #include "delgraph/worldwin.h"
 
@@ -25,8 +26,7 @@ QImage LoadBackgroundPicture()
 {
     // Reading the picture means unpacking the resource and decoding the bitmap, which costs
     // many times what copying it does: do it once, and hand out shared copies.
-    static const QImage picture =
-        QImage(QStringLiteral(":/thepicture.bmp")).convertToFormat(QImage::Format_RGB32);
+    static const QImage picture = delgraph::ReadBitmap(QStringLiteral(":/thepicture.bmp"));
     return picture;
 }
 

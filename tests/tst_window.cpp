@@ -392,7 +392,9 @@ void TestWindow::fontsAndColours()
     QCOMPARE(control->font().pixelSize(), pixels);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->font().italic(), italic);
-    QCOMPARE(control->font().family(), face);
+    // The classic face is asked for by its stand-in, and the stand-in is what is drawn.
+    QCOMPARE(control->font().family(), delgraph::FaceFor(face));
+    QCOMPARE(QFontInfo(control->font()).family(), delgraph::FaceFor(face));
     QCOMPARE(control->palette().color(QPalette::ColorRole(role)), color);
 }
 
