@@ -40,13 +40,42 @@ QStringList SplashLines()
             QStringLiteral("  Intersección de planos: elige dos planos abajo")};
 }
 
+namespace {
+
+// While the stored form is built, a widget given a classic face gets its stand-in at once,
+// before it lays out any text: looking for a face that is not installed is the slowest part of
+// matching a font, and the memo lays its text out as soon as it is made.
+class StandInFaces : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            QFont font = widget->font();
+            const QString face = delgraph::FaceFor(font.family());
+            if (face != font.family()) {
+                font.setFamily(face);
+                widget->setFont(font);
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent),
       m_paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32),
       m_canvas(&m_paintBox)
 {
     Form1 = this;
-    setupUi(this);
+    {
+        StandInFaces faces;
+        QCoreApplication::instance()->installEventFilter(&faces);
+        setupUi(this);
+        QCoreApplication::instance()->removeEventFilter(&faces);
+    }
     m_paintBox.fill(Qt::black);
     applyStoredLook();
     setFixedSize(size());
@@ -164,13 +193,12 @@ void TForm1::applyStoredLook()
     QList<QWidget *> all{this};
     all.append(widgets);
     for (QWidget *w : all) {
-        // Each widget asks for its stand-in face by name: a classic name would first be looked
-        // for in vain, and the vain search is the slowest part of matching a font.
-        QFont f = w->font();
-        f.setFamily(delgraph::FaceFor(f.family()));
         const QVariant pixels = w->property("fontPixels");
-        if (pixels.isValid()) f.setPixelSize(pixels.toInt());
-        if (f != w->font()) w->setFont(f);
+        if (pixels.isValid()) {
+            QFont f = w->font();
+            f.setPixelSize(pixels.toInt());
+            w->setFont(f);
+        }
         QPalette pal = w->palette();
         const QVariant fore = w->property("fontColor");
         if (fore.isValid()) {
