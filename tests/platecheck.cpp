@@ -3,6 +3,8 @@
 
 #include <QFontMetricsF>
 #include <QtMath>
+#include <QtTest>
+#include <cmath>
 
 #include "delgraph/delgraph.h"
 #include "delgraph/paintercanvas.h"
@@ -316,6 +318,68 @@ bool InView3D(QPointF p, double slack)
     return kView3D.adjusted(-slack, -slack, slack, slack).contains(p);
 }
 
+bool LineInPanel(const Line &line)
+{
+    return InPanel(line.a, 12) && InPanel(line.b, 12);
+}
+
+bool LineInView3D(const Line &line)
+{
+    return InView3D(line.a) && InView3D(line.b);
+}
+
+QList<Line> PanelLines(const PlateDrawing &drawing, int palette, int width)
+{
+    QList<Line> out;
+    for (const Line &l : drawing.linesOf(palette, width))
+        if (LineInPanel(l)) out.append(l);
+    return out;
+}
+
+QList<Line> ViewLines(const PlateDrawing &drawing, int palette, int width)
+{
+    QList<Line> out;
+    for (const Line &l : drawing.linesOf(palette, width))
+        if (LineInView3D(l)) out.append(l);
+    return out;
+}
+
+double LeftX(const Line &line)
+{
+    return qMin(line.a.x(), line.b.x());
+}
+
+double RightX(const Line &line)
+{
+    return qMax(line.a.x(), line.b.x());
+}
+
+double TopY(const Line &line)
+{
+    return qMin(line.a.y(), line.b.y());
+}
+
+double BottomY(const Line &line)
+{
+    return qMax(line.a.y(), line.b.y());
+}
+
+bool Joins(const Line &line, QPointF p, QPointF q, double tolerance)
+{
+    return (Near(line.a, p, tolerance) && Near(line.b, q, tolerance)) ||
+           (Near(line.a, q, tolerance) && Near(line.b, p, tolerance));
+}
+
+bool SameX(QPointF p, QPointF q, double tolerance)
+{
+    return std::fabs(p.x() - q.x()) <= tolerance;
+}
+
+bool SameY(QPointF p, QPointF q, double tolerance)
+{
+    return std::fabs(p.y() - q.y()) <= tolerance;
+}
+
 QRectF TextBox(const Text &text)
 {
     delgraph::Font font;
@@ -350,6 +414,35 @@ QList<Line> LinesThroughText(const PlateDrawing &drawing, const Text &text, doub
         }
     }
     return out;
+}
+
+void AddPlateColumns()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<int>>("markPalettes");
+    QTest::addColumn<QList<Fact>>("facts");
+}
+
+void CheckPlateRow(PlateDrawing *drawing)
+{
+    QFETCH(int, code);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, labels);
+    QFETCH(QList<int>, markPalettes);
+    QFETCH(QList<Fact>, facts);
+
+    *drawing = RecordPlate(code);
+    const PlateDrawing &d = *drawing;
+    QVERIFY(!d.empty());
+    QCOMPARE(d.captions(), captions);
+    QCOMPARE(d.labels(), labels);
+    QCOMPARE(d.markPalettes(), markPalettes);
+    QStringList failing;
+    for (const Fact &fact : facts)
+        if (!fact.holds(d)) failing << fact.what;
+    QVERIFY2(failing.isEmpty(), qPrintable(failing.join(QStringLiteral("; "))));
 }
 
 }  // namespace platecheck

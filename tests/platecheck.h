@@ -120,11 +120,35 @@ QRectF TextBox(const Text &text);
 // `inset` units on each side.
 QList<Line> LinesThroughText(const PlateDrawing &drawing, const Text &text, double inset = 2);
 
+// Both ends of the line in the 2-D panel (with 12 units of slack), or in the 3-D view.
+bool LineInPanel(const Line &line);
+bool LineInView3D(const Line &line);
+// Lines of one palette (and width; -1 for any) in the 2-D panel, and those in the 3-D view.
+QList<Line> PanelLines(const PlateDrawing &drawing, int palette, int width);
+QList<Line> ViewLines(const PlateDrawing &drawing, int palette, int width);
+// The extent of a line: smallest and largest x, top (smallest y) and bottom.
+double LeftX(const Line &line);
+double RightX(const Line &line);
+double TopY(const Line &line);
+double BottomY(const Line &line);
+// The line runs from p to q, in either direction.
+bool Joins(const Line &line, QPointF p, QPointF q, double tolerance = 2.5);
+// Straight above or beside each other.
+bool SameX(QPointF p, QPointF q, double tolerance = 1);
+bool SameY(QPointF p, QPointF q, double tolerance = 1);
+
 // A named fact about a plate: the rows of the plate tables carry lists of these.
 struct Fact {
     QString what;
     std::function<bool(const PlateDrawing &)> holds;
 };
+
+// The columns every plate family's table has: code, captions, labels, markPalettes and facts.
+// A family may add its own.
+void AddPlateColumns();
+// Draws the current row's plate and checks its captions, labels, mark palettes and facts;
+// the drawing is left in `drawing` for the family's own checks.
+void CheckPlateRow(PlateDrawing *drawing);
 
 }  // namespace platecheck
 

@@ -13,28 +13,6 @@ namespace {
 using Lines = QList<Line>;
 using Facts = QList<Fact>;
 
-bool inPanel(const Line &l)
-{
-    return InPanel(l.a, 12) && InPanel(l.b, 12);
-}
-
-// Lines of a palette (and width) in the 2-D panel, and those in the 3-D view.
-Lines panelLines(const PlateDrawing &d, int palette, int width = -1)
-{
-    Lines out;
-    for (const Line &l : d.linesOf(palette, width))
-        if (inPanel(l)) out.append(l);
-    return out;
-}
-
-Lines viewLines(const PlateDrawing &d, int palette, int width = -1)
-{
-    Lines out;
-    for (const Line &l : d.linesOf(palette, width))
-        if (!inPanel(l) && InView3D(l.a) && InView3D(l.b)) out.append(l);
-    return out;
-}
-
 // The one line of a list; a line of no length far outside the frame, which holds no fact, when
 // there is none or more than one.
 Line only(const Lines &lines)
@@ -42,22 +20,6 @@ Line only(const Lines &lines)
     return lines.size() == 1 ? lines.first() : Line{-1, 0, 0, {-999, -999}, {-999, -999}};
 }
 
-double left(const Line &l)
-{
-    return qMin(l.a.x(), l.b.x());
-}
-double right(const Line &l)
-{
-    return qMax(l.a.x(), l.b.x());
-}
-double top(const Line &l)
-{
-    return qMin(l.a.y(), l.b.y());
-}
-double bottom(const Line &l)
-{
-    return qMax(l.a.y(), l.b.y());
-}
 double middleX(const Line &l)
 {
     return (l.a.x() + l.b.x()) / 2;
@@ -70,24 +32,11 @@ bool levelAt(const Line &l, double height)
 }
 bool sameEnds(const Line &l1, const Line &l2)
 {
-    return std::fabs(left(l1) - left(l2)) <= 1 && std::fabs(right(l1) - right(l2)) <= 1;
+    return std::fabs(LeftX(l1) - LeftX(l2)) <= 1 && std::fabs(RightX(l1) - RightX(l2)) <= 1;
 }
 bool shorter(const Line &over, const Line &under)
 {
     return LiesOn(over, under) && Length(over) < Length(under) - 10;
-}
-bool joins(const Line &l, QPointF p, QPointF q, double tolerance = 2.5)
-{
-    return (Near(l.a, p, tolerance) && Near(l.b, q, tolerance)) ||
-           (Near(l.a, q, tolerance) && Near(l.b, p, tolerance));
-}
-bool sameX(QPointF p, QPointF q, double tolerance = 1)
-{
-    return std::fabs(p.x() - q.x()) <= tolerance;
-}
-bool sameY(QPointF p, QPointF q, double tolerance = 1)
-{
-    return std::fabs(p.y() - q.y()) <= tolerance;
 }
 
 QRectF box(const PlateDrawing &d, const QString &text)
@@ -99,7 +48,7 @@ QRectF box(const PlateDrawing &d, const QString &text)
 bool labelOverMiddle(const PlateDrawing &d, const QString &text, const Line &l)
 {
     const QRectF b = box(d, text);
-    return b.isValid() && b.bottom() < top(l) && top(l) - b.bottom() < 14 &&
+    return b.isValid() && b.bottom() < TopY(l) && TopY(l) - b.bottom() < 14 &&
            std::fabs(b.center().x() - middleX(l)) < 12;
 }
 
@@ -115,7 +64,7 @@ bool uprightSides(const Region &r)
     const QList<QPointF> c = corners(r);
     int upright = 0;
     for (int i = 0; i < c.size(); ++i)
-        upright += sameX(c[i], c[(i + 1) % c.size()]) && !sameY(c[i], c[(i + 1) % c.size()]);
+        upright += SameX(c[i], c[(i + 1) % c.size()]) && !SameY(c[i], c[(i + 1) % c.size()]);
     return upright == 2;
 }
 
@@ -170,12 +119,12 @@ Facts plate55()
          [](const PlateDrawing &d) {
              const QList<QPointF> p = d.regions.value(1).points, q = d.regions.value(0).points;
              for (int i = 0; i < qMin(p.size(), q.size()); ++i)
-                 if (!sameX(p[i], q[i]) || p[i].y() > q[i].y() - 30) return false;
+                 if (!SameX(p[i], q[i]) || p[i].y() > q[i].y() - 30) return false;
              return !p.isEmpty();
          }},
         {"vertical traces parallel to the ground line, P's higher, of equal length",
          [](const PlateDrawing &d) {
-             const Line p = only(panelLines(d, 10, 3)), q = only(panelLines(d, 12, 3));
+             const Line p = only(PanelLines(d, 10, 3)), q = only(PanelLines(d, 12, 3));
              return levelAt(p, HeightOverGround(p.a)) && levelAt(q, HeightOverGround(q.a)) &&
                     HeightOverGround(q.a) > 10 && HeightOverGround(p.a) > HeightOverGround(q.a) + 20 &&
                     std::fabs(Length(p) - Length(q)) <= 1;
@@ -183,15 +132,15 @@ Facts plate55()
         {"nothing drawn below the ground line",
          [](const PlateDrawing &d) {
              for (const Line &l : d.lines)
-                 if (inPanel(l) && bottom(l) > kGroundY - 5) return false;
+                 if (LineInPanel(l) && BottomY(l) > kGroundY - 5) return false;
              return true;
          }},
         {"no intersection drawn", noIntersection},
         {"caption before the labels", captionsBeforeLabels},
         {"each label above the middle of its trace",
          [](const PlateDrawing &d) {
-             return labelOverMiddle(d, "P`", only(panelLines(d, 10, 3))) &&
-                    labelOverMiddle(d, "Q`", only(panelLines(d, 12, 3)));
+             return labelOverMiddle(d, "P`", only(PanelLines(d, 10, 3))) &&
+                    labelOverMiddle(d, "Q`", only(PanelLines(d, 12, 3)));
          }},
     };
 }
@@ -214,7 +163,7 @@ Facts plate66()
          }},
         {"horizontal traces parallel below the ground line, Q's first and further, of equal length",
          [](const PlateDrawing &d) {
-             const Line p = only(panelLines(d, 12, 3)), q = only(panelLines(d, 10, 3));
+             const Line p = only(PanelLines(d, 12, 3)), q = only(PanelLines(d, 10, 3));
              return ParallelToGround(p, 0.5) && ParallelToGround(q, 0.5) && HeightOverGround(p.a) < -10 &&
                     HeightOverGround(q.a) < HeightOverGround(p.a) - 20 && q.order < p.order &&
                     std::fabs(Length(p) - Length(q)) <= 1;
@@ -222,16 +171,16 @@ Facts plate66()
         {"nothing drawn above the ground line",
          [](const PlateDrawing &d) {
              for (const Line &l : d.lines)
-                 if (inPanel(l) && top(l) < kGroundY + 5) return false;
+                 if (LineInPanel(l) && TopY(l) < kGroundY + 5) return false;
              return true;
          }},
         {"no intersection drawn", noIntersection},
         {"caption before the labels", captionsBeforeLabels},
         {"P above its trace, Q between the two traces",
          [](const PlateDrawing &d) {
-             const Line p = only(panelLines(d, 12, 3)), q = only(panelLines(d, 10, 3));
+             const Line p = only(PanelLines(d, 12, 3)), q = only(PanelLines(d, 10, 3));
              return labelOverMiddle(d, "P", p) && labelOverMiddle(d, "Q", q) &&
-                    box(d, "P").top() > kGroundY && box(d, "Q").top() > top(p);
+                    box(d, "P").top() > kGroundY && box(d, "Q").top() > TopY(p);
          }},
     };
 }
@@ -244,7 +193,7 @@ Facts plate56()
         {"P's outline first: four solid thin lines, also after a plate that ends dotted",
          [](const PlateDrawing &d) {
              for (const PlateDrawing &drawing : {d, RecordPlate(56, 13), RecordPlate(56, 35)}) {
-                 const Lines outline = viewLines(drawing, 1);
+                 const Lines outline = ViewLines(drawing, 1, -1);
                  if (outline.size() != 4 || outline[0].order != 0) return false;
                  for (const Line &l : outline)
                      if (l.style != 0 || l.width != 1) return false;
@@ -253,47 +202,47 @@ Facts plate56()
          }},
         {"Q upright, then P's triangle and front part; its back-edge segment as an outline only",
          [](const PlateDrawing &d) {
-             const Lines segment = viewLines(d, 12, 1);
+             const Lines segment = ViewLines(d, 12, 1);
              return regionPalettes(d) == QList<int>({13, 12, 12}) &&
                     regionPoints(d) == QList<int>({5, 4, 5}) && uprightSides(d.regions[0]) &&
-                    !segment.isEmpty() && LiesOn(segment[0], viewLines(d, 1).value(0)) &&
+                    !segment.isEmpty() && LiesOn(segment[0], ViewLines(d, 1, -1).value(0)) &&
                     segment[0].order < d.regions[1].order;
          }},
         {"P's triangle runs along its back edge to Q's left edge, then down to i's left end",
          [](const PlateDrawing &d) {
              const QList<QPointF> t = d.regions.value(1).points;
-             const Line back = viewLines(d, 1).value(0), i = only(viewLines(d, 12, 3));
+             const Line back = ViewLines(d, 1, -1).value(0), i = only(ViewLines(d, 12, 3));
              const QPointF qLeft = d.regions[0].points[0];
-             return t.size() == 4 && Near(t[0], back.a) && OnLine(t[1], back) && sameX(t[1], qLeft) &&
-                    Near(t[2], i.a) && sameX(t[2], qLeft);
+             return t.size() == 4 && Near(t[0], back.a) && OnLine(t[1], back) && SameX(t[1], qLeft) &&
+                    Near(t[2], i.a) && SameX(t[2], qLeft);
          }},
         {"P's front part starts at the 3-D intersection, drawn in palette 12 with yellow over it",
          [](const PlateDrawing &d) {
              const QList<QPointF> f = d.regions.value(2).points;
-             const Line i = only(viewLines(d, 12, 3)), thin = only(viewLines(d, 14, 1));
-             return f.size() == 5 && joins(i, f[0], f[1]) && LiesOn(thin, i, 1) && thin.order > i.order &&
-                    viewLines(d, 13).isEmpty();
+             const Line i = only(ViewLines(d, 12, 3)), thin = only(ViewLines(d, 14, 1));
+             return f.size() == 5 && Joins(i, f[0], f[1]) && LiesOn(thin, i, 1) && thin.order > i.order &&
+                    ViewLines(d, 13, -1).isEmpty();
          }},
         {"Q's trace below the ground line, P's above it, both nearly across the panel",
          [](const PlateDrawing &d) {
-             const Line q = only(panelLines(d, 13, 3)), p = only(panelLines(d, 9, 3));
+             const Line q = only(PanelLines(d, 13, 3)), p = only(PanelLines(d, 9, 3));
              return ParallelToGround(q, 0.5) && HeightOverGround(q.a) < -10 && ParallelToGround(p, 0.5) &&
                     HeightOverGround(p.a) > 10 && Length(q) > 170 && Length(p) > 170 && q.order < p.order;
          }},
         {"i' over P's vertical trace, i over Q's horizontal trace, shorter, same end abscissas",
          [](const PlateDrawing &d) {
-             const Lines i = panelLines(d, 12, 3);
-             const Line p = only(panelLines(d, 9, 3)), q = only(panelLines(d, 13, 3));
+             const Lines i = PanelLines(d, 12, 3);
+             const Line p = only(PanelLines(d, 9, 3)), q = only(PanelLines(d, 13, 3));
              return i.size() == 2 && shorter(i[0], p) && shorter(i[1], q) && sameEnds(i[0], i[1]) &&
                     i[0].order > p.order && i[1].order > q.order;
          }},
         {"projectors join i to i' at both ends, marks at the four ends",
          [](const PlateDrawing &d) {
-             const Lines i = panelLines(d, 12, 3), projectors = panelLines(d, 14, 1);
+             const Lines i = PanelLines(d, 12, 3), projectors = PanelLines(d, 14, 1);
              if (i.size() != 2 || projectors.size() != 2 || d.marks.size() != 4) return false;
              for (const Line &pr : projectors)
                  if (pr.style != 2 || !PerpendicularToGround(pr) || pr.order > d.marks[0].order) return false;
-             const bool ends = joins(projectors[0], i[1].a, i[0].a) && joins(projectors[1], i[1].b, i[0].b);
+             const bool ends = Joins(projectors[0], i[1].a, i[0].a) && Joins(projectors[1], i[1].b, i[0].b);
              int marked = 0;
              for (const QPointF &end : {i[0].a, i[0].b, i[1].a, i[1].b})
                  for (const Mark &m : d.marks) marked += Near(m.centre, end, 2.5);
@@ -301,7 +250,7 @@ Facts plate56()
          }},
         {"labels above the middle of i' and of i",
          [](const PlateDrawing &d) {
-             const Lines i = panelLines(d, 12, 3);
+             const Lines i = PanelLines(d, 12, 3);
              return i.size() == 2 && labelOverMiddle(d, "P`=i`", i[0]) && labelOverMiddle(d, "Q=i", i[1]);
          }},
         {"labels, then captions 21 and 41 units apart",
@@ -334,35 +283,35 @@ Facts plate57()
         {"the 3-D intersection along P's upper piece's lower edge, yellow as wide, one unit off",
          [](const PlateDrawing &d) {
              const QList<QPointF> above = d.regions[1].points;
-             const Line white = only(viewLines(d, 13)), yellow = only(viewLines(d, 14));
-             return white.width == 3 && yellow.width == 3 && joins(white, above[0], above[3]) &&
+             const Line white = only(ViewLines(d, 13, -1)), yellow = only(ViewLines(d, 14, -1));
+             return white.width == 3 && yellow.width == 3 && Joins(white, above[0], above[3]) &&
                     LiesOn(yellow, white, 1.5) && !LiesOn(yellow, white, 0.1) && yellow.order > white.order;
          }},
         {"the plane's trace parallel above the ground line; P's perpendicular, only below it",
          [](const PlateDrawing &d) {
-             const Line h = only(panelLines(d, 11, 3)), p = only(panelLines(d, 12, 3));
+             const Line h = only(PanelLines(d, 11, 3)), p = only(PanelLines(d, 12, 3));
              return ParallelToGround(h, 0.5) && HeightOverGround(h.a) > 20 && Length(h) > 170 &&
-                    PerpendicularToGround(p, 0.5) && top(p) >= kGroundY - 1.5 && bottom(p) > kGroundY + 50;
+                    PerpendicularToGround(p, 0.5) && TopY(p) >= kGroundY - 1.5 && BottomY(p) > kGroundY + 50;
          }},
         {"no line apart for i: no white line in the panel",
-         [](const PlateDrawing &d) { return panelLines(d, 13).isEmpty(); }},
+         [](const PlateDrawing &d) { return PanelLines(d, 13, -1).isEmpty(); }},
         {"i' on the plane's trace straight above P's trace, a dotted projector up to it from the ground line",
          [](const PlateDrawing &d) {
-             const Line h = only(panelLines(d, 11, 3)), p = only(panelLines(d, 12, 3));
-             const Line projector = only(panelLines(d, 14));
+             const Line h = only(PanelLines(d, 11, 3)), p = only(PanelLines(d, 12, 3));
+             const Line projector = only(PanelLines(d, 14, -1));
              const QPointF iV = d.marks.value(0).centre;
-             return d.marks.size() == 1 && d.marks[0].width == 1 && OnLine(iV, h) && sameX(iV, p.a) &&
-                    projector.style == 2 && joins(projector, QPointF(iV.x(), kGroundY), iV, 3);
+             return d.marks.size() == 1 && d.marks[0].width == 1 && OnLine(iV, h) && SameX(iV, p.a) &&
+                    projector.style == 2 && Joins(projector, QPointF(iV.x(), kGroundY), iV, 3);
          }},
         {"i` just above the mark to its right, P=P` higher, i right of P's trace",
          [](const PlateDrawing &d) {
              const QPointF iV = d.marks.value(0).centre;
-             const Line p = only(panelLines(d, 12, 3));
+             const Line p = only(PanelLines(d, 12, 3));
              const QRectF v = box(d, "i`"), pp = box(d, "P=P`"), h = box(d, "i");
              return v.bottom() < iV.y() && iV.y() - v.bottom() < 10 && v.left() > iV.x() &&
                     v.left() - iV.x() < 10 && pp.left() > iV.x() && pp.bottom() < v.top() &&
-                    iV.y() - pp.bottom() > 20 && h.left() > right(p) && h.left() - right(p) < 12 &&
-                    h.top() > top(p) && h.bottom() < bottom(p);
+                    iV.y() - pp.bottom() > 20 && h.left() > RightX(p) && h.left() - RightX(p) < 12 &&
+                    h.top() > TopY(p) && h.bottom() < BottomY(p);
          }},
     };
 }
@@ -381,15 +330,15 @@ Facts plate58()
         {"the 3-D intersection along a side of Q's outline, yellow over white",
          [](const PlateDrawing &d) {
              const QList<QPointF> q = d.regions[1].points;
-             const Line white = only(viewLines(d, 13, 3)), yellow = only(viewLines(d, 14, 1));
+             const Line white = only(ViewLines(d, 13, 3)), yellow = only(ViewLines(d, 14, 1));
              bool side = false;
-             for (int k = 0; k + 1 < q.size(); ++k) side = side || joins(white, q[k], q[k + 1]);
+             for (int k = 0; k + 1 < q.size(); ++k) side = side || Joins(white, q[k], q[k + 1]);
              return side && LiesOn(yellow, white, 1) && yellow.order > white.order;
          }},
         {"P's vertical trace above the ground line, Q's traces over it",
          [](const PlateDrawing &d) {
-             const Lines q = panelLines(d, 10, 3);
-             const Line p = only(panelLines(d, 12, 3));
+             const Lines q = PanelLines(d, 10, 3);
+             const Line p = only(PanelLines(d, 12, 3));
              return ParallelToGround(p, 0.5) && HeightOverGround(p.a) > 20 && !q.isEmpty() &&
                     std::fabs(HeightOverGround(q[0].a)) <= 1 && std::fabs(HeightOverGround(q[0].b)) <= 1 &&
                     Length(q[0]) > 170;
@@ -397,10 +346,10 @@ Facts plate58()
         {"a below the ground line and a' above P's trace, straight above it, joined by a dotted projector",
          [](const PlateDrawing &d) {
              const QPointF a = d.marks.value(0).centre, aV = d.marks.value(1).centre;
-             const Line p = only(panelLines(d, 12, 3));
-             const Line projector = panelLines(d, 10, 1).value(0);
-             return HeightOverGround(a) < -10 && aV.y() < top(p) - 10 && sameX(a, aV) &&
-                    projector.style == 2 && joins(projector, a, aV);
+             const Line p = only(PanelLines(d, 12, 3));
+             const Line projector = PanelLines(d, 10, 1).value(0);
+             return HeightOverGround(a) < -10 && aV.y() < TopY(p) - 10 && SameX(a, aV) &&
+                    projector.style == 2 && Joins(projector, a, aV);
          }},
         {"the arc of a carries a's depth to the ground line; a'' stands there at a's height",
          [](const PlateDrawing &d) {
@@ -410,62 +359,62 @@ Facts plate58()
              return d.arcs.size() == 2 && arc.palette == 10 && arc.pixels == 91 &&
                     Near(arc.centre, QPointF(a.x(), kGroundY), 1.5) && std::fabs(arc.radius - 45) <= 1 &&
                     std::fabs(arc.radius + HeightOverGround(a)) <= 1.5 &&
-                    sameX(aP, arc.centre + QPointF(arc.radius, 0)) && sameY(aP, aV);
+                    SameX(aP, arc.centre + QPointF(arc.radius, 0)) && SameY(aP, aV);
          }},
         {"dotted lines from a' across and from the arc's end up meet at a''",
          [](const PlateDrawing &d) {
              const QPointF aV = d.marks.value(1).centre, aP = d.marks.value(2).centre;
-             const Lines dotted = panelLines(d, 10, 1);
+             const Lines dotted = PanelLines(d, 10, 1);
              bool across = false, up = false;
              for (const Line &l : dotted) {
-                 across = across || (l.style == 2 && joins(l, aV, aP));
-                 up = up || (l.style == 2 && joins(l, QPointF(aP.x(), kGroundY), aP));
+                 across = across || (l.style == 2 && Joins(l, aV, aP));
+                 up = up || (l.style == 2 && Joins(l, QPointF(aP.x(), kGroundY), aP));
              }
              return across && up;
          }},
         {"Q's profile trace from the foot of the profile line through a'' and on beyond it",
          [](const PlateDrawing &d) {
              const QPointF aP = d.marks.value(2).centre;
-             const Line q = only(panelLines(d, 10, 3).mid(1));
+             const Line q = only(PanelLines(d, 10, 3).mid(1));
              const QPointF foot(d.marks.value(0).centre.x(), kGroundY);
-             return (Near(q.a, foot) || Near(q.b, foot)) && OnLine(aP, q, 1.5) && top(q) < aP.y() - 10;
+             return (Near(q.a, foot) || Near(q.b, foot)) && OnLine(aP, q, 1.5) && TopY(q) < aP.y() - 10;
          }},
         {"the profile point of i: on Q's profile trace at P's height, dropped to the ground line",
          [](const PlateDrawing &d) {
              const QPointF iP = d.marks.value(3).centre;
-             const Line q = only(panelLines(d, 10, 3).mid(1)), p = only(panelLines(d, 12, 3));
+             const Line q = only(PanelLines(d, 10, 3).mid(1)), p = only(PanelLines(d, 12, 3));
              bool dropped = false;
-             for (const Line &l : panelLines(d, 10, 1))
-                 dropped = dropped || (l.style == 2 && joins(l, iP, QPointF(iP.x(), kGroundY)));
+             for (const Line &l : PanelLines(d, 10, 1))
+                 dropped = dropped || (l.style == 2 && Joins(l, iP, QPointF(iP.x(), kGroundY)));
              return d.marks.value(3).palette == 14 && OnLine(iP, q, 1.5) && OnLine(iP, p, 1) && dropped;
          }},
         {"the arc of i carries that distance back to the profile line: i's depth",
          [](const PlateDrawing &d) {
              const QPointF iP = d.marks.value(3).centre, arcFoot = d.marks.value(4).centre;
              const Arc arc = d.arcs.value(1);
-             const Lines i = panelLines(d, 13, 3);
+             const Lines i = PanelLines(d, 13, 3);
              return arc.palette == 10 && arc.pixels == 91 && Near(arc.centre, d.arcs.value(0).centre, 0.5) &&
                     std::fabs(arc.radius - 27) <= 1 && std::fabs(arc.centre.x() + arc.radius - iP.x()) <= 1 &&
-                    sameX(arcFoot, arc.centre) && std::fabs(-HeightOverGround(arcFoot) - arc.radius) <= 1.5 &&
+                    SameX(arcFoot, arc.centre) && std::fabs(-HeightOverGround(arcFoot) - arc.radius) <= 1.5 &&
                     i.size() == 2 && OnLine(arcFoot, i[1], 1) && levelAt(i[1], HeightOverGround(arcFoot));
          }},
         {"i' over P's trace, shorter; i at the found depth with the same end abscissas, joined at both ends",
          [](const PlateDrawing &d) {
-             const Lines i = panelLines(d, 13, 3), projectors = panelLines(d, 14, 1);
-             const Line p = only(panelLines(d, 12, 3));
+             const Lines i = PanelLines(d, 13, 3), projectors = PanelLines(d, 14, 1);
+             const Line p = only(PanelLines(d, 12, 3));
              if (i.size() != 2 || projectors.size() != 2 || d.marks.size() != 9) return false;
              int marked = 0;
              for (const QPointF &end : {i[0].a, i[0].b, i[1].a, i[1].b})
                  for (int k = 5; k < 9; ++k) marked += Near(d.marks[k].centre, end, 2.5);
              return shorter(i[0], p) && ParallelToGround(i[1], 0.5) && sameEnds(i[0], i[1]) && marked == 4 &&
-                    joins(projectors[0], i[1].a, i[0].a) && joins(projectors[1], i[1].b, i[0].b) &&
+                    Joins(projectors[0], i[1].a, i[0].a) && Joins(projectors[1], i[1].b, i[0].b) &&
                     projectors[0].style == 2 && projectors[1].style == 2;
          }},
         {"labels beside the points of the construction",
          [](const PlateDrawing &d) {
              const QPointF a = d.marks.value(0).centre, aV = d.marks.value(1).centre,
                            aP = d.marks.value(2).centre;
-             const Line q = only(panelLines(d, 10, 3).mid(1)), i = panelLines(d, 13, 3).value(1);
+             const Line q = only(PanelLines(d, 10, 3).mid(1)), i = PanelLines(d, 13, 3).value(1);
              const QRectF la = box(d, "a"), lv = box(d, "a`"), lp = box(d, "a``"), lq = box(d, "Q``"),
                           li = box(d, "i"), lg = box(d, "Q=Q`");
              const QPointF qTop = q.a.y() < q.b.y() ? q.a : q.b;
@@ -490,11 +439,7 @@ private slots:
 
 void TestHorFrontPlates::plate_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QList<int>>("markPalettes");
-    QTest::addColumn<Facts>("facts");
+    AddPlateColumns();
 
     const QString de = "Interseccion de";
     QTest::newRow("Plate55 two horizontal planes")
@@ -515,18 +460,10 @@ void TestHorFrontPlates::plate_data()
 
 void TestHorFrontPlates::plate()
 {
-    QFETCH(int, code);
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, labels);
-    QFETCH(QList<int>, markPalettes);
-    QFETCH(Facts, facts);
-
-    const PlateDrawing d = RecordPlate(code);
-    QCOMPARE(d.captions(), captions);
-    QCOMPARE(d.labels(), labels);
-    QCOMPARE(d.markPalettes(), markPalettes);
+    PlateDrawing d;
+    CheckPlateRow(&d);
+    if (QTest::currentTestFailed()) return;
     for (const Mark &m : d.marks) QVERIFY(m.radius == 2 && m.style == 0 && m.width == 1);
-    for (const Fact &f : facts) QVERIFY2(f.holds(d), qPrintable(f.what));
 }
 
 QTEST_MAIN(TestHorFrontPlates)

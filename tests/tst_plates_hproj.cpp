@@ -92,15 +92,6 @@ bool projectingTraces(Drawing d, int palette, double angle)
            HeightOverGround(freeEnd(h)) < -50;
 }
 
-// A dotted projector along the perpendicular through p and q, reaching from one to the other
-// (a few units short at each end, clear of the marks).
-bool joins(const Line &l, QPointF p, QPointF q, double slack = 4)
-{
-    const double top = qMin(l.a.y(), l.b.y()), bottom = qMax(l.a.y(), l.b.y());
-    return PerpendicularToGround(l) && std::fabs(l.a.x() - p.x()) <= 1.5 && std::fabs(p.x() - q.x()) <= 1.5 &&
-           std::fabs(top - qMin(p.y(), q.y())) <= slack && std::fabs(bottom - qMax(p.y(), q.y())) <= slack;
-}
-
 QPointF mark(Drawing d, int i)
 {
     return d.marks.value(i).centre;
@@ -110,7 +101,7 @@ QPointF mark(Drawing d, int i)
 bool marksOfVerticalLine(Drawing d, QPointF h)
 {
     return d.marks.size() == 2 && Near(mark(d, 0), foot(h), 2.5) && Near(mark(d, 1), h, 2.5) &&
-           joins(projectors(d, 14).value(0), mark(d, 0), mark(d, 1));
+           Joins(projectors(d, 14).value(0), mark(d, 0), mark(d, 1), 4);
 }
 
 enum Side { Left, Right, Above, Below, Anywhere };
@@ -292,11 +283,7 @@ private slots:
 
 void TestHprojPlates::plate_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QList<int>>("markPalettes");
-    QTest::addColumn<Facts>("facts");
+    AddPlateColumns();
 
     QTest::newRow("Plate44: two horizontally projecting planes")
         << 44 << QStringList{"Interseccion de ", "Proy.Horizontal y", "Proy. Horizontal"}
@@ -431,7 +418,7 @@ void TestHprojPlates::plate_data()
                             if (pr.size() != 2 || i.size() != 2 || q.size() != 2) return false;
                             const double off = std::fabs(pr[1].a.x() - q[0].a.x());
                             const double low = qMax(pr[1].a.y(), pr[1].b.y());
-                            return joins(pr[0], freeEnd(i[1]), rightEnd(i[0])) &&
+                            return Joins(pr[0], freeEnd(i[1]), rightEnd(i[0]), 4) &&
                                    PerpendicularToGround(pr[1]) && off >= 2 && off <= 6 && low >= kGroundY &&
                                    low <= kGroundY + 5 &&
                                    std::fabs(qMin(pr[1].a.y(), pr[1].b.y()) - i[0].a.y()) <= 4;
@@ -555,7 +542,7 @@ void TestHprojPlates::plate_data()
                                    const auto h = Crossing(panel(d, 10).value(1), panel(d, 12).value(0));
                                    return h && HeightOverGround(*h) < -20 && d.marks.size() == 1 &&
                                           Near(mark(d, 0), *h, 2.5) &&
-                                          joins(projectors(d, 14).value(0), *h, foot(*h));
+                                          Joins(projectors(d, 14).value(0), *h, foot(*h), 4);
                                }},
                               {"labels beside P`'s top, P's end, Q's line on its left above the ground "
                                "line, and right of i",
@@ -624,7 +611,7 @@ void TestHprojPlates::plate_data()
                             return HeightOverGround(av) > 20 && HeightOverGround(ah) < -20 &&
                                    std::fabs(av.x() - ah.x()) <= 1 &&
                                    av.x() > groundEnd(panel(d, 10).value(0)).x() + 20 &&
-                                   joins(projectors(d, 12).value(0), av, ah);
+                                   Joins(projectors(d, 12).value(0), av, ah, 4);
                         }},
                        {"grey lines: through a` and a parallel to the ground line, and over P's "
                         "horizontal trace nearly to its end",
@@ -644,7 +631,7 @@ void TestHprojPlates::plate_data()
                             const auto b = Crossing(aux.value(1), panel(d, 10).value(1));
                             const QPointF bh = mark(d, 2), bv = mark(d, 3);
                             return b && Near(bh, *b, 2.5) && std::fabs(bv.x() - bh.x()) <= 1 &&
-                                   OnLine(bv, aux.value(0), 1.5) && joins(projectors(d, 14).value(0), bh, bv);
+                                   OnLine(bv, aux.value(0), 1.5) && Joins(projectors(d, 14).value(0), bh, bv, 4);
                         }},
                        {"i` from P's foot through b` on beyond a`'s line; i over P's horizontal "
                         "trace from the ground line past b",
@@ -675,20 +662,9 @@ void TestHprojPlates::plate_data()
 
 void TestHprojPlates::plate()
 {
-    QFETCH(int, code);
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, labels);
-    QFETCH(QList<int>, markPalettes);
-    QFETCH(Facts, facts);
-
-    const PlateDrawing d = RecordPlate(code);
-    QCOMPARE(d.captions(), captions);
-    QCOMPARE(d.labels(), labels);
-    QCOMPARE(d.markPalettes(), markPalettes);
-    QStringList failing;
-    for (const Fact &fact : facts)
-        if (!fact.holds(d)) failing << fact.what;
-    QVERIFY2(failing.isEmpty(), qPrintable(failing.join(QStringLiteral("; "))));
+    PlateDrawing d;
+    CheckPlateRow(&d);
+    if (QTest::currentTestFailed()) return;
 }
 
 QTEST_MAIN(TestHprojPlates)

@@ -10,44 +10,19 @@ using namespace platecheck;
 
 namespace {
 
-bool inPanel(const Line &l)
-{
-    return InPanel(l.a, 12) && InPanel(l.b, 12);
-}
-bool inView(const Line &l)
-{
-    return InView3D(l.a) && InView3D(l.b);
-}
-
-QList<Line> panelLines(const PlateDrawing &d, int palette, int width = 3)
-{
-    QList<Line> out;
-    for (const Line &l : d.linesOf(palette, width))
-        if (inPanel(l)) out.append(l);
-    return out;
-}
-
-QList<Line> viewLines(const PlateDrawing &d, int palette, int width)
-{
-    QList<Line> out;
-    for (const Line &l : d.linesOf(palette, width))
-        if (inView(l)) out.append(l);
-    return out;
-}
-
 // The k-th wide panel line of a palette: traces in their plane's palette, projections of i in
 // 13. A missing line comes back far off the panel, so that no fact about it holds.
 const Line kMissing{-1, 0, 1, {-1000, -1000}, {-1000, -999}};
 Line wide(const PlateDrawing &d, int palette, int k)
 {
-    return panelLines(d, palette).value(k, kMissing);
+    return PanelLines(d, palette, 3).value(k, kMissing);
 }
 
 // Projectors and construction lines of the panel: thin, dotted or solid.
 QList<Line> thinPanelLines(const PlateDrawing &d, int palette, int style)
 {
     QList<Line> out;
-    for (const Line &l : panelLines(d, palette, 1))
+    for (const Line &l : PanelLines(d, palette, 1))
         if (l.style == style) out.append(l);
     return out;
 }
@@ -79,11 +54,6 @@ bool straightOver(QPointF p, QPointF q)
 bool atHeight(QPointF p, double height)
 {
     return std::fabs(HeightOverGround(p) - height) <= 1.5;
-}
-
-bool joins(const Line &l, QPointF p, QPointF q)
-{
-    return (Near(l.a, p, 2.5) && Near(l.b, q, 2.5)) || (Near(l.a, q, 2.5) && Near(l.b, p, 2.5));
 }
 
 QPointF top(const Line &l)
@@ -225,7 +195,7 @@ bool regionsAre(const PlateDrawing &d, const QList<QPair<int, int>> &expected)
 // sides meet on one projection plane to where they meet on the other.
 bool runsWhereSidesMeet(const PlateDrawing &d, int palette, int covering, int covered)
 {
-    const QList<Line> lines = viewLines(d, palette, 3);
+    const QList<Line> lines = ViewLines(d, palette, 3);
     if (lines.size() != 1) return false;
     const Line &l = lines[0];
     const Region under = d.regions.value(covered);
@@ -235,7 +205,7 @@ bool runsWhereSidesMeet(const PlateDrawing &d, int palette, int covering, int co
 // The thin yellow line over the wide one, drawn after it.
 bool yellowOnIt(const PlateDrawing &d, int palette = 13)
 {
-    const QList<Line> wideLines = viewLines(d, palette, 3), thin = viewLines(d, 14, 1);
+    const QList<Line> wideLines = ViewLines(d, palette, 3), thin = ViewLines(d, 14, 1);
     return wideLines.size() == 1 && thin.size() == 1 && LiesOn(thin[0], wideLines[0], 2.5) &&
            thin[0].order > wideLines[0].order && Length(thin[0]) > Length(wideLines[0]) - 3;
 }
@@ -252,11 +222,7 @@ private slots:
 
 void TestObliquePlates::plates_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QList<int>>("markPalettes");
-    QTest::addColumn<QList<Fact>>("facts");
+    AddPlateColumns();
 
     const QList<int> yellow4 = {14, 14, 14, 14};
 
@@ -308,14 +274,14 @@ void TestObliquePlates::plates_data()
                {"i' joins H' to V and i joins H to V', at about 47 and 48 degrees",
                 [](const PlateDrawing &d) {
                     const Line iv = wide(d, 13, 0), ih = wide(d, 13, 1);
-                    return joins(iv, mark(d, 3), mark(d, 0)) && joins(ih, mark(d, 2), mark(d, 1)) &&
+                    return Joins(iv, mark(d, 3), mark(d, 0)) && Joins(ih, mark(d, 2), mark(d, 1)) &&
                            AtAngle(iv, 47, 2) && AtAngle(ih, 48, 2);
                 }},
                {"projectors from H up to the ground line and from V' up to V",
                 [](const PlateDrawing &d) {
                     const QList<Line> p = thinPanelLines(d, 14, 2);
-                    return p.size() == 2 && joins(p[0], mark(d, 2), mark(d, 3)) &&
-                           joins(p[1], mark(d, 1), mark(d, 0));
+                    return p.size() == 2 && Joins(p[0], mark(d, 2), mark(d, 3)) &&
+                           Joins(p[1], mark(d, 1), mark(d, 0));
                 }},
                {"labels beside their lines; Q` high in the upper left",
                 [](const PlateDrawing &d) {
@@ -364,18 +330,18 @@ void TestObliquePlates::plates_data()
                {"i' covers P's vertical trace from the ground line to V; the trace goes on above V",
                 [](const PlateDrawing &d) {
                     const Line pv = wide(d, 12, 0), iv = wide(d, 13, 0);
-                    return joins(iv, mark(d, 2), mark(d, 0)) && LiesOn(iv, pv) && iv.order > pv.order &&
+                    return Joins(iv, mark(d, 2), mark(d, 0)) && LiesOn(iv, pv) && iv.order > pv.order &&
                            HeightOverGround(top(pv)) > HeightOverGround(mark(d, 0)) + 20;
                 }},
                {"i joins H to V'",
-                [](const PlateDrawing &d) { return joins(wide(d, 13, 1), mark(d, 3), mark(d, 1)); }},
+                [](const PlateDrawing &d) { return Joins(wide(d, 13, 1), mark(d, 3), mark(d, 1)); }},
                {"projectors from just below the ground line up to V, and from H up over P's trace",
                 [](const PlateDrawing &d) {
                     const QList<Line> p = thinPanelLines(d, 14, 2);
                     return p.size() == 2 && PerpendicularToGround(p[0], 0.5) &&
                            straightOver(p[0].a, mark(d, 0)) && HeightOverGround(bottom(p[0])) < 0 &&
                            HeightOverGround(bottom(p[0])) > -3 && Near(top(p[0]), mark(d, 0)) &&
-                           joins(p[1], mark(d, 3), mark(d, 2)) && LiesOn(p[1], wide(d, 12, 1));
+                           Joins(p[1], mark(d, 3), mark(d, 2)) && LiesOn(p[1], wide(d, 12, 1));
                 }},
                {"labels: P` at the top of P's trace, Q` left of Q's, i` left of i', i right of V'",
                 [](const PlateDrawing &d) {
@@ -412,7 +378,7 @@ void TestObliquePlates::plates_data()
                 }},
                {"the 3-D intersection line along P's pentagon, the yellow one with the same ends",
                 [](const PlateDrawing &d) {
-                    const QList<Line> w = viewLines(d, 13, 3), y = viewLines(d, 14, 1);
+                    const QList<Line> w = ViewLines(d, 13, 3), y = ViewLines(d, 14, 1);
                     return runsWhereSidesMeet(d, 13, 1, 0) && y.size() == 1 && y[0].a == w[0].a &&
                            y[0].b == w[0].b;
                 }},
@@ -442,14 +408,14 @@ void TestObliquePlates::plates_data()
                {"i lies on Q's horizontal trace from V' down to H; i' joins V to H'",
                 [](const PlateDrawing &d) {
                     const Line ih = wide(d, 13, 0);
-                    return joins(ih, mark(d, 1), mark(d, 2)) && LiesOn(ih, wide(d, 10, 1)) &&
-                           ih.order > wide(d, 10, 1).order && joins(wide(d, 13, 1), mark(d, 0), mark(d, 3));
+                    return Joins(ih, mark(d, 1), mark(d, 2)) && LiesOn(ih, wide(d, 10, 1)) &&
+                           ih.order > wide(d, 10, 1).order && Joins(wide(d, 13, 1), mark(d, 0), mark(d, 3));
                 }},
                {"projectors from V' up to V over Q's vertical trace, and from H up to the ground line",
                 [](const PlateDrawing &d) {
                     const QList<Line> p = thinPanelLines(d, 14, 2);
-                    return p.size() == 2 && joins(p[0], mark(d, 1), mark(d, 0)) &&
-                           LiesOn(p[0], wide(d, 10, 0)) && joins(p[1], mark(d, 2), mark(d, 3));
+                    return p.size() == 2 && Joins(p[0], mark(d, 1), mark(d, 0)) &&
+                           LiesOn(p[0], wide(d, 10, 0)) && Joins(p[1], mark(d, 2), mark(d, 3));
                 }},
                {"the caption lines come before the labels",
                 [](const PlateDrawing &d) {
@@ -485,12 +451,12 @@ void TestObliquePlates::plates_data()
                 }},
                {"the 3-D intersection line in palette 12, the lower side of P's upper piece",
                 [](const PlateDrawing &d) {
-                    return viewLines(d, 13, 3).isEmpty() && runsWhereSidesMeet(d, 12, 1, 0) &&
+                    return ViewLines(d, 13, 3).isEmpty() && runsWhereSidesMeet(d, 12, 1, 0) &&
                            yellowOnIt(d, 12);
                 }},
                {"the 3-D intersection line comes after P's traces and before Q's",
                 [](const PlateDrawing &d) {
-                    const QList<Line> w = viewLines(d, 12, 3);
+                    const QList<Line> w = ViewLines(d, 12, 3);
                     return w.size() == 1 && w[0].order > wide(d, 12, 1).order &&
                            w[0].order < wide(d, 10, 0).order;
                 }},
@@ -502,7 +468,7 @@ void TestObliquePlates::plates_data()
                {"Q's only trace: parallel to the ground line, 49 above, from x 66 to 230",
                 [](const PlateDrawing &d) {
                     const Line q = wide(d, 10, 0);
-                    return panelLines(d, 10).size() == 1 && ParallelToGround(q, 0.5) && atHeight(q.a, 49) &&
+                    return PanelLines(d, 10, 3).size() == 1 && ParallelToGround(q, 0.5) && atHeight(q.a, 49) &&
                            std::fabs(qMin(q.a.x(), q.b.x()) - 66) <= 1.5 &&
                            std::fabs(qMax(q.a.x(), q.b.x()) - 230) <= 1.5;
                 }},
@@ -514,13 +480,13 @@ void TestObliquePlates::plates_data()
                {"i' lies on Q's trace from V to x 187",
                 [](const PlateDrawing &d) {
                     const Line iv = wide(d, 13, 0);
-                    return LiesOn(iv, wide(d, 10, 0)) && joins(iv, mark(d, 0), mark(d, 2)) &&
+                    return LiesOn(iv, wide(d, 10, 0)) && Joins(iv, mark(d, 0), mark(d, 2)) &&
                            std::fabs(mark(d, 2).x() - 187) <= 1.5;
                 }},
                {"i runs from under V, parallel to P's horizontal trace, to under the end of i'",
                 [](const PlateDrawing &d) {
                     const Line ih = wide(d, 13, 1);
-                    return joins(ih, mark(d, 1), mark(d, 3)) && straightOver(mark(d, 1), mark(d, 0)) &&
+                    return Joins(ih, mark(d, 1), mark(d, 3)) && straightOver(mark(d, 1), mark(d, 0)) &&
                            HeightOverGround(mark(d, 1)) <= 0 && onGround(mark(d, 1)) &&
                            AtAngle(ih, AngleToGround(wide(d, 12, 1)), 1) &&
                            straightOver(mark(d, 3), mark(d, 2));
@@ -528,8 +494,8 @@ void TestObliquePlates::plates_data()
                {"projectors from the ends of i up to the ends of i'",
                 [](const PlateDrawing &d) {
                     const QList<Line> p = thinPanelLines(d, 14, 2);
-                    return p.size() == 2 && joins(p[0], mark(d, 1), mark(d, 0)) &&
-                           joins(p[1], mark(d, 3), mark(d, 2));
+                    return p.size() == 2 && Joins(p[0], mark(d, 1), mark(d, 0)) &&
+                           Joins(p[1], mark(d, 3), mark(d, 2));
                 }},
                {"labels: P` left of P's trace above its middle, P under its upper end, the rest above i",
                 [](const PlateDrawing &d) {
@@ -563,7 +529,7 @@ void TestObliquePlates::plates_data()
                 }},
                {"the 3-D intersection line is Q's right side, from a side of P",
                 [](const PlateDrawing &d) {
-                    const QList<Line> w = viewLines(d, 13, 3);
+                    const QList<Line> w = ViewLines(d, 13, 3);
                     const Region q = d.regions.value(1);
                     double right = -1e9;
                     for (const QPointF &p : corners(q)) right = qMax(right, p.x());
@@ -578,7 +544,7 @@ void TestObliquePlates::plates_data()
                {"Q's only trace: parallel to the ground line, 49 below, from x 29 to 208",
                 [](const PlateDrawing &d) {
                     const Line q = wide(d, 10, 0);
-                    return panelLines(d, 10).size() == 1 && ParallelToGround(q, 0.5) && atHeight(q.a, -49) &&
+                    return PanelLines(d, 10, 3).size() == 1 && ParallelToGround(q, 0.5) && atHeight(q.a, -49) &&
                            std::fabs(qMin(q.a.x(), q.b.x()) - 29) <= 1.5 &&
                            std::fabs(qMax(q.a.x(), q.b.x()) - 208) <= 1.5;
                 }},
@@ -591,21 +557,21 @@ void TestObliquePlates::plates_data()
                {"i lies on Q's trace from H to x 190",
                 [](const PlateDrawing &d) {
                     const Line ih = wide(d, 13, 0);
-                    return LiesOn(ih, wide(d, 10, 0)) && joins(ih, mark(d, 1), mark(d, 2)) &&
+                    return LiesOn(ih, wide(d, 10, 0)) && Joins(ih, mark(d, 1), mark(d, 2)) &&
                            std::fabs(mark(d, 2).x() - 190) <= 1.5;
                 }},
                {"i' from H' parallel to P's vertical trace, to straight above the end of i",
                 [](const PlateDrawing &d) {
                     const Line iv = wide(d, 13, 1);
-                    return joins(iv, mark(d, 0), mark(d, 3)) &&
+                    return Joins(iv, mark(d, 0), mark(d, 3)) &&
                            AtAngle(iv, AngleToGround(wide(d, 12, 0)), 1) &&
                            straightOver(mark(d, 3), mark(d, 2));
                 }},
                {"projectors from H up to the ground line and from the end of i up to the end of i'",
                 [](const PlateDrawing &d) {
                     const QList<Line> p = thinPanelLines(d, 14, 2);
-                    return p.size() == 2 && joins(p[0], mark(d, 1), mark(d, 0)) &&
-                           joins(p[1], mark(d, 2), mark(d, 3));
+                    return p.size() == 2 && Joins(p[0], mark(d, 1), mark(d, 0)) &&
+                           Joins(p[1], mark(d, 2), mark(d, 3));
                 }},
                {"labels: P` left of P's trace, i` between it and i', i above i, P right of P's lower part",
                 [](const PlateDrawing &d) {
@@ -628,7 +594,7 @@ void TestObliquePlates::plates_data()
                 }},
                {"the 3-D intersection line runs down from Q's left upright side where the sides meet",
                 [](const PlateDrawing &d) {
-                    const QList<Line> w = viewLines(d, 13, 3);
+                    const QList<Line> w = ViewLines(d, 13, 3);
                     bool fromUpright = false;
                     for (const Line &s : sides(d.regions.value(1)))
                         fromUpright |= PerpendicularToGround(s) && !w.isEmpty() && OnLine(top(w[0]), s);
@@ -642,7 +608,7 @@ void TestObliquePlates::plates_data()
                {"Q's traces: one line perpendicular to the ground line at x 133, 114 up to 122 down",
                 [](const PlateDrawing &d) {
                     const Line q = wide(d, 10, 0);
-                    return panelLines(d, 10).size() == 1 && PerpendicularToGround(q, 0.5) &&
+                    return PanelLines(d, 10, 3).size() == 1 && PerpendicularToGround(q, 0.5) &&
                            std::fabs(q.a.x() - 133) <= 1.5 && atHeight(top(q), 114) &&
                            atHeight(bottom(q), -122);
                 }},
@@ -657,8 +623,8 @@ void TestObliquePlates::plates_data()
                {"one projection of i over Q's line from V to H; Q's line shows beyond both ends",
                 [](const PlateDrawing &d) {
                     const Line i = wide(d, 13, 0), q = wide(d, 10, 0);
-                    return panelLines(d, 13).size() == 1 && LiesOn(i, q) &&
-                           joins(i, mark(d, 0), mark(d, 2)) && i.order > q.order &&
+                    return PanelLines(d, 13, 3).size() == 1 && LiesOn(i, q) &&
+                           Joins(i, mark(d, 0), mark(d, 2)) && i.order > q.order &&
                            HeightOverGround(top(q)) > HeightOverGround(top(i)) + 10 &&
                            HeightOverGround(bottom(q)) < HeightOverGround(bottom(i)) - 10;
                 }},
@@ -690,7 +656,7 @@ void TestObliquePlates::plates_data()
                 }},
                {"the 3-D intersection line: wide only, from P's corner on the ground edge up to the right",
                 [](const PlateDrawing &d) {
-                    const QList<Line> w = viewLines(d, 13, 3);
+                    const QList<Line> w = ViewLines(d, 13, 3);
                     return runsWhereSidesMeet(d, 13, 1, 0) && onGroundEdge(bottom(w[0])) &&
                            top(w[0]).x() > bottom(w[0]).x() && d.linesOf(14).isEmpty();
                 }},
@@ -749,7 +715,7 @@ void TestObliquePlates::plates_data()
                     return p.size() == 3 && PerpendicularToGround(p[0], 0.5) &&
                            straightOver(p[0].a, mark(d, 2)) && Near(top(p[0]), mark(d, 2)) &&
                            std::fabs(HeightOverGround(bottom(p[0]))) <= 3 &&
-                           joins(p[1], mark(d, 1), mark(d, 0)) && joins(p[2], mark(d, 4), mark(d, 5));
+                           Joins(p[1], mark(d, 1), mark(d, 0)) && Joins(p[2], mark(d, 4), mark(d, 5));
                 }},
                {"i' from P's foot to b' at about 23 degrees, i to b at about 30, after the construction",
                 [](const PlateDrawing &d) {
@@ -757,12 +723,12 @@ void TestObliquePlates::plates_data()
                     const QPointF foot(qMin(wide(d, 10, 0).a.x(), wide(d, 10, 0).b.x()), kGroundY);
                     int last = 0;
                     for (const Line &l : d.linesOf(7)) last = qMax(last, l.order);
-                    return joins(iv, foot, mark(d, 5)) && AtAngle(iv, 23, 1.5) &&
-                           joins(ih, foot, mark(d, 4)) && AtAngle(ih, 180 - 30, 1.5) && iv.order > last;
+                    return Joins(iv, foot, mark(d, 5)) && AtAngle(iv, 23, 1.5) &&
+                           Joins(ih, foot, mark(d, 4)) && AtAngle(ih, 180 - 30, 1.5) && iv.order > last;
                 }},
                {"in the 3-D view, grey lines from the left and from the lower right meet on i",
                 [](const PlateDrawing &d) {
-                    const QList<Line> g = viewLines(d, 7, 1), w = viewLines(d, 13, 3);
+                    const QList<Line> g = ViewLines(d, 7, 1), w = ViewLines(d, 13, 3);
                     if (g.size() != 2 || w.size() != 1) return false;
                     const QPointF meet = g[0].b;
                     return Near(g[1].b, meet) && OnLine(meet, w[0]) && g[0].a.x() < meet.x() &&
@@ -784,18 +750,10 @@ void TestObliquePlates::plates_data()
 
 void TestObliquePlates::plates()
 {
-    QFETCH(int, code);
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, labels);
-    QFETCH(QList<int>, markPalettes);
-    QFETCH(QList<Fact>, facts);
-
-    const PlateDrawing d = RecordPlate(code);
-    QCOMPARE(d.captions(), captions);
-    QCOMPARE(d.labels(), labels);
-    QCOMPARE(d.markPalettes(), markPalettes);
+    PlateDrawing d;
+    CheckPlateRow(&d);
+    if (QTest::currentTestFailed()) return;
     for (const Mark &m : d.marks) QCOMPARE(m.radius, 2);
-    for (const Fact &f : facts) QVERIFY2(f.holds(d), qPrintable(f.what));
 }
 
 QTEST_MAIN(TestObliquePlates)

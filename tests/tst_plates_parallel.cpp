@@ -227,6 +227,7 @@ private slots:
 
 void TestParallelPlates::plate_data()
 {
+    // The columns CheckPlateRow reads, with the pen the plate leaves before the facts.
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("labels");
@@ -580,20 +581,12 @@ void TestParallelPlates::plate_data()
 
 void TestParallelPlates::plate()
 {
-    QFETCH(int, code);
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, labels);
-    QFETCH(QList<int>, markPalettes);
     QFETCH(int, penLeft);
-    QFETCH(Facts, facts);
-
-    const PlateDrawing d = RecordPlate(code);
-    QCOMPARE(d.captions(), captions);
-    QCOMPARE(d.labels(), labels);
-    QCOMPARE(d.markPalettes(), markPalettes);
+    PlateDrawing d;
+    CheckPlateRow(&d);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(int(d.ops.last().pen.style), penLeft);
     QCOMPARE(d.ops.last().pen.width, 1);
-    for (const Fact &fact : facts) QVERIFY2(fact.holds(d), qPrintable(fact.what));
 }
 
 QTEST_MAIN(TestParallelPlates)

@@ -12,45 +12,11 @@ namespace {
 
 using Lines = QList<Line>;
 
-// Lines of one palette and width drawn in the 2-D panel, and those drawn in the 3-D view.
-Lines panelLines(const PlateDrawing &d, int palette, int width)
-{
-    Lines out;
-    for (const Line &l : d.linesOf(palette, width))
-        if (InPanel(l.a, 12) && InPanel(l.b, 12)) out.append(l);
-    return out;
-}
-
-Lines viewLines(const PlateDrawing &d, int palette, int width = -1)
-{
-    Lines out;
-    for (const Line &l : d.linesOf(palette, width))
-        if (InView3D(l.a) && InView3D(l.b) && !(InPanel(l.a, 12) && InPanel(l.b, 12))) out.append(l);
-    return out;
-}
-
 // The one line of a palette and width in the panel; an empty line (which holds no fact) when
 // there is none or more than one.
 Line only(const Lines &lines)
 {
     return lines.size() == 1 ? lines.first() : Line{};
-}
-
-double top(const Line &l)
-{
-    return qMin(l.a.y(), l.b.y());
-}
-double bottom(const Line &l)
-{
-    return qMax(l.a.y(), l.b.y());
-}
-double left(const Line &l)
-{
-    return qMin(l.a.x(), l.b.x());
-}
-double right(const Line &l)
-{
-    return qMax(l.a.x(), l.b.x());
 }
 
 bool onGround(QPointF p, double tolerance = 2)
@@ -60,26 +26,12 @@ bool onGround(QPointF p, double tolerance = 2)
 // A line of two traces on one line perpendicular to the ground line: it crosses it.
 bool crossesGround(const Line &l)
 {
-    return PerpendicularToGround(l) && top(l) < kGroundY - 20 && bottom(l) > kGroundY + 20;
+    return PerpendicularToGround(l) && TopY(l) < kGroundY - 20 && BottomY(l) > kGroundY + 20;
 }
 // A line that lies over the ground line.
 bool overGround(const Line &l, double tolerance = 2)
 {
     return onGround(l.a, tolerance) && onGround(l.b, tolerance);
-}
-// The line runs from p to q, in either direction.
-bool joins(const Line &l, QPointF p, QPointF q, double tolerance = 2.5)
-{
-    return (Near(l.a, p, tolerance) && Near(l.b, q, tolerance)) ||
-           (Near(l.a, q, tolerance) && Near(l.b, p, tolerance));
-}
-bool sameX(QPointF p, QPointF q, double tolerance = 1)
-{
-    return std::fabs(p.x() - q.x()) <= tolerance;
-}
-bool sameY(QPointF p, QPointF q, double tolerance = 1)
-{
-    return std::fabs(p.y() - q.y()) <= tolerance;
 }
 
 bool nearOne(QPointF p, const QList<QPointF> &points, double tolerance = 1.5)
@@ -146,7 +98,7 @@ QPointF mark(const PlateDrawing &d, int i)
 // The wide near-white line of the 3-D view with the thin yellow one over it.
 bool spaceLineWithThinLine(const PlateDrawing &d)
 {
-    const Lines white = viewLines(d, 13, 3), yellow = viewLines(d, 14, 1);
+    const Lines white = ViewLines(d, 13, 3), yellow = ViewLines(d, 14, 1);
     return white.size() == 1 && yellow.size() == 1 && yellow[0].order > white[0].order &&
            LiesOn(yellow[0], white[0], 1.5) && std::fabs(Length(yellow[0]) - Length(white[0])) <= 2;
 }
@@ -163,11 +115,7 @@ private slots:
 
 void TestProfilePlates::plate_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QList<int>>("markPalettes");
-    QTest::addColumn<QList<Fact>>("facts");
+    AddPlateColumns();
 
     QTest::newRow("Plate67 frontal with profile: a vertical line")
         << 67 << QStringList{"Interseccion de", "Plano Frontal con", "Plano de Perfil"}
@@ -184,7 +132,7 @@ void TestProfilePlates::plate_data()
                 "P's front and top edges, so P's front-top corner is one of its corners",
                 [](const PlateDrawing &d) {
                     const Region p = d.regions.value(0), q = d.regions.value(1);
-                    return sameX(q.points[0], q.points[1]) && q.points[1].y() > q.points[0].y() + 50 &&
+                    return SameX(q.points[0], q.points[1]) && q.points[1].y() > q.points[0].y() + 50 &&
                            isCornerOf(p.points[3], q) && Near(q.points[7], p.points[3], 1.5);
                 }},
                {"the 3-D intersection is Q's first edge, near-white and wide with a thin yellow "
@@ -192,44 +140,44 @@ void TestProfilePlates::plate_data()
                 [](const PlateDrawing &d) {
                     const Region q = d.regions.value(1);
                     return spaceLineWithThinLine(d) &&
-                           joins(viewLines(d, 13, 3)[0], q.points[0], q.points[1], 1.5);
+                           Joins(ViewLines(d, 13, 3)[0], q.points[0], q.points[1], 1.5);
                 }},
                {"P's traces are one red line across the ground line, perpendicular to it",
                 [](const PlateDrawing &d) {
-                    return panelLines(d, 12, 3).size() == 1 && crossesGround(only(panelLines(d, 12, 3)));
+                    return PanelLines(d, 12, 3).size() == 1 && crossesGround(only(PanelLines(d, 12, 3)));
                 }},
                {"Q's horizontal trace is green, parallel to the ground line below it, across the "
                 "panel",
                 [](const PlateDrawing &d) {
-                    const Line q = only(panelLines(d, 10, 3));
+                    const Line q = only(PanelLines(d, 10, 3));
                     return ParallelToGround(q) && HeightOverGround(q.a) < -20 && Length(q) > 190;
                 }},
                {"i' lies over P's line from the ground line up to a little below its top",
                 [](const PlateDrawing &d) {
-                    const Line p = only(panelLines(d, 12, 3)), iv = only(panelLines(d, 13, 3));
-                    return LiesOn(iv, p, 1) && iv.order > p.order && std::fabs(bottom(iv) - kGroundY) <= 1 &&
-                           top(iv) - top(p) >= 3 && top(iv) - top(p) <= 25;
+                    const Line p = only(PanelLines(d, 12, 3)), iv = only(PanelLines(d, 13, 3));
+                    return LiesOn(iv, p, 1) && iv.order > p.order && std::fabs(BottomY(iv) - kGroundY) <= 1 &&
+                           TopY(iv) - TopY(p) >= 3 && TopY(iv) - TopY(p) <= 25;
                 }},
                {"the foot of i' on the ground line and i's point where P's line crosses Q's "
                 "trace, joined by a dotted projector",
                 [](const PlateDrawing &d) {
-                    const Line p = only(panelLines(d, 12, 3)), q = only(panelLines(d, 10, 3));
+                    const Line p = only(PanelLines(d, 12, 3)), q = only(PanelLines(d, 10, 3));
                     const std::optional<QPointF> h = Crossing(p, q);
-                    const Lines projector = panelLines(d, 14, 1);
+                    const Lines projector = PanelLines(d, 14, 1);
                     return d.marks.size() == 2 && onGround(mark(d, 0)) && OnLine(mark(d, 0), p) && h &&
                            Near(mark(d, 1), *h, 1.5) && projector.size() == 1 && projector[0].style == 2 &&
-                           joins(projector[0], mark(d, 0), mark(d, 1));
+                           Joins(projector[0], mark(d, 0), mark(d, 1));
                 }},
                {"P= and P`=i` read across P's line as one label, above the ground line",
                 [](const PlateDrawing &d) {
-                    const double px = only(panelLines(d, 12, 3)).a.x();
+                    const double px = only(PanelLines(d, 12, 3)).a.x();
                     const QRectF l = box(d, "P="), r = box(d, "P`=i`");
                     return l.right() < px && r.left() > px && r.left() - l.right() < 16 &&
                            d.label("P=")->at.y() == d.label("P`=i`")->at.y() && r.bottom() < kGroundY;
                 }},
                {"i stands right of i's point, Q under Q's trace left of P's line",
                 [](const PlateDrawing &d) {
-                    const Line q = only(panelLines(d, 10, 3));
+                    const Line q = only(PanelLines(d, 10, 3));
                     const QRectF i = box(d, "i"), qBox = box(d, "Q");
                     return i.left() > mark(d, 1).x() && std::fabs(i.center().y() - mark(d, 1).y()) < 20 &&
                            qBox.top() > q.a.y() && qBox.right() < mark(d, 1).x();
@@ -253,10 +201,10 @@ void TestProfilePlates::plate_data()
                {"the 3-D intersection is one wide near-white line without a yellow one, along "
                 "the lower side of the band left out of Q, drawn after the 2-D traces",
                 [](const PlateDrawing &d) {
-                    const Lines white = viewLines(d, 13, 3);
+                    const Lines white = ViewLines(d, 13, 3);
                     const Region q = d.regions.value(1);
-                    return white.size() == 1 && viewLines(d, 14).isEmpty() && isCornerOf(white[0].a, q) &&
-                           isCornerOf(white[0].b, q) && white[0].order > only(panelLines(d, 10, 3)).order &&
+                    return white.size() == 1 && ViewLines(d, 14, -1).isEmpty() && isCornerOf(white[0].a, q) &&
+                           isCornerOf(white[0].b, q) && white[0].order > only(PanelLines(d, 10, 3)).order &&
                            white[0].order > d.linesOf(12, 3).first().order;
                 }},
                {"Q's horizontal trace is green, parallel to the ground line below it; P's traces "
@@ -269,10 +217,10 @@ void TestProfilePlates::plate_data()
                {"a's projections lie straight above one another near the middle of the panel, "
                 "joined by its red projector",
                 [](const PlateDrawing &d) {
-                    const Lines red = panelLines(d, 12, 1);
-                    return sameX(mark(d, 0), mark(d, 1)) && HeightOverGround(mark(d, 0)) > 10 &&
+                    const Lines red = PanelLines(d, 12, 1);
+                    return SameX(mark(d, 0), mark(d, 1)) && HeightOverGround(mark(d, 0)) > 10 &&
                            HeightOverGround(mark(d, 1)) < -10 && mark(d, 0).x() > 70 &&
-                           mark(d, 0).x() < 160 && !red.isEmpty() && joins(red[0], mark(d, 0), mark(d, 1));
+                           mark(d, 0).x() < 160 && !red.isEmpty() && Joins(red[0], mark(d, 0), mark(d, 1));
                 }},
                {"the arc of a, red, turns a's distance below the ground line about the foot of "
                 "the profile line; the arc of Q, green, turns Q's",
@@ -290,10 +238,10 @@ void TestProfilePlates::plate_data()
                 [](const PlateDrawing &d) {
                     const QPointF aProfile = mark(d, 2);
                     const QPointF arcEnd(mark(d, 0).x() + d.arcs.value(0).radius, kGroundY);
-                    const Lines red = panelLines(d, 12, 1);
-                    return sameY(aProfile, mark(d, 0)) && sameX(aProfile, arcEnd) && red.size() == 3 &&
-                           red[1].style == 2 && joins(red[1], mark(d, 0), aProfile) && red[2].style == 2 &&
-                           joins(red[2], arcEnd, aProfile);
+                    const Lines red = PanelLines(d, 12, 1);
+                    return SameY(aProfile, mark(d, 0)) && SameX(aProfile, arcEnd) && red.size() == 3 &&
+                           red[1].style == 2 && Joins(red[1], mark(d, 0), aProfile) && red[2].style == 2 &&
+                           Joins(red[2], arcEnd, aProfile);
                 }},
                {"P's profile trace runs from the foot of the profile line through a''",
                 [](const PlateDrawing &d) {
@@ -308,43 +256,43 @@ void TestProfilePlates::plate_data()
                     const QPointF arcEnd(mark(d, 0).x() + d.arcs.value(1).radius, kGroundY);
                     const QPointF upper = q.a.y() < q.b.y() ? q.a : q.b;
                     return PerpendicularToGround(q) && (Near(q.a, arcEnd, 1.5) || Near(q.b, arcEnd, 1.5)) &&
-                           OnLine(upper, p, 1.5) && top(p) < upper.y() && upper.y() - top(p) < 20;
+                           OnLine(upper, p, 1.5) && TopY(p) < upper.y() && upper.y() - TopY(p) < 20;
                 }},
                {"i' is parallel to the ground line through the profile point of i; i lies over "
                 "Q's trace with the same end abscissas",
                 [](const PlateDrawing &d) {
-                    const Lines white = panelLines(d, 13, 3);
+                    const Lines white = PanelLines(d, 13, 3);
                     const Line q = d.linesOf(10, 3).value(1), qTrace = d.linesOf(10, 3).value(0);
                     const QPointF profilePoint = q.a.y() < q.b.y() ? q.a : q.b;
                     return white.size() == 2 && ParallelToGround(white[0], 0.5) &&
-                           sameY(white[0].a, profilePoint, 1.5) &&
-                           std::fabs(right(white[0]) - profilePoint.x()) <= 1.5 &&
-                           LiesOn(white[1], qTrace, 1) && std::fabs(left(white[0]) - left(white[1])) <= 1 &&
-                           std::fabs(right(white[0]) - right(white[1])) <= 1;
+                           SameY(white[0].a, profilePoint, 1.5) &&
+                           std::fabs(RightX(white[0]) - profilePoint.x()) <= 1.5 &&
+                           LiesOn(white[1], qTrace, 1) && std::fabs(LeftX(white[0]) - LeftX(white[1])) <= 1 &&
+                           std::fabs(RightX(white[0]) - RightX(white[1])) <= 1;
                 }},
                {"yellow marks at the four ends of i's projections, the right end of i' on the "
                 "profile point; yellow projectors join them at both ends",
                 [](const PlateDrawing &d) {
-                    const Lines white = panelLines(d, 13, 3), projectors = panelLines(d, 14, 1);
+                    const Lines white = PanelLines(d, 13, 3), projectors = PanelLines(d, 14, 1);
                     if (white.size() != 2 || projectors.size() != 2) return false;
                     const QList<QPointF> yellow = {mark(d, 3), mark(d, 4), mark(d, 5), mark(d, 6)};
                     bool ends = true;
                     for (const Line &l : white) ends = ends && nearOne(l.a, yellow) && nearOne(l.b, yellow);
                     return ends && projectors[0].style == 2 && projectors[1].style == 2 &&
                            PerpendicularToGround(projectors[0]) && PerpendicularToGround(projectors[1]) &&
-                           std::fabs(left(projectors[0]) - left(white[0])) <= 1 &&
-                           std::fabs(left(projectors[1]) - right(white[0])) <= 1;
+                           std::fabs(LeftX(projectors[0]) - LeftX(white[0])) <= 1 &&
+                           std::fabs(LeftX(projectors[1]) - RightX(white[0])) <= 1;
                 }},
                {"labels: P=P` just above the ground line left of the profile line's foot, Q=i over "
                 "the left end of Q's trace, i` under i' near its middle, a` and a left of a",
                 [](const PlateDrawing &d) {
-                    const Line iv = panelLines(d, 13, 3).value(0), q = d.linesOf(10, 3).value(0);
+                    const Line iv = PanelLines(d, 13, 3).value(0), q = d.linesOf(10, 3).value(0);
                     const QRectF pp = box(d, "P=P`"), qi = box(d, "Q=i"), iBox = box(d, "i`"),
                                  av = box(d, "a`"), ah = box(d, "a");
                     return pp.bottom() < kGroundY && pp.bottom() > kGroundY - 15 &&
-                           pp.right() < mark(d, 0).x() && qi.bottom() < q.a.y() && qi.left() < left(q) + 15 &&
+                           pp.right() < mark(d, 0).x() && qi.bottom() < q.a.y() && qi.left() < LeftX(q) + 15 &&
                            iBox.top() > iv.a.y() && iBox.top() < iv.a.y() + 10 &&
-                           std::fabs(iBox.center().x() - (left(iv) + right(iv)) / 2) < 25 &&
+                           std::fabs(iBox.center().x() - (LeftX(iv) + RightX(iv)) / 2) < 25 &&
                            av.right() < mark(d, 0).x() && av.bottom() < mark(d, 0).y() &&
                            ah.right() < mark(d, 1).x() && std::fabs(ah.center().y() - mark(d, 1).y()) < 8;
                 }},
@@ -366,17 +314,17 @@ void TestProfilePlates::plate_data()
                 "that overlap on the picture",
                 [](const PlateDrawing &d) {
                     const Region q = d.regions.value(0), p = d.regions.value(1);
-                    return regionsAre(d, {{12, 5}, {10, 5}}) && sameX(p.points[0], p.points[1]) &&
-                           sameX(p.points[2], p.points[3]) && sameX(q.points[0], q.points[1]) &&
-                           sameX(q.points[2], q.points[3]) && p.points[2].x() > q.points[0].x() &&
+                    return regionsAre(d, {{12, 5}, {10, 5}}) && SameX(p.points[0], p.points[1]) &&
+                           SameX(p.points[2], p.points[3]) && SameX(q.points[0], q.points[1]) &&
+                           SameX(q.points[2], q.points[3]) && p.points[2].x() > q.points[0].x() &&
                            p.points[0].x() < q.points[0].x();
                 }},
                {"each plane's traces are one line across the ground line: P's green on the left, "
                 "Q's red on the right, with the same extent",
                 [](const PlateDrawing &d) {
-                    const Line p = only(panelLines(d, 10, 3)), q = only(panelLines(d, 12, 3));
+                    const Line p = only(PanelLines(d, 10, 3)), q = only(PanelLines(d, 12, 3));
                     return crossesGround(p) && crossesGround(q) && p.a.x() < q.a.x() - 30 &&
-                           top(p) == top(q) && bottom(p) == bottom(q) && p.order < q.order;
+                           TopY(p) == TopY(q) && BottomY(p) == BottomY(q) && p.order < q.order;
                 }},
                {"nothing of an intersection: no near-white or yellow line, no arc",
                 [](const PlateDrawing &d) {
@@ -385,10 +333,10 @@ void TestProfilePlates::plate_data()
                {"P=P` left of the upper end of P's line, Q=Q` right of Q's line below the ground "
                 "line",
                 [](const PlateDrawing &d) {
-                    const Line p = only(panelLines(d, 10, 3)), q = only(panelLines(d, 12, 3));
+                    const Line p = only(PanelLines(d, 10, 3)), q = only(PanelLines(d, 12, 3));
                     const QRectF pp = box(d, "P=P`"), qq = box(d, "Q=Q`");
                     return pp.right() < p.a.x() && pp.right() > p.a.x() - 15 &&
-                           std::fabs(pp.center().y() - top(p)) < 15 && qq.left() > q.a.x() &&
+                           std::fabs(pp.center().y() - TopY(p)) < 15 && qq.left() > q.a.x() &&
                            qq.left() < q.a.x() + 15 && qq.top() > kGroundY;
                 }},
                {"the caption comes after the labels",
@@ -417,7 +365,7 @@ void TestProfilePlates::plate_data()
                {"the 3-D intersection rises from the ground edge up and back along the side of "
                 "P's cut: wide near-white with a thin yellow line over it",
                 [](const PlateDrawing &d) {
-                    const Lines white = viewLines(d, 13, 3);
+                    const Lines white = ViewLines(d, 13, 3);
                     const Region p = d.regions.value(1), q = d.regions.value(0);
                     if (!spaceLineWithThinLine(d)) return false;
                     const QPointF low = white[0].a.y() > white[0].b.y() ? white[0].a : white[0].b;
@@ -429,39 +377,39 @@ void TestProfilePlates::plate_data()
                {"P's traces are one green line across the ground line; Q's are red over the "
                 "ground line across the panel",
                 [](const PlateDrawing &d) {
-                    const Line q = only(panelLines(d, 12, 3));
-                    return crossesGround(only(panelLines(d, 10, 3))) && overGround(q, 1) && Length(q) > 190;
+                    const Line q = only(PanelLines(d, 12, 3));
+                    return crossesGround(only(PanelLines(d, 10, 3))) && overGround(q, 1) && Length(q) > 190;
                 }},
                {"a' and a straight above one another left of P's line; b' and b on P's line at "
                 "the same two heights",
                 [](const PlateDrawing &d) {
-                    const Line p = only(panelLines(d, 10, 3));
-                    return d.marks.size() == 4 && sameX(mark(d, 0), mark(d, 1)) &&
+                    const Line p = only(PanelLines(d, 10, 3));
+                    return d.marks.size() == 4 && SameX(mark(d, 0), mark(d, 1)) &&
                            mark(d, 0).x() < p.a.x() - 20 && HeightOverGround(mark(d, 0)) > 10 &&
                            HeightOverGround(mark(d, 1)) < -10 && OnLine(mark(d, 2), p, 1) &&
-                           OnLine(mark(d, 3), p, 1) && sameY(mark(d, 2), mark(d, 0)) &&
-                           sameY(mark(d, 3), mark(d, 1));
+                           OnLine(mark(d, 3), p, 1) && SameY(mark(d, 2), mark(d, 0)) &&
+                           SameY(mark(d, 3), mark(d, 1));
                 }},
                {"dotted yellow: a's projector, and the line of Q through a parallel to the ground "
                 "line in both projections, from a' to b' and from a to b",
                 [](const PlateDrawing &d) {
-                    const Lines y = panelLines(d, 14, 1);
+                    const Lines y = PanelLines(d, 14, 1);
                     return y.size() == 3 && y[0].style == 2 && y[1].style == 2 && y[2].style == 2 &&
-                           joins(y[0], mark(d, 0), mark(d, 1)) && ParallelToGround(y[1], 0.5) &&
-                           joins(y[1], mark(d, 0), mark(d, 2)) && ParallelToGround(y[2], 0.5) &&
-                           joins(y[2], mark(d, 1), mark(d, 3));
+                           Joins(y[0], mark(d, 0), mark(d, 1)) && ParallelToGround(y[1], 0.5) &&
+                           Joins(y[1], mark(d, 0), mark(d, 2)) && ParallelToGround(y[2], 0.5) &&
+                           Joins(y[2], mark(d, 1), mark(d, 3));
                 }},
                {"both projections of i lie over P's line, from the ground line to b' and to b",
                 [](const PlateDrawing &d) {
-                    const Lines white = panelLines(d, 13, 3);
-                    const QPointF foot(only(panelLines(d, 10, 3)).a.x(), kGroundY);
-                    return white.size() == 2 && joins(white[0], foot, mark(d, 2), 1.5) &&
-                           joins(white[1], foot, mark(d, 3), 1.5);
+                    const Lines white = PanelLines(d, 13, 3);
+                    const QPointF foot(only(PanelLines(d, 10, 3)).a.x(), kGroundY);
+                    return white.size() == 2 && Joins(white[0], foot, mark(d, 2), 1.5) &&
+                           Joins(white[1], foot, mark(d, 3), 1.5);
                 }},
                {"labels: P=P`=i=i` right of P's line above the ground line, Q=Q` above it at the "
                 "left, a` above and left of a', a left of a",
                 [](const PlateDrawing &d) {
-                    const double px = only(panelLines(d, 10, 3)).a.x();
+                    const double px = only(PanelLines(d, 10, 3)).a.x();
                     const QRectF all = box(d, "P=P`=i=i`"), q = box(d, "Q=Q`"), av = box(d, "a`"),
                                  ah = box(d, "a");
                     return all.left() > px && all.left() < px + 15 && all.bottom() < kGroundY &&
@@ -486,11 +434,11 @@ void TestProfilePlates::plate_data()
                {"P's red traces one unit below the ground line and Q's green ones one unit above "
                 "it, 3 wide and of the same length",
                 [](const PlateDrawing &d) {
-                    const Line p = only(panelLines(d, 12, 3)), q = only(panelLines(d, 10, 3));
+                    const Line p = only(PanelLines(d, 12, 3)), q = only(PanelLines(d, 10, 3));
                     return ParallelToGround(p, 0.2) && ParallelToGround(q, 0.2) &&
                            std::fabs(HeightOverGround(p.a) + 1) <= 0.5 &&
-                           std::fabs(HeightOverGround(q.a) - 1) <= 0.5 && left(p) == left(q) &&
-                           right(p) == right(q) && Length(p) > 150;
+                           std::fabs(HeightOverGround(q.a) - 1) <= 0.5 && LeftX(p) == LeftX(q) &&
+                           RightX(p) == RightX(q) && Length(p) > 150;
                 }},
                {"no line apart for the intersection in either view, and no arc",
                 [](const PlateDrawing &d) {
@@ -507,21 +455,13 @@ void TestProfilePlates::plate_data()
 
 void TestProfilePlates::plate()
 {
-    QFETCH(int, code);
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, labels);
-    QFETCH(QList<int>, markPalettes);
-    QFETCH(QList<Fact>, facts);
-
-    const PlateDrawing d = RecordPlate(code);
-    QCOMPARE(d.captions(), captions);
-    QCOMPARE(d.labels(), labels);
-    QCOMPARE(d.markPalettes(), markPalettes);
+    PlateDrawing d;
+    CheckPlateRow(&d);
+    if (QTest::currentTestFailed()) return;
     for (const Mark &m : d.marks) {
         QCOMPARE(m.radius, 2);
         QCOMPARE(m.width, 1);
     }
-    for (const Fact &fact : facts) QVERIFY2(fact.holds(d), qPrintable(fact.what));
     // The next plate may outline its regions with the pen this one leaves: solid and thin.
     QCOMPARE(d.ops.last().pen.width, 1);
     QCOMPARE(int(d.ops.last().pen.style), 0);

@@ -11,33 +11,9 @@ namespace {
 
 constexpr double kPanelMiddle = 116.5;
 
-bool inPanel(const Line &l)
-{
-    return InPanel(l.a, 12) && InPanel(l.b, 12);
-}
-bool inView(const Line &l)
-{
-    return InView3D(l.a) && InView3D(l.b);
-}
 bool found(const Line &l)
 {
     return l.palette >= 0;
-}
-
-QList<Line> panelLines(const PlateDrawing &d, int palette, int width = 3)
-{
-    QList<Line> out;
-    for (const Line &l : d.linesOf(palette, width))
-        if (inPanel(l)) out.append(l);
-    return out;
-}
-
-QList<Line> viewLines(const PlateDrawing &d, int palette, int width)
-{
-    QList<Line> out;
-    for (const Line &l : d.linesOf(palette, width))
-        if (inView(l)) out.append(l);
-    return out;
 }
 
 // The wide panel line of a palette on the vertical projection plane's side of the ground line
@@ -45,7 +21,7 @@ QList<Line> viewLines(const PlateDrawing &d, int palette, int width)
 // A missing line comes back with palette -1.
 Line upper(const PlateDrawing &d, int palette)
 {
-    for (const Line &l : panelLines(d, palette))
+    for (const Line &l : PanelLines(d, palette, 3))
         if (qMin(HeightOverGround(l.a), HeightOverGround(l.b)) > -2.5 &&
             qMax(HeightOverGround(l.a), HeightOverGround(l.b)) > 5)
             return l;
@@ -54,7 +30,7 @@ Line upper(const PlateDrawing &d, int palette)
 
 Line lower(const PlateDrawing &d, int palette)
 {
-    for (const Line &l : panelLines(d, palette))
+    for (const Line &l : PanelLines(d, palette, 3))
         if (qMax(HeightOverGround(l.a), HeightOverGround(l.b)) < 2.5 &&
             qMin(HeightOverGround(l.a), HeightOverGround(l.b)) < -5)
             return l;
@@ -108,7 +84,7 @@ QList<QPair<int, int>> regionShapes(const PlateDrawing &d)
 // over it, each end within two units.
 Line spaceLine(const PlateDrawing &d)
 {
-    const QList<Line> wide = viewLines(d, 13, 3), thin = viewLines(d, 14, 1);
+    const QList<Line> wide = ViewLines(d, 13, 3), thin = ViewLines(d, 14, 1);
     if (wide.size() != 1 || thin.size() != 1 || thin[0].order < wide[0].order) return {};
     const bool sameWay = Near(thin[0].a, wide[0].a) && Near(thin[0].b, wide[0].b);
     const bool reversed = Near(thin[0].a, wide[0].b) && Near(thin[0].b, wide[0].a);
@@ -140,7 +116,7 @@ int cornersOnSideLine(const Region &r, const Region &other, int k)
 QList<Line> projectors(const PlateDrawing &d)
 {
     QList<Line> out;
-    for (const Line &l : panelLines(d, 14, 1))
+    for (const Line &l : PanelLines(d, 14, 1))
         if (l.style == 2) out.append(l);
     return out;
 }
@@ -191,11 +167,7 @@ private slots:
 
 void TestVerticallyProjectingPlates::plate_data()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QList<int>>("markPalettes");
-    QTest::addColumn<QList<Fact>>("facts");
+    AddPlateColumns();
 
     QTest::newRow("Plate33 two vertically projecting planes")
         << 33 << QStringList{"Interseccion de", "Proy.Vertical con", "Proy.Vertical"}
@@ -351,14 +323,14 @@ void TestVerticallyProjectingPlates::plate_data()
                 }},
                {"the horizontal plane has one trace, parallel to the ground line and 55 above it",
                 [](const PlateDrawing &d) {
-                    const QList<Line> g = panelLines(d, 10);
+                    const QList<Line> g = PanelLines(d, 10, 3);
                     return g.size() == 1 && ParallelToGround(g[0], 0.5) &&
                            std::fabs(HeightOverGround(g[0].a) - 55) <= 1.5;
                 }},
                {"i' is a marked point where P's vertical trace meets the horizontal plane's trace; no mark "
                 "on the ground line",
                 [](const PlateDrawing &d) {
-                    const QPointF c = cross(upper(d, 12), panelLines(d, 10).value(0));
+                    const QPointF c = cross(upper(d, 12), PanelLines(d, 10, 3).value(0));
                     return !found(upper(d, 13)) && d.marks.size() == 1 && Near(markAt(d, 0), c, 1.5) &&
                            OnLine(c, upper(d, 12));
                 }},
@@ -414,13 +386,13 @@ void TestVerticallyProjectingPlates::plate_data()
                 }},
                {"Q has one trace, parallel to the ground line and 72 below it",
                 [](const PlateDrawing &d) {
-                    const QList<Line> q = panelLines(d, 10);
+                    const QList<Line> q = PanelLines(d, 10, 3);
                     return q.size() == 1 && ParallelToGround(q[0], 0.5) &&
                            std::fabs(HeightOverGround(q[0].a) + 72) <= 1.5;
                 }},
                {"i over Q's trace from P's horizontal trace to the right, shorter than it",
                 [](const PlateDrawing &d) {
-                    const Line i = lower(d, 13), q = panelLines(d, 10).value(0);
+                    const Line i = lower(d, 13), q = PanelLines(d, 10, 3).value(0);
                     const QPointF left = i.a.x() < i.b.x() ? i.a : i.b;
                     return found(i) && LiesOn(i, q) && OnLine(left, lower(d, 12)) &&
                            Length(i) + 20 < Length(q);
@@ -435,7 +407,7 @@ void TestVerticallyProjectingPlates::plate_data()
                 [](const PlateDrawing &d) {
                     const Line i = lower(d, 13), v = upper(d, 13);
                     return d.marks.size() == 4 && Near(markAt(d, 0), foot(upper(d, 12)), 1.5) &&
-                           Near(markAt(d, 1), cross(lower(d, 12), panelLines(d, 10).value(0)), 1.5) &&
+                           Near(markAt(d, 1), cross(lower(d, 12), PanelLines(d, 10, 3).value(0)), 1.5) &&
                            Near(markAt(d, 2), i.a.x() > i.b.x() ? i.a : i.b, 2) &&
                            Near(markAt(d, 3), tip(v), 2);
                 }},
@@ -450,7 +422,7 @@ void TestVerticallyProjectingPlates::plate_data()
                {"labels beside their lines",
                 [](const PlateDrawing &d) {
                     return besideLine(d, "P`=i`", upper(d, 12)) && besideLine(d, "P", lower(d, 12)) &&
-                           besideLine(d, "Q=i", panelLines(d, 10).value(0));
+                           besideLine(d, "Q=i", PanelLines(d, 10, 3).value(0));
                 }},
            };
 
@@ -464,7 +436,7 @@ void TestVerticallyProjectingPlates::plate_data()
                 }},
                {"no intersection line in the 3-D view",
                 [](const PlateDrawing &d) {
-                    return viewLines(d, 13, 3).isEmpty() && viewLines(d, 14, 1).isEmpty();
+                    return ViewLines(d, 13, 3).isEmpty() && ViewLines(d, 14, 1).isEmpty();
                 }},
                {"Q's quadrilateral meets P's sheet along a side from its back upright side to its front one",
                 [](const PlateDrawing &d) {
@@ -473,25 +445,25 @@ void TestVerticallyProjectingPlates::plate_data()
                 }},
                {"P's line perpendicular to the ground line, crossing it a little right of the middle",
                 [](const PlateDrawing &d) {
-                    const QList<Line> p = panelLines(d, 12);
+                    const QList<Line> p = PanelLines(d, 12, 3);
                     return p.size() == 1 && PerpendicularToGround(p[0], 0.5) &&
                            HeightOverGround(p[0].a) * HeightOverGround(p[0].b) < 0 &&
                            p[0].a.x() > kPanelMiddle && p[0].a.x() < kPanelMiddle + 40;
                 }},
                {"Q vertically projecting from the left part, its vertical trace crossing P's line",
                 [](const PlateDrawing &d) {
-                    const QPointF c = cross(upper(d, 10), panelLines(d, 12).value(0));
+                    const QPointF c = cross(upper(d, 10), PanelLines(d, 12, 3).value(0));
                     return verticallyProjecting(d, 10, true) && foot(upper(d, 10)).x() < kPanelMiddle &&
                            OnLine(c, upper(d, 10)) && HeightOverGround(c) > 20;
                 }},
                {"i' is a marked point at that crossing, with no line",
                 [](const PlateDrawing &d) {
                     return !found(upper(d, 13)) && d.marks.size() == 1 &&
-                           Near(markAt(d, 0), cross(upper(d, 10), panelLines(d, 12).value(0)), 1.5);
+                           Near(markAt(d, 0), cross(upper(d, 10), PanelLines(d, 12, 3).value(0)), 1.5);
                 }},
                {"i over P's line from the ground line down, shorter than it",
                 [](const PlateDrawing &d) {
-                    const Line i = lower(d, 13), p = panelLines(d, 12).value(0);
+                    const Line i = lower(d, 13), p = PanelLines(d, 12, 3).value(0);
                     const double pBelow = -qMin(HeightOverGround(p.a), HeightOverGround(p.b));
                     return found(i) && LiesOn(i, p) && onGround(foot(i)) && Length(i) + 10 < pBelow;
                 }},
@@ -500,11 +472,11 @@ void TestVerticallyProjectingPlates::plate_data()
                     const QPointF v = markAt(d, 0);
                     return projectors(d).size() == 1 &&
                            projectorJoins(projectors(d)[0], QPointF(v.x(), kGroundY), v) &&
-                           LiesOn(projectors(d)[0], panelLines(d, 12).value(0));
+                           LiesOn(projectors(d)[0], PanelLines(d, 12, 3).value(0));
                 }},
                {"\"P=P`\" at the upper end of P's line, the others beside their lines and i'",
                 [](const PlateDrawing &d) {
-                    const Line p = panelLines(d, 12).value(0);
+                    const Line p = PanelLines(d, 12, 3).value(0);
                     const QPointF top = HeightOverGround(p.a) > HeightOverGround(p.b) ? p.a : p.b;
                     return besidePoint(d, "P=P`", top, 20) && besideLine(d, "Q`", upper(d, 10)) &&
                            besideLine(d, "Q", lower(d, 10)) && besidePoint(d, "i`", markAt(d, 0));
@@ -539,14 +511,14 @@ void TestVerticallyProjectingPlates::plate_data()
                 }},
                {"Q's traces over the ground line across most of the panel",
                 [](const PlateDrawing &d) {
-                    const QList<Line> q = panelLines(d, 12);
+                    const QList<Line> q = PanelLines(d, 12, 3);
                     return q.size() == 1 && onGround(q[0].a) && onGround(q[0].b) && Length(q[0]) > 150;
                 }},
                {"a' 55 above the ground line and a 71 below, straight above one another in the right part, "
                 "joined by a red projector",
                 [](const PlateDrawing &d) {
                     const QPointF a1 = markAt(d, 0), a = markAt(d, 1);
-                    const QList<Line> red = panelLines(d, 12, 1);
+                    const QList<Line> red = PanelLines(d, 12, 1);
                     return std::fabs(HeightOverGround(a1) - 55) <= 1 &&
                            std::fabs(HeightOverGround(a) + 71) <= 1 && std::fabs(a1.x() - a.x()) <= 0.5 &&
                            a.x() > kPanelMiddle && red.size() == 1 && red[0].style == 2 &&
@@ -556,7 +528,7 @@ void TestVerticallyProjectingPlates::plate_data()
                 "ground line "
                 "through where P's vertical trace meets the upper one, past the lower one",
                 [](const PlateDrawing &d) {
-                    const QList<Line> grey = panelLines(d, 7, 1);
+                    const QList<Line> grey = PanelLines(d, 7, 1);
                     if (grey.size() != 3) return false;
                     const QPointF c = cross(upper(d, 10), grey[0]);
                     const double lowest = -qMin(HeightOverGround(grey[2].a), HeightOverGround(grey[2].b));
@@ -567,7 +539,7 @@ void TestVerticallyProjectingPlates::plate_data()
                 }},
                {"the two points found are marked, straight above one another on the grey lines",
                 [](const PlateDrawing &d) {
-                    const QList<Line> grey = panelLines(d, 7, 1);
+                    const QList<Line> grey = PanelLines(d, 7, 1);
                     const QPointF upperPoint = cross(upper(d, 10), grey.value(0));
                     return d.marks.size() == 4 && Near(markAt(d, 2), upperPoint, 1.5) &&
                            Near(markAt(d, 3), cross(grey.value(2), grey.value(1)), 1.5);
@@ -595,7 +567,7 @@ void TestVerticallyProjectingPlates::plate_data()
                {"labels beside their lines and marks",
                 [](const PlateDrawing &d) {
                     return besideLine(d, "P`=i`", upper(d, 10)) && besideLine(d, "P", lower(d, 10)) &&
-                           besideLine(d, "Q=Q`", panelLines(d, 12).value(0)) &&
+                           besideLine(d, "Q=Q`", PanelLines(d, 12, 3).value(0)) &&
                            besidePoint(d, "a`", markAt(d, 0)) && besidePoint(d, "a", markAt(d, 1)) &&
                            besideLine(d, "i", lower(d, 13));
                 }},
@@ -604,18 +576,9 @@ void TestVerticallyProjectingPlates::plate_data()
 
 void TestVerticallyProjectingPlates::plate()
 {
-    QFETCH(int, code);
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, labels);
-    QFETCH(QList<int>, markPalettes);
-    QFETCH(QList<Fact>, facts);
-
-    const PlateDrawing d = RecordPlate(code);
-    QVERIFY(!d.empty());
-    QCOMPARE(d.captions(), captions);
-    QCOMPARE(d.labels(), labels);
-    QCOMPARE(d.markPalettes(), markPalettes);
-    for (const Fact &fact : facts) QVERIFY2(fact.holds(d), qPrintable(fact.what));
+    PlateDrawing d;
+    CheckPlateRow(&d);
+    if (QTest::currentTestFailed()) return;
 }
 
 QTEST_MAIN(TestVerticallyProjectingPlates)
