@@ -1,6 +1,8 @@
 // Plate elements over the palette layer and world window 2.
 #include "plates/elements.h"
 
+#include <cmath>
+
 #include "delgraph/delgraph.h"
 #include "delgraph/worldwin.h"
 
@@ -105,6 +107,27 @@ QStringList LastCaptionLines()
 void ClearCaptionLines()
 {
     captionLines.clear();
+}
+
+WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
+{
+    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / (rx * sy - ry * sx);
+    return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
+}
+
+WPoint SpacePoint(double x, double depth, double height)
+{
+    // The panel: x from 13 over 207 units; 141 units of height above the ground line and 158
+    // of depth below it.
+    constexpr double kLeft = 13, kWidth = 207, kHeight = kGround - 46, kDepth = 345 - kGround;
+    const double s = (x - kLeft) / kWidth, t = depth / kDepth;
+    // Between the horizontal plane's corners (246, 256), (461, 214), (381, 402) and (606, 264).
+    const double footX = 246 + 215 * s + 135 * t + 10 * s * t;
+    const double footY = 256 - 42 * s + 146 * t - 96 * s * t;
+    // The panel's full height reaches the vertical plane's top edge at y 50.
+    const double scale = (206 - 42 * s) / kHeight * (1 + 0.2 * t);
+    return {int(std::lround(footX)), int(std::lround(footY - height * scale))};
 }
 
 }  // namespace plates

@@ -1,6 +1,4 @@
 // Plates of the horizontal and frontal planes with the planes after them.
-#include <cmath>
-
 #include "delgraph/worldwin.h"
 #include "plates/elements.h"
 #include "plates/plates.h"
@@ -10,34 +8,6 @@ namespace plates {
 using delgraph::WorldLine;
 
 namespace {
-
-// The panel's extent: x along the ground line, height above it, depth below it.
-constexpr double kPanelLeft = 13, kPanelWidth = 207, kPanelHeight = 141, kPanelDepth = 158;
-
-// A point of space in the 3-D view of the background picture, given as the panel shows it: x
-// along the ground line, its depth in front of the vertical plane (how far its horizontal
-// projection lies below the ground line) and its height over the horizontal plane (how far its
-// vertical projection lies above it). The picture's vertical plane spans the panel's width and
-// height, its horizontal plane the panel's width and depth; the horizontal plane widens toward
-// the viewer, and heights grow with it.
-WPoint Space(double x, double depth, double height)
-{
-    const double s = (x - kPanelLeft) / kPanelWidth, t = depth / kPanelDepth;
-    // Between the horizontal plane's corners (246, 256), (461, 214), (381, 402) and (606, 264).
-    const double footX = 246 + 215 * s + 135 * t + 10 * s * t;
-    const double footY = 256 - 42 * s + 146 * t - 96 * s * t;
-    // The full height of the panel reaches the vertical plane's top edge at y 50.
-    const double scale = (206 - 42 * s) / kPanelHeight * (1 + 0.2 * t);
-    return {int(std::lround(footX)), int(std::lround(footY - height * scale))};
-}
-
-// Where the line through a and b crosses the line through c and d, on the screen.
-WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
-{
-    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / (rx * sy - ry * sx);
-    return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
-}
 
 void Line(WPoint a, WPoint b, int colour)
 {
@@ -58,12 +28,12 @@ void Plate55()
     // corners; the second runs P's back edge, its vertical trace in space, a few units further
     // along the vertical plane.
     const int overrun = 5;
-    Region(kPlaneRed,
-           {Space(left, 0, zQ), Space(right, 0, zQ), Space(right, depth, zQ), Space(left, depth, zQ)});
-    Region(kPlaneGreen,
-           {Space(left, 0, zP), Space(right, 0, zP), Space(right, depth, zP), Space(left, depth, zP)});
-    Region(kPlaneGreen, {Space(left, 0, zP), Space(right + overrun, 0, zP), Space(right, depth, zP),
-                         Space(left, depth, zP)});
+    Region(kPlaneRed, {SpacePoint(left, 0, zQ), SpacePoint(right, 0, zQ), SpacePoint(right, depth, zQ),
+                       SpacePoint(left, depth, zQ)});
+    Region(kPlaneGreen, {SpacePoint(left, 0, zP), SpacePoint(right, 0, zP), SpacePoint(right, depth, zP),
+                         SpacePoint(left, depth, zP)});
+    Region(kPlaneGreen, {SpacePoint(left, 0, zP), SpacePoint(right + overrun, 0, zP),
+                         SpacePoint(right, depth, zP), SpacePoint(left, depth, zP)});
 
     Trace(kPlaneGreen, {left, kGround - zP}, {right, kGround - zP});
     Trace(kPlaneRed, {left, kGround - zQ}, {right, kGround - zQ});
@@ -86,9 +56,9 @@ void Plate56()
     const int yP = 120;                // P reaches this far forward
     const int qTop = 125;              // Q's height, enough to hide P behind it
 
-    const WPoint backLeft = Space(left, 0, zP), backRight = Space(right, 0, zP);
-    const WPoint frontLeft = Space(left, yP, zP), frontRight = Space(right, yP, zP);
-    const WPoint iLeft = Space(left, yQ, zP), iRight = Space(right, yQ, zP);
+    const WPoint backLeft = SpacePoint(left, 0, zP), backRight = SpacePoint(right, 0, zP);
+    const WPoint frontLeft = SpacePoint(left, yP, zP), frontRight = SpacePoint(right, yP, zP);
+    const WPoint iLeft = SpacePoint(left, yQ, zP), iRight = SpacePoint(right, yQ, zP);
     // Q's left edge rises straight up from i's left end and crosses P's back edge here.
     const WPoint behindQ = Meet(backLeft, backRight, iLeft, {iLeft.x, iLeft.y - 1});
 
@@ -98,8 +68,8 @@ void Plate56()
     Line(backLeft, frontLeft, kConstruction1);
     Line(backRight, frontRight, kConstruction1);
     Line(frontLeft, frontRight, kConstruction1);
-    Region(kLineWhite,
-           {Space(left, yQ, 0), Space(left, yQ, qTop), Space(right, yQ, qTop), Space(right, yQ, 0)});
+    Region(kLineWhite, {SpacePoint(left, yQ, 0), SpacePoint(left, yQ, qTop), SpacePoint(right, yQ, qTop),
+                        SpacePoint(right, yQ, 0)});
     // Of P behind Q, the corner left of Q's left edge shows; all of P in front of Q shows.
     Region(kPlaneRed, {backLeft, behindQ});
     Region(kPlaneRed, {backLeft, behindQ, iLeft});
@@ -141,16 +111,16 @@ void Plate57()
     const int depth = 110;               // both planes reach this far forward; so does i
     const int top = 130;                 // P's height in space
 
-    const WPoint hBackLeft = Space(hLeft, 0, zH), hFrontLeft = Space(hLeft, depth, zH);
-    const WPoint iBack = Space(px, 0, zH), iFront = Space(px, depth, zH);
-    const WPoint foot = Space(px, 0, 0), frontFoot = Space(px, depth, 0);
+    const WPoint hBackLeft = SpacePoint(hLeft, 0, zH), hFrontLeft = SpacePoint(hLeft, depth, zH);
+    const WPoint iBack = SpacePoint(px, 0, zH), iFront = SpacePoint(px, depth, zH);
+    const WPoint foot = SpacePoint(px, 0, 0), frontFoot = SpacePoint(px, depth, 0);
     // P's back edge rises straight up from its foot and goes under the horizontal plane here.
     const WPoint underH = Meet(foot, {foot.x, foot.y - 1}, hBackLeft, hFrontLeft);
 
-    Region(kLightCyan, {hBackLeft, Space(hRight, 0, zH), Space(hRight, depth, zH), hFrontLeft});
+    Region(kLightCyan, {hBackLeft, SpacePoint(hRight, 0, zH), SpacePoint(hRight, depth, zH), hFrontLeft});
     // P above the horizontal plane stands on it; below it, P shows under the plane's left and
     // front edges.
-    Region(kPlaneRed, {iBack, Space(px, 0, top), Space(px, depth, top), iFront});
+    Region(kPlaneRed, {iBack, SpacePoint(px, 0, top), SpacePoint(px, depth, top), iFront});
     Region(kPlaneRed, {foot, underH, hFrontLeft, iFront, frontFoot});
     SetPen(kLineWhite, 0, 3);
     Line(iBack, iFront, kLineWhite);
@@ -192,14 +162,14 @@ void Plate58()
     // 3-D view. Q rises forward from the ground edge at a's slope; seen from above and in
     // front, it stands over P's back part, and P hides the part of Q under it except left of
     // P's left edge.
-    const WPoint pBackLeft = Space(left, 0, zP), pFrontLeft = Space(left, yP, zP);
-    const WPoint iLeft = Space(left, yi, zP), iRight = Space(right, yi, zP);
-    const WPoint qFoot = Space(qLeft, 0, 0);
-    const WPoint edgeCrossing = Meet(pBackLeft, pFrontLeft, qFoot, Space(right, 0, 0));
+    const WPoint pBackLeft = SpacePoint(left, 0, zP), pFrontLeft = SpacePoint(left, yP, zP);
+    const WPoint iLeft = SpacePoint(left, yi, zP), iRight = SpacePoint(right, yi, zP);
+    const WPoint qFoot = SpacePoint(qLeft, 0, 0);
+    const WPoint edgeCrossing = Meet(pBackLeft, pFrontLeft, qFoot, SpacePoint(right, 0, 0));
     SetPen(kPlaneRed, 0, 3);
-    Region(kPlaneRed, {pBackLeft, Space(right, 0, zP), Space(right, yP, zP), pFrontLeft});
-    Region(kPlaneGreen, {iLeft, iRight, Space(right, qTopDepth, qTop), Space(qLeft, qTopDepth, qTop), qFoot,
-                         edgeCrossing, iLeft});
+    Region(kPlaneRed, {pBackLeft, SpacePoint(right, 0, zP), SpacePoint(right, yP, zP), pFrontLeft});
+    Region(kPlaneGreen, {iLeft, iRight, SpacePoint(right, qTopDepth, qTop),
+                         SpacePoint(qLeft, qTopDepth, qTop), qFoot, edgeCrossing, iLeft});
     SpaceLine(iLeft, iRight, iLeft, iRight);
 
     // Traces: P's vertical trace; both of Q's lie on the ground line.
@@ -259,9 +229,10 @@ void Plate66()
     const int top = 110;               // both planes' height in space
 
     // Q stands in front of P and covers it.
-    Region(kPlaneRed, {Space(left, yP, 0), Space(left, yP, top), Space(right, yP, top), Space(right, yP, 0)});
-    Region(kPlaneGreen,
-           {Space(left, yQ, 0), Space(left, yQ, top), Space(right, yQ, top), Space(right, yQ, 0)});
+    Region(kPlaneRed, {SpacePoint(left, yP, 0), SpacePoint(left, yP, top), SpacePoint(right, yP, top),
+                       SpacePoint(right, yP, 0)});
+    Region(kPlaneGreen, {SpacePoint(left, yQ, 0), SpacePoint(left, yQ, top), SpacePoint(right, yQ, top),
+                         SpacePoint(right, yQ, 0)});
 
     Trace(kPlaneGreen, {left, kGround + yQ}, {right, kGround + yQ});
     Trace(kPlaneRed, {left, kGround + yP}, {right, kGround + yP});

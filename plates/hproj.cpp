@@ -33,15 +33,6 @@ WPoint AtX(WPoint a, WPoint b, int x)
     return {x, int(std::lround(a.y + double(b.y - a.y) * (x - a.x) / (b.x - a.x)))};
 }
 
-// Where the line through a and b crosses the line through c and d. The feet of two planes are
-// straight lines in the picture; the foot of their intersection is where they cross.
-WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
-{
-    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / (rx * sy - ry * sx);
-    return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
-}
-
 // A dotted thin line in a colour of its own, perpendicular to the ground line.
 void ColouredProjector(int colour, WPoint a, WPoint b)
 {

@@ -91,16 +91,6 @@ WPoint OffPlanes(WPoint onV, WPoint foot, WPoint onH, double s)
     return View(onV.x + s * (onH.x - foot.x), s * (onH.y - kGround), kGround - onV.y);
 }
 
-// Where the line through a and b crosses the line through c and d. The picture's planes are
-// drawn in perspective, so a trace straight in the panel bends a little on them: a region takes
-// the chord between its trace's ends, and the intersection line ends where two chords meet.
-WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
-{
-    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / (rx * sy - ry * sx);
-    return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
-}
-
 // The point t of the way from a to b; past b for t over 1.
 WPoint Along(WPoint a, WPoint b, double t)
 {

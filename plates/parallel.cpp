@@ -39,14 +39,6 @@ WPoint Space(double along, double depth, double height)
     return {int(std::lround(x)), int(std::lround(y))};
 }
 
-// Where line ab crosses line cd: the corner at which one region's side passes behind another.
-WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
-{
-    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / (rx * sy - ry * sx);
-    return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
-}
-
 // `from` moved `units` along the line towards `to`.
 WPoint Toward(WPoint from, WPoint to, double units)
 {

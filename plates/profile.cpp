@@ -1,42 +1,8 @@
 // Plates of the frontal, profile and ground-line planes with the profile and ground-line planes.
-#include <QPointF>
-
 #include "plates/elements.h"
 #include "plates/plates.h"
 
 namespace plates {
-
-namespace {
-
-// The 3-D view drawn to the panel's own measures: the point that the panel shows at abscissa x,
-// `height` units above the ground line and `depth` units below it, stands at Space(x, depth,
-// height) in the picture. The panel's width spans the ground edge, its depth below the ground
-// line the horizontal projection plane, and its height above it the vertical projection plane;
-// the horizontal plane widens toward the viewer, and heights grow with it.
-constexpr double kPanelLeft = 13, kPanelWidth = 207;
-constexpr double kPanelDepth = 345 - kGround, kPanelHeight = kGround - 46;
-
-WPoint Space(double x, double depth, double height)
-{
-    const double s = (x - kPanelLeft) / kPanelWidth, t = depth / kPanelDepth;
-    // Between the horizontal plane's corners (246, 256), (461, 214), (381, 402) and (606, 264).
-    const double footX = 246 + 215 * s + 135 * t + 10 * s * t;
-    const double footY = 256 - 42 * s + 146 * t - 96 * s * t;
-    // The panel's full height reaches the vertical plane's top edge at y 50.
-    const double scale = (206 - 42 * s) / kPanelHeight * (1 + 0.2 * t);
-    return {qRound(footX), qRound(footY - height * scale)};
-}
-
-// Where the lines ab and cd cross in the picture: the corner at which a region's outline turns
-// from one of its own edges onto an edge of the region in front of it.
-WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
-{
-    const QPointF p(a.x, a.y), r(b.x - a.x, b.y - a.y), q(c.x, c.y), s(d.x - c.x, d.y - c.y);
-    const double t = ((q.x() - p.x()) * s.y() - (q.y() - p.y()) * s.x()) / (r.x() * s.y() - r.y() * s.x());
-    return {qRound(p.x() + t * r.x()), qRound(p.y() + t * r.y())};
-}
-
-}  // namespace
 
 // Frontal plane Q and profile plane P: they meet in a vertical line i that stands on Q's
 // horizontal trace where P's line crosses it. P is green and Q red in the 3-D view, the other
@@ -56,13 +22,14 @@ void Plate67()
     // 3-D view: Q, drawn second, covers P in front of i; behind i it shows only beyond P's
     // front edge and above P's top edge.
     SetPen(kPlaneGreen, 0, 3);  // both outlines 3 wide
-    const WPoint pFrontTop = Space(px, pDeep, pHigh);
-    Region(kPlaneGreen, {Space(px, 0, pHigh), Space(px, 0, 0), Space(px, pDeep, 0), pFrontTop});
-    const WPoint iTop = Space(px, qd, pHigh), iBottom = Space(px, qd, 0);
-    const WPoint qBottomRight = Space(qRight, qd, 0);
-    Region(kPlaneRed,
-           {iTop, iBottom, Space(qLeft, qd, 0), Space(qLeft, qd, qHigh), Space(qRight, qd, qHigh),
-            qBottomRight, Meet(iBottom, qBottomRight, Space(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
+    const WPoint pFrontTop = SpacePoint(px, pDeep, pHigh);
+    Region(kPlaneGreen,
+           {SpacePoint(px, 0, pHigh), SpacePoint(px, 0, 0), SpacePoint(px, pDeep, 0), pFrontTop});
+    const WPoint iTop = SpacePoint(px, qd, pHigh), iBottom = SpacePoint(px, qd, 0);
+    const WPoint qBottomRight = SpacePoint(qRight, qd, 0);
+    Region(kPlaneRed, {iTop, iBottom, SpacePoint(qLeft, qd, 0), SpacePoint(qLeft, qd, qHigh),
+                       SpacePoint(qRight, qd, qHigh), qBottomRight,
+                       Meet(iBottom, qBottomRight, SpacePoint(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
     SpaceLine(iTop, iBottom, {iTop.x + 1, iTop.y}, {iBottom.x + 1, iBottom.y});
 
     // Panel: P's traces on one line across the ground line, Q's trace across the panel.
@@ -104,12 +71,13 @@ void Plate68()
     // 3-D view: P leans back from the ground edge; Q, drawn second, leaves out the band where P
     // passes in front of it, between i and P's left and top edges.
     SetPen(kPlaneRed, 0, 3);  // both outlines 3 wide
-    const WPoint pFarLeft = Space(pLeft, pFar, pTopHigh), pFarRight = Space(pRight, pFar, pTopHigh);
-    Region(kPlaneRed, {Space(pLeft, 0, 0), Space(pRight, 0, 0), pFarRight, pFarLeft, Space(pLeft, 0, 0)});
-    const WPoint iStart = Space(pLeft, qd, iHigh), iEnd = Space(iRight, qd, iHigh);
-    const WPoint qTopRight = Space(iRight, qd, qHigh), qBottomRight = Space(iRight, qd, 0);
+    const WPoint pFarLeft = SpacePoint(pLeft, pFar, pTopHigh), pFarRight = SpacePoint(pRight, pFar, pTopHigh);
+    Region(kPlaneRed,
+           {SpacePoint(pLeft, 0, 0), SpacePoint(pRight, 0, 0), pFarRight, pFarLeft, SpacePoint(pLeft, 0, 0)});
+    const WPoint iStart = SpacePoint(pLeft, qd, iHigh), iEnd = SpacePoint(iRight, qd, iHigh);
+    const WPoint qTopRight = SpacePoint(iRight, qd, qHigh), qBottomRight = SpacePoint(iRight, qd, 0);
     Region(kPlaneGreen, {iStart, pFarLeft, Meet(pFarLeft, pFarRight, qBottomRight, qTopRight), qTopRight,
-                         Space(qLeft, qd, qHigh), Space(qLeft, qd, 0), qBottomRight, iEnd, iStart});
+                         SpacePoint(qLeft, qd, qHigh), SpacePoint(qLeft, qd, 0), qBottomRight, iEnd, iStart});
 
     Trace(kPlaneGreen, {16, kGround + qd}, {217, kGround + qd});
     Trace(kPlaneRed, {16, kGround}, {217, kGround});
@@ -158,8 +126,10 @@ void Plate77()
     // projection plane.
     const int reach = 110;
 
-    Region(kPlaneRed, {Space(qx, 0, reach), Space(qx, 0, 0), Space(qx, reach, 0), Space(qx, reach, reach)});
-    Region(kPlaneGreen, {Space(px, 0, reach), Space(px, 0, 0), Space(px, reach, 0), Space(px, reach, reach)});
+    Region(kPlaneRed, {SpacePoint(qx, 0, reach), SpacePoint(qx, 0, 0), SpacePoint(qx, reach, 0),
+                       SpacePoint(qx, reach, reach)});
+    Region(kPlaneGreen, {SpacePoint(px, 0, reach), SpacePoint(px, 0, 0), SpacePoint(px, reach, 0),
+                         SpacePoint(px, reach, reach)});
 
     Trace(kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
     Trace(kPlaneRed, {qx, kGround - reach}, {qx, kGround + reach});
@@ -187,11 +157,13 @@ void Plate78()
     // a. P, drawn second, leaves out where Q passes in front of it: the cut between P's back
     // edge, Q's left and far edges, and i, which runs from the ground edge up to b.
     SetPen(kPlaneRed, 0, 3);  // both outlines 3 wide
-    const WPoint qFarLeft = Space(qLeft, aD, aHigh);
-    Region(kPlaneRed, {Space(qLeft, 0, 0), Space(qRight, 0, 0), Space(qRight, aD, aHigh), qFarLeft});
-    const WPoint ground = Space(px, 0, 0), b = Space(px, aD, aHigh), backTop = Space(px, 0, reach);
-    Region(kPlaneGreen, {ground, Space(px, reach, 0), Space(px, reach, reach), backTop,
-                         Meet(ground, backTop, Space(qLeft, 0, 0), qFarLeft), qFarLeft, b, ground});
+    const WPoint qFarLeft = SpacePoint(qLeft, aD, aHigh);
+    Region(kPlaneRed,
+           {SpacePoint(qLeft, 0, 0), SpacePoint(qRight, 0, 0), SpacePoint(qRight, aD, aHigh), qFarLeft});
+    const WPoint ground = SpacePoint(px, 0, 0), b = SpacePoint(px, aD, aHigh),
+                 backTop = SpacePoint(px, 0, reach);
+    Region(kPlaneGreen, {ground, SpacePoint(px, reach, 0), SpacePoint(px, reach, reach), backTop,
+                         Meet(ground, backTop, SpacePoint(qLeft, 0, 0), qFarLeft), qFarLeft, b, ground});
     SpaceLine(ground, b, {ground.x + 1, ground.y}, {b.x + 1, b.y});
 
     Trace(kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
@@ -226,10 +198,10 @@ void Plate88()
     // runs out, leaning back less, and stands in front of P.
     const int pOut = 30, pUp = 130, qOut = 80, qUp = 80;
 
-    Region(kPlaneRed,
-           {Space(left, 0, 0), Space(right, 0, 0), Space(right, pOut, pUp), Space(left, pOut, pUp)});
-    Region(kPlaneGreen,
-           {Space(left, 0, 0), Space(right, 0, 0), Space(right, qOut, qUp), Space(left, qOut, qUp)});
+    Region(kPlaneRed, {SpacePoint(left, 0, 0), SpacePoint(right, 0, 0), SpacePoint(right, pOut, pUp),
+                       SpacePoint(left, pOut, pUp)});
+    Region(kPlaneGreen, {SpacePoint(left, 0, 0), SpacePoint(right, 0, 0), SpacePoint(right, qOut, qUp),
+                         SpacePoint(left, qOut, qUp)});
 
     // One unit below and above the ground line, so that both colours show along it.
     Trace(kPlaneRed, {20, kGround + 1}, {213, kGround + 1});

@@ -33,15 +33,6 @@ WPoint Pic(Space s)
     return {int(std::lround(x / w)), int(std::lround(y / w))};
 }
 
-// Where the line through a and b crosses the line through c and d as the picture shows them:
-// the corner where a side of one region passes out from behind another region.
-WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
-{
-    const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-    const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / (rx * sy - ry * sx);
-    return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
-}
-
 // Points of the panel: a vertical projection `height` above the ground line, a horizontal
 // projection `depth` below it.
 WPoint Up(int x, int height)
