@@ -63,6 +63,17 @@ int Round(double v)
     return int(std::lround(v));
 }
 
+// The ends of i's projections, running from x `left` to `right`: i' `high` above the ground
+// line and i `deep` below it. Each end is marked, and the ends straight over each other are
+// joined by a projector.
+void MarkEndsOfI(int left, int right, int high, int deep)
+{
+    PointMarks(
+        {{left, kGround - high}, {right, kGround - high}, {left, kGround + deep}, {right, kGround + deep}});
+    Projector({left, kGround - high}, {left, kGround + deep});
+    Projector({right, kGround - high}, {right, kGround + deep});
+}
+
 // A wide line in any palette, solid.
 void Wide(int colour, WPoint a, WPoint b)
 {
@@ -121,12 +132,7 @@ void Plate22()
     Projection({iLeft, kGround - iHigh}, profileLevel);
     Projection({profileI.x + 5, kGround - iHigh}, {iRight, kGround - iHigh});
     Projection({iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-    PointMarks({{iLeft, kGround - iHigh},
-                {iRight, kGround - iHigh},
-                {iLeft, kGround + iDeep},
-                {iRight, kGround + iDeep}});
-    Projector({iLeft, kGround - iHigh}, {iLeft, kGround + iDeep});
-    Projector({iRight, kGround - iHigh}, {iRight, kGround + iDeep});
+    MarkEndsOfI(iLeft, iRight, iHigh, iDeep);
 
     TextPen();
     Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
@@ -308,12 +314,7 @@ void Plate26()
     Trace(kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
     Projection({iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
     Projection({iLeft, kGround + qDeep}, {iRight, kGround + qDeep});
-    PointMarks({{iLeft, kGround - iHigh},
-                {iRight, kGround - iHigh},
-                {iLeft, kGround + qDeep},
-                {iRight, kGround + qDeep}});
-    Projector({iLeft, kGround - iHigh}, {iLeft, kGround + qDeep});
-    Projector({iRight, kGround - iHigh}, {iRight, kGround + qDeep});
+    MarkEndsOfI(iLeft, iRight, iHigh, qDeep);
 
     TextPen();
     Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
@@ -404,12 +405,7 @@ void Plate28()
 
     Projection({iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
     Projection({iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-    PointMarks({{iLeft, kGround - iHigh},
-                {iRight, kGround - iHigh},
-                {iLeft, kGround + iDeep},
-                {iRight, kGround + iDeep}});
-    Projector({iLeft, kGround - iHigh}, {iLeft, kGround + iDeep});
-    Projector({iRight, kGround - iHigh}, {iRight, kGround + iDeep});
+    MarkEndsOfI(iLeft, iRight, iHigh, iDeep);
 
     TextPen();
     Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
