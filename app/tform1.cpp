@@ -83,7 +83,7 @@ TForm1::TForm1(QWidget *parent)
     PaintBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
-    plates::SetCaptionLabels(this);
+    m_drawing.setCaptionLabels(this);
     setUpAccessibleNames();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
@@ -96,7 +96,6 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
-    plates::SetCaptionLabels(nullptr);
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -125,7 +124,7 @@ QString PaintBoxDescription(int code)
     const plates::PlateEntry *entry = plates::FindPlate(code);
     if (!entry) return QStringLiteral("Sin lámina: elige un plano en cada fila de botones.");
     QStringList parts{plates::PairTitle(code) + QLatin1Char('.')};
-    const QStringList captions = plates::LastCaptionLines();
+    const QStringList captions = Form1 ? Form1->drawing().captionLines() : QStringList();
     if (!captions.isEmpty())
         parts << QStringLiteral("Rótulo: %1.").arg(captions.join(QLatin1Char(' ')).simplified());
     parts << QStringLiteral("Recta intersección: %1.").arg(entry->name);
@@ -262,7 +261,7 @@ void TForm1::activateOnce()
 
 void TForm1::FormActivate(QObject *)
 {
-    plates::StartDrawing(&m_canvas);
+    plates::StartDrawing(m_drawing, plates::kPaletteFile);
     Hits = 0;
     Misses = 0;
     updateAccessibleTexts();
@@ -278,10 +277,9 @@ void TForm1::paintEvent(QPaintEvent *)
     p.drawImage(PaintBox1->geometry().topLeft(), m_paintBox);
 }
 
-void TForm1::FormPaint(QObject *Sender)
+void TForm1::FormPaint(QObject *)
 {
-    fondoClick(Sender);
-    plates::DrawPlate(PairCode);
+    plates::DrawPictureAndPlate(m_drawing, PairCode);
 }
 
 void TForm1::fondoClick(QObject *)
@@ -331,8 +329,7 @@ void TForm1::OBLClick(QObject *)
     PairCode = pairCodeOf(FirstPlane, SecondPlane);
     Memo1->hide();
     Refresh();
-    fondoClick(this);
-    plates::DrawPlate(PairCode);
+    plates::DrawPictureAndPlate(m_drawing, PairCode);
     // Blanking the captions repaints the window, and that repaint names the pair again.
     SetLabelText(NOMRECTA_, QString());
     SetLabelText(DEFRECTA_, QString());
@@ -380,8 +377,7 @@ void TForm1::RespuestaClick(QObject *)
     Label9->show();
     TEST->show();
     Refresh();
-    fondoClick(this);
-    plates::DrawPlate(PairCode);
+    plates::DrawPictureAndPlate(m_drawing, PairCode);
     if (LastAnswerRight) {
         SetLabelColor(NOMRECTA_, kAqua);
     } else {

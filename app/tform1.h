@@ -52,6 +52,7 @@ public:
     // The paint box's own image: what handlers draw, and what every repaint shows.
     const QImage &paintBoxImage();
     delgraph::Canvas *paintBoxCanvas() { return &m_canvas; }
+    delgraph::DrawingContext &drawing() { return m_drawing; }
     bool setUpDone() const { return m_activated; }
 
     // Sets a label's text; a label that sizes itself to its text is resized.
@@ -73,6 +74,7 @@ private:
 
     QImage m_paintBox;
     delgraph::PainterCanvas m_canvas;
+    delgraph::DrawingContext m_drawing{&m_canvas};  // made after the canvas, gone before it
     bool m_activated = false;
 };
 

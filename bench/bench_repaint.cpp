@@ -5,9 +5,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "delgraph/delgraph.h"
+#include "delgraph/context.h"
 #include "delgraph/paintercanvas.h"
-#include "delgraph/worldwin.h"
 #include "plates/catalogue.h"
 #include "plates/startup.h"
 
@@ -16,23 +15,15 @@ namespace {
 struct PaintBox {
     QImage image{plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32};
     delgraph::PainterCanvas canvas{&image};
-    PaintBox()
-    {
-        delgraph::InitDrawing(&canvas);
-        delgraph::SetDrawingExtent(delgraph::DrawingMaxX(), delgraph::DrawingMaxY());
-        delgraph::DefineWorldWindow(2, 0, 480, 1024, 0);
-        delgraph::SelectWorldWindow(2);
-        delgraph::SetPaletteEntry(1, 250, 250, 255);
-        delgraph::SetPaletteEntry(13, 250, 250, 255);
-        delgraph::SetPaletteEntry(10, 5, 250, 5);
-    }
+    delgraph::DrawingContext dc{&canvas};
+    PaintBox() { plates::StartDrawing(dc); }
 };
 
 void PictureOnly(benchmark::State &state)
 {
     PaintBox box;
     for (auto _ : state) {
-        box.canvas.Draw(0, 0, plates::LoadBackgroundPicture());
+        box.canvas.Draw(0, 0, plates::PaintBoxPicture());
         box.canvas.end();
         benchmark::DoNotOptimize(box.image.constBits());
     }
@@ -44,8 +35,7 @@ void Repaint(benchmark::State &state)
     PaintBox box;
     const int code = int(state.range(0));
     for (auto _ : state) {
-        box.canvas.Draw(0, 0, plates::LoadBackgroundPicture());
-        plates::DrawPlate(code);
+        plates::DrawPictureAndPlate(box.dc, code);
         box.canvas.end();
         benchmark::DoNotOptimize(box.image.constBits());
     }

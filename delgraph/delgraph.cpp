@@ -1,12 +1,12 @@
 // The palette drawing layer.
-#include "delgraph/delgraph.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QList>
 #include <cerrno>
+
+#include "delgraph/context.h"
 
 namespace delgraph {
 
@@ -22,20 +22,6 @@ constexpr std::array<ColorValue, 16> kDefaultColors = {
     Rgb(84, 84, 84),  Rgb(84, 84, 252),  Rgb(84, 252, 84),  Rgb(84, 252, 252),
     Rgb(252, 84, 84), Rgb(252, 84, 252), Rgb(252, 252, 84), Rgb(252, 252, 252),
 };
-
-PaletteRecord defaultPaletteRecord()
-{
-    PaletteRecord p;
-    FillDefaultPalette(p);
-    return p;
-}
-
-// The current palette holds the default colours from the moment the program is loaded.
-PaletteRecord palette = defaultPaletteRecord();
-Canvas *canvas = nullptr;
-int fillPattern = 0;
-std::uint32_t fillColor = 0;
-std::array<QString, 6> fontTable;
 
 BrushStyle brushStyleForPattern(int pattern)
 {
@@ -92,27 +78,27 @@ InOutError::InOutError(int code, const QString &message)
 {
 }
 
-void InitDrawing(Canvas *c)
+void DrawingContext::InitDrawing(Canvas *c)
 {
-    fontTable = {QStringLiteral("Default"),       QStringLiteral("Arial"),       QStringLiteral("MS Serif"),
-                 QStringLiteral("MS Sans Serif"), QStringLiteral("MS LineDraw"), QString()};
-    canvas = c;
+    if (c) m_canvas = c;
+    m_fontTable = {QStringLiteral("Default"),       QStringLiteral("Arial"),       QStringLiteral("MS Serif"),
+                   QStringLiteral("MS Sans Serif"), QStringLiteral("MS LineDraw"), QString()};
     SetFillPattern(1, 0);
     SetTextFont(1, 0, 8);
-    canvas->Refresh();
+    m_canvas->Refresh();
     ClearDrawing();
 }
 
-void ClearDrawing()
+void DrawingContext::ClearDrawing()
 {
     FillBar(0, 0, kMaxX, kMaxY);
 }
 
-std::uint16_t DrawingMaxX()
+std::uint16_t DrawingContext::DrawingMaxX()
 {
     return kMaxX;
 }
-std::uint16_t DrawingMaxY()
+std::uint16_t DrawingContext::DrawingMaxY()
 {
     return kMaxY;
 }
@@ -123,19 +109,42 @@ void FillDefaultPalette(PaletteRecord &p)
     p.colors = kDefaultColors;
 }
 
-ColorValue PaletteColor(std::uint8_t index)
+PaletteRecord DefaultPalette()
 {
-    return index < 16 ? palette.colors[index] : 0;
+    PaletteRecord p;
+    FillDefaultPalette(p);
+    return p;
 }
 
-void SetPaletteEntry(std::uint16_t index, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+ColorValue DrawingContext::PaletteColor(std::uint8_t index) const
 {
-    if (index < 16) palette.colors[index] = Rgb(red, green, blue);
+    return index < 16 ? m_palette.colors[index] : 0;
 }
 
-void LoadPalette(const QString &fileName)
+void DrawingContext::SetPaletteEntry(std::uint16_t index, std::uint8_t red, std::uint8_t green,
+                                     std::uint8_t blue)
+{
+    if (index < 16) m_palette.colors[index] = Rgb(red, green, blue);
+}
+
+void DrawingContext::LoadPalette(const QString &fileName)
 {
     const QString name = fileNamePart(fileName);
+    if (name.isEmpty()) raiseFileError(ENOENT);
+    LoadPaletteFile(name);
+}
+
+void DrawingContext::LoadPaletteBytes(QByteArrayView bytes)
+{
+    for (std::uint16_t i = 0; i < 16; ++i) {
+        if (bytes.size() < 3 * (i + 1)) throw InOutError(100, QStringLiteral("Read beyond end of file"));
+        SetPaletteEntry(i, std::uint8_t(bytes[3 * i]), std::uint8_t(bytes[3 * i + 1]),
+                        std::uint8_t(bytes[3 * i + 2]));
+    }
+}
+
+void DrawingContext::LoadPaletteFile(const QString &name)
+{
     if (name.isEmpty()) raiseFileError(ENOENT);
     // Read-only: the program never writes the palette, so a write-protected file must load.
     const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
@@ -158,62 +167,62 @@ void LoadPalette(const QString &fileName)
     }
 }
 
-void SetDrawColor(int index)
+void DrawingContext::SetDrawColor(int index)
 {
-    canvas->pen.color = PaletteColor(std::uint8_t(index & 0xFF));
+    m_canvas->pen.color = PaletteColor(std::uint8_t(index & 0xFF));
 }
 
-void SetLineKind(std::uint8_t style, std::uint16_t mode, std::uint16_t width)
+void DrawingContext::SetLineKind(std::uint8_t style, std::uint16_t mode, std::uint16_t width)
 {
-    canvas->pen.style = PenStyle(qMin<int>(style, int(PenStyle::InsideFrame)));
-    canvas->pen.mode = mode == 0 ? PenMode::Copy : PenMode(qMin<int>(mode, int(PenMode::NotXor)));
-    canvas->pen.width = width;
+    m_canvas->pen.style = PenStyle(qMin<int>(style, int(PenStyle::InsideFrame)));
+    m_canvas->pen.mode = mode == 0 ? PenMode::Copy : PenMode(qMin<int>(mode, int(PenMode::NotXor)));
+    m_canvas->pen.width = width;
 }
 
-void SetFillPattern(int pattern, int colour)
+void DrawingContext::SetFillPattern(int pattern, int colour)
 {
-    canvas->brush.style = brushStyleForPattern(pattern);
-    fillPattern = std::uint16_t(pattern);
-    fillColor = std::uint32_t(colour);
+    m_canvas->brush.style = brushStyleForPattern(pattern);
+    m_fillPattern = std::uint16_t(pattern);
+    m_fillColor = std::uint32_t(colour);
 }
 
-void SetBrushKind(std::uint8_t style)
+void DrawingContext::SetBrushKind(std::uint8_t style)
 {
-    canvas->brush.style = BrushStyle(qMin<int>(style, int(BrushStyle::DiagCross)));
+    m_canvas->brush.style = BrushStyle(qMin<int>(style, int(BrushStyle::DiagCross)));
 }
 
-void SetTextFont(std::uint16_t slot, int /*direction*/, std::uint16_t size)
+void DrawingContext::SetTextFont(std::uint16_t slot, int /*direction*/, std::uint16_t size)
 {
-    canvas->font.charset = kTextCharset;
-    if (slot < fontTable.size() && !fontTable[slot].isEmpty()) canvas->font.name = fontTable[slot];
-    canvas->font.size = size == 0 ? 8 : size;
+    m_canvas->font.charset = kTextCharset;
+    if (slot < m_fontTable.size() && !m_fontTable[slot].isEmpty()) m_canvas->font.name = m_fontTable[slot];
+    m_canvas->font.size = size == 0 ? 8 : size;
 }
 
-void PenMoveTo(int x, int y)
+void DrawingContext::PenMoveTo(int x, int y)
 {
-    canvas->MoveTo(x, y);
+    m_canvas->MoveTo(x, y);
 }
 
-void PenLineTo(int x, int y)
+void DrawingContext::PenLineTo(int x, int y)
 {
-    canvas->LineTo(x, y);
+    m_canvas->LineTo(x, y);
 }
 
-void DrawLine(int x1, int y1, int x2, int y2)
+void DrawingContext::DrawLine(int x1, int y1, int x2, int y2)
 {
     PenMoveTo(x1, y1);
     PenLineTo(x2, y2);
 }
 
-void DrawCircle(int x, int y, std::uint16_t radius)
+void DrawingContext::DrawCircle(int x, int y, std::uint16_t radius)
 {
-    canvas->brush.style = BrushStyle::Clear;
-    canvas->Ellipse(x - radius, y - radius, x + radius, y + radius);
+    m_canvas->brush.style = BrushStyle::Clear;
+    m_canvas->Ellipse(x - radius, y - radius, x + radius, y + radius);
 }
 
-void FillBar(int x1, int y1, int x2, int y2)
+void DrawingContext::FillBar(int x1, int y1, int x2, int y2)
 {
-    const std::uint16_t step = fillPattern == 10 ? 5 : fillPattern == 11 ? 2 : 0;
+    const std::uint16_t step = m_fillPattern == 10 ? 5 : m_fillPattern == 11 ? 2 : 0;
     if (step != 0) {
         // The dot patterns walk one column and one row past the rectangle, counting in
         // 16-bit unsigned numbers as the original layer did.
@@ -221,61 +230,45 @@ void FillBar(int x1, int y1, int x2, int y2)
         for (std::uint16_t x = std::uint16_t(x1);; ++x) {
             if (x % step == 0)
                 for (std::uint16_t y = std::uint16_t(y1);; ++y) {
-                    if (y % step == 0) PlotPixel(x, y, int(fillColor & 0xFF));
+                    if (y % step == 0) PlotPixel(x, y, int(m_fillColor & 0xFF));
                     if (y == yEnd) break;
                 }
             if (x == xEnd) break;
         }
         return;
     }
-    canvas->brush.color = PaletteColor(std::uint8_t(fillColor & 0xFF));
-    canvas->FillRect(Edges{x1, y1, x2 + 1, y2 + 1});
+    m_canvas->brush.color = PaletteColor(std::uint8_t(m_fillColor & 0xFF));
+    m_canvas->FillRect(Edges{x1, y1, x2 + 1, y2 + 1});
 }
 
-void DrawPolygon(std::uint16_t count, PointBlock points)
+void DrawingContext::DrawPolygon(std::uint16_t count, PointBlock points)
 {
     const int n = qMin<int>(count, int(points.size()));
     PenMoveTo(points[0].x, points[0].y);
     for (int i = 1; i < n; ++i) PenLineTo(points[i].x, points[i].y);
-    canvas->brush.color = PaletteColor(std::uint8_t(fillColor & 0xFF));
+    m_canvas->brush.color = PaletteColor(std::uint8_t(m_fillColor & 0xFF));
     if (n >= 4 && n <= 10) {
         QList<QPoint> corners;
         corners.reserve(n);
         for (int i = 0; i < n; ++i) corners.append(QPoint(points[i].x, points[i].y));
-        canvas->Polygon(corners);
+        m_canvas->Polygon(corners);
     }
 }
 
-void PlotPixel(int x, int y, int colour)
+void DrawingContext::PlotPixel(int x, int y, int colour)
 {
-    canvas->SetPixel(x, y, PaletteColor(std::uint8_t(colour & 0xFF)));
+    m_canvas->SetPixel(x, y, PaletteColor(std::uint8_t(colour & 0xFF)));
 }
 
-void WriteText(int x, int y, const QString &text)
+void DrawingContext::WriteText(int x, int y, const QString &text)
 {
-    canvas->font.color = canvas->pen.color;
-    canvas->TextOut(x, y, text);
+    m_canvas->font.color = m_canvas->pen.color;
+    m_canvas->TextOut(x, y, text);
 }
 
-Canvas *CurrentCanvas()
+QString DrawingContext::FontTableEntry(int slot) const
 {
-    return canvas;
-}
-int FillPattern()
-{
-    return fillPattern;
-}
-int FillColor()
-{
-    return int(fillColor & 0xFF);
-}
-QString FontTableEntry(int slot)
-{
-    return slot >= 0 && slot < 6 ? fontTable[size_t(slot)] : QString();
-}
-const PaletteRecord &CurrentPalette()
-{
-    return palette;
+    return slot >= 0 && slot < 6 ? m_fontTable[size_t(slot)] : QString();
 }
 
 }  // namespace delgraph

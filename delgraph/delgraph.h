@@ -1,5 +1,5 @@
-// The palette drawing layer: 16 palette entries, a fill pattern, line kinds and a font table
-// over one bound canvas. Callers name colours by palette index only. All state is module-level.
+// What the palette drawing layer is made of: the palette record and its default colours, the
+// point block of polygons and the palette file's errors. The layer itself is DrawingContext.
 #pragma once
 
 #include <QString>
@@ -34,35 +34,7 @@ private:
     int m_code;
 };
 
-void InitDrawing(Canvas *canvas);
-void ClearDrawing();
-std::uint16_t DrawingMaxX();
-std::uint16_t DrawingMaxY();
 void FillDefaultPalette(PaletteRecord &palette);
-ColorValue PaletteColor(std::uint8_t index);
-void SetPaletteEntry(std::uint16_t index, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
-// Reads the palette file, looked up by its bare name in the current directory. Throws
-// InOutError; entries read before the failure keep their new values.
-void LoadPalette(const QString &fileName);
-void SetDrawColor(int index);
-void SetLineKind(std::uint8_t style, std::uint16_t mode, std::uint16_t width);
-void SetFillPattern(int pattern, int colour);
-void SetBrushKind(std::uint8_t style);
-void SetTextFont(std::uint16_t slot, int direction, std::uint16_t size);
-void PenMoveTo(int x, int y);
-void PenLineTo(int x, int y);
-void DrawLine(int x1, int y1, int x2, int y2);
-void DrawCircle(int x, int y, std::uint16_t radius);
-void FillBar(int x1, int y1, int x2, int y2);
-void DrawPolygon(std::uint16_t count, PointBlock points);
-void PlotPixel(int x, int y, int colour);
-void WriteText(int x, int y, const QString &text);
-
-// Read-only views of the module state.
-Canvas *CurrentCanvas();
-int FillPattern();
-int FillColor();
-QString FontTableEntry(int slot);
-const PaletteRecord &CurrentPalette();
+PaletteRecord DefaultPalette();
 
 }  // namespace delgraph

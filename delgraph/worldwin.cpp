@@ -5,23 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "delgraph/delgraph.h"
+#include "delgraph/context.h"
 
 namespace delgraph {
 
 namespace {
-
-struct Window {
-    double leftX = 0, bottomY = 0, rightX = 0, topY = 0;
-};
-
-std::array<Window, 6> windows;  // 1 to 5; slot 0 is the all-zero window before any selection
-std::uint8_t current = 0;
-std::int32_t extentX = 0, extentY = 0;
-// The mapping as the last selection left it: redefining the current window moves nothing
-// until it is selected again.
-double originX = 0, originY = 0;
-double scaleX = 0, scaleY = 0;
 
 // Nearest integer, halves to the even neighbour.
 double roundEven(double v)
@@ -31,39 +19,40 @@ double roundEven(double v)
 
 }  // namespace
 
-void SetDrawingExtent(std::int32_t maxX, std::int32_t maxY)
+void DrawingContext::SetDrawingExtent(std::int32_t maxX, std::int32_t maxY)
 {
-    extentX = maxX;
-    extentY = maxY;
+    m_extentX = maxX;
+    m_extentY = maxY;
 }
 
-void DefineWorldWindow(std::uint8_t window, double leftX, double bottomY, double rightX, double topY)
+void DrawingContext::DefineWorldWindow(std::uint8_t window, double leftX, double bottomY, double rightX,
+                                       double topY)
 {
     if (window < 1 || window > 5) return;
-    windows[window] = Window{leftX, bottomY, rightX, topY};
+    m_windows[window] = Window{leftX, bottomY, rightX, topY};
 }
 
-void SelectWorldWindow(std::uint8_t window)
+void DrawingContext::SelectWorldWindow(std::uint8_t window)
 {
     if (window < 1 || window > 5) return;
-    current = window;
-    const Window &w = windows[window];
+    m_window = window;
+    const Window &w = m_windows[window];
     const double width = std::fabs(w.rightX - w.leftX + 1);
     const double height = std::fabs(w.topY - w.bottomY + 1);
-    scaleX = (double(extentX) + 1) / width;
-    scaleY = (double(extentY) + 1) / height;
-    originX = w.leftX;
-    originY = w.topY;
+    m_scaleX = (double(m_extentX) + 1) / width;
+    m_scaleY = (double(m_extentY) + 1) / height;
+    m_originX = w.leftX;
+    m_originY = w.topY;
 }
 
-std::int32_t WorldX(double x)
+std::int32_t DrawingContext::WorldX(double x) const
 {
-    return std::int32_t(std::fabs(roundEven((x - originX) * scaleX)));
+    return std::int32_t(std::fabs(roundEven((x - m_originX) * m_scaleX)));
 }
 
-std::int32_t WorldY(double y)
+std::int32_t DrawingContext::WorldY(double y) const
 {
-    return std::int32_t(std::fabs(roundEven((originY - y) * scaleY)));
+    return std::int32_t(std::fabs(roundEven((m_originY - y) * m_scaleY)));
 }
 
 double DegToRad(double degrees)
@@ -71,21 +60,21 @@ double DegToRad(double degrees)
     return double(static_cast<long double>(degrees) * std::numbers::pi_v<long double> / 180.0L);
 }
 
-void WorldLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, int colour)
+void DrawingContext::WorldLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, int colour)
 {
     SetDrawColor(colour);
     DrawLine(WorldX(x1), WorldY(y1), WorldX(x2), WorldY(y2));
 }
 
-void WorldText(std::int32_t x, std::int32_t y, const QString &text)
+void DrawingContext::WorldText(std::int32_t x, std::int32_t y, const QString &text)
 {
     SetTextFont(0, 0, 12);
     SetBrushKind(1);
     WriteText(WorldX(x), WorldY(y), text.left(255));
 }
 
-void DottedArc(std::int32_t cx, std::int32_t cy, std::int32_t radius, std::int32_t startAngle,
-               std::int32_t endAngle, int colour)
+void DrawingContext::DottedArc(std::int32_t cx, std::int32_t cy, std::int32_t radius, std::int32_t startAngle,
+                               std::int32_t endAngle, int colour)
 {
     const std::int32_t rx = WorldX(radius);
     const std::int32_t ry = WorldY(radius);
@@ -95,19 +84,6 @@ void DottedArc(std::int32_t cx, std::int32_t cy, std::int32_t radius, std::int32
         PlotPixel(cx + std::int32_t(roundEven(rx * std::sin(t))),
                   cy + std::int32_t(roundEven(ry * std::cos(t))), colour);
     }
-}
-
-int CurrentWorldWindow()
-{
-    return current;
-}
-double WorldScaleX()
-{
-    return scaleX;
-}
-double WorldScaleY()
-{
-    return scaleY;
 }
 
 }  // namespace delgraph

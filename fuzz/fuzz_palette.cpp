@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "delgraph/delgraph.h"
+#include "delgraph/context.h"
 
 namespace {
 
@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace delgraph;
+    DrawingContext dc;
     FILE *file = std::fopen(kFileName, "wb");
     if (!file || (size && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0) {
         std::perror("merlado-fuzz: writing the palette file");
@@ -58,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Every entry starts as the complement of what the file would put there, so that an entry
     // that is set, or set from the wrong bytes, cannot pass for one left alone.
     for (std::uint16_t i = 0; i < 16; ++i)
-        SetPaletteEntry(i, std::uint8_t(~byteAt(data, size, 3 * i)),
-                        std::uint8_t(~byteAt(data, size, 3 * i + 1)),
-                        std::uint8_t(~byteAt(data, size, 3 * i + 2)));
-    const PaletteRecord before = CurrentPalette();
+        dc.SetPaletteEntry(i, std::uint8_t(~byteAt(data, size, 3 * i)),
+                           std::uint8_t(~byteAt(data, size, 3 * i + 1)),
+                           std::uint8_t(~byteAt(data, size, 3 * i + 2)));
+    const PaletteRecord before = dc.CurrentPalette();
 
     bool stopped = false;
     try {
-        LoadPalette(QString::fromLatin1(kFileName));
+        dc.LoadPalette(QString::fromLatin1(kFileName));
     } catch (const InOutError &e) {
         if (e.code() != 100)
             fail(qPrintable(QStringLiteral("error %1: %2").arg(e.code()).arg(e.message())), -1);
@@ -77,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::size_t whole = size / 3;  // records the file holds in full
     for (std::uint16_t i = 0; i < 16; ++i) {
-        const ColorValue now = PaletteColor(std::uint8_t(i));
+        const ColorValue now = dc.PaletteColor(std::uint8_t(i));
         if (i < whole && now != Rgb(data[3 * i], data[3 * i + 1], data[3 * i + 2]))
             fail("entry not set from its bytes", i);
         if (i >= whole && now != before.colors[i]) fail("entry beyond the end changed", i);
     }
-    if (int(CurrentPalette().size) != 16) fail("palette size changed", -1);
+    if (int(dc.CurrentPalette().size) != 16) fail("palette size changed", -1);
     return 0;
 }

@@ -103,8 +103,6 @@ QList<PlateEntry> buildPlates()
     };
 }
 
-CaptionLabels *captionLabels = nullptr;
-
 }  // namespace
 
 QString QuestionName(int kind)
@@ -165,23 +163,18 @@ int AnswerClass(int code)
     return entry ? entry->lineClass : 0;
 }
 
-void SetCaptionLabels(CaptionLabels *labels)
-{
-    captionLabels = labels;
-}
-
-void DrawPlate(int code)
+void DrawPlate(delgraph::DrawingContext &dc, int code)
 {
     QString name, definition;
-    ClearCaptionLines();
+    dc.clearCaptionLines();
     if (const PlateEntry *entry = FindPlate(code)) {
-        if (entry->draw) entry->draw();
+        if (entry->draw) entry->draw(dc);
         name = entry->name;
         definition = entry->definition;
     }
-    if (captionLabels) {
-        captionLabels->setLineName(name);
-        captionLabels->setLineDefinition(definition);
+    if (CaptionLabels *labels = dc.captionLabels()) {
+        labels->setLineName(name);
+        labels->setLineDefinition(definition);
     }
 }
 

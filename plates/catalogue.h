@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "delgraph/context.h"
+
 namespace plates {
 
 // Plane kinds, in the order of the button rows.
@@ -26,7 +28,7 @@ QStringList AnswerItems();
 // The class 1..10 of a pair code's intersection line; 0 for a code without a plate.
 int AnswerClass(int code);
 
-using PlateProc = void (*)();
+using PlateProc = void (*)(delgraph::DrawingContext &);
 
 struct PlateEntry {
     int code = 0;  // the smaller of the pair's two codes
@@ -44,16 +46,11 @@ const PlateEntry *FindPlate(int code);
 const QList<PlateEntry> &AllPlates();
 
 // Where DrawPlate puts the name and definition of the line: the window's caption labels.
-class CaptionLabels {
-public:
-    virtual ~CaptionLabels() = default;
-    virtual void setLineName(const QString &text) = 0;
-    virtual void setLineDefinition(const QString &text) = 0;
-};
-void SetCaptionLabels(CaptionLabels *labels);
+using CaptionLabels = delgraph::CaptionLabels;
 
-// Draws the plate of a pair code over what the canvas holds and sets the caption labels to
-// its name and definition; a code without a plate draws nothing and empties both.
-void DrawPlate(int code);
+// Draws the plate of a pair code over what the context's canvas holds, after clearing its
+// caption lines, and sets its caption labels to the line's name and definition; a code
+// without a plate draws nothing and empties both.
+void DrawPlate(delgraph::DrawingContext &dc, int code);
 
 }  // namespace plates

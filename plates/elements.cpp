@@ -3,110 +3,95 @@
 
 #include <cmath>
 
-#include "delgraph/delgraph.h"
-#include "delgraph/worldwin.h"
+#include "delgraph/context.h"
 
 namespace plates {
 
 using namespace delgraph;
 
-void SetPen(int colour, int style, int width)
+void SetPen(delgraph::DrawingContext &dc, int colour, int style, int width)
 {
-    SetDrawColor(colour);
-    SetLineKind(std::uint8_t(style), 0, std::uint16_t(width));
+    dc.SetDrawColor(colour);
+    dc.SetLineKind(std::uint8_t(style), 0, std::uint16_t(width));
 }
 
-void Region(int colour, std::initializer_list<WPoint> corners)
+void Region(delgraph::DrawingContext &dc, int colour, std::initializer_list<WPoint> corners)
 {
-    SetFillPattern(1, colour);
-    SetDrawColor(colour);
+    dc.SetFillPattern(1, colour);
+    dc.SetDrawColor(colour);
     PointBlock block{};
     int n = 0;
-    for (const WPoint &c : corners) block[size_t(n++)] = {WorldX(c.x), WorldY(c.y)};
+    for (const WPoint &c : corners) block[size_t(n++)] = {dc.WorldX(c.x), dc.WorldY(c.y)};
     block[size_t(n)] = block[size_t(n - 1)];
-    DrawPolygon(std::uint16_t(n + 1), block);
+    dc.DrawPolygon(std::uint16_t(n + 1), block);
 }
 
-void SpaceLine(WPoint a, WPoint b, WPoint thinA, WPoint thinB)
+void SpaceLine(delgraph::DrawingContext &dc, WPoint a, WPoint b, WPoint thinA, WPoint thinB)
 {
-    SetPen(kLineWhite, 0, 3);
-    WorldLine(a.x, a.y, b.x, b.y, kLineWhite);
-    SetPen(kYellow, 0, 1);
-    WorldLine(thinA.x, thinA.y, thinB.x, thinB.y, kYellow);
+    SetPen(dc, kLineWhite, 0, 3);
+    dc.WorldLine(a.x, a.y, b.x, b.y, kLineWhite);
+    SetPen(dc, kYellow, 0, 1);
+    dc.WorldLine(thinA.x, thinA.y, thinB.x, thinB.y, kYellow);
 }
 
-void Trace(int colour, WPoint a, WPoint b)
+void Trace(delgraph::DrawingContext &dc, int colour, WPoint a, WPoint b)
 {
-    SetPen(colour, 0, 3);
-    WorldLine(a.x, a.y, b.x, b.y, colour);
+    SetPen(dc, colour, 0, 3);
+    dc.WorldLine(a.x, a.y, b.x, b.y, colour);
 }
 
-void Projection(WPoint a, WPoint b)
+void Projection(delgraph::DrawingContext &dc, WPoint a, WPoint b)
 {
-    SetPen(kLineWhite, 0, 3);
-    WorldLine(a.x, a.y, b.x, b.y, kLineWhite);
+    SetPen(dc, kLineWhite, 0, 3);
+    dc.WorldLine(a.x, a.y, b.x, b.y, kLineWhite);
 }
 
-void AuxLine(WPoint a, WPoint b, int colour, int style, int width)
+void AuxLine(delgraph::DrawingContext &dc, WPoint a, WPoint b, int colour, int style, int width)
 {
-    SetPen(colour, style, width);
-    WorldLine(a.x, a.y, b.x, b.y, colour);
+    SetPen(dc, colour, style, width);
+    dc.WorldLine(a.x, a.y, b.x, b.y, colour);
 }
 
-void PointMark(WPoint p)
+void PointMark(delgraph::DrawingContext &dc, WPoint p)
 {
-    DrawCircle(WorldX(p.x), WorldY(p.y), std::uint16_t(WorldX(2)));
+    dc.DrawCircle(dc.WorldX(p.x), dc.WorldY(p.y), std::uint16_t(dc.WorldX(2)));
 }
 
-void PointMarks(std::initializer_list<WPoint> points)
+void PointMarks(delgraph::DrawingContext &dc, std::initializer_list<WPoint> points)
 {
-    SetPen(kYellow, 0, 1);
-    for (const WPoint &p : points) PointMark(p);
+    SetPen(dc, kYellow, 0, 1);
+    for (const WPoint &p : points) PointMark(dc, p);
 }
 
-void Projector(WPoint a, WPoint b)
+void Projector(delgraph::DrawingContext &dc, WPoint a, WPoint b)
 {
-    SetPen(kYellow, 2, 1);
-    WorldLine(a.x, a.y, b.x, b.y, kYellow);
+    SetPen(dc, kYellow, 2, 1);
+    dc.WorldLine(a.x, a.y, b.x, b.y, kYellow);
 }
 
-void Arc(WPoint centre, int radius, int colour)
+void Arc(delgraph::DrawingContext &dc, WPoint centre, int radius, int colour)
 {
-    DottedArc(WorldX(centre.x), WorldY(centre.y), radius, 270, 360, colour);
+    dc.DottedArc(dc.WorldX(centre.x), dc.WorldY(centre.y), radius, 270, 360, colour);
 }
 
-void TextPen()
+void TextPen(delgraph::DrawingContext &dc)
 {
-    SetPen(kText, 0, 1);
+    SetPen(dc, kText, 0, 1);
 }
 
-void Label(WPoint at, const QString &text)
+void Label(delgraph::DrawingContext &dc, WPoint at, const QString &text)
 {
-    WorldText(at.x, at.y, text);
+    dc.WorldText(at.x, at.y, text);
 }
 
-namespace {
-QStringList captionLines;
-}  // namespace
-
-void Caption(WPoint first, std::initializer_list<QString> lines, int step)
+void Caption(delgraph::DrawingContext &dc, WPoint first, std::initializer_list<QString> lines, int step)
 {
     int y = first.y;
     for (const QString &line : lines) {
-        WorldText(first.x, y, line);
-        captionLines.append(line);
+        dc.WorldText(first.x, y, line);
+        dc.addCaptionLine(line);
         y += step;
     }
-}
-
-QStringList LastCaptionLines()
-{
-    return captionLines;
-}
-
-void ClearCaptionLines()
-{
-    captionLines.clear();
 }
 
 WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "delgraph/context.h"
+
 namespace plates {
 
 // World y of the ground line of the 2-D panel.
@@ -33,7 +35,7 @@ enum Palette : int {
 };
 
 // SetDrawColor and SetLineKind(style, copy, width) in one: style 0 solid, 2 dotted.
-void SetPen(int colour, int style, int width);
+void SetPen(delgraph::DrawingContext &dc, int colour, int style, int width);
 
 // Where the line through a and b crosses the line through c and d, on the screen: for instance
 // the corner at which a region's outline turns onto an edge of the region in front of it.
@@ -47,33 +49,30 @@ WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d);
 WPoint SpacePoint(double x, double depth, double height);
 
 // A filled region outlined in its own colour: its corners in order, the last one repeated.
-void Region(int colour, std::initializer_list<WPoint> corners);
+void Region(delgraph::DrawingContext &dc, int colour, std::initializer_list<WPoint> corners);
 // The intersection line of the 3-D view: a wide near-white line, then a thin yellow one on it.
-void SpaceLine(WPoint a, WPoint b, WPoint thinA, WPoint thinB);
+void SpaceLine(delgraph::DrawingContext &dc, WPoint a, WPoint b, WPoint thinA, WPoint thinB);
 // A trace of a plane: solid, width 3, in the plane's colour.
-void Trace(int colour, WPoint a, WPoint b);
+void Trace(delgraph::DrawingContext &dc, int colour, WPoint a, WPoint b);
 // A projection of the intersection line: near-white, solid, width 3.
-void Projection(WPoint a, WPoint b);
+void Projection(delgraph::DrawingContext &dc, WPoint a, WPoint b);
 // A construction line: thin and solid in grey unless told otherwise.
-void AuxLine(WPoint a, WPoint b, int colour = kAuxGrey, int style = 0, int width = 1);
+void AuxLine(delgraph::DrawingContext &dc, WPoint a, WPoint b, int colour = kAuxGrey, int style = 0,
+             int width = 1);
 // A point mark: a circle of radius 2 in the pen as it stands.
-void PointMark(WPoint p);
+void PointMark(delgraph::DrawingContext &dc, WPoint p);
 // Point marks in the usual yellow, solid, thin pen.
-void PointMarks(std::initializer_list<WPoint> points);
+void PointMarks(delgraph::DrawingContext &dc, std::initializer_list<WPoint> points);
 // A projector: yellow, dotted, thin, perpendicular to the ground line.
-void Projector(WPoint a, WPoint b);
+void Projector(delgraph::DrawingContext &dc, WPoint a, WPoint b);
 // A quarter circle of single pixels from straight below the centre to straight right of it.
-void Arc(WPoint centre, int radius, int colour);
+void Arc(delgraph::DrawingContext &dc, WPoint centre, int radius, int colour);
 // Texts take the pen colour: TextPen sets white before a plate's first text, and leaves the
 // pen thin and solid, so that the next plate's region outlines come out thin.
-void TextPen();
-void Label(WPoint at, const QString &text);
-// Caption lines, one under the other, from `first` down in steps of `step`.
-void Caption(WPoint first, std::initializer_list<QString> lines, int step = 20);
-
-// The caption lines written through Caption since the last ClearCaptionLines, in order: what a
-// reader of the plate on show is told besides its pixels. DrawPlate clears them first.
-QStringList LastCaptionLines();
-void ClearCaptionLines();
+void TextPen(delgraph::DrawingContext &dc);
+void Label(delgraph::DrawingContext &dc, WPoint at, const QString &text);
+// Caption lines, one under the other, from `first` down in steps of `step`; they go to the
+// context's caption lines too: what a reader of the plate is told besides its pixels.
+void Caption(delgraph::DrawingContext &dc, WPoint first, std::initializer_list<QString> lines, int step = 20);
 
 }  // namespace plates

@@ -1,24 +1,21 @@
 // Plates of the horizontal and frontal planes with the planes after them.
-#include "delgraph/worldwin.h"
 #include "plates/elements.h"
 #include "plates/plates.h"
 
 namespace plates {
 
-using delgraph::WorldLine;
-
 namespace {
 
-void Line(WPoint a, WPoint b, int colour)
+void Line(delgraph::DrawingContext &dc, WPoint a, WPoint b, int colour)
 {
-    WorldLine(a.x, a.y, b.x, b.y, colour);
+    dc.WorldLine(a.x, a.y, b.x, b.y, colour);
 }
 
 }  // namespace
 
 // Two horizontal planes: P (palette 10) high, Q (palette 12) low. Both have only a vertical
 // trace, parallel to the ground line; they never meet.
-void Plate55()
+void Plate55(delgraph::DrawingContext &dc)
 {
     const int left = 30, right = 200;  // both traces, and both planes in space, span these x
     const int zP = 95, zQ = 45;        // heights of P and Q
@@ -28,27 +25,30 @@ void Plate55()
     // corners; the second runs P's back edge, its vertical trace in space, a few units further
     // along the vertical plane.
     const int overrun = 5;
-    Region(kPlaneRed, {SpacePoint(left, 0, zQ), SpacePoint(right, 0, zQ), SpacePoint(right, depth, zQ),
-                       SpacePoint(left, depth, zQ)});
-    Region(kPlaneGreen, {SpacePoint(left, 0, zP), SpacePoint(right, 0, zP), SpacePoint(right, depth, zP),
-                         SpacePoint(left, depth, zP)});
-    Region(kPlaneGreen, {SpacePoint(left, 0, zP), SpacePoint(right + overrun, 0, zP),
-                         SpacePoint(right, depth, zP), SpacePoint(left, depth, zP)});
+    Region(dc, kPlaneRed,
+           {SpacePoint(left, 0, zQ), SpacePoint(right, 0, zQ), SpacePoint(right, depth, zQ),
+            SpacePoint(left, depth, zQ)});
+    Region(dc, kPlaneGreen,
+           {SpacePoint(left, 0, zP), SpacePoint(right, 0, zP), SpacePoint(right, depth, zP),
+            SpacePoint(left, depth, zP)});
+    Region(dc, kPlaneGreen,
+           {SpacePoint(left, 0, zP), SpacePoint(right + overrun, 0, zP), SpacePoint(right, depth, zP),
+            SpacePoint(left, depth, zP)});
 
-    Trace(kPlaneGreen, {left, kGround - zP}, {right, kGround - zP});
-    Trace(kPlaneRed, {left, kGround - zQ}, {right, kGround - zQ});
+    Trace(dc, kPlaneGreen, {left, kGround - zP}, {right, kGround - zP});
+    Trace(dc, kPlaneRed, {left, kGround - zQ}, {right, kGround - zQ});
 
     const int middle = (left + right) / 2;
-    TextPen();
-    Caption({40, 360}, {QStringLiteral("Son paralelos")});
-    Label({middle - 7, kGround - zP - 20}, QStringLiteral("P`"));
-    Label({middle - 7, kGround - zQ - 20}, QStringLiteral("Q`"));
+    TextPen(dc);
+    Caption(dc, {40, 360}, {QStringLiteral("Son paralelos")});
+    Label(dc, {middle - 7, kGround - zP - 20}, QStringLiteral("P`"));
+    Label(dc, {middle - 7, kGround - zQ - 20}, QStringLiteral("Q`"));
 }
 
 // P horizontal, Q frontal: i is parallel to the ground line, at P's height and Q's depth. Its
 // vertical projection lies on P's vertical trace (palette 9), its horizontal projection on Q's
 // horizontal trace (palette 13); i itself and P's visible parts are drawn in palette 12.
-void Plate56()
+void Plate56(delgraph::DrawingContext &dc)
 {
     const int left = 40, right = 190;  // both planes end here in space, and so does i
     const int zP = 70;                 // P's height
@@ -63,47 +63,48 @@ void Plate56()
     const WPoint behindQ = Meet(backLeft, backRight, iLeft, {iLeft.x, iLeft.y - 1});
 
     // P's outline first: Q then stands across it, and only where Q does not cover it, it shows.
-    SetPen(kConstruction1, 0, 1);
-    Line(backLeft, backRight, kConstruction1);
-    Line(backLeft, frontLeft, kConstruction1);
-    Line(backRight, frontRight, kConstruction1);
-    Line(frontLeft, frontRight, kConstruction1);
-    Region(kLineWhite, {SpacePoint(left, yQ, 0), SpacePoint(left, yQ, qTop), SpacePoint(right, yQ, qTop),
-                        SpacePoint(right, yQ, 0)});
+    SetPen(dc, kConstruction1, 0, 1);
+    Line(dc, backLeft, backRight, kConstruction1);
+    Line(dc, backLeft, frontLeft, kConstruction1);
+    Line(dc, backRight, frontRight, kConstruction1);
+    Line(dc, frontLeft, frontRight, kConstruction1);
+    Region(dc, kLineWhite,
+           {SpacePoint(left, yQ, 0), SpacePoint(left, yQ, qTop), SpacePoint(right, yQ, qTop),
+            SpacePoint(right, yQ, 0)});
     // Of P behind Q, the corner left of Q's left edge shows; all of P in front of Q shows.
-    Region(kPlaneRed, {backLeft, behindQ});
-    Region(kPlaneRed, {backLeft, behindQ, iLeft});
-    Region(kPlaneRed, {iLeft, iRight, frontRight, frontLeft});
-    SetPen(kPlaneRed, 0, 3);
-    Line(iLeft, iRight, kPlaneRed);
-    SetPen(kYellow, 0, 1);
-    Line(iLeft, iRight, kYellow);
+    Region(dc, kPlaneRed, {backLeft, behindQ});
+    Region(dc, kPlaneRed, {backLeft, behindQ, iLeft});
+    Region(dc, kPlaneRed, {iLeft, iRight, frontRight, frontLeft});
+    SetPen(dc, kPlaneRed, 0, 3);
+    Line(dc, iLeft, iRight, kPlaneRed);
+    SetPen(dc, kYellow, 0, 1);
+    Line(dc, iLeft, iRight, kYellow);
 
-    Trace(kLineWhite, {22, kGround + yQ}, {212, kGround + yQ});
-    Trace(kLightBlue, {22, kGround - zP}, {212, kGround - zP});
+    Trace(dc, kLineWhite, {22, kGround + yQ}, {212, kGround + yQ});
+    Trace(dc, kLightBlue, {22, kGround - zP}, {212, kGround - zP});
     const WPoint vLeft{left, kGround - zP}, vRight{right, kGround - zP};  // i' over P's trace
     const WPoint hLeft{left, kGround + yQ}, hRight{right, kGround + yQ};  // i over Q's trace
-    SetPen(kPlaneRed, 0, 3);
-    Line(vLeft, vRight, kPlaneRed);
-    Line(hLeft, hRight, kPlaneRed);
+    SetPen(dc, kPlaneRed, 0, 3);
+    Line(dc, vLeft, vRight, kPlaneRed);
+    Line(dc, hLeft, hRight, kPlaneRed);
 
-    Projector(hLeft, vLeft);
-    Projector(hRight, vRight);
-    PointMarks({vLeft, vRight, hLeft, hRight});
+    Projector(dc, hLeft, vLeft);
+    Projector(dc, hRight, vRight);
+    PointMarks(dc, {vLeft, vRight, hLeft, hRight});
 
     const int middle = (left + right) / 2;
-    TextPen();
-    Label({middle - 18, vLeft.y - 20}, QStringLiteral("P`=i`"));
-    Label({middle - 14, hLeft.y - 20}, QStringLiteral("Q=i"));
+    TextPen(dc);
+    Label(dc, {middle - 18, vLeft.y - 20}, QStringLiteral("P`=i`"));
+    Label(dc, {middle - 14, hLeft.y - 20}, QStringLiteral("Q=i"));
     // This caption's second and third lines stand 21 and 41 units under the first.
-    Caption({25, 356}, {QStringLiteral("Interseccion de")});
-    Caption({25, 377}, {QStringLiteral("Horizontal con"), QStringLiteral("Frontal")});
+    Caption(dc, {25, 356}, {QStringLiteral("Interseccion de")});
+    Caption(dc, {25, 377}, {QStringLiteral("Horizontal con"), QStringLiteral("Frontal")});
 }
 
 // P profile, the other plane horizontal (palette 11, no letter): i is perpendicular to the
 // vertical plane. Its vertical projection is a point on the horizontal plane's trace straight
 // above P's line; its horizontal projection is P's horizontal trace.
-void Plate57()
+void Plate57(delgraph::DrawingContext &dc)
 {
     const int px = 100;                  // P's line
     const int zH = 80;                   // the horizontal plane's height
@@ -117,29 +118,30 @@ void Plate57()
     // P's back edge rises straight up from its foot and goes under the horizontal plane here.
     const WPoint underH = Meet(foot, {foot.x, foot.y - 1}, hBackLeft, hFrontLeft);
 
-    Region(kLightCyan, {hBackLeft, SpacePoint(hRight, 0, zH), SpacePoint(hRight, depth, zH), hFrontLeft});
+    Region(dc, kLightCyan, {hBackLeft, SpacePoint(hRight, 0, zH), SpacePoint(hRight, depth, zH), hFrontLeft});
     // P above the horizontal plane stands on it; below it, P shows under the plane's left and
     // front edges.
-    Region(kPlaneRed, {iBack, SpacePoint(px, 0, top), SpacePoint(px, depth, top), iFront});
-    Region(kPlaneRed, {foot, underH, hFrontLeft, iFront, frontFoot});
-    SetPen(kLineWhite, 0, 3);
-    Line(iBack, iFront, kLineWhite);
-    SetPen(kYellow, 0, 3);  // the yellow line keeps the width of the white one
-    WorldLine(iBack.x, iBack.y - 1, iFront.x, iFront.y - 1, kYellow);
+    Region(dc, kPlaneRed, {iBack, SpacePoint(px, 0, top), SpacePoint(px, depth, top), iFront});
+    Region(dc, kPlaneRed, {foot, underH, hFrontLeft, iFront, frontFoot});
+    SetPen(dc, kLineWhite, 0, 3);
+    Line(dc, iBack, iFront, kLineWhite);
+    SetPen(dc, kYellow, 0, 3);  // the yellow line keeps the width of the white one
+    dc.WorldLine(iBack.x, iBack.y - 1, iFront.x, iFront.y - 1, kYellow);
 
-    Trace(kLightCyan, {22, kGround - zH}, {212, kGround - zH});
-    Trace(kPlaneRed, {px, kGround}, {px, kGround + depth});
+    Trace(dc, kLightCyan, {22, kGround - zH}, {212, kGround - zH});
+    Trace(dc, kPlaneRed, {px, kGround}, {px, kGround + depth});
     const WPoint iV{px, kGround - zH};  // i seen end-on
-    SetPen(kPlaneRed, 0, 1);
-    PointMark(iV);
-    Projector({px, kGround}, iV);
+    SetPen(dc, kPlaneRed, 0, 1);
+    PointMark(dc, iV);
+    Projector(dc, {px, kGround}, iV);
 
-    TextPen();
-    Label({px + 6, iV.y - 46}, QStringLiteral("P=P`"));
-    Label({px + 4, iV.y - 21}, QStringLiteral("i`"));
-    Label({px + 6, kGround + depth / 2}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal y"),
-                        QStringLiteral("Plano de Perfil")});
+    TextPen(dc);
+    Label(dc, {px + 6, iV.y - 46}, QStringLiteral("P=P`"));
+    Label(dc, {px + 4, iV.y - 21}, QStringLiteral("i`"));
+    Label(dc, {px + 6, kGround + depth / 2}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal y"),
+             QStringLiteral("Plano de Perfil")});
 }
 
 // P horizontal (palette 12), Q through the ground line (palette 10), fixed by its point a: i is
@@ -147,7 +149,7 @@ void Plate57()
 // projector of a: there a point stands at its own height and as far right of the profile line
 // as it lies in front of the vertical plane, and arcs about the profile line's foot turn a
 // depth into that distance and back.
-void Plate58()
+void Plate58(delgraph::DrawingContext &dc)
 {
     const int ax = 110;                    // a's projector: the profile line
     const int ya = 45, za = 100;           // a's depth and height
@@ -166,82 +168,86 @@ void Plate58()
     const WPoint iLeft = SpacePoint(left, yi, zP), iRight = SpacePoint(right, yi, zP);
     const WPoint qFoot = SpacePoint(qLeft, 0, 0);
     const WPoint edgeCrossing = Meet(pBackLeft, pFrontLeft, qFoot, SpacePoint(right, 0, 0));
-    SetPen(kPlaneRed, 0, 3);
-    Region(kPlaneRed, {pBackLeft, SpacePoint(right, 0, zP), SpacePoint(right, yP, zP), pFrontLeft});
-    Region(kPlaneGreen, {iLeft, iRight, SpacePoint(right, qTopDepth, qTop),
-                         SpacePoint(qLeft, qTopDepth, qTop), qFoot, edgeCrossing, iLeft});
-    SpaceLine(iLeft, iRight, iLeft, iRight);
+    SetPen(dc, kPlaneRed, 0, 3);
+    Region(dc, kPlaneRed, {pBackLeft, SpacePoint(right, 0, zP), SpacePoint(right, yP, zP), pFrontLeft});
+    Region(dc, kPlaneGreen,
+           {iLeft, iRight, SpacePoint(right, qTopDepth, qTop), SpacePoint(qLeft, qTopDepth, qTop), qFoot,
+            edgeCrossing, iLeft});
+    SpaceLine(dc, iLeft, iRight, iLeft, iRight);
 
     // Traces: P's vertical trace; both of Q's lie on the ground line.
-    Trace(kPlaneRed, {22, kGround - zP}, {212, kGround - zP});
-    Trace(kPlaneGreen, {18, kGround}, {214, kGround});
+    Trace(dc, kPlaneRed, {22, kGround - zP}, {212, kGround - zP});
+    Trace(dc, kPlaneGreen, {18, kGround}, {214, kGround});
 
     // The point a and its projector, the profile line, in Q's colour.
     const WPoint aH{ax, kGround + ya}, aV{ax, kGround - za};
     const WPoint foot{ax, kGround};
-    SetPen(kPlaneGreen, 0, 1);
-    PointMark(aH);
-    PointMark(aV);
-    AuxLine(aH, aV, kPlaneGreen, 2);
+    SetPen(dc, kPlaneGreen, 0, 1);
+    PointMark(dc, aH);
+    PointMark(dc, aV);
+    AuxLine(dc, aH, aV, kPlaneGreen, 2);
 
     // a in the profile view: its depth carried round to the ground line, then up to its height.
     const WPoint aProfile{ax + ya, kGround - za};
-    Arc(foot, ya, kPlaneGreen);
-    AuxLine(aV, aProfile, kPlaneGreen, 2);
-    AuxLine({ax + ya, kGround}, aProfile, kPlaneGreen, 2);
-    SetPen(kPlaneGreen, 0, 1);  // the mark is solid again
-    PointMark(aProfile);
+    Arc(dc, foot, ya, kPlaneGreen);
+    AuxLine(dc, aV, aProfile, kPlaneGreen, 2);
+    AuxLine(dc, {ax + ya, kGround}, aProfile, kPlaneGreen, 2);
+    SetPen(dc, kPlaneGreen, 0, 1);  // the mark is solid again
+    PointMark(dc, aProfile);
     // Q's profile trace: from the foot through a's profile projection, on to qTop.
-    Trace(kPlaneGreen, foot, {ax + qTopDepth, kGround - qTop});
+    Trace(dc, kPlaneGreen, foot, {ax + qTopDepth, kGround - qTop});
 
     // i in the profile view, where Q's profile trace reaches P's height; its depth is carried
     // back round on to the profile line.
     const WPoint iProfile{ax + yi, kGround - zP};
-    AuxLine(iProfile, {ax + yi, kGround}, kPlaneGreen, 2);
-    Arc(foot, yi, kPlaneGreen);
+    AuxLine(dc, iProfile, {ax + yi, kGround}, kPlaneGreen, 2);
+    Arc(dc, foot, yi, kPlaneGreen);
 
     const WPoint vLeft{left, kGround - zP}, vRight{right, kGround - zP};
     const WPoint hLeft{left, kGround + yi}, hRight{right, kGround + yi};
-    Projection(vLeft, vRight);
-    Projection(hLeft, hRight);
-    PointMarks({iProfile, {ax, kGround + yi}, vLeft, vRight, hLeft, hRight});
-    Projector(hLeft, vLeft);
-    Projector(hRight, vRight);
+    Projection(dc, vLeft, vRight);
+    Projection(dc, hLeft, hRight);
+    PointMarks(dc, {iProfile, {ax, kGround + yi}, vLeft, vRight, hLeft, hRight});
+    Projector(dc, hLeft, vLeft);
+    Projector(dc, hRight, vRight);
 
-    TextPen();
-    Label({56, vLeft.y - 20}, QStringLiteral("P`=i`"));
-    Label({18, kGround - 24}, QStringLiteral("Q=Q`"));
-    Label({aV.x - 16, aV.y - 19}, QStringLiteral("a`"));
-    Label({aH.x - 13, aH.y - 10}, QStringLiteral("a"));
-    Label({aProfile.x + 5, aProfile.y - 3}, QStringLiteral("a``"));
-    Label({ax + qTopDepth + 4, kGround - qTop - 15}, QStringLiteral("Q``"));
-    Label({75, kGround + 3}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
-                        QStringLiteral("p.q.pasa por l.t.")});
+    TextPen(dc);
+    Label(dc, {56, vLeft.y - 20}, QStringLiteral("P`=i`"));
+    Label(dc, {18, kGround - 24}, QStringLiteral("Q=Q`"));
+    Label(dc, {aV.x - 16, aV.y - 19}, QStringLiteral("a`"));
+    Label(dc, {aH.x - 13, aH.y - 10}, QStringLiteral("a"));
+    Label(dc, {aProfile.x + 5, aProfile.y - 3}, QStringLiteral("a``"));
+    Label(dc, {ax + qTopDepth + 4, kGround - qTop - 15}, QStringLiteral("Q``"));
+    Label(dc, {75, kGround + 3}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
+             QStringLiteral("p.q.pasa por l.t.")});
 }
 
 // Two frontal planes: P (palette 12) near the vertical plane, Q (palette 10) further forward.
 // Both have only a horizontal trace, parallel to the ground line; they never meet.
-void Plate66()
+void Plate66(delgraph::DrawingContext &dc)
 {
     const int left = 30, right = 200;  // both traces, and both planes in space, span these x
     const int yP = 40, yQ = 90;        // depths of P and Q
     const int top = 110;               // both planes' height in space
 
     // Q stands in front of P and covers it.
-    Region(kPlaneRed, {SpacePoint(left, yP, 0), SpacePoint(left, yP, top), SpacePoint(right, yP, top),
-                       SpacePoint(right, yP, 0)});
-    Region(kPlaneGreen, {SpacePoint(left, yQ, 0), SpacePoint(left, yQ, top), SpacePoint(right, yQ, top),
-                         SpacePoint(right, yQ, 0)});
+    Region(dc, kPlaneRed,
+           {SpacePoint(left, yP, 0), SpacePoint(left, yP, top), SpacePoint(right, yP, top),
+            SpacePoint(right, yP, 0)});
+    Region(dc, kPlaneGreen,
+           {SpacePoint(left, yQ, 0), SpacePoint(left, yQ, top), SpacePoint(right, yQ, top),
+            SpacePoint(right, yQ, 0)});
 
-    Trace(kPlaneGreen, {left, kGround + yQ}, {right, kGround + yQ});
-    Trace(kPlaneRed, {left, kGround + yP}, {right, kGround + yP});
+    Trace(dc, kPlaneGreen, {left, kGround + yQ}, {right, kGround + yQ});
+    Trace(dc, kPlaneRed, {left, kGround + yP}, {right, kGround + yP});
 
     const int middle = (left + right) / 2;
-    TextPen();
-    Caption({40, 360}, {QStringLiteral("Son Paralelos")});
-    Label({middle - 4, kGround + yP - 20}, QStringLiteral("P"));
-    Label({middle - 4, kGround + yQ - 20}, QStringLiteral("Q"));
+    TextPen(dc);
+    Caption(dc, {40, 360}, {QStringLiteral("Son Paralelos")});
+    Label(dc, {middle - 4, kGround + yP - 20}, QStringLiteral("P"));
+    Label(dc, {middle - 4, kGround + yQ - 20}, QStringLiteral("Q"));
 }
 
 }  // namespace plates

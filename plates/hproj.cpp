@@ -34,9 +34,9 @@ WPoint AtX(WPoint a, WPoint b, int x)
 }
 
 // A dotted thin line in a colour of its own, perpendicular to the ground line.
-void ColouredProjector(int colour, WPoint a, WPoint b)
+void ColouredProjector(delgraph::DrawingContext &dc, int colour, WPoint a, WPoint b)
 {
-    AuxLine(a, b, colour, 2, 1);
+    AuxLine(dc, a, b, colour, 2, 1);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void ColouredProjector(int colour, WPoint a, WPoint b)
 // horizontal trace falling to the left at 45 degrees. The horizontal traces cross halfway
 // between, (q0 - p0) / 2 below the ground line: there i, a vertical line, meets the horizontal
 // projection plane.
-void Plate44()
+void Plate44(delgraph::DrawingContext &dc)
 {
     const int p0 = 50, q0 = 180;            // the traces leave the ground line here
     const int top = 70;                     // the vertical traces and i` end at this height
@@ -65,30 +65,31 @@ void Plate44()
     // Behind the intersection Q shows beyond P's near edge: there its foot line meets that edge.
     const WPoint qBehind = AtX(qFar, iFoot, pFront.x);
 
-    SetPen(kPlaneRed, 0, 3);
-    Region(kPlaneRed, {pBack, Up(pBack, pTall), Up(pFront, pTall), pFront});
-    Region(kPlaneGreen,
+    SetPen(dc, kPlaneRed, 0, 3);
+    Region(dc, kPlaneRed, {pBack, Up(pBack, pTall), Up(pFront, pTall), pFront});
+    Region(dc, kPlaneGreen,
            {iTop, iFoot, qNear, Up(qNear, qTall), Up(qFar, qTall), qFar, qBehind, Up(pFront, pTall), iTop});
-    SpaceLine(iFoot, iTop, {iFoot.x + 1, iFoot.y}, {iTop.x + 1, iTop.y});
+    SpaceLine(dc, iFoot, iTop, {iFoot.x + 1, iFoot.y}, {iTop.x + 1, iTop.y});
 
-    Trace(kPlaneRed, {p0, kGround}, {p0, top});
-    Trace(kPlaneRed, {p0, kGround}, {p0 + run, kGround + run});
-    Trace(kPlaneGreen, {q0, kGround}, {q0, top});
-    Trace(kPlaneGreen, {q0, kGround}, {q0 - run, kGround + run});
-    Projection(foot, {ix, top});
+    Trace(dc, kPlaneRed, {p0, kGround}, {p0, top});
+    Trace(dc, kPlaneRed, {p0, kGround}, {p0 + run, kGround + run});
+    Trace(dc, kPlaneGreen, {q0, kGround}, {q0, top});
+    Trace(dc, kPlaneGreen, {q0, kGround}, {q0 - run, kGround + run});
+    Projection(dc, foot, {ix, top});
 
-    PointMarks({foot, H});
-    Projector({H.x, H.y - 2}, {foot.x, foot.y + 2});
+    PointMarks(dc, {foot, H});
+    Projector(dc, {H.x, H.y - 2}, {foot.x, foot.y + 2});
 
-    TextPen();
-    Label({p0 - 22, top - 4}, QStringLiteral("P`"));
-    Label({p0 + run + 4, kGround + run - 16}, QStringLiteral("P"));
-    Label({q0 + 6, top - 4}, QStringLiteral("Q`"));
-    Label({q0 - run - 14, kGround + run - 16}, QStringLiteral("Q"));
-    Label({ix + 6, (kGround + top) / 2 - 8}, QStringLiteral("i`"));
-    Label({ix - 2, H.y + 6}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Horizontal y"),
-                        QStringLiteral("Proy. Horizontal")});
+    TextPen(dc);
+    Label(dc, {p0 - 22, top - 4}, QStringLiteral("P`"));
+    Label(dc, {p0 + run + 4, kGround + run - 16}, QStringLiteral("P"));
+    Label(dc, {q0 + 6, top - 4}, QStringLiteral("Q`"));
+    Label(dc, {q0 - run - 14, kGround + run - 16}, QStringLiteral("Q"));
+    Label(dc, {ix + 6, (kGround + top) / 2 - 8}, QStringLiteral("i`"));
+    Label(dc, {ix - 2, H.y + 6}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Horizontal y"),
+             QStringLiteral("Proy. Horizontal")});
 }
 
 // The horizontal plane P (region palette 10, trace palette 14) at height z, and the
@@ -96,7 +97,7 @@ void Plate44()
 // horizontal trace falling to the right at 45 degrees. i is horizontal: its vertical projection
 // lies on P's trace from Q's vertical trace on, its horizontal projection on Q's horizontal
 // trace from the ground line to the point straight below the end of i`.
-void Plate45()
+void Plate45(delgraph::DrawingContext &dc)
 {
     const int z = 60;            // P's height over the horizontal projection plane
     const int q0 = 60;           // Q's traces leave the ground line here
@@ -115,44 +116,46 @@ void Plate45()
     const WPoint pFrontRight = Up(Floor(205, 120), pHigh), pFrontLeft = Up(Floor(30, 120), pHigh);
     const WPoint qBack = Floor(qX, 0), qFront = Floor(qX + qRun, qRun);
 
-    Region(kPlaneGreen, {pBackLeft, pBackRight, pFrontRight, pFrontLeft});
+    Region(dc, kPlaneGreen, {pBackLeft, pBackRight, pFrontRight, pFrontLeft});
     // Q above P, standing on the intersection line.
-    Region(kPlaneRed, {Up(qBack, pHigh), Up(qFront, pHigh), Up(qFront, qTall), Up(qBack, qTall)});
+    Region(dc, kPlaneRed, {Up(qBack, pHigh), Up(qFront, pHigh), Up(qFront, qTall), Up(qBack, qTall)});
     // Q below P, showing under P's two near edges.
-    Region(kPlaneRed, {qBack, qFront, AtX(pFrontLeft, pFrontRight, qFront.x), pFrontLeft,
-                       AtX(pBackLeft, pFrontLeft, qBack.x)});
-    SpaceLine(Up(qBack, pHigh), Up(qFront, pHigh), Up(qBack, pHigh + 1), Up(qFront, pHigh + 1));
+    Region(dc, kPlaneRed,
+           {qBack, qFront, AtX(pFrontLeft, pFrontRight, qFront.x), pFrontLeft,
+            AtX(pBackLeft, pFrontLeft, qBack.x)});
+    SpaceLine(dc, Up(qBack, pHigh), Up(qFront, pHigh), Up(qBack, pHigh + 1), Up(qFront, pHigh + 1));
 
-    Trace(kYellow, {20, pY}, {212, pY});
-    Trace(kPlaneRed, {q0, kGround}, {q0, 70});
-    Trace(kPlaneRed, {q0, kGround}, {q0 + 130, kGround + 130});
-    Projection(V, vEnd);
-    Projection(vFoot, hEnd);
+    Trace(dc, kYellow, {20, pY}, {212, pY});
+    Trace(dc, kPlaneRed, {q0, kGround}, {q0, 70});
+    Trace(dc, kPlaneRed, {q0, kGround}, {q0 + 130, kGround + 130});
+    Projection(dc, V, vEnd);
+    Projection(dc, vFoot, hEnd);
 
     // The marks take the colour of the line before them, thin.
-    SetPen(kLineWhite, 0, 1);
-    PointMark(V);
-    PointMark(vEnd);
-    PointMark(vFoot);
-    PointMark(hEnd);
-    ColouredProjector(kPlaneGreen, {hEnd.x, hEnd.y - 2}, {vEnd.x, vEnd.y + 2});
-    ColouredProjector(kPlaneGreen, {q0 + 4, kGround + 2}, {q0 + 4, pY + 2});
+    SetPen(dc, kLineWhite, 0, 1);
+    PointMark(dc, V);
+    PointMark(dc, vEnd);
+    PointMark(dc, vFoot);
+    PointMark(dc, hEnd);
+    ColouredProjector(dc, kPlaneGreen, {hEnd.x, hEnd.y - 2}, {vEnd.x, vEnd.y + 2});
+    ColouredProjector(dc, kPlaneGreen, {q0 + 4, kGround + 2}, {q0 + 4, pY + 2});
 
-    TextPen();
-    Label({(q0 + end) / 2 - 16, pY - 19}, QStringLiteral("P`=i`"));
-    Label({q0 - 18, 66}, QStringLiteral("Q`"));
+    TextPen(dc);
+    Label(dc, {(q0 + end) / 2 - 16, pY - 19}, QStringLiteral("P`=i`"));
+    Label(dc, {q0 - 18, 66}, QStringLiteral("Q`"));
     const WPoint iMid{(q0 + end) / 2, kGround + (end - q0) / 2};
-    Label({iMid.x + 8, iMid.y - 22}, QStringLiteral("i"));
-    Label({iMid.x + 13, iMid.y - 20}, QStringLiteral("=Q"));
-    Caption({25, 356}, {QStringLiteral("Intersección de "), QStringLiteral("Horizontal con"),
-                        QStringLiteral("Proy. Horizontal")});
+    Label(dc, {iMid.x + 8, iMid.y - 22}, QStringLiteral("i"));
+    Label(dc, {iMid.x + 13, iMid.y - 20}, QStringLiteral("=Q"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Intersección de "), QStringLiteral("Horizontal con"),
+             QStringLiteral("Proy. Horizontal")});
 }
 
 // The horizontally projecting plane P (palette 12) standing on the ground line at p0, its
 // horizontal trace falling to the right at 45 degrees, and the frontal plane Q (palette 10) with
 // its one trace d below the ground line. The horizontal traces cross d to the right of p0: i
 // stands there, vertical.
-void Plate46()
+void Plate46(delgraph::DrawingContext &dc)
 {
     const int p0 = 45;                    // P's traces leave the ground line here
     const int d = 70;                     // Q's depth
@@ -169,34 +172,35 @@ void Plate46()
     // Behind P, Q shows only beyond P's near edge.
     const WPoint qBehind = AtX(qLeft, qRight, pFront.x);
 
-    Region(kPlaneRed, {pBack, Up(pBack, pTall), Up(pFront, pTall), pFront});
-    Region(kPlaneGreen, {qLeft, iFoot, Up(iFoot, qTall), Up(qLeft, qTall)});
-    Region(kPlaneGreen, {Up(qBehind, qTall), Up(qRight, qTall), qRight, qBehind, Up(qBehind, qTall)});
-    SpaceLine(iFoot, Up(iFoot, qTall), {iFoot.x - 1, iFoot.y}, {iFoot.x - 1, iFoot.y - qTall});
+    Region(dc, kPlaneRed, {pBack, Up(pBack, pTall), Up(pFront, pTall), pFront});
+    Region(dc, kPlaneGreen, {qLeft, iFoot, Up(iFoot, qTall), Up(qLeft, qTall)});
+    Region(dc, kPlaneGreen, {Up(qBehind, qTall), Up(qRight, qTall), qRight, qBehind, Up(qBehind, qTall)});
+    SpaceLine(dc, iFoot, Up(iFoot, qTall), {iFoot.x - 1, iFoot.y}, {iFoot.x - 1, iFoot.y - qTall});
 
-    Trace(kPlaneRed, {p0, kGround}, {p0, top});
-    Trace(kPlaneRed, {p0, kGround}, {p0 + 125, kGround + 125});
-    Trace(kPlaneGreen, {20, H.y}, {212, H.y});
-    Projection(foot, iTop);
+    Trace(dc, kPlaneRed, {p0, kGround}, {p0, top});
+    Trace(dc, kPlaneRed, {p0, kGround}, {p0 + 125, kGround + 125});
+    Trace(dc, kPlaneGreen, {20, H.y}, {212, H.y});
+    Projection(dc, foot, iTop);
 
-    PointMarks({foot, H});
-    Projector({H.x, H.y - 2}, {foot.x, foot.y + 2});
+    PointMarks(dc, {foot, H});
+    Projector(dc, {H.x, H.y - 2}, {foot.x, foot.y + 2});
 
-    TextPen();
-    Label({p0 + 6, top - 4}, QStringLiteral("P`"));
-    Label({iTop.x + 6, iTop.y - 4}, QStringLiteral("i`"));
-    Label({H.x - 12, H.y + 4}, QStringLiteral("i"));
-    Label({p0 + 100, kGround + 80}, QStringLiteral("P"));
-    Label({H.x + 40, H.y - 20}, QStringLiteral("Q"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con"),
-                        QStringLiteral("Proy. Horizontal")});
+    TextPen(dc);
+    Label(dc, {p0 + 6, top - 4}, QStringLiteral("P`"));
+    Label(dc, {iTop.x + 6, iTop.y - 4}, QStringLiteral("i`"));
+    Label(dc, {H.x - 12, H.y + 4}, QStringLiteral("i"));
+    Label(dc, {p0 + 100, kGround + 80}, QStringLiteral("P"));
+    Label(dc, {H.x + 40, H.y - 20}, QStringLiteral("Q"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con"),
+             QStringLiteral("Proy. Horizontal")});
 }
 
 // The horizontally projecting plane P (palette 10) standing on the ground line at p0, its
 // horizontal trace falling to the right 0.6 units per unit, and the profile plane Q (palette 12)
 // whose traces lie on one perpendicular to the ground line at qx. P's horizontal trace crosses
 // it 0.6 (qx - p0) below the ground line: there i stands, vertical, on Q's line.
-void Plate47()
+void Plate47(delgraph::DrawingContext &dc)
 {
     const int p0 = 35, qx = 150;                      // P's traces leave the ground line at p0; Q's line
     const int run = 170;                              // P's horizontal trace runs this far across
@@ -211,27 +215,28 @@ void Plate47()
     const WPoint pBack = Floor(pX, 0), pFront = Floor(205, 205 - pX);
     const WPoint iFoot = Meet(pBack, pFront, qBack, qNear), iTop = Up(iFoot, tall);
 
-    Region(kPlaneRed, {qBack, qNear, Up(qNear, tall), Up(qBack, tall)});
-    Region(kPlaneGreen, {pBack, iFoot, iTop, Up(pBack, tall)});
+    Region(dc, kPlaneRed, {qBack, qNear, Up(qNear, tall), Up(qBack, tall)});
+    Region(dc, kPlaneGreen, {pBack, iFoot, iTop, Up(pBack, tall)});
     // Beyond Q's near edge and above its top edge P shows again.
-    Region(kPlaneGreen, {iTop, Up(pFront, tall), pFront, AtX(iFoot, pFront, qNear.x), Up(qNear, tall)});
-    SpaceLine(iFoot, iTop, {iFoot.x - 1, iFoot.y}, {iTop.x - 1, iTop.y});
+    Region(dc, kPlaneGreen, {iTop, Up(pFront, tall), pFront, AtX(iFoot, pFront, qNear.x), Up(qNear, tall)});
+    SpaceLine(dc, iFoot, iTop, {iFoot.x - 1, iFoot.y}, {iTop.x - 1, iTop.y});
 
-    Trace(kPlaneRed, {qx, 320}, {qx, top});
-    Trace(kPlaneGreen, {p0, kGround}, {p0, top});
-    Trace(kPlaneGreen, {p0, kGround}, pEnd);
-    Projection({qx, kGround}, {qx, top + 10});
+    Trace(dc, kPlaneRed, {qx, 320}, {qx, top});
+    Trace(dc, kPlaneGreen, {p0, kGround}, {p0, top});
+    Trace(dc, kPlaneGreen, {p0, kGround}, pEnd);
+    Projection(dc, {qx, kGround}, {qx, top + 10});
 
-    PointMarks({H});
-    Projector({H.x, H.y - 2}, {H.x, kGround});
+    PointMarks(dc, {H});
+    Projector(dc, {H.x, H.y - 2}, {H.x, kGround});
 
-    TextPen();
-    Label({p0 + 6, top - 4}, QStringLiteral("P`"));
-    Label({pEnd.x - 12, pEnd.y + 4}, QStringLiteral("P"));
-    Label({qx - 62, 120}, QStringLiteral("Q=Q`=i`"));
-    Label({H.x + 5, H.y - 17}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy. Horizontal"),
-                        QStringLiteral("y Plano de Perfil")});
+    TextPen(dc);
+    Label(dc, {p0 + 6, top - 4}, QStringLiteral("P`"));
+    Label(dc, {pEnd.x - 12, pEnd.y + 4}, QStringLiteral("P"));
+    Label(dc, {qx - 62, 120}, QStringLiteral("Q=Q`=i`"));
+    Label(dc, {H.x + 5, H.y - 17}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de "), QStringLiteral("Proy. Horizontal"),
+             QStringLiteral("y Plano de Perfil")});
 }
 
 // The horizontally projecting plane P (palette 10) standing on the ground line at p0, its
@@ -240,7 +245,7 @@ void Plate47()
 // line, common to both planes. The line of Q through a parallel to the ground line has its
 // projections aZ above and aY below the ground line; it meets P's horizontal trace at b, aY to
 // the right of p0, and i` runs from p0 through b`.
-void Plate48()
+void Plate48(delgraph::DrawingContext &dc)
 {
     const int p0 = 40;                     // P's traces leave the ground line here
     const int aX = 160, aZ = 60, aY = 50;  // point a of Q
@@ -264,40 +269,42 @@ void Plate48()
     const WPoint iHigh = Up(Meet(pFoot, pFront, Floor(50, qDeep), Floor(215, qDeep)), qHigh);
     const WPoint notch = AtX(qBackLeft, qNearLeft, pFoot.x);
 
-    SetPen(kPlaneRed, 0, 3);
-    Region(kPlaneRed, {qBackLeft, qBackRight, qNearRight, qNearLeft});
-    Region(kPlaneGreen, {notch, Up(pFoot, pTall), Up(pFront, pTall), pFront, pFoot, iHigh, qNearLeft, notch});
-    SpaceLine(pFoot, iHigh, pFoot, iHigh);
+    SetPen(dc, kPlaneRed, 0, 3);
+    Region(dc, kPlaneRed, {qBackLeft, qBackRight, qNearRight, qNearLeft});
+    Region(dc, kPlaneGreen,
+           {notch, Up(pFoot, pTall), Up(pFront, pTall), pFront, pFoot, iHigh, qNearLeft, notch});
+    SpaceLine(dc, pFoot, iHigh, pFoot, iHigh);
 
-    Trace(kPlaneGreen, o, {p0, 70});
-    Trace(kPlaneGreen, o, {p0 + run, kGround + run});
-    Trace(kPlaneRed, {20, kGround}, {212, kGround});
+    Trace(dc, kPlaneGreen, o, {p0, 70});
+    Trace(dc, kPlaneGreen, o, {p0 + run, kGround + run});
+    Trace(dc, kPlaneRed, {20, kGround}, {212, kGround});
 
     // Point a: its marks take the colour of Q's traces, thin.
-    SetPen(kPlaneRed, 0, 1);
-    PointMark(aV);
-    PointMark(aH);
-    ColouredProjector(kPlaneRed, {aV.x, aV.y + 2}, {aH.x, aH.y - 2});
+    SetPen(dc, kPlaneRed, 0, 1);
+    PointMark(dc, aV);
+    PointMark(dc, aH);
+    ColouredProjector(dc, kPlaneRed, {aV.x, aV.y + 2}, {aH.x, aH.y - 2});
 
-    AuxLine({22, aV.y}, {205, aV.y});
-    AuxLine({22, aH.y}, {205, aH.y});
-    AuxLine(o, {p0 + run - 10, kGround + run - 10});
+    AuxLine(dc, {22, aV.y}, {205, aV.y});
+    AuxLine(dc, {22, aH.y}, {205, aH.y});
+    AuxLine(dc, o, {p0 + run - 10, kGround + run - 10});
 
-    PointMarks({bH, bV});
-    Projector({bH.x, bH.y - 2}, {bV.x, bV.y + 2});
+    PointMarks(dc, {bH, bV});
+    Projector(dc, {bH.x, bH.y - 2}, {bV.x, bV.y + 2});
 
-    Projection(o, iVEnd);
-    Projection(o, iHEnd);
+    Projection(dc, o, iVEnd);
+    Projection(dc, o, iHEnd);
 
-    TextPen();
-    Label({p0 - 22, 66}, QStringLiteral("P`"));
-    Label({p0 + run / 2 + 10, kGround + run / 2 - 18}, QStringLiteral("P=i"));
-    Label({bH.x + 14, kGround - 18}, QStringLiteral("Q=Q`"));
-    Label({aV.x - 6, aV.y - 20}, QStringLiteral("a`"));
-    Label({aH.x + 6, aH.y - 6}, QStringLiteral("a"));
-    Label({iVEnd.x - 16, iVEnd.y - 8}, QStringLiteral("i`"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Horizontal y"),
-                        QStringLiteral("p.q.pasa por l.t.")});
+    TextPen(dc);
+    Label(dc, {p0 - 22, 66}, QStringLiteral("P`"));
+    Label(dc, {p0 + run / 2 + 10, kGround + run / 2 - 18}, QStringLiteral("P=i"));
+    Label(dc, {bH.x + 14, kGround - 18}, QStringLiteral("Q=Q`"));
+    Label(dc, {aV.x - 6, aV.y - 20}, QStringLiteral("a`"));
+    Label(dc, {aH.x + 6, aH.y - 6}, QStringLiteral("a"));
+    Label(dc, {iVEnd.x - 16, iVEnd.y - 8}, QStringLiteral("i`"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Horizontal y"),
+             QStringLiteral("p.q.pasa por l.t.")});
 }
 
 }  // namespace plates

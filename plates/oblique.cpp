@@ -2,8 +2,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "delgraph/delgraph.h"
-#include "delgraph/worldwin.h"
 #include "plates/elements.h"
 #include "plates/plates.h"
 
@@ -13,43 +11,44 @@ namespace plates {
 // degrees, mirror images of each other; Q (palette 10) has them leaving it at x 189, the
 // vertical trace steep (about 63 degrees) and the horizontal one shallow (about 27 degrees).
 // Their vertical traces cross at V and their horizontal traces at H: i joins them.
-void Plate11()
+void Plate11(delgraph::DrawingContext &dc)
 {
-    const int p0 = 45;   // P's traces leave the ground line here
-    const int q0 = 189;  // Q's traces leave the ground line here
-    const WPoint V{141, 91};                 // vertical traces cross: vertical trace of i
-    const WPoint H{94, 235};                 // horizontal traces cross: horizontal trace of i
-    const WPoint vFoot{V.x, kGround - 1};    // V' on the ground line
-    const WPoint hFoot{H.x, kGround - 1};    // H' on the ground line
+    const int p0 = 45;                     // P's traces leave the ground line here
+    const int q0 = 189;                    // Q's traces leave the ground line here
+    const WPoint V{141, 91};               // vertical traces cross: vertical trace of i
+    const WPoint H{94, 235};               // horizontal traces cross: horizontal trace of i
+    const WPoint vFoot{V.x, kGround - 1};  // V' on the ground line
+    const WPoint hFoot{H.x, kGround - 1};  // H' on the ground line
 
     // 3-D view: Q is drawn second and covers P on the near side of the intersection line.
-    Region(kPlaneRed, {{447, 107}, {264, 253}, {506, 330}, {605, 109}});
-    Region(kPlaneGreen, {{378, 106}, {410, 138}, {445, 310}, {412, 376}, {297, 108}});
-    SpaceLine({444, 311}, {410, 137}, {445, 311}, {410, 136});
+    Region(dc, kPlaneRed, {{447, 107}, {264, 253}, {506, 330}, {605, 109}});
+    Region(dc, kPlaneGreen, {{378, 106}, {410, 138}, {445, 310}, {412, 376}, {297, 108}});
+    SpaceLine(dc, {444, 311}, {410, 137}, {445, 311}, {410, 136});
 
     // Traces: P's rise and fall 109 and 125 units over as many across (45 degrees).
-    Trace(kPlaneRed, {p0, kGround - 1}, {p0 + 109, kGround - 1 - 109});
-    Trace(kPlaneRed, {p0 + 125, kGround + 125}, {p0, kGround});
-    Trace(kPlaneGreen, {q0, kGround}, {124, 58});
-    Trace(kPlaneGreen, {42, 261}, {q0, kGround});
+    Trace(dc, kPlaneRed, {p0, kGround - 1}, {p0 + 109, kGround - 1 - 109});
+    Trace(dc, kPlaneRed, {p0 + 125, kGround + 125}, {p0, kGround});
+    Trace(dc, kPlaneGreen, {q0, kGround}, {124, 58});
+    Trace(dc, kPlaneGreen, {42, 261}, {q0, kGround});
 
-    PointMarks({V, vFoot, H, hFoot});
-    Projector(H, {H.x, kGround - 2});
-    Projector({V.x, kGround - 2}, {V.x, V.y - 1});
+    PointMarks(dc, {V, vFoot, H, hFoot});
+    Projector(dc, H, {H.x, kGround - 2});
+    Projector(dc, {V.x, kGround - 2}, {V.x, V.y - 1});
 
     // i' joins H' to V; i joins H to V'.
-    Projection({hFoot.x + 1, kGround - 4}, {V.x - 2, V.y + 1});
-    Projection({H.x + 2, H.y - 2}, {vFoot.x, kGround + 1});
+    Projection(dc, {hFoot.x + 1, kGround - 4}, {V.x - 2, V.y + 1});
+    Projection(dc, {H.x + 2, H.y - 2}, {vFoot.x, kGround + 1});
 
-    TextPen();
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "),
-                        QStringLiteral("con Oblicuo")});
-    Label({92, 100}, QStringLiteral("P`"));
-    Label({144, 259}, QStringLiteral("P"));
-    Label({165, 107}, QStringLiteral("Q`"));
-    Label({157, 203}, QStringLiteral("Q"));
-    Label({119, 135}, QStringLiteral("i`"));
-    Label({112, 188}, QStringLiteral("i"));
+    TextPen(dc);
+    Caption(
+        dc, {25, 356},
+        {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "), QStringLiteral("con Oblicuo")});
+    Label(dc, {92, 100}, QStringLiteral("P`"));
+    Label(dc, {144, 259}, QStringLiteral("P"));
+    Label(dc, {165, 107}, QStringLiteral("Q`"));
+    Label(dc, {157, 203}, QStringLiteral("Q"));
+    Label(dc, {119, 135}, QStringLiteral("i`"));
+    Label(dc, {112, 188}, QStringLiteral("i"));
 }
 
 namespace {
@@ -99,13 +98,13 @@ WPoint Along(WPoint a, WPoint b, double t)
 
 // One more piece of the region just drawn, in the fill and pen as they stand; its last corner
 // is repeated as Region repeats it.
-void Piece(std::initializer_list<WPoint> corners)
+void Piece(delgraph::DrawingContext &dc, std::initializer_list<WPoint> corners)
 {
     delgraph::PointBlock block{};
     int n = 0;
-    for (const WPoint &c : corners) block[size_t(n++)] = {delgraph::WorldX(c.x), delgraph::WorldY(c.y)};
+    for (const WPoint &c : corners) block[size_t(n++)] = {dc.WorldX(c.x), dc.WorldY(c.y)};
     block[size_t(n)] = block[size_t(n - 1)];
-    delgraph::DrawPolygon(std::uint16_t(n + 1), block);
+    dc.DrawPolygon(std::uint16_t(n + 1), block);
 }
 
 }  // namespace
@@ -113,7 +112,7 @@ void Piece(std::initializer_list<WPoint> corners)
 // A plane P parallel to the ground line (palette 12) and an oblique plane Q (palette 10). P's
 // traces run parallel to the ground line, 81 units above it and 85 below; V and H are where
 // Q's traces cross them.
-void Plate12()
+void Plate12(delgraph::DrawingContext &dc)
 {
     const int pHeight = 81, pDepth = 85;     // P's vertical and horizontal traces
     const int pLeft = 42, pRight = 187;      // both run between these x
@@ -128,38 +127,39 @@ void Plate12()
     // 3-D view: P leans from the vertical plane onto the horizontal one. Q shows in front of P
     // beyond i, and again left of P's left side, where P ends before Q's corner on the ground.
     const WPoint pLeftV = OnV({pLeft, V.y}), pLeftH = OnH({pLeft, H.y});
-    Region(kPlaneRed, {pLeftV, OnV({pRight, V.y}), OnH({pRight, H.y}), pLeftH});
-    Region(kPlaneGreen, {OnH(H), OnV(V), OnV(qTop), OffPlanes(qTop, qFootH, qFront, 0.7), OnH(qFront)});
-    Piece({Meet(OnV(qFootV), OnV(V), pLeftV, pLeftH), OnV(qFootV), OnH(qFootH),
-           Meet(OnH(qFootH), OnH(H), pLeftV, pLeftH)});
-    SpaceLine(OnH(H), OnV(V), {OnH(H).x + 1, OnH(H).y}, {OnV(V).x + 1, OnV(V).y});
+    Region(dc, kPlaneRed, {pLeftV, OnV({pRight, V.y}), OnH({pRight, H.y}), pLeftH});
+    Region(dc, kPlaneGreen, {OnH(H), OnV(V), OnV(qTop), OffPlanes(qTop, qFootH, qFront, 0.7), OnH(qFront)});
+    Piece(dc, {Meet(OnV(qFootV), OnV(V), pLeftV, pLeftH), OnV(qFootV), OnH(qFootH),
+               Meet(OnH(qFootH), OnH(H), pLeftV, pLeftH)});
+    SpaceLine(dc, OnH(H), OnV(V), {OnH(H).x + 1, OnH(H).y}, {OnV(V).x + 1, OnV(V).y});
 
-    Trace(kPlaneRed, {pLeft, V.y}, {pRight, V.y});
-    Trace(kPlaneRed, {pLeft, H.y}, {pRight, H.y});
-    Trace(kPlaneGreen, qFootV, qTop);
-    Trace(kPlaneGreen, qFootH, qFront);
+    Trace(dc, kPlaneRed, {pLeft, V.y}, {pRight, V.y});
+    Trace(dc, kPlaneRed, {pLeft, H.y}, {pRight, H.y});
+    Trace(dc, kPlaneGreen, qFootV, qTop);
+    Trace(dc, kPlaneGreen, qFootH, qFront);
 
     // i' joins H' to V; i joins H to V'.
-    Projection(hFoot, V);
-    Projection(H, vFoot);
-    PointMarks({V, vFoot, H, hFoot});
-    Projector(H, hFoot);
-    Projector(vFoot, V);
+    Projection(dc, hFoot, V);
+    Projection(dc, H, vFoot);
+    PointMarks(dc, {V, vFoot, H, hFoot});
+    Projector(dc, H, hFoot);
+    Projector(dc, vFoot, V);
 
-    TextPen();
-    Label({192, 86}, QStringLiteral("P`"));
-    Label({110, 277}, QStringLiteral("P"));
-    Label({38, 56}, QStringLiteral("Q`"));
-    Label({40, 214}, QStringLiteral("Q"));
-    Label({127, 140}, QStringLiteral("i`"));
-    Label({112, 206}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
-                        QStringLiteral("Paralelo a l.t.")});
+    TextPen(dc);
+    Label(dc, {192, 86}, QStringLiteral("P`"));
+    Label(dc, {110, 277}, QStringLiteral("P"));
+    Label(dc, {38, 56}, QStringLiteral("Q`"));
+    Label(dc, {40, 214}, QStringLiteral("Q"));
+    Label(dc, {127, 140}, QStringLiteral("i`"));
+    Label(dc, {112, 206}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
+             QStringLiteral("Paralelo a l.t.")});
 }
 
 // A vertically projecting plane P (palette 12) and an oblique plane Q (palette 10). All of P
 // projects onto its vertical trace, so i' lies on it, from P's ground-line point (H') to V.
-void Plate13()
+void Plate13(delgraph::DrawingContext &dc)
 {
     const WPoint pFoot{50, kGround};   // P's traces leave the ground line here
     const WPoint qFoot{184, kGround};  // Q's traces leave it here
@@ -173,38 +173,39 @@ void Plate13()
     const WPoint qFront = Along(qFoot, H, 1.15);  // 100 down over 134 across, about 37 degrees
 
     // 3-D view: P stands upright on its horizontal trace; Q shows in front of it, left of i.
-    Region(kPlaneRed, {OnV(pFoot), OnV(pTop), OffPlanes(pTop, pFoot, pFront, 1), OnH(pFront)});
+    Region(dc, kPlaneRed, {OnV(pFoot), OnV(pTop), OffPlanes(pTop, pFoot, pFront, 1), OnH(pFront)});
     const WPoint v3 = Meet(OnV(pFoot), OnV(pTop), OnV(qFoot), OnV(qTop));
     const WPoint h3 = Meet(OnH(pFoot), OnH(pFront), OnH(qFoot), OnH(qFront));
-    Region(kPlaneGreen, {h3, v3, OnV(qTop), OffPlanes(qTop, qFoot, qFront, 0.45), OnH(qFront)});
-    SpaceLine(h3, v3, {h3.x + 1, h3.y}, {v3.x + 1, v3.y});
+    Region(dc, kPlaneGreen, {h3, v3, OnV(qTop), OffPlanes(qTop, qFoot, qFront, 0.45), OnH(qFront)});
+    SpaceLine(dc, h3, v3, {h3.x + 1, h3.y}, {v3.x + 1, v3.y});
 
-    Trace(kPlaneRed, pFoot, pTop);
-    Trace(kPlaneRed, pFoot, pFront);
-    Trace(kPlaneGreen, qFoot, qTop);
-    Trace(kPlaneGreen, qFoot, qFront);
+    Trace(dc, kPlaneRed, pFoot, pTop);
+    Trace(dc, kPlaneRed, pFoot, pFront);
+    Trace(dc, kPlaneGreen, qFoot, qTop);
+    Trace(dc, kPlaneGreen, qFoot, qFront);
 
     // i' over P's vertical trace from H' up to V; i from H up to V'.
-    Projection(pFoot, V);
-    Projection(H, vFoot);
-    PointMarks({V, vFoot, pFoot, H});
-    Projector({V.x, kGround + 2}, V);
-    Projector(H, pFoot);
+    Projection(dc, pFoot, V);
+    Projection(dc, H, vFoot);
+    PointMarks(dc, {V, vFoot, pFoot, H});
+    Projector(dc, {V.x, kGround + 2}, V);
+    Projector(dc, H, pFoot);
 
-    SetPen(kText, 2, 1);  // texts in white; the plate ends on the projectors' dotted pen
-    Label({174, 58}, QStringLiteral("P`"));
-    Label({34, 240}, QStringLiteral("P"));
-    Label({40, 56}, QStringLiteral("Q`"));
-    Label({106, 249}, QStringLiteral("Q"));
-    Label({64, 140}, QStringLiteral("i`"));
-    Label({122, 190}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Plano Oblicuo con"),
-                        QStringLiteral("Proy. Vertical")});
+    SetPen(dc, kText, 2, 1);  // texts in white; the plate ends on the projectors' dotted pen
+    Label(dc, {174, 58}, QStringLiteral("P`"));
+    Label(dc, {34, 240}, QStringLiteral("P"));
+    Label(dc, {40, 56}, QStringLiteral("Q`"));
+    Label(dc, {106, 249}, QStringLiteral("Q"));
+    Label(dc, {64, 140}, QStringLiteral("i`"));
+    Label(dc, {122, 190}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de "), QStringLiteral("Plano Oblicuo con"),
+             QStringLiteral("Proy. Vertical")});
 }
 
 // An oblique plane P (palette 12) and a horizontally projecting plane Q (palette 10). All of Q
 // projects onto its horizontal trace, so i lies on it, from V' down to H.
-void Plate14()
+void Plate14(delgraph::DrawingContext &dc)
 {
     const WPoint pFoot{45, kGround};                         // P's traces leave the ground line here
     const WPoint qFoot{149, kGround};                        // Q's traces leave it here
@@ -222,40 +223,41 @@ void Plate14()
     // shows in front of Q beyond i, and again left of Q's front side, near its own foot.
     const WPoint qFront3{qFoot.x - 128, kGround + 60};
     const WPoint qSideLow = OnH(qFront3), qSideHigh = OffPlanes(qTop, qFoot, qFront3, 1);
-    Region(kPlaneGreen, {OnV(qFoot), OnV(qTop), qSideHigh, qSideLow});
+    Region(dc, kPlaneGreen, {OnV(qFoot), OnV(qTop), qSideHigh, qSideLow});
     const WPoint v3 = Meet(OnV(pFoot), OnV(pTop), OnV(qFoot), OnV(qTop));
     const WPoint h3 = Meet(OnH(pFoot), OnH(pFront), OnH(qFoot), qSideLow);
-    Region(kPlaneRed, {h3, v3, OnV(pTop), OffPlanes(pTop, pFoot, pFront, 0.5), OnH(pFront)});
-    Piece({Meet(OnV(pFoot), OnV(pTop), qSideLow, qSideHigh), OnV(pFoot),
-           Meet(OnH(pFoot), OnH(pFront), qSideLow, qSideHigh)});
-    SpaceLine(h3, v3, h3, v3);
+    Region(dc, kPlaneRed, {h3, v3, OnV(pTop), OffPlanes(pTop, pFoot, pFront, 0.5), OnH(pFront)});
+    Piece(dc, {Meet(OnV(pFoot), OnV(pTop), qSideLow, qSideHigh), OnV(pFoot),
+               Meet(OnH(pFoot), OnH(pFront), qSideLow, qSideHigh)});
+    SpaceLine(dc, h3, v3, h3, v3);
 
-    Trace(kPlaneRed, pFoot, pTop);
-    Trace(kPlaneRed, pFoot, pFront);
-    Trace(kPlaneGreen, qFoot, qTop);
-    Trace(kPlaneGreen, qFoot, qFront);
+    Trace(dc, kPlaneRed, pFoot, pTop);
+    Trace(dc, kPlaneRed, pFoot, pFront);
+    Trace(dc, kPlaneGreen, qFoot, qTop);
+    Trace(dc, kPlaneGreen, qFoot, qFront);
 
     // i over Q's horizontal trace from V' down to H; i' from V down to H'.
-    Projection(vFoot, H);
-    Projection(V, hFoot);
-    PointMarks({V, vFoot, H, hFoot});
-    Projector(vFoot, V);
-    Projector(H, hFoot);
+    Projection(dc, vFoot, H);
+    Projection(dc, V, hFoot);
+    PointMarks(dc, {V, vFoot, H, hFoot});
+    Projector(dc, vFoot, V);
+    Projector(dc, H, hFoot);
 
-    SetPen(kText, 2, 1);  // texts in white; the plate ends on the projectors' dotted pen
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
-                        QStringLiteral("Proy. Horizontal")});
-    Label({100, 90}, QStringLiteral("P`"));
-    Label({113, 292}, QStringLiteral("P"));
-    Label({118, 222}, QStringLiteral("Q=i"));
-    Label({155, 100}, QStringLiteral("Q`"));
-    Label({122, 132}, QStringLiteral("i`"));
+    SetPen(dc, kText, 2, 1);  // texts in white; the plate ends on the projectors' dotted pen
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
+             QStringLiteral("Proy. Horizontal")});
+    Label(dc, {100, 90}, QStringLiteral("P`"));
+    Label(dc, {113, 292}, QStringLiteral("P"));
+    Label(dc, {118, 222}, QStringLiteral("Q=i"));
+    Label(dc, {155, 100}, QStringLiteral("Q`"));
+    Label(dc, {122, 132}, QStringLiteral("i`"));
 }
 
 // An oblique plane P (palette 12) and a horizontal plane Q (palette 10), 49 units up. i is a
 // horizontal line of P: i' lies on Q's vertical trace and i runs parallel to P's horizontal
 // trace.
-void Plate15()
+void Plate15(delgraph::DrawingContext &dc)
 {
     const WPoint pFoot{58, kGround};  // P's traces leave the ground line here at 45 degrees
     const int qHeight = 49;
@@ -272,47 +274,49 @@ void Plate15()
     const double qDepth = 60, pCut = 80;
     const WPoint qBackLeft = OnV({qLeft, V.y}), qBackRight = OnV({qRight, V.y});
     const WPoint qFrontLeft = View(qLeft, qDepth, qHeight);
-    Region(kPlaneGreen, {qBackLeft, qBackRight, View(qRight, qDepth, qHeight), qFrontLeft});
+    Region(dc, kPlaneGreen, {qBackLeft, qBackRight, View(qRight, qDepth, qHeight), qFrontLeft});
     const WPoint v3 = Meet(OnV(pFoot), OnV(pTop), qBackLeft, qBackRight);
     const double iX = V.x + qDepth;  // i runs from V parallel to P's horizontal trace
     const WPoint iLeave = View(iX, qDepth, qHeight);
     const double up = double(kGround - pTop.y) / qHeight;
     const WPoint pFar =
         View(pFoot.x + pCut + up * (iX - pFoot.x - pCut), pCut + up * (qDepth - pCut), kGround - pTop.y);
-    Region(kPlaneRed, {v3, OnV(pTop), pFar, iLeave});
-    Region(kPlaneRed, {OnV(pFoot), Meet(OnV(pFoot), v3, qBackLeft, qFrontLeft), qFrontLeft, iLeave,
-                       View(pFoot.x + pCut, pCut, 0)});
+    Region(dc, kPlaneRed, {v3, OnV(pTop), pFar, iLeave});
+    Region(dc, kPlaneRed,
+           {OnV(pFoot), Meet(OnV(pFoot), v3, qBackLeft, qFrontLeft), qFrontLeft, iLeave,
+            View(pFoot.x + pCut, pCut, 0)});
 
-    Trace(kPlaneRed, pFoot, pTop);
-    Trace(kPlaneRed, pFoot, pFront);
+    Trace(dc, kPlaneRed, pFoot, pTop);
+    Trace(dc, kPlaneRed, pFoot, pFront);
 
     // The intersection line in the colour of P, the plane it runs along.
-    SetPen(kPlaneRed, 0, 3);
-    delgraph::WorldLine(v3.x, v3.y, iLeave.x, iLeave.y, kPlaneRed);
-    SetPen(kYellow, 0, 1);
-    delgraph::WorldLine(v3.x, v3.y - 1, iLeave.x, iLeave.y - 1, kYellow);
+    SetPen(dc, kPlaneRed, 0, 3);
+    dc.WorldLine(v3.x, v3.y, iLeave.x, iLeave.y, kPlaneRed);
+    SetPen(dc, kYellow, 0, 1);
+    dc.WorldLine(v3.x, v3.y - 1, iLeave.x, iLeave.y - 1, kYellow);
 
-    Trace(kPlaneGreen, {qLeft, V.y}, {qRight, V.y});
+    Trace(dc, kPlaneGreen, {qLeft, V.y}, {qRight, V.y});
 
     // i' over Q's vertical trace from V; i from under V, parallel to P's horizontal trace.
-    Projection(V, iEnd);
-    Projection(iTop, iLow);
-    PointMarks({V, iTop, iEnd, iLow});
-    Projector(iTop, V);
-    Projector(iLow, iEnd);
+    Projection(dc, V, iEnd);
+    Projection(dc, iTop, iLow);
+    PointMarks(dc, {V, iTop, iEnd, iLow});
+    Projector(dc, iTop, V);
+    Projector(dc, iLow, iEnd);
 
-    TextPen();
-    Label({118, 82}, QStringLiteral("P`"));
-    Label({54, 198}, QStringLiteral("P"));
-    Label({132, 116}, QStringLiteral("Q`=i`"));
-    Label({148, 210}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Intersección de "), QStringLiteral("Horizontal con"),
-                        QStringLiteral("Plano Oblicuo")});
+    TextPen(dc);
+    Label(dc, {118, 82}, QStringLiteral("P`"));
+    Label(dc, {54, 198}, QStringLiteral("P"));
+    Label(dc, {132, 116}, QStringLiteral("Q`=i`"));
+    Label(dc, {148, 210}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Intersección de "), QStringLiteral("Horizontal con"),
+             QStringLiteral("Plano Oblicuo")});
 }
 
 // An oblique plane P (palette 12) and a frontal plane Q (palette 10), 49 units forward. i is a
 // frontal line of P: i lies on Q's horizontal trace and i' runs parallel to P's vertical trace.
-void Plate16()
+void Plate16(delgraph::DrawingContext &dc)
 {
     const WPoint pFoot{57, kGround};  // P's traces leave the ground line here at 45 degrees
     const int qDepth = 49;
@@ -326,36 +330,37 @@ void Plate16()
     // 3-D view: Q stands upright over its horizontal trace, in front of P left of i; its top
     // side is level, 100 up where it meets i.
     const int qTall = 100;
-    Region(kPlaneRed, {OnV(pFoot), OnV(pTop), OffPlanes(pTop, pFoot, pFront, 0.5), OnH(pFront)});
+    Region(dc, kPlaneRed, {OnV(pFoot), OnV(pTop), OffPlanes(pTop, pFoot, pFront, 0.5), OnH(pFront)});
     const WPoint qLow = OnH({qLeft, H.y});
     const WPoint h3 = Meet(OnH(pFoot), OnH(pFront), qLow, OnH({qRight, H.y}));
     const WPoint iHigh = View(H.x + qTall, qDepth, qTall);  // i rises in P at 45 degrees
-    Region(kPlaneGreen, {qLow, {qLow.x, iHigh.y}, iHigh, h3});
-    SpaceLine(h3, iHigh, {h3.x + 1, h3.y}, {iHigh.x + 1, iHigh.y});
+    Region(dc, kPlaneGreen, {qLow, {qLow.x, iHigh.y}, iHigh, h3});
+    SpaceLine(dc, h3, iHigh, {h3.x + 1, h3.y}, {iHigh.x + 1, iHigh.y});
 
-    Trace(kPlaneRed, pFoot, pTop);
-    Trace(kPlaneRed, pFoot, pFront);
-    Trace(kPlaneGreen, {qLeft, H.y}, {qRight, H.y});
+    Trace(dc, kPlaneRed, pFoot, pTop);
+    Trace(dc, kPlaneRed, pFoot, pFront);
+    Trace(dc, kPlaneGreen, {qLeft, H.y}, {qRight, H.y});
 
     // i over Q's horizontal trace from H; i' from H', parallel to P's vertical trace.
-    Projection(H, iEnd);
-    Projection(hFoot, iTop);
-    PointMarks({hFoot, H, iEnd, iTop});
-    Projector(H, hFoot);
-    Projector(iEnd, iTop);
+    Projection(dc, H, iEnd);
+    Projection(dc, hFoot, iTop);
+    PointMarks(dc, {hFoot, H, iEnd, iTop});
+    Projector(dc, H, hFoot);
+    Projector(dc, iEnd, iTop);
 
-    TextPen();
-    Label({110, 100}, QStringLiteral("P`"));
-    Label({138, 122}, QStringLiteral("i`"));
-    Label({144, 216}, QStringLiteral("i"));
-    Label({180, 288}, QStringLiteral("P"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "),
-                        QStringLiteral("con Frontal")});
+    TextPen(dc);
+    Label(dc, {110, 100}, QStringLiteral("P`"));
+    Label(dc, {138, 122}, QStringLiteral("i`"));
+    Label(dc, {144, 216}, QStringLiteral("i"));
+    Label(dc, {180, 288}, QStringLiteral("P"));
+    Caption(
+        dc, {25, 356},
+        {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "), QStringLiteral("con Frontal")});
 }
 
 // An oblique plane P (palette 12) and a profile plane Q (palette 10). Q's traces lie on one
 // line perpendicular to the ground line, and so do both projections of i, from V to H.
-void Plate17()
+void Plate17(delgraph::DrawingContext &dc)
 {
     const WPoint pFoot{45, kGround};  // P's traces leave the ground line here at 45 degrees
     const WPoint qFoot{133, kGround};
@@ -365,33 +370,34 @@ void Plate17()
     const WPoint pTop{pFoot.x + 125, kGround - 125}, pFront{pFoot.x + 130, kGround + 130};
 
     // 3-D view: Q stands across both projection planes; it shows in front of P beyond i.
-    Region(kPlaneRed, {OnV(pFoot), OnV(pTop), OffPlanes(pTop, pFoot, pFront, 0.5), OnH(pFront)});
+    Region(dc, kPlaneRed, {OnV(pFoot), OnV(pTop), OffPlanes(pTop, pFoot, pFront, 0.5), OnH(pFront)});
     const WPoint v3 = Meet(OnV(pFoot), OnV(pTop), OnV(qFoot), OnV(qTop));
     const WPoint h3 = Meet(OnH(pFoot), OnH(pFront), OnH(qFoot), OnH(qBottom));
-    Region(kPlaneGreen, {v3, OnV(qTop), OffPlanes(qTop, qFoot, qBottom, 1), OnH(qBottom), h3});
-    SpaceLine(v3, h3, {v3.x + 1, v3.y}, {h3.x + 1, h3.y});
+    Region(dc, kPlaneGreen, {v3, OnV(qTop), OffPlanes(qTop, qFoot, qBottom, 1), OnH(qBottom), h3});
+    SpaceLine(dc, v3, h3, {v3.x + 1, v3.y}, {h3.x + 1, h3.y});
 
-    Trace(kPlaneRed, pFoot, pTop);
-    Trace(kPlaneRed, pFoot, pFront);
-    Trace(kPlaneGreen, qTop, qBottom);
+    Trace(dc, kPlaneRed, pFoot, pTop);
+    Trace(dc, kPlaneRed, pFoot, pFront);
+    Trace(dc, kPlaneGreen, qTop, qBottom);
 
     // Both projections of i on Q's line, from V down to H; a projector would lie on it too.
-    Projection(V, H);
-    PointMarks({V, qFoot, H});
+    Projection(dc, V, H);
+    PointMarks(dc, {V, qFoot, H});
 
-    TextPen();
-    Label({85, 110}, QStringLiteral("P`"));
-    Label({96, 252}, QStringLiteral("P"));
-    Label({58, 76}, QStringLiteral("Q=Q`=i=i`"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
-                        QStringLiteral("Plano de Perfil")});
+    TextPen(dc);
+    Label(dc, {85, 110}, QStringLiteral("P`"));
+    Label(dc, {96, 252}, QStringLiteral("P"));
+    Label(dc, {58, 76}, QStringLiteral("Q=Q`=i=i`"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
+             QStringLiteral("Plano de Perfil")});
 }
 
 // An oblique plane P (palette 10) and a plane Q through the ground line (palette 12), fixed by
 // its point a. i passes through P's ground-line point, which lies in both planes. A second
 // point b: h, the horizontal line of P at a's height, meets the line of Q through a parallel to
 // the ground line.
-void Plate18()
+void Plate18(delgraph::DrawingContext &dc)
 {
     const WPoint pFoot{62, kGround};  // P's traces leave the ground line here at 45 degrees
     const int qLeft = 39, qRight = 191;
@@ -412,52 +418,54 @@ void Plate18()
     const double qLeft3 = 30, qRight3 = 220;
     const double slope = 1 + qUp3 / qFront3;
     const WPoint qHighLeft = View(qLeft3, qFront3, qUp3), qHighRight = View(qRight3, qFront3, qUp3);
-    Region(kPlaneRed, {View(qLeft3, 0, 0), View(qRight3, 0, 0), qHighRight, qHighLeft});
+    Region(dc, kPlaneRed, {View(qLeft3, 0, 0), View(qRight3, 0, 0), qHighRight, qHighLeft});
     const WPoint top = View(pFoot.x + slope * qFront3, qFront3, qUp3);  // i leaves Q here
-    Region(kPlaneGreen, {OnV(pFoot), top, Meet(OnV(pFoot), OnV(pTop), qHighLeft, qHighRight), OnV(pTop),
-                         OffPlanes(pTop, pFoot, pFront, 0.45), OnH(pFront)});
-    SetPen(kLineWhite, 0, 3);
-    delgraph::WorldLine(OnV(pFoot).x, OnV(pFoot).y, top.x, top.y, kLineWhite);
+    Region(dc, kPlaneGreen,
+           {OnV(pFoot), top, Meet(OnV(pFoot), OnV(pTop), qHighLeft, qHighRight), OnV(pTop),
+            OffPlanes(pTop, pFoot, pFront, 0.45), OnH(pFront)});
+    SetPen(dc, kLineWhite, 0, 3);
+    dc.WorldLine(OnV(pFoot).x, OnV(pFoot).y, top.x, top.y, kLineWhite);
 
-    Trace(kPlaneRed, {qLeft, kGround}, {qRight, kGround});
-    Trace(kPlaneGreen, pFoot, pTop);
-    Trace(kPlaneGreen, pFoot, pFront);
+    Trace(dc, kPlaneRed, {qLeft, kGround}, {qRight, kGround});
+    Trace(dc, kPlaneGreen, pFoot, pTop);
+    Trace(dc, kPlaneGreen, pFoot, pFront);
 
-    SetPen(kPlaneRed, 0, 1);
-    PointMark(a1);
-    PointMark(a);
+    SetPen(dc, kPlaneRed, 0, 1);
+    PointMark(dc, a1);
+    PointMark(dc, a);
 
     // The construction, in grey: in the 3-D view the line of Q through a, from the left, and h,
     // from the lower right, meet on i.
     const double b3x = pFoot.x + slope * a3Depth;
     const WPoint b3 = View(b3x, a3Depth, a3Height);
-    AuxLine(View(qLeft3 + 10, a3Depth, a3Height), b3);
-    AuxLine(View(b3x + 45, a3Depth + 45, a3Height), b3);
-    AuxLine({a1.x + 3, a1.y}, {lineEnd, a1.y});
-    AuxLine({a.x + 3, a.y}, {lineEnd + 1, a.y});
-    AuxLine(hFoot, Along(hFoot, b, 1.2));
-    AuxLine({lineEnd - 8, a1.y}, {pieceEnd - 1, a1.y});
-    AuxLine({lineEnd - 8, a.y}, {pieceEnd + 1, a.y});
-    SetPen(kAuxGrey, 0, 1);
-    for (const WPoint &p : {hV, hFoot, b, b1}) PointMark(p);
-    AuxLine({hV.x, kGround - 2}, hV, kAuxGrey, 2);
-    AuxLine(a, a1, kAuxGrey, 2);
-    AuxLine(b, b1, kAuxGrey, 2);
+    AuxLine(dc, View(qLeft3 + 10, a3Depth, a3Height), b3);
+    AuxLine(dc, View(b3x + 45, a3Depth + 45, a3Height), b3);
+    AuxLine(dc, {a1.x + 3, a1.y}, {lineEnd, a1.y});
+    AuxLine(dc, {a.x + 3, a.y}, {lineEnd + 1, a.y});
+    AuxLine(dc, hFoot, Along(hFoot, b, 1.2));
+    AuxLine(dc, {lineEnd - 8, a1.y}, {pieceEnd - 1, a1.y});
+    AuxLine(dc, {lineEnd - 8, a.y}, {pieceEnd + 1, a.y});
+    SetPen(dc, kAuxGrey, 0, 1);
+    for (const WPoint &p : {hV, hFoot, b, b1}) PointMark(dc, p);
+    AuxLine(dc, {hV.x, kGround - 2}, hV, kAuxGrey, 2);
+    AuxLine(dc, a, a1, kAuxGrey, 2);
+    AuxLine(dc, b, b1, kAuxGrey, 2);
 
     // i' from P's foot to b', i from P's foot to b.
-    Projection(pFoot, b1);
-    Projection(pFoot, b);
+    Projection(dc, pFoot, b1);
+    Projection(dc, pFoot, b);
 
-    TextPen();
-    Label({155, 58}, QStringLiteral("P`"));
-    Label({198, 306}, QStringLiteral("P"));
-    Label({140, 166}, QStringLiteral("Q=Q`"));
-    Label({38, 114}, QStringLiteral("a`"));
-    Label({40, 242}, QStringLiteral("a"));
-    Label({126, 136}, QStringLiteral("i`"));
-    Label({98, 192}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p. que pasa por "),
-                        QStringLiteral("l.t. con oblicuo")});
+    TextPen(dc);
+    Label(dc, {155, 58}, QStringLiteral("P`"));
+    Label(dc, {198, 306}, QStringLiteral("P"));
+    Label(dc, {140, 166}, QStringLiteral("Q=Q`"));
+    Label(dc, {38, 114}, QStringLiteral("a`"));
+    Label(dc, {40, 242}, QStringLiteral("a"));
+    Label(dc, {126, 136}, QStringLiteral("i`"));
+    Label(dc, {98, 192}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("p. que pasa por "),
+             QStringLiteral("l.t. con oblicuo")});
 }
 
 }  // namespace plates

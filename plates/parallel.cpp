@@ -10,8 +10,6 @@
 // set out over the two projection planes of the background picture.
 #include <cmath>
 
-#include "delgraph/delgraph.h"
-#include "delgraph/worldwin.h"
 #include "plates/elements.h"
 #include "plates/plates.h"
 
@@ -66,26 +64,27 @@ int Round(double v)
 // The ends of i's projections, running from x `left` to `right`: i' `high` above the ground
 // line and i `deep` below it. Each end is marked, and the ends straight over each other are
 // joined by a projector.
-void MarkEndsOfI(int left, int right, int high, int deep)
+void MarkEndsOfI(delgraph::DrawingContext &dc, int left, int right, int high, int deep)
 {
     PointMarks(
+        dc,
         {{left, kGround - high}, {right, kGround - high}, {left, kGround + deep}, {right, kGround + deep}});
-    Projector({left, kGround - high}, {left, kGround + deep});
-    Projector({right, kGround - high}, {right, kGround + deep});
+    Projector(dc, {left, kGround - high}, {left, kGround + deep});
+    Projector(dc, {right, kGround - high}, {right, kGround + deep});
 }
 
 // A wide line in any palette, solid.
-void Wide(int colour, WPoint a, WPoint b)
+void Wide(delgraph::DrawingContext &dc, int colour, WPoint a, WPoint b)
 {
-    SetPen(colour, 0, 3);
-    delgraph::WorldLine(a.x, a.y, b.x, b.y, colour);
+    SetPen(dc, colour, 0, 3);
+    dc.WorldLine(a.x, a.y, b.x, b.y, colour);
 }
 
 }  // namespace
 
 // Two planes parallel to the ground line: P (palette 12) high and shallow, Q (palette 10) low
 // and deep. Their traces never cross, so a profile view on the line x = prof finds i.
-void Plate22()
+void Plate22(delgraph::DrawingContext &dc)
 {
     const int pHigh = 89, pDeep = 47;  // P's traces above and below the ground line
     const int qHigh = 41, qDeep = 99;  // Q's: nearer the ground line above, farther below
@@ -106,52 +105,53 @@ void Plate22()
     const WPoint pTopL = Space(pL, 0, pHigh), pFootL = Space(pL, pDeep, 0);
     const WPoint qTopL = Space(qL, 0, qHigh), qTopR = Space(end, 0, qHigh);
     const WPoint iL = Space(pL, iDeepExact, iHighExact), iR = Space(end, iDeepExact, iHighExact);
-    Region(kPlaneRed, {pTopL, Space(end, 0, pHigh), Space(end, pDeep, 0), pFootL});
-    Region(kPlaneGreen,
+    Region(dc, kPlaneRed, {pTopL, Space(end, 0, pHigh), Space(end, pDeep, 0), pFootL});
+    Region(dc, kPlaneGreen,
            {qTopL, Space(qL, qDeep, 0), Space(end, qDeep, 0), iR, iL, Meet(pTopL, pFootL, qTopL, qTopR)});
-    SpaceLine(iR, iL, iR, Toward(iL, iR, 3));
+    SpaceLine(dc, iR, iL, iR, Toward(iL, iR, 3));
 
-    Trace(kPlaneRed, {left, kGround - pHigh}, {right, kGround - pHigh});
-    Trace(kPlaneRed, {left, kGround + pDeep}, {right, kGround + pDeep});
-    Trace(kPlaneGreen, {left, kGround - qHigh}, {right, kGround - qHigh});
-    Trace(kPlaneGreen, {left, kGround + qDeep}, {right, kGround + qDeep});
+    Trace(dc, kPlaneRed, {left, kGround - pHigh}, {right, kGround - pHigh});
+    Trace(dc, kPlaneRed, {left, kGround + pDeep}, {right, kGround + pDeep});
+    Trace(dc, kPlaneGreen, {left, kGround - qHigh}, {right, kGround - qHigh});
+    Trace(dc, kPlaneGreen, {left, kGround + qDeep}, {right, kGround + qDeep});
 
     // Profile view: the arcs carry the depths of the horizontal traces over to the ground line.
-    AuxLine({prof, kGround - pHigh - 12}, {prof, kGround + qDeep + 10}, kConstruction1);
-    Arc({prof, kGround}, pDeep, kConstruction1);
-    Arc({prof, kGround}, qDeep, kConstruction1);
-    Trace(kPlaneRed, {prof + pDeep, kGround}, {prof, kGround - pHigh});
-    Trace(kPlaneGreen, {prof + qDeep, kGround}, {prof, kGround - qHigh});
-    PointMarks({profileI, profileFoot, profileLevel});
-    Projector(profileI, profileFoot);
-    AuxLine(profileI, profileLevel, kYellow, 2, 1);
+    AuxLine(dc, {prof, kGround - pHigh - 12}, {prof, kGround + qDeep + 10}, kConstruction1);
+    Arc(dc, {prof, kGround}, pDeep, kConstruction1);
+    Arc(dc, {prof, kGround}, qDeep, kConstruction1);
+    Trace(dc, kPlaneRed, {prof + pDeep, kGround}, {prof, kGround - pHigh});
+    Trace(dc, kPlaneGreen, {prof + qDeep, kGround}, {prof, kGround - qHigh});
+    PointMarks(dc, {profileI, profileFoot, profileLevel});
+    Projector(dc, profileI, profileFoot);
+    AuxLine(dc, profileI, profileLevel, kYellow, 2, 1);
     // ... and the depth of i back onto the profile line.
-    Arc({prof, kGround}, iDeep, kConstruction1);
+    Arc(dc, {prof, kGround}, iDeep, kConstruction1);
 
     // i' at the height of the profile point, broken where the dotted line runs; i at its depth.
-    Projection({iLeft, kGround - iHigh}, profileLevel);
-    Projection({profileI.x + 5, kGround - iHigh}, {iRight, kGround - iHigh});
-    Projection({iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-    MarkEndsOfI(iLeft, iRight, iHigh, iDeep);
+    Projection(dc, {iLeft, kGround - iHigh}, profileLevel);
+    Projection(dc, {profileI.x + 5, kGround - iHigh}, {iRight, kGround - iHigh});
+    Projection(dc, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
+    MarkEndsOfI(dc, iLeft, iRight, iHigh, iDeep);
 
-    TextPen();
-    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label({20, kGround - qHigh - 18}, QStringLiteral("Q`"));
-    Label({20, kGround + qDeep + 2}, QStringLiteral("Q"));
-    Label({36, kGround - iHigh + 2}, QStringLiteral("i`"));
-    Label({36, kGround + iDeep - 18}, QStringLiteral("i"));
-    Label({prof + qDeep + 3, kGround - 17}, QStringLiteral("Q\""));
-    Label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P\""));
-    Label({prof + 20, profileI.y + 3}, QStringLiteral("i\""));
-    Caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
-                        QStringLiteral("Paralelo a l.t.")});
+    TextPen(dc);
+    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label(dc, {20, kGround - qHigh - 18}, QStringLiteral("Q`"));
+    Label(dc, {20, kGround + qDeep + 2}, QStringLiteral("Q"));
+    Label(dc, {36, kGround - iHigh + 2}, QStringLiteral("i`"));
+    Label(dc, {36, kGround + iDeep - 18}, QStringLiteral("i"));
+    Label(dc, {prof + qDeep + 3, kGround - 17}, QStringLiteral("Q\""));
+    Label(dc, {prof + 4, kGround - pHigh - 18}, QStringLiteral("P\""));
+    Label(dc, {prof + 20, profileI.y + 3}, QStringLiteral("i\""));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
+             QStringLiteral("Paralelo a l.t.")});
 }
 
 // A vertically projecting plane P (palette 12) and a plane Q parallel to the ground line
 // (palette 10). P's vertical trace rises at 45 degrees from x0 and its horizontal trace drops
 // straight down from there; i' lies on P's vertical trace.
-void Plate23()
+void Plate23(delgraph::DrawingContext &dc)
 {
     const int x0 = 50;                            // P's traces leave the ground line here
     const int qHigh = 80, qDeep = 85;             // Q's traces above and below the ground line
@@ -166,38 +166,39 @@ void Plate23()
     const WPoint pFront = Space(a0, pOut, 0), pFrontTop = Space(a0 + pRise, pOut, pRise);
     const WPoint hi = Space(a0, qDeep, 0), vi = Space(a0 + qHigh, 0, qHigh);
     const WPoint qFrontR = Space(qR, qDeep, 0), qTopR = Space(qR, 0, qHigh);
-    Region(kPlaneRed, {Space(a0, 0, 0), Space(a0 + pRise, 0, pRise), pFrontTop, pFront});
-    Region(kPlaneGreen, {Space(qL, 0, qHigh), Space(qL, qDeep, 0), hi, vi});
-    Region(kPlaneGreen,
+    Region(dc, kPlaneRed, {Space(a0, 0, 0), Space(a0 + pRise, 0, pRise), pFrontTop, pFront});
+    Region(dc, kPlaneGreen, {Space(qL, 0, qHigh), Space(qL, qDeep, 0), hi, vi});
+    Region(dc, kPlaneGreen,
            {Meet(pFront, pFrontTop, hi, qFrontR), qFrontR, Meet(pFront, pFrontTop, qFrontR, qTopR)});
-    SpaceLine(hi, vi, hi, vi);
+    SpaceLine(dc, hi, vi, hi, vi);
 
-    Trace(kPlaneRed, hFoot, {x0 + pLength, kGround - pLength});
-    Trace(kPlaneRed, hFoot, {x0, kGround + pLength});
-    Trace(kPlaneGreen, {18, kGround - qHigh}, {214, kGround - qHigh});
-    Trace(kPlaneGreen, {18, kGround + qDeep}, {214, kGround + qDeep});
+    Trace(dc, kPlaneRed, hFoot, {x0 + pLength, kGround - pLength});
+    Trace(dc, kPlaneRed, hFoot, {x0, kGround + pLength});
+    Trace(dc, kPlaneGreen, {18, kGround - qHigh}, {214, kGround - qHigh});
+    Trace(dc, kPlaneGreen, {18, kGround + qDeep}, {214, kGround + qDeep});
 
     // i' over P's vertical trace, from its foot to V; i from H to V's foot.
-    Projection({hFoot.x + 1, hFoot.y - 1}, V);
-    Projection(H, vFoot);
-    PointMarks({V, vFoot, H, hFoot});
-    Projector(vFoot, V);
-    Projector(H, hFoot);
+    Projection(dc, {hFoot.x + 1, hFoot.y - 1}, V);
+    Projection(dc, H, vFoot);
+    PointMarks(dc, {V, vFoot, H, hFoot});
+    Projector(dc, vFoot, V);
+    Projector(dc, H, hFoot);
 
-    TextPen();
-    Label({60, 122}, QStringLiteral("P`=i`"));
-    Label({36, 280}, QStringLiteral("P"));
-    Label({95, 230}, QStringLiteral("i"));
-    Label({190, kGround - qHigh - 18}, QStringLiteral("Q`"));
-    Label({190, kGround + qDeep + 2}, QStringLiteral("Q"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
-                        QStringLiteral("Paralelo a l.t.")});
+    TextPen(dc);
+    Label(dc, {60, 122}, QStringLiteral("P`=i`"));
+    Label(dc, {36, 280}, QStringLiteral("P"));
+    Label(dc, {95, 230}, QStringLiteral("i"));
+    Label(dc, {190, kGround - qHigh - 18}, QStringLiteral("Q`"));
+    Label(dc, {190, kGround + qDeep + 2}, QStringLiteral("Q"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
+             QStringLiteral("Paralelo a l.t.")});
 }
 
 // A horizontally projecting plane P (palette 10) and a plane Q parallel to the ground line
 // (palette 12). P's horizontal trace falls at 45 degrees from x0 and its vertical trace rises
 // straight up from there; i lies on P's horizontal trace.
-void Plate24()
+void Plate24(delgraph::DrawingContext &dc)
 {
     const int x0 = 60;                 // P's traces leave the ground line here
     const int qHigh = 79, qDeep = 82;  // Q's traces above and below the ground line
@@ -210,38 +211,39 @@ void Plate24()
     // starts at the wall's foot. P shows above Q and, by the vertical plane, below Q's end.
     const double a0 = 50, pTop = 120, pRun = 115, qR = 200;
     const WPoint foot = Space(a0, 0, 0), vi = Space(a0, 0, qHigh), hi = Space(a0 + qDeep, qDeep, 0);
-    Region(kPlaneRed, {vi, Space(qR, 0, qHigh), Space(qR, qDeep, 0), Space(a0, qDeep, 0)});
-    Region(kPlaneGreen,
+    Region(dc, kPlaneRed, {vi, Space(qR, 0, qHigh), Space(qR, qDeep, 0), Space(a0, qDeep, 0)});
+    Region(dc, kPlaneGreen,
            {Space(a0, 0, pTop), Space(a0 + pRun, pRun, pTop), Space(a0 + pRun, pRun, 0), hi, vi});
-    Region(kPlaneGreen, {foot, vi, Meet(foot, hi, vi, Space(a0, qDeep, 0))});
-    SpaceLine(hi, vi, hi, vi);
+    Region(dc, kPlaneGreen, {foot, vi, Meet(foot, hi, vi, Space(a0, qDeep, 0))});
+    SpaceLine(dc, hi, vi, hi, vi);
 
-    Trace(kPlaneRed, {18, kGround - qHigh}, {214, kGround - qHigh});
-    Trace(kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
-    Trace(kPlaneGreen, vFoot, {x0, kGround - pLength});
-    Trace(kPlaneGreen, vFoot, {x0 + pLength, kGround + pLength});
+    Trace(dc, kPlaneRed, {18, kGround - qHigh}, {214, kGround - qHigh});
+    Trace(dc, kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
+    Trace(dc, kPlaneGreen, vFoot, {x0, kGround - pLength});
+    Trace(dc, kPlaneGreen, vFoot, {x0 + pLength, kGround + pLength});
 
     // i' from H's foot to V; i over P's horizontal trace, from its foot to H.
-    Projection(hFoot, V);
-    Projection({vFoot.x + 1, vFoot.y + 1}, H);
-    PointMarks({hFoot, H, V, vFoot});
-    Projector(vFoot, V);
-    Projector(H, hFoot);
+    Projection(dc, hFoot, V);
+    Projection(dc, {vFoot.x + 1, vFoot.y + 1}, H);
+    PointMarks(dc, {hFoot, H, V, vFoot});
+    Projector(dc, vFoot, V);
+    Projector(dc, H, hFoot);
 
-    TextPen();
-    Label({42, 84}, QStringLiteral("P`"));
-    Label({130, 282}, QStringLiteral("P=i"));
-    Label({190, kGround - qHigh - 18}, QStringLiteral("Q`"));
-    Label({190, kGround + qDeep + 2}, QStringLiteral("Q"));
-    Label({108, 136}, QStringLiteral("i`"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
-                        QStringLiteral("y Paralelo a l.t.")});
+    TextPen(dc);
+    Label(dc, {42, 84}, QStringLiteral("P`"));
+    Label(dc, {130, 282}, QStringLiteral("P=i"));
+    Label(dc, {190, kGround - qHigh - 18}, QStringLiteral("Q`"));
+    Label(dc, {190, kGround + qDeep + 2}, QStringLiteral("Q"));
+    Label(dc, {108, 136}, QStringLiteral("i`"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
+             QStringLiteral("y Paralelo a l.t.")});
 }
 
 // A plane P parallel to the ground line (region 10, traces 11) and a horizontal plane Q
 // (region 12, trace 13). i lies in Q, at Q's height, and in P, at the depth where P is as
 // high as Q: i' lies on Q's trace and i is parallel to the ground line below.
-void Plate25()
+void Plate25(delgraph::DrawingContext &dc)
 {
     const int pHigh = 94, pDeep = 88;  // P's traces above and below the ground line
     const int qHigh = 42;              // Q's only trace
@@ -255,40 +257,42 @@ void Plate25()
     const WPoint pTopL = Space(pL, 0, pHigh), pFootL = Space(pL, pDeep, 0);
     const WPoint qBackL = Space(qL, 0, qHigh);
     const WPoint iL = Space(pL, iDeepExact, qHigh), iR = Space(end, iDeepExact, qHigh);
-    SetPen(kPlaneGreen, 0, 3);
-    Region(kPlaneGreen, {pTopL, Space(end, 0, pHigh), Space(end, pDeep, 0), pFootL});
-    Region(kPlaneRed, {qBackL, Space(qL, qOut, qHigh), Space(end, qOut, qHigh), iR, iL,
-                       Meet(pTopL, pFootL, qBackL, Space(end, 0, qHigh))});
-    Wide(kPlaneRed, iR, iL);
-    SetPen(kYellow, 0, 1);
-    delgraph::WorldLine(iR.x, iR.y, iL.x, iL.y, kYellow);
+    SetPen(dc, kPlaneGreen, 0, 3);
+    Region(dc, kPlaneGreen, {pTopL, Space(end, 0, pHigh), Space(end, pDeep, 0), pFootL});
+    Region(dc, kPlaneRed,
+           {qBackL, Space(qL, qOut, qHigh), Space(end, qOut, qHigh), iR, iL,
+            Meet(pTopL, pFootL, qBackL, Space(end, 0, qHigh))});
+    Wide(dc, kPlaneRed, iR, iL);
+    SetPen(dc, kYellow, 0, 1);
+    dc.WorldLine(iR.x, iR.y, iL.x, iL.y, kYellow);
 
-    Wide(kLineWhite, {18, kGround - qHigh}, {214, kGround - qHigh});
-    Wide(kLightCyan, {18, kGround - pHigh}, {214, kGround - pHigh});
-    Wide(kLightCyan, {18, kGround + pDeep}, {214, kGround + pDeep});
-    Wide(kPlaneRed, {iLeft, kGround - qHigh}, {iRight, kGround - qHigh});
-    Wide(kPlaneRed, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-    Projector({iLeft, kGround - qHigh}, {iLeft, kGround + iDeep});
-    Projector({iRight, kGround - qHigh}, {iRight, kGround + iDeep});
+    Wide(dc, kLineWhite, {18, kGround - qHigh}, {214, kGround - qHigh});
+    Wide(dc, kLightCyan, {18, kGround - pHigh}, {214, kGround - pHigh});
+    Wide(dc, kLightCyan, {18, kGround + pDeep}, {214, kGround + pDeep});
+    Wide(dc, kPlaneRed, {iLeft, kGround - qHigh}, {iRight, kGround - qHigh});
+    Wide(dc, kPlaneRed, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
+    Projector(dc, {iLeft, kGround - qHigh}, {iLeft, kGround + iDeep});
+    Projector(dc, {iRight, kGround - qHigh}, {iRight, kGround + iDeep});
     // The marks keep the projectors' dotted pen.
-    PointMark({iLeft, kGround - qHigh});
-    PointMark({iRight, kGround - qHigh});
-    PointMark({iLeft, kGround + iDeep});
-    PointMark({iRight, kGround + iDeep});
+    PointMark(dc, {iLeft, kGround - qHigh});
+    PointMark(dc, {iRight, kGround - qHigh});
+    PointMark(dc, {iLeft, kGround + iDeep});
+    PointMark(dc, {iRight, kGround + iDeep});
 
-    delgraph::SetDrawColor(kText);  // white texts; the dotted pen stays
-    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label({60, kGround - qHigh - 18}, QStringLiteral("Q`=i`"));
-    Label({60, kGround + iDeep - 18}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Intersección de"), QStringLiteral("Horizontal con "),
-                        QStringLiteral("Paralelo a L.T.")});
+    dc.SetDrawColor(kText);  // white texts; the dotted pen stays
+    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label(dc, {60, kGround - qHigh - 18}, QStringLiteral("Q`=i`"));
+    Label(dc, {60, kGround + iDeep - 18}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Intersección de"), QStringLiteral("Horizontal con "),
+             QStringLiteral("Paralelo a L.T.")});
 }
 
 // A plane P parallel to the ground line (palette 10) and a frontal plane Q (palette 12). i
 // lies in Q, at Q's depth, and in P, at the height P has there: i is over Q's trace and i'
 // parallel to the ground line above.
-void Plate26()
+void Plate26(delgraph::DrawingContext &dc)
 {
     const int pHigh = 89, pDeep = 96;  // P's traces above and below the ground line
     const int qDeep = 54;              // Q's only trace
@@ -303,32 +307,34 @@ void Plate26()
     const WPoint qTopL = Space(qL, qDeep, qTop), qTopR = Space(qR, qDeep, qTop);
     const WPoint qFootR = Space(qR, qDeep, 0);
     const WPoint iL = Space(qL, qDeep, iHighExact), iR = Space(qR, qDeep, iHighExact);
-    SetPen(kPlaneRed, 0, 3);
-    Region(kPlaneRed, {Space(qL, qDeep, 0), qFootR, qTopR, qTopL});
-    Region(kPlaneGreen, {pTopL, Space(pL, pDeep, 0), Space(pR, pDeep, 0), pTopR,
-                         Meet(pTopL, pTopR, qFootR, qTopR), iR, iL, qTopL, Meet(pTopL, pTopR, qTopL, qTopR)});
-    SpaceLine(iR, iL, iR, iL);
+    SetPen(dc, kPlaneRed, 0, 3);
+    Region(dc, kPlaneRed, {Space(qL, qDeep, 0), qFootR, qTopR, qTopL});
+    Region(dc, kPlaneGreen,
+           {pTopL, Space(pL, pDeep, 0), Space(pR, pDeep, 0), pTopR, Meet(pTopL, pTopR, qFootR, qTopR), iR, iL,
+            qTopL, Meet(pTopL, pTopR, qTopL, qTopR)});
+    SpaceLine(dc, iR, iL, iR, iL);
 
-    Trace(kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
-    Trace(kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
-    Trace(kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
-    Projection({iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
-    Projection({iLeft, kGround + qDeep}, {iRight, kGround + qDeep});
-    MarkEndsOfI(iLeft, iRight, iHigh, qDeep);
+    Trace(dc, kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
+    Trace(dc, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
+    Trace(dc, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
+    Projection(dc, {iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
+    Projection(dc, {iLeft, kGround + qDeep}, {iRight, kGround + qDeep});
+    MarkEndsOfI(dc, iLeft, iRight, iHigh, qDeep);
 
-    TextPen();
-    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label({60, kGround - iHigh - 18}, QStringLiteral("i`"));
-    Label({60, kGround + qDeep + 2}, QStringLiteral("Q=i"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
-                        QStringLiteral("Paralelo a l.t.")});
+    TextPen(dc);
+    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label(dc, {60, kGround - iHigh - 18}, QStringLiteral("i`"));
+    Label(dc, {60, kGround + qDeep + 2}, QStringLiteral("Q=i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
+             QStringLiteral("Paralelo a l.t.")});
 }
 
 // A plane P parallel to the ground line (palette 12) and a profile plane Q (palette 10). Q's
 // traces and both projections of its line i with P lie on one line perpendicular to the
 // ground line, at x qx; i runs there from P's vertical trace to its horizontal one.
-void Plate27()
+void Plate27(delgraph::DrawingContext &dc)
 {
     const int pHigh = 90, pDeep = 100;  // P's traces above and below the ground line
     const int qx = 116;                 // Q's line
@@ -336,28 +342,30 @@ void Plate27()
     // 3-D view: Q stands upright at aq; in front of P it covers P, behind it P covers Q.
     const double end = 200, aq = 110, qTop = 125, qOut = 125;
     const WPoint vi = Space(aq, 0, pHigh), hi = Space(aq, pDeep, 0);
-    Region(kPlaneRed, {Space(10, 0, pHigh), Space(end, 0, pHigh), Space(end, pDeep, 0), Space(10, pDeep, 0)});
-    Region(kPlaneGreen, {vi, Space(aq, 0, qTop), Space(aq, qOut, qTop), Space(aq, qOut, 0), hi});
-    SpaceLine(hi, vi, hi, vi);
+    Region(dc, kPlaneRed,
+           {Space(10, 0, pHigh), Space(end, 0, pHigh), Space(end, pDeep, 0), Space(10, pDeep, 0)});
+    Region(dc, kPlaneGreen, {vi, Space(aq, 0, qTop), Space(aq, qOut, qTop), Space(aq, qOut, 0), hi});
+    SpaceLine(dc, hi, vi, hi, vi);
 
-    Trace(kPlaneRed, {18, kGround - pHigh}, {214, kGround - pHigh});
-    Trace(kPlaneRed, {18, kGround + pDeep}, {214, kGround + pDeep});
-    Trace(kPlaneGreen, {qx, kGround - pHigh - 20}, {qx, kGround + pDeep + 20});
-    Projection({qx, kGround - pHigh}, {qx, kGround + pDeep});
-    PointMarks({{qx, kGround - pHigh}, {qx, kGround}, {qx, kGround + pDeep}});
+    Trace(dc, kPlaneRed, {18, kGround - pHigh}, {214, kGround - pHigh});
+    Trace(dc, kPlaneRed, {18, kGround + pDeep}, {214, kGround + pDeep});
+    Trace(dc, kPlaneGreen, {qx, kGround - pHigh - 20}, {qx, kGround + pDeep + 20});
+    Projection(dc, {qx, kGround - pHigh}, {qx, kGround + pDeep});
+    PointMarks(dc, {{qx, kGround - pHigh}, {qx, kGround}, {qx, kGround + pDeep}});
 
-    TextPen();
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano de Perfil"),
-                        QStringLiteral("y Paralelo a l.t.")});
-    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label({qx + 6, 150}, QStringLiteral("Q`=Q=i`=i"));
+    TextPen(dc);
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Plano de Perfil"),
+             QStringLiteral("y Paralelo a l.t.")});
+    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label(dc, {qx + 6, 150}, QStringLiteral("Q`=Q=i`=i"));
 }
 
 // A plane P parallel to the ground line (palette 10) and a plane Q through the ground line
 // (palette 12), fixed by its point a. The profile view on a's projector finds i: Q's profile
 // trace runs from the ground line through the profile projection of a.
-void Plate28()
+void Plate28(delgraph::DrawingContext &dc)
 {
     const int pHigh = 87, pDeep = 55;   // P's traces above and below the ground line
     const int aHigh = 102, aDeep = 78;  // a' above and a below the ground line
@@ -378,45 +386,47 @@ void Plate28()
     const WPoint pTopL = Space(pL, 0, pHigh), pTopR = Space(pR, 0, pHigh);
     const WPoint qFarL = Space(qL, qOut, qUp), qFarR = Space(qR, qOut, qUp);
     const WPoint iL = Space(qL, iDeepExact, iHighExact), iR = Space(qR, iDeepExact, iHighExact);
-    SetPen(kPlaneRed, 0, 3);
-    Region(kPlaneRed, {Space(qL, 0, 0), Space(qR, 0, 0), qFarR, qFarL});
-    Region(kPlaneGreen, {pTopL, Space(pL, pDeep, 0), Space(pR, pDeep, 0), pTopR,
-                         Meet(pTopL, pTopR, iR, qFarR), iR, iL, qFarL, Meet(pTopL, pTopR, qFarL, qFarR)});
-    SpaceLine(iR, iL, iR, Toward(iL, iR, 5));
+    SetPen(dc, kPlaneRed, 0, 3);
+    Region(dc, kPlaneRed, {Space(qL, 0, 0), Space(qR, 0, 0), qFarR, qFarL});
+    Region(dc, kPlaneGreen,
+           {pTopL, Space(pL, pDeep, 0), Space(pR, pDeep, 0), pTopR, Meet(pTopL, pTopR, iR, qFarR), iR, iL,
+            qFarL, Meet(pTopL, pTopR, qFarL, qFarR)});
+    SpaceLine(dc, iR, iL, iR, Toward(iL, iR, 5));
 
-    Trace(kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
-    Trace(kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
-    Trace(kPlaneRed, {18, kGround}, {214, kGround});
-    SetPen(kPlaneRed, 0, 1);
-    PointMark({ax, kGround + aDeep});
-    PointMark({ax, kGround - aHigh});
-    AuxLine({ax, kGround - aHigh}, {ax, kGround + aDeep}, kPlaneRed, 2, 1);
-    Arc({ax, kGround}, aDeep, kPlaneRed);
-    AuxLine({ax + aDeep, kGround}, profileA, kPlaneRed, 2, 1);
-    AuxLine(profileA, {ax, kGround - aHigh}, kPlaneRed, 2, 1);
+    Trace(dc, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
+    Trace(dc, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
+    Trace(dc, kPlaneRed, {18, kGround}, {214, kGround});
+    SetPen(dc, kPlaneRed, 0, 1);
+    PointMark(dc, {ax, kGround + aDeep});
+    PointMark(dc, {ax, kGround - aHigh});
+    AuxLine(dc, {ax, kGround - aHigh}, {ax, kGround + aDeep}, kPlaneRed, 2, 1);
+    Arc(dc, {ax, kGround}, aDeep, kPlaneRed);
+    AuxLine(dc, {ax + aDeep, kGround}, profileA, kPlaneRed, 2, 1);
+    AuxLine(dc, profileA, {ax, kGround - aHigh}, kPlaneRed, 2, 1);
     // Q's profile trace, a sixth of the way past the profile projection of a.
-    Trace(kPlaneRed, {ax, kGround}, {ax + aDeep * 7 / 6, kGround - aHigh * 7 / 6});
-    SetPen(kPlaneRed, 0, 1);
-    PointMark(profileA);
-    Arc({ax, kGround}, pDeep, kPlaneRed);
-    Trace(kPlaneGreen, {ax + pDeep, kGround}, {ax, kGround - pHigh});
-    AuxLine({profileI.x, kGround}, profileI, kPlaneGreen, 2, 1);
-    Arc({ax, kGround}, iDeep, kPlaneGreen);
+    Trace(dc, kPlaneRed, {ax, kGround}, {ax + aDeep * 7 / 6, kGround - aHigh * 7 / 6});
+    SetPen(dc, kPlaneRed, 0, 1);
+    PointMark(dc, profileA);
+    Arc(dc, {ax, kGround}, pDeep, kPlaneRed);
+    Trace(dc, kPlaneGreen, {ax + pDeep, kGround}, {ax, kGround - pHigh});
+    AuxLine(dc, {profileI.x, kGround}, profileI, kPlaneGreen, 2, 1);
+    Arc(dc, {ax, kGround}, iDeep, kPlaneGreen);
 
-    Projection({iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
-    Projection({iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-    MarkEndsOfI(iLeft, iRight, iHigh, iDeep);
+    Projection(dc, {iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
+    Projection(dc, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
+    MarkEndsOfI(dc, iLeft, iRight, iHigh, iDeep);
 
-    TextPen();
-    Label({20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label({20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label({18, kGround + 5}, QStringLiteral("Q=Q`"));
-    Label({ax - 18, kGround - aHigh - 8}, QStringLiteral("a`"));
-    Label({ax - 14, kGround + aDeep - 8}, QStringLiteral("a"));
-    Label({64, kGround - iHigh - 18}, QStringLiteral("i`"));
-    Label({64, kGround + iDeep + 2}, QStringLiteral("i"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
-                        QStringLiteral("y paralelo a l.t.")});
+    TextPen(dc);
+    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
+    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
+    Label(dc, {18, kGround + 5}, QStringLiteral("Q=Q`"));
+    Label(dc, {ax - 18, kGround - aHigh - 8}, QStringLiteral("a`"));
+    Label(dc, {ax - 14, kGround + aDeep - 8}, QStringLiteral("a"));
+    Label(dc, {64, kGround - iHigh - 18}, QStringLiteral("i`"));
+    Label(dc, {64, kGround + iDeep + 2}, QStringLiteral("i"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
+             QStringLiteral("y paralelo a l.t.")});
 }
 
 }  // namespace plates

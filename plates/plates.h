@@ -2,54 +2,56 @@
 // named after the smaller pair code.
 #pragma once
 
+#include "delgraph/context.h"
+
 namespace plates {
 
 // With the oblique plane (oblique.cpp).
-void Plate11();
-void Plate12();
-void Plate13();
-void Plate14();
-void Plate15();
-void Plate16();
-void Plate17();
-void Plate18();
+void Plate11(delgraph::DrawingContext &dc);
+void Plate12(delgraph::DrawingContext &dc);
+void Plate13(delgraph::DrawingContext &dc);
+void Plate14(delgraph::DrawingContext &dc);
+void Plate15(delgraph::DrawingContext &dc);
+void Plate16(delgraph::DrawingContext &dc);
+void Plate17(delgraph::DrawingContext &dc);
+void Plate18(delgraph::DrawingContext &dc);
 
 // With the plane parallel to the ground line (parallel.cpp).
-void Plate22();
-void Plate23();
-void Plate24();
-void Plate25();
-void Plate26();
-void Plate27();
-void Plate28();
+void Plate22(delgraph::DrawingContext &dc);
+void Plate23(delgraph::DrawingContext &dc);
+void Plate24(delgraph::DrawingContext &dc);
+void Plate25(delgraph::DrawingContext &dc);
+void Plate26(delgraph::DrawingContext &dc);
+void Plate27(delgraph::DrawingContext &dc);
+void Plate28(delgraph::DrawingContext &dc);
 
 // With the vertically projecting plane (vproj.cpp).
-void Plate33();
-void Plate34();
-void Plate35();
-void Plate36();
-void Plate37();
-void Plate38();
+void Plate33(delgraph::DrawingContext &dc);
+void Plate34(delgraph::DrawingContext &dc);
+void Plate35(delgraph::DrawingContext &dc);
+void Plate36(delgraph::DrawingContext &dc);
+void Plate37(delgraph::DrawingContext &dc);
+void Plate38(delgraph::DrawingContext &dc);
 
 // With the horizontally projecting plane (hproj.cpp).
-void Plate44();
-void Plate45();
-void Plate46();
-void Plate47();
-void Plate48();
+void Plate44(delgraph::DrawingContext &dc);
+void Plate45(delgraph::DrawingContext &dc);
+void Plate46(delgraph::DrawingContext &dc);
+void Plate47(delgraph::DrawingContext &dc);
+void Plate48(delgraph::DrawingContext &dc);
 
 // With the horizontal and frontal planes (horfront.cpp).
-void Plate55();
-void Plate56();
-void Plate57();
-void Plate58();
-void Plate66();
+void Plate55(delgraph::DrawingContext &dc);
+void Plate56(delgraph::DrawingContext &dc);
+void Plate57(delgraph::DrawingContext &dc);
+void Plate58(delgraph::DrawingContext &dc);
+void Plate66(delgraph::DrawingContext &dc);
 
 // With the profile and ground-line planes (profile.cpp).
-void Plate67();
-void Plate68();
-void Plate77();
-void Plate78();
-void Plate88();
+void Plate67(delgraph::DrawingContext &dc);
+void Plate68(delgraph::DrawingContext &dc);
+void Plate77(delgraph::DrawingContext &dc);
+void Plate78(delgraph::DrawingContext &dc);
+void Plate88(delgraph::DrawingContext &dc);
 
 }  // namespace plates

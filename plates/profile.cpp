@@ -7,7 +7,7 @@ namespace plates {
 // Frontal plane Q and profile plane P: they meet in a vertical line i that stands on Q's
 // horizontal trace where P's line crosses it. P is green and Q red in the 3-D view, the other
 // way round in the panel.
-void Plate67()
+void Plate67(delgraph::DrawingContext &dc)
 {
     const int px = 80;      // P's line, perpendicular to the ground line
     const int pHigh = 110;  // P reaches this high above the ground line ...
@@ -21,37 +21,39 @@ void Plate67()
 
     // 3-D view: Q, drawn second, covers P in front of i; behind i it shows only beyond P's
     // front edge and above P's top edge.
-    SetPen(kPlaneGreen, 0, 3);  // both outlines 3 wide
+    SetPen(dc, kPlaneGreen, 0, 3);  // both outlines 3 wide
     const WPoint pFrontTop = SpacePoint(px, pDeep, pHigh);
-    Region(kPlaneGreen,
+    Region(dc, kPlaneGreen,
            {SpacePoint(px, 0, pHigh), SpacePoint(px, 0, 0), SpacePoint(px, pDeep, 0), pFrontTop});
     const WPoint iTop = SpacePoint(px, qd, pHigh), iBottom = SpacePoint(px, qd, 0);
     const WPoint qBottomRight = SpacePoint(qRight, qd, 0);
-    Region(kPlaneRed, {iTop, iBottom, SpacePoint(qLeft, qd, 0), SpacePoint(qLeft, qd, qHigh),
-                       SpacePoint(qRight, qd, qHigh), qBottomRight,
-                       Meet(iBottom, qBottomRight, SpacePoint(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
-    SpaceLine(iTop, iBottom, {iTop.x + 1, iTop.y}, {iBottom.x + 1, iBottom.y});
+    Region(
+        dc, kPlaneRed,
+        {iTop, iBottom, SpacePoint(qLeft, qd, 0), SpacePoint(qLeft, qd, qHigh), SpacePoint(qRight, qd, qHigh),
+         qBottomRight, Meet(iBottom, qBottomRight, SpacePoint(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
+    SpaceLine(dc, iTop, iBottom, {iTop.x + 1, iTop.y}, {iBottom.x + 1, iBottom.y});
 
     // Panel: P's traces on one line across the ground line, Q's trace across the panel.
-    Trace(kPlaneRed, {px, kGround - pHigh}, {px, kGround + pDeep});
-    Trace(kPlaneGreen, {16, iPoint.y}, {217, iPoint.y});
-    Projection(iFoot, {px, kGround - pHigh + iShort});
-    PointMarks({iFoot, iPoint});
-    Projector(iFoot, iPoint);
+    Trace(dc, kPlaneRed, {px, kGround - pHigh}, {px, kGround + pDeep});
+    Trace(dc, kPlaneGreen, {16, iPoint.y}, {217, iPoint.y});
+    Projection(dc, iFoot, {px, kGround - pHigh + iShort});
+    PointMarks(dc, {iFoot, iPoint});
+    Projector(dc, iFoot, iPoint);
 
-    TextPen();
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
-                        QStringLiteral("Plano de Perfil")});
-    Label({px + 5, labelY}, QStringLiteral("P`=i`"));
-    Label({px - 24, labelY}, QStringLiteral("P="));
-    Label({px + 6, iPoint.y - 18}, QStringLiteral("i"));
-    Label({px - 30, iPoint.y + 5}, QStringLiteral("Q"));
+    TextPen(dc);
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
+             QStringLiteral("Plano de Perfil")});
+    Label(dc, {px + 5, labelY}, QStringLiteral("P`=i`"));
+    Label(dc, {px - 24, labelY}, QStringLiteral("P="));
+    Label(dc, {px + 6, iPoint.y - 18}, QStringLiteral("i"));
+    Label(dc, {px - 30, iPoint.y + 5}, QStringLiteral("Q"));
 }
 
 // Frontal plane Q and the plane P through the ground line, fixed by its point a. i is parallel
 // to the ground line at Q's distance in front of the vertical projection plane; a profile view
 // on the projector of a finds its height where the profile traces of P and Q meet.
-void Plate68()
+void Plate68(delgraph::DrawingContext &dc)
 {
     const int ax = 100;             // a's projector: the profile line
     const int aHigh = 60, aD = 35;  // a's height and its distance in front
@@ -70,80 +72,83 @@ void Plate68()
 
     // 3-D view: P leans back from the ground edge; Q, drawn second, leaves out the band where P
     // passes in front of it, between i and P's left and top edges.
-    SetPen(kPlaneRed, 0, 3);  // both outlines 3 wide
+    SetPen(dc, kPlaneRed, 0, 3);  // both outlines 3 wide
     const WPoint pFarLeft = SpacePoint(pLeft, pFar, pTopHigh), pFarRight = SpacePoint(pRight, pFar, pTopHigh);
-    Region(kPlaneRed,
+    Region(dc, kPlaneRed,
            {SpacePoint(pLeft, 0, 0), SpacePoint(pRight, 0, 0), pFarRight, pFarLeft, SpacePoint(pLeft, 0, 0)});
     const WPoint iStart = SpacePoint(pLeft, qd, iHigh), iEnd = SpacePoint(iRight, qd, iHigh);
     const WPoint qTopRight = SpacePoint(iRight, qd, qHigh), qBottomRight = SpacePoint(iRight, qd, 0);
-    Region(kPlaneGreen, {iStart, pFarLeft, Meet(pFarLeft, pFarRight, qBottomRight, qTopRight), qTopRight,
-                         SpacePoint(qLeft, qd, qHigh), SpacePoint(qLeft, qd, 0), qBottomRight, iEnd, iStart});
+    Region(dc, kPlaneGreen,
+           {iStart, pFarLeft, Meet(pFarLeft, pFarRight, qBottomRight, qTopRight), qTopRight,
+            SpacePoint(qLeft, qd, qHigh), SpacePoint(qLeft, qd, 0), qBottomRight, iEnd, iStart});
 
-    Trace(kPlaneGreen, {16, kGround + qd}, {217, kGround + qd});
-    Trace(kPlaneRed, {16, kGround}, {217, kGround});
-    AuxLine(iStart, iEnd, kLineWhite, 0, 3);
+    Trace(dc, kPlaneGreen, {16, kGround + qd}, {217, kGround + qd});
+    Trace(dc, kPlaneRed, {16, kGround}, {217, kGround});
+    AuxLine(dc, iStart, iEnd, kLineWhite, 0, 3);
 
     // Point a and its projector, the profile line.
-    SetPen(kPlaneRed, 0, 1);
-    PointMark(aV);
-    PointMark(aH);
-    AuxLine(aV, aH, kPlaneRed, 2);
+    SetPen(dc, kPlaneRed, 0, 1);
+    PointMark(dc, aV);
+    PointMark(dc, aH);
+    AuxLine(dc, aV, aH, kPlaneRed, 2);
 
     // Profile view of a: its distance in front turned about the foot of the profile line.
-    Arc(centre, aD, kPlaneRed);
-    AuxLine(aV, aProfile, kPlaneRed, 2);
-    AuxLine({aProfile.x, kGround}, aProfile, kPlaneRed, 2);
-    SetPen(kPlaneRed, 0, 1);
-    PointMark(aProfile);
+    Arc(dc, centre, aD, kPlaneRed);
+    AuxLine(dc, aV, aProfile, kPlaneRed, 2);
+    AuxLine(dc, {aProfile.x, kGround}, aProfile, kPlaneRed, 2);
+    SetPen(dc, kPlaneRed, 0, 1);
+    PointMark(dc, aProfile);
     // P's profile trace runs from the foot through a'' and a little beyond Q's.
-    Trace(kPlaneRed, centre, {ax + qd + 7, kGround - (qd + 7) * aHigh / aD});
+    Trace(dc, kPlaneRed, centre, {ax + qd + 7, kGround - (qd + 7) * aHigh / aD});
 
     // Q's profile trace: its distance in front turned onto the ground line, then straight up.
-    Arc(centre, qd, kPlaneGreen);
-    Trace(kPlaneGreen, {iProfile.x, kGround}, iProfile);
+    Arc(dc, centre, qd, kPlaneGreen);
+    Trace(dc, kPlaneGreen, {iProfile.x, kGround}, iProfile);
 
-    Projection({iLeft, iProfile.y}, iProfile);
-    Projection({iLeft, kGround + qd}, {iRight, kGround + qd});
-    PointMarks({{iLeft, iProfile.y}, iProfile, {iLeft, kGround + qd}, {iRight, kGround + qd}});
-    Projector({iLeft, iProfile.y}, {iLeft, kGround + qd});
-    Projector(iProfile, {iRight, kGround + qd});
+    Projection(dc, {iLeft, iProfile.y}, iProfile);
+    Projection(dc, {iLeft, kGround + qd}, {iRight, kGround + qd});
+    PointMarks(dc, {{iLeft, iProfile.y}, iProfile, {iLeft, kGround + qd}, {iRight, kGround + qd}});
+    Projector(dc, {iLeft, iProfile.y}, {iLeft, kGround + qd});
+    Projector(dc, iProfile, {iRight, kGround + qd});
 
-    TextPen();
-    Label({58, kGround - 19}, QStringLiteral("P=P`"));
-    Label({16, kGround + qd - 22}, QStringLiteral("Q=i"));
-    Label({75, iProfile.y + 3}, QStringLiteral("i`"));
-    Label({ax - 18, aV.y - 17}, QStringLiteral("a`"));
-    Label({ax - 12, aH.y - 8}, QStringLiteral("a"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con plano")});
-    Caption({22, 397}, {QStringLiteral("que pasa por l.t.")});
+    TextPen(dc);
+    Label(dc, {58, kGround - 19}, QStringLiteral("P=P`"));
+    Label(dc, {16, kGround + qd - 22}, QStringLiteral("Q=i"));
+    Label(dc, {75, iProfile.y + 3}, QStringLiteral("i`"));
+    Label(dc, {ax - 18, aV.y - 17}, QStringLiteral("a`"));
+    Label(dc, {ax - 12, aH.y - 8}, QStringLiteral("a"));
+    Caption(dc, {25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con plano")});
+    Caption(dc, {22, 397}, {QStringLiteral("que pasa por l.t.")});
 }
 
 // Two profile planes: parallel, they do not meet. P stands left of Q along the ground line.
-void Plate77()
+void Plate77(delgraph::DrawingContext &dc)
 {
     const int px = 70, qx = 150;  // the two profile lines
     // Both planes reach as high above the ground line as they reach in front of the vertical
     // projection plane.
     const int reach = 110;
 
-    Region(kPlaneRed, {SpacePoint(qx, 0, reach), SpacePoint(qx, 0, 0), SpacePoint(qx, reach, 0),
-                       SpacePoint(qx, reach, reach)});
-    Region(kPlaneGreen, {SpacePoint(px, 0, reach), SpacePoint(px, 0, 0), SpacePoint(px, reach, 0),
-                         SpacePoint(px, reach, reach)});
+    Region(dc, kPlaneRed,
+           {SpacePoint(qx, 0, reach), SpacePoint(qx, 0, 0), SpacePoint(qx, reach, 0),
+            SpacePoint(qx, reach, reach)});
+    Region(dc, kPlaneGreen,
+           {SpacePoint(px, 0, reach), SpacePoint(px, 0, 0), SpacePoint(px, reach, 0),
+            SpacePoint(px, reach, reach)});
 
-    Trace(kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
-    Trace(kPlaneRed, {qx, kGround - reach}, {qx, kGround + reach});
+    Trace(dc, kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
+    Trace(dc, kPlaneRed, {qx, kGround - reach}, {qx, kGround + reach});
 
-    TextPen();
-    Label({px - 44, kGround - reach - 2}, QStringLiteral("P=P`"));
-    Label({qx + 6, kGround + 30}, QStringLiteral("Q=Q`"));
-    Caption({40, 360}, {QStringLiteral("Son Paralelos")});
+    TextPen(dc);
+    Label(dc, {px - 44, kGround - reach - 2}, QStringLiteral("P=P`"));
+    Label(dc, {qx + 6, kGround + 30}, QStringLiteral("Q=Q`"));
+    Caption(dc, {40, 360}, {QStringLiteral("Son Paralelos")});
 }
 
 // Profile plane P and the plane Q through the ground line, fixed by its point a. The line of Q
 // through a parallel to the ground line meets P at b; i joins b to the point where P's line
 // crosses the ground line, so both its projections lie on P's line.
-void Plate78()
+void Plate78(delgraph::DrawingContext &dc)
 {
     const int px = 130;             // P's line, perpendicular to the ground line
     const int reach = 120;          // P's extent above and below the ground line
@@ -156,61 +161,66 @@ void Plate78()
     // 3-D view: Q is the strip of its plane between the ground edge and the parallel through
     // a. P, drawn second, leaves out where Q passes in front of it: the cut between P's back
     // edge, Q's left and far edges, and i, which runs from the ground edge up to b.
-    SetPen(kPlaneRed, 0, 3);  // both outlines 3 wide
+    SetPen(dc, kPlaneRed, 0, 3);  // both outlines 3 wide
     const WPoint qFarLeft = SpacePoint(qLeft, aD, aHigh);
-    Region(kPlaneRed,
+    Region(dc, kPlaneRed,
            {SpacePoint(qLeft, 0, 0), SpacePoint(qRight, 0, 0), SpacePoint(qRight, aD, aHigh), qFarLeft});
     const WPoint ground = SpacePoint(px, 0, 0), b = SpacePoint(px, aD, aHigh),
                  backTop = SpacePoint(px, 0, reach);
-    Region(kPlaneGreen, {ground, SpacePoint(px, reach, 0), SpacePoint(px, reach, reach), backTop,
-                         Meet(ground, backTop, SpacePoint(qLeft, 0, 0), qFarLeft), qFarLeft, b, ground});
-    SpaceLine(ground, b, {ground.x + 1, ground.y}, {b.x + 1, b.y});
+    Region(dc, kPlaneGreen,
+           {ground, SpacePoint(px, reach, 0), SpacePoint(px, reach, reach), backTop,
+            Meet(ground, backTop, SpacePoint(qLeft, 0, 0), qFarLeft), qFarLeft, b, ground});
+    SpaceLine(dc, ground, b, {ground.x + 1, ground.y}, {b.x + 1, b.y});
 
-    Trace(kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
-    Trace(kPlaneRed, {16, kGround}, {217, kGround});
-    SetPen(kPlaneRed, 0, 1);
-    PointMark(aV);
-    PointMark(aH);
-    PointMark(bV);
-    PointMark(bH);
+    Trace(dc, kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
+    Trace(dc, kPlaneRed, {16, kGround}, {217, kGround});
+    SetPen(dc, kPlaneRed, 0, 1);
+    PointMark(dc, aV);
+    PointMark(dc, aH);
+    PointMark(dc, bV);
+    PointMark(dc, bH);
     // The projector of a, and the line of Q through a parallel to the ground line.
-    Projector(aV, aH);
-    AuxLine(aV, bV, kYellow, 2);
-    AuxLine(aH, bH, kYellow, 2);
-    Projection({px, kGround}, bV);
-    Projection({px, kGround}, bH);
+    Projector(dc, aV, aH);
+    AuxLine(dc, aV, bV, kYellow, 2);
+    AuxLine(dc, aH, bH, kYellow, 2);
+    Projection(dc, {px, kGround}, bV);
+    Projection(dc, {px, kGround}, bH);
 
-    TextPen();
-    Label({px + 6, kGround - 40}, QStringLiteral("P=P`=i=i`"));
-    Label({18, kGround - 22}, QStringLiteral("Q=Q`"));
-    Label({ax - 18, aV.y - 17}, QStringLiteral("a`"));
-    Label({ax - 13, aH.y - 8}, QStringLiteral("a"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.de perfil con p."),
-                        QStringLiteral("que pasa por l.t.")});
+    TextPen(dc);
+    Label(dc, {px + 6, kGround - 40}, QStringLiteral("P=P`=i=i`"));
+    Label(dc, {18, kGround - 22}, QStringLiteral("Q=Q`"));
+    Label(dc, {ax - 18, aV.y - 17}, QStringLiteral("a`"));
+    Label(dc, {ax - 13, aH.y - 8}, QStringLiteral("a"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("p.de perfil con p."),
+             QStringLiteral("que pasa por l.t.")});
 }
 
 // Two planes through the ground line: they meet in the ground line itself, which carries all
 // four traces.
-void Plate88()
+void Plate88(delgraph::DrawingContext &dc)
 {
     const int left = 40, right = 190;  // both regions stand on this stretch of the ground edge
     // P rises 130 over the 30 it runs out in front, leaning back steeply; Q rises as far as it
     // runs out, leaning back less, and stands in front of P.
     const int pOut = 30, pUp = 130, qOut = 80, qUp = 80;
 
-    Region(kPlaneRed, {SpacePoint(left, 0, 0), SpacePoint(right, 0, 0), SpacePoint(right, pOut, pUp),
-                       SpacePoint(left, pOut, pUp)});
-    Region(kPlaneGreen, {SpacePoint(left, 0, 0), SpacePoint(right, 0, 0), SpacePoint(right, qOut, qUp),
-                         SpacePoint(left, qOut, qUp)});
+    Region(dc, kPlaneRed,
+           {SpacePoint(left, 0, 0), SpacePoint(right, 0, 0), SpacePoint(right, pOut, pUp),
+            SpacePoint(left, pOut, pUp)});
+    Region(dc, kPlaneGreen,
+           {SpacePoint(left, 0, 0), SpacePoint(right, 0, 0), SpacePoint(right, qOut, qUp),
+            SpacePoint(left, qOut, qUp)});
 
     // One unit below and above the ground line, so that both colours show along it.
-    Trace(kPlaneRed, {20, kGround + 1}, {213, kGround + 1});
-    Trace(kPlaneGreen, {20, kGround - 1}, {213, kGround - 1});
+    Trace(dc, kPlaneRed, {20, kGround + 1}, {213, kGround + 1});
+    Trace(dc, kPlaneGreen, {20, kGround - 1}, {213, kGround - 1});
 
-    TextPen();
-    Label({18, kGround - 22}, QStringLiteral("P=P`=Q=Q`=i=i`"));
-    Caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t y"),
-                        QStringLiteral("p.q.pasa por l.t.")});
+    TextPen(dc);
+    Label(dc, {18, kGround - 22}, QStringLiteral("P=P`=Q=Q`=i=i`"));
+    Caption(dc, {25, 356},
+            {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t y"),
+             QStringLiteral("p.q.pasa por l.t.")});
 }
 
 }  // namespace plates

@@ -6,9 +6,8 @@
 #include <QtTest>
 #include <cmath>
 
-#include "delgraph/delgraph.h"
+#include "delgraph/context.h"
 #include "delgraph/paintercanvas.h"
-#include "delgraph/worldwin.h"
 #include "plates/catalogue.h"
 #include "plates/startup.h"
 
@@ -30,37 +29,13 @@ int paletteOf(ColorValue c)
     return delgraph::GreenOf(c) == 0x5A && delgraph::BlueOf(c) == 0xA5 ? delgraph::RedOf(c) : -1;
 }
 
-// The program's palette: the default entries with the three that start-up sets.
-void programPalette()
-{
-    delgraph::PaletteRecord defaults;
-    delgraph::FillDefaultPalette(defaults);
-    for (int i = 0; i < 16; ++i) {
-        const ColorValue c = defaults.colors[size_t(i)];
-        delgraph::SetPaletteEntry(std::uint16_t(i), std::uint8_t(delgraph::RedOf(c)),
-                                  std::uint8_t(delgraph::GreenOf(c)), std::uint8_t(delgraph::BlueOf(c)));
-    }
-    delgraph::SetPaletteEntry(1, 250, 250, 255);
-    delgraph::SetPaletteEntry(13, 250, 250, 255);
-    delgraph::SetPaletteEntry(10, 5, 250, 5);
-}
-
-void taggedPalette()
+void taggedPalette(delgraph::DrawingContext &dc)
 {
     for (int i = 0; i < 16; ++i) {
         const ColorValue c = taggedColor(i);
-        delgraph::SetPaletteEntry(std::uint16_t(i), std::uint8_t(delgraph::RedOf(c)),
-                                  std::uint8_t(delgraph::GreenOf(c)), std::uint8_t(delgraph::BlueOf(c)));
+        dc.SetPaletteEntry(std::uint16_t(i), std::uint8_t(delgraph::RedOf(c)),
+                           std::uint8_t(delgraph::GreenOf(c)), std::uint8_t(delgraph::BlueOf(c)));
     }
-}
-
-// Binds the canvas as start-up does, without reading a palette file.
-void startOn(delgraph::Canvas *canvas)
-{
-    delgraph::InitDrawing(canvas);
-    delgraph::SetDrawingExtent(delgraph::DrawingMaxX(), delgraph::DrawingMaxY());
-    delgraph::DefineWorldWindow(2, 0, 480, 1024, 0);
-    delgraph::SelectWorldWindow(2);
 }
 
 QPointF toWorld(QPointF pixel)
@@ -202,17 +177,17 @@ int MirrorOf(int code)
     return code % 10 * 10 + code / 10;
 }
 
-PlateDrawing RecordPlate(int code, int before)
+PlateDrawing RecordPlate(int code, int before, delgraph::CaptionLabels *labels)
 {
     delgraph::RecordingCanvas canvas;
-    startOn(&canvas);
-    taggedPalette();
-    if (before) plates::DrawPlate(before);
+    delgraph::DrawingContext dc(&canvas);
+    dc.setCaptionLabels(labels);
+    plates::StartDrawing(dc);
+    taggedPalette(dc);
+    if (before) plates::DrawPlate(dc, before);
     canvas.clear();
-    plates::DrawPlate(code);
-    const QList<DrawOp> ops = canvas.ops;
-    programPalette();
-    return classify(ops);
+    plates::DrawPlate(dc, code);
+    return classify(canvas.ops);
 }
 
 QImage RenderPlate(int code, int before)
@@ -221,15 +196,10 @@ QImage RenderPlate(int code, int before)
     image.fill(Qt::black);
     {
         delgraph::PainterCanvas canvas(&image);
-        startOn(&canvas);
-        programPalette();
-        const QImage picture = plates::LoadBackgroundPicture();
-        if (before) {
-            canvas.Draw(0, 0, picture);
-            plates::DrawPlate(before);
-        }
-        canvas.Draw(0, 0, picture);
-        plates::DrawPlate(code);
+        delgraph::DrawingContext dc(&canvas);
+        plates::StartDrawing(dc);
+        if (before) plates::DrawPictureAndPlate(dc, before);
+        plates::DrawPictureAndPlate(dc, code);
     }
     return image;
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "delgraph/context.h"
 #include "delgraph/recordingcanvas.h"
 
 namespace platecheck {
@@ -83,8 +84,9 @@ struct PlateDrawing {
 QList<int> PlateCodes();
 int MirrorOf(int code);
 
-// The plate of a pair code on the recording canvas, drawn after `before` (0: after nothing).
-PlateDrawing RecordPlate(int code, int before = 0);
+// The plate of a pair code on the recording canvas, drawn after `before` (0: after nothing);
+// the line's name and definition go to `labels`.
+PlateDrawing RecordPlate(int code, int before = 0, delgraph::CaptionLabels *labels = nullptr);
 // The paint box after the background picture and the plate, as the window shows it; when
 // `before` is a pair code, that plate and the picture are drawn first.
 QImage RenderPlate(int code, int before = 0);

@@ -32,9 +32,10 @@ QString accessibleText(QWidget *w, QAccessible::Text which)
 QStringList captionLinesOf(int code)
 {
     delgraph::RecordingCanvas canvas;
-    plates::StartDrawing(&canvas);
-    plates::DrawPlate(code);
-    return plates::LastCaptionLines();
+    delgraph::DrawingContext dc(&canvas);
+    plates::StartDrawing(dc, plates::kPaletteFile);
+    plates::DrawPlate(dc, code);
+    return dc.captionLines();
 }
 
 }  // namespace

@@ -109,9 +109,7 @@ void TestCatalogue::plateTexts()
     QCOMPARE(plates::AnswerClass(code), lineClass);
 
     CapturedCaptions captions;
-    plates::SetCaptionLabels(&captions);
-    RecordPlate(code);
-    plates::SetCaptionLabels(nullptr);
+    RecordPlate(code, 0, &captions);
     QCOMPARE(captions.calls, QStringList({"name:" + name, "def:" + definition}));
 }
 
@@ -131,9 +129,7 @@ void TestCatalogue::codesWithoutPlate()
     QVERIFY(!plates::FindPlate(code));
     QCOMPARE(plates::AnswerClass(code), 0);
     CapturedCaptions captions;
-    plates::SetCaptionLabels(&captions);
-    const PlateDrawing d = RecordPlate(code);
-    plates::SetCaptionLabels(nullptr);
+    const PlateDrawing d = RecordPlate(code, 0, &captions);
     QVERIFY(d.empty());
     QCOMPARE(captions.calls, QStringList({"name:", "def:"}));
 }
@@ -167,10 +163,8 @@ void TestCatalogue::answerItems()
 void TestCatalogue::drawPlateSetsNameThenDefinition()
 {
     CapturedCaptions captions;
-    plates::SetCaptionLabels(&captions);
-    RecordPlate(88);
-    RecordPlate(55);
-    plates::SetCaptionLabels(nullptr);
+    RecordPlate(88, 0, &captions);
+    RecordPlate(55, 0, &captions);
     QCOMPARE(captions.calls, QStringList({"name:Línea de Tierra", "def:", "name:¡No hay intersección!",
                                           "def:Son paralelos"}));
 }

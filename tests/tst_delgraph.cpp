@@ -14,13 +14,21 @@
 #include <algorithm>
 #include <memory>
 
-#include "delgraph/delgraph.h"
+#include "delgraph/context.h"
 #include "delgraph/paintercanvas.h"
 #include "delgraph/recordingcanvas.h"
 
 using namespace delgraph;
 
 namespace {
+
+// The drawing layer these tests drive: one context for the whole run, bound to whichever
+// canvas a test set up last, as a window's context stays bound to its paint box.
+DrawingContext &dc()
+{
+    static DrawingContext context;
+    return context;
+}
 
 // The colour value as red + 256 green + 65536 blue, written out rather than through Rgb().
 ColorValue layout(int red, int green, int blue)
@@ -44,8 +52,8 @@ void restoreDefaultPalette()
 {
     const PaletteRecord p = defaults();
     for (std::uint16_t i = 0; i < 16; ++i)
-        SetPaletteEntry(i, std::uint8_t(RedOf(p.colors[i])), std::uint8_t(GreenOf(p.colors[i])),
-                        std::uint8_t(BlueOf(p.colors[i])));
+        dc().SetPaletteEntry(i, std::uint8_t(RedOf(p.colors[i])), std::uint8_t(GreenOf(p.colors[i])),
+                             std::uint8_t(BlueOf(p.colors[i])));
 }
 
 PointBlock block(const QList<QPoint> &points)
@@ -62,7 +70,7 @@ struct PixelSurface {
                           QImage::Format format = QImage::Format_ARGB32_Premultiplied)
         : image(width, height, format), canvas(&image)
     {
-        InitDrawing(&canvas);
+        dc().InitDrawing(&canvas);
         canvas.end();
         image.fill(background);
     }
@@ -131,14 +139,14 @@ private slots:
     void initTestCase()
     {
         // Taken before any InitDrawing: the palette the module starts with.
-        m_paletteAtLoad = CurrentPalette();
+        m_paletteAtLoad = dc().CurrentPalette();
     }
 
     void init()
     {
         restoreDefaultPalette();
         m_rec = std::make_unique<RecordingCanvas>();
-        InitDrawing(m_rec.get());
+        dc().InitDrawing(m_rec.get());
         m_rec->clear();
     }
 
@@ -199,16 +207,17 @@ private slots:
         QFETCH(int, blue);
         QFETCH(ColorValue, expected);
 
-        SetDrawColor(index);
+        dc().SetDrawColor(index);
         const ColorValue before = m_rec->pen.color;
-        SetPaletteEntry(std::uint16_t(index), std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue));
-        QCOMPARE(PaletteColor(std::uint8_t(index)), expected);
+        dc().SetPaletteEntry(std::uint16_t(index), std::uint8_t(red), std::uint8_t(green),
+                             std::uint8_t(blue));
+        QCOMPARE(dc().PaletteColor(std::uint8_t(index)), expected);
         for (int i = 0; i < 16; ++i)
-            if (i != index) QCOMPARE(PaletteColor(std::uint8_t(i)), defaults().colors[size_t(i)]);
+            if (i != index) QCOMPARE(dc().PaletteColor(std::uint8_t(i)), defaults().colors[size_t(i)]);
 
         // The pen set before the change keeps its colour; the next SetDrawColor takes the new one.
         QCOMPARE(m_rec->pen.color, before);
-        SetDrawColor(index);
+        dc().SetDrawColor(index);
         QCOMPARE(m_rec->pen.color, expected);
     }
 
@@ -277,7 +286,7 @@ private slots:
         QString caught;
         int caughtCode = 0;
         try {
-            LoadPalette(nameGiven);
+            dc().LoadPalette(nameGiven);
         } catch (const InOutError &e) {
             caught = e.message();
             caughtCode = e.code();
@@ -290,9 +299,9 @@ private slots:
                                             ? layout(quint8(contents[3 * i]), quint8(contents[3 * i + 1]),
                                                      quint8(contents[3 * i + 2]))
                                             : defaults().colors[size_t(i)];
-            QCOMPARE(PaletteColor(std::uint8_t(i)), expected);
+            QCOMPARE(dc().PaletteColor(std::uint8_t(i)), expected);
         }
-        if (entriesRead > 0) QCOMPARE(PaletteColor(0), ColorValue(0x0000FF));
+        if (entriesRead > 0) QCOMPARE(dc().PaletteColor(0), ColorValue(0x0000FF));
     }
 
     void lineKind_data()
@@ -315,12 +324,12 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, width);
         QFETCH(int, penMode);
-        SetDrawColor(12);
-        SetLineKind(std::uint8_t(style), std::uint16_t(mode), std::uint16_t(width));
+        dc().SetDrawColor(12);
+        dc().SetLineKind(std::uint8_t(style), std::uint16_t(mode), std::uint16_t(width));
         QCOMPARE(int(m_rec->pen.style), style);
         QCOMPARE(int(m_rec->pen.mode), penMode);
         QCOMPARE(m_rec->pen.width, width);
-        QCOMPARE(m_rec->pen.color, PaletteColor(12));
+        QCOMPARE(m_rec->pen.color, dc().PaletteColor(12));
     }
 
     void textFont_data()
@@ -343,7 +352,7 @@ private slots:
         QFETCH(int, points);
         m_rec->font.name = QStringLiteral("Courier");
         m_rec->font.charset = 0;
-        SetTextFont(std::uint16_t(slot), 900, std::uint16_t(size));
+        dc().SetTextFont(std::uint16_t(slot), 900, std::uint16_t(size));
         QCOMPARE(m_rec->font.name, face);
         QCOMPARE(m_rec->font.size, points);
         QCOMPARE(m_rec->font.charset, 1);
@@ -372,22 +381,22 @@ private slots:
         QFETCH(int, pattern);
         QFETCH(int, brushStyle);
         m_rec->brush.style = BrushStyle::DiagCross;
-        SetFillPattern(pattern, 11);
+        dc().SetFillPattern(pattern, 11);
         QCOMPARE(int(m_rec->brush.style), brushStyle);
-        QCOMPARE(FillPattern(), pattern);
-        QCOMPARE(FillColor(), 11);
+        QCOMPARE(dc().FillPattern(), pattern);
+        QCOMPARE(dc().FillColor(), 11);
     }
 
     // The fill colour is a palette index: each fill looks its colour up afresh.
     void fillsTakeTheirColourAtFillTime()
     {
-        SetFillPattern(1, 6);
-        SetPaletteEntry(6, 1, 2, 3);
-        FillBar(10, 20, 30, 40);
-        SetPaletteEntry(6, 7, 8, 9);
-        DrawPolygon(4, block({{0, 0}, {9, 0}, {9, 9}, {0, 9}}));
-        SetFillPattern(0, 6);
-        ClearDrawing();
+        dc().SetFillPattern(1, 6);
+        dc().SetPaletteEntry(6, 1, 2, 3);
+        dc().FillBar(10, 20, 30, 40);
+        dc().SetPaletteEntry(6, 7, 8, 9);
+        dc().DrawPolygon(4, block({{0, 0}, {9, 0}, {9, 9}, {0, 9}}));
+        dc().SetFillPattern(0, 6);
+        dc().ClearDrawing();
 
         const QList<DrawOp> &ops = m_rec->ops;
         QCOMPARE(ops.size(), 6);  // fill, three outline segments, polygon, clear
@@ -402,24 +411,103 @@ private slots:
         QCOMPARE(ops[5].brush.style, BrushStyle::Clear);
     }
 
+    // The palette from a path as given, or from the file's bytes: the same entries and the same
+    // error after the same entries as the file in the current folder gives.
+    void paletteFromPathOrBytes_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("entriesRead");
+        QTest::addColumn<int>("errorCode");
+        QTest::newRow("empty") << QByteArray("") << 0 << 100;
+        QTest::newRow("47 bytes") << paletteBytes(47) << 15 << 100;
+        QTest::newRow("48 bytes") << paletteBytes(48) << 16 << 0;
+        QTest::newRow("60 bytes, the rest ignored") << paletteBytes(60) << 16 << 0;
+    }
+    void paletteFromPathOrBytes()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, entriesRead);
+        QFETCH(int, errorCode);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("some/dir")));
+        const QString path = dir.filePath(QStringLiteral("some/dir/colores.pal"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+        file.close();
+
+        for (bool fromBytes : {false, true}) {
+            DrawingContext own;
+            int caught = 0;
+            try {
+                if (fromBytes)
+                    own.LoadPaletteBytes(contents);
+                else
+                    own.LoadPaletteFile(path);
+            } catch (const InOutError &e) {
+                caught = e.code();
+            }
+            QCOMPARE(caught, errorCode);
+            for (int i = 0; i < 16; ++i)
+                QCOMPARE(own.PaletteColor(std::uint8_t(i)),
+                         i < entriesRead ? layout(quint8(contents[3 * i]), quint8(contents[3 * i + 1]),
+                                                  quint8(contents[3 * i + 2]))
+                                         : defaults().colors[size_t(i)]);
+        }
+        DrawingContext missing;
+        try {
+            missing.LoadPaletteFile(dir.filePath(QStringLiteral("none.pal")));
+            QFAIL("a missing file loaded");
+        } catch (const InOutError &e) {
+            QCOMPARE(e.code(), 2);
+        }
+    }
+
+    // Two contexts share nothing: a palette entry, a pen or a world window set through one never
+    // reaches the other's canvas, and one going away leaves the other drawing on its own.
+    void contextsApart()
+    {
+        RecordingCanvas first, second;
+        DrawingContext one(&first);
+        one.SetDrawingExtent(1024, 480);
+        one.DefineWorldWindow(2, 0, 480, 1024, 0);
+        one.SelectWorldWindow(2);
+        {
+            DrawingContext other(&second);
+            other.SetPaletteEntry(4, 1, 2, 3);
+            other.SetDrawColor(4);
+            other.SetLineKind(2, 0, 3);
+            other.DrawLine(0, 0, 5, 5);
+            QCOMPARE(other.CurrentWorldWindow(), 0);
+        }
+        one.SetDrawColor(4);
+        one.WorldLine(10, 10, 20, 20, 4);
+        QCOMPARE(first.ops.size(), 1);
+        QCOMPARE(first.ops[0].pen, (Pen{defaults().colors[4], PenStyle::Solid, PenMode::Copy, 1}));
+        QCOMPARE(second.ops.size(), 1);
+        QCOMPARE(second.ops[0].pen.color, layout(1, 2, 3));
+        QCOMPARE(one.CurrentWorldWindow(), 2);
+    }
+
     void initDrawingSequence()
     {
         RecordingCanvas fresh;
         const Pen pen{Rgb(1, 2, 3), PenStyle::Dot, PenMode::Xor, 3};
         fresh.pen = pen;
         fresh.font.name = QStringLiteral("Courier");
-        SetFillPattern(7, 9);
-        SetPaletteEntry(0, 9, 8, 7);
+        dc().SetFillPattern(7, 9);
+        dc().SetPaletteEntry(0, 9, 8, 7);
 
-        InitDrawing(&fresh);
+        dc().InitDrawing(&fresh);
 
-        QCOMPARE(CurrentCanvas(), &fresh);
+        QCOMPARE(dc().CurrentCanvas(), &fresh);
         const QStringList faces = {QStringLiteral("Default"),     QStringLiteral("Arial"),
                                    QStringLiteral("MS Serif"),    QStringLiteral("MS Sans Serif"),
                                    QStringLiteral("MS LineDraw"), QString()};
-        for (int slot = 0; slot < 6; ++slot) QCOMPARE(FontTableEntry(slot), faces[slot]);
-        QCOMPARE(FillPattern(), 1);
-        QCOMPARE(FillColor(), 0);
+        for (int slot = 0; slot < 6; ++slot) QCOMPARE(dc().FontTableEntry(slot), faces[slot]);
+        QCOMPARE(dc().FillPattern(), 1);
+        QCOMPARE(dc().FillColor(), 0);
 
         // Font set before the refresh, then the whole area cleared in palette 0 as it stands.
         QCOMPARE(fresh.ops.size(), 2);
@@ -434,10 +522,10 @@ private slots:
 
         // Bound to the new canvas only.
         m_rec->clear();
-        DrawLine(1, 2, 3, 4);
+        dc().DrawLine(1, 2, 3, 4);
         QCOMPARE(fresh.ops.size(), 3);
         QVERIFY(m_rec->ops.isEmpty());
-        InitDrawing(m_rec.get());  // leave no dangling canvas behind
+        dc().InitDrawing(m_rec.get());  // leave no dangling canvas behind
     }
 
     void drawPolygonCounts_data()
@@ -458,10 +546,10 @@ private slots:
         QFETCH(bool, filled);
         QList<QPoint> points;
         for (int i = 0; i < 30; ++i) points.append(QPoint(10 + 7 * i, 40 + (i % 3) * 11 - i));
-        SetFillPattern(1, 3);
-        SetDrawColor(14);
+        dc().SetFillPattern(1, 3);
+        dc().SetDrawColor(14);
 
-        DrawPolygon(std::uint16_t(count), block(points));
+        dc().DrawPolygon(std::uint16_t(count), block(points));
 
         const int segments = qMax(0, count - 1);
         const QList<DrawOp> &ops = m_rec->ops;
@@ -469,12 +557,12 @@ private slots:
         for (int i = 0; i < segments; ++i) {
             QCOMPARE(ops[i].kind, DrawOp::Line);
             QCOMPARE(ops[i].points, (QList<QPoint>{points[i], points[i + 1]}));
-            QCOMPARE(ops[i].pen.color, PaletteColor(14));
+            QCOMPARE(ops[i].pen.color, dc().PaletteColor(14));
         }
         if (filled) {
             QCOMPARE(ops.last().kind, DrawOp::Polygon);
             QCOMPARE(ops.last().points, points.first(count));
-            QCOMPARE(ops.last().brush, (Brush{PaletteColor(3), BrushStyle::Solid}));
+            QCOMPARE(ops.last().brush, (Brush{dc().PaletteColor(3), BrushStyle::Solid}));
         }
         QCOMPARE(m_rec->penPos(), points[qMax(0, count - 1)]);
     }
@@ -485,47 +573,47 @@ private slots:
         const QPoint a(5, 5), b(38, 12), c(14, 40);
         auto draw = [&](const QList<QPoint> &corners) {
             PixelSurface surface;
-            SetFillPattern(1, 4);
-            SetDrawColor(14);
-            DrawPolygon(std::uint16_t(corners.size()), block(corners));
+            dc().SetFillPattern(1, 4);
+            dc().SetDrawColor(14);
+            dc().DrawPolygon(std::uint16_t(corners.size()), block(corners));
             return QImage(surface.done());
         };
         const QImage closedOnFirst = draw({a, b, c, a});
-        QCOMPARE(closedOnFirst.pixel(18, 18), opaque(PaletteColor(4)));
-        QCOMPARE(closedOnFirst.pixel(c), opaque(PaletteColor(14)));
+        QCOMPARE(closedOnFirst.pixel(18, 18), opaque(dc().PaletteColor(4)));
+        QCOMPARE(closedOnFirst.pixel(c), opaque(dc().PaletteColor(14)));
         QCOMPARE(draw({a, b, c, c}), closedOnFirst);
         QCOMPARE(draw({a, a, b, c}), closedOnFirst);
     }
 
     void polygonAfterCircleIsUnfilled()
     {
-        SetFillPattern(1, 4);
-        SetDrawColor(2);
-        DrawCircle(100, 50, 20);
+        dc().SetFillPattern(1, 4);
+        dc().SetDrawColor(2);
+        dc().DrawCircle(100, 50, 20);
         QCOMPARE(m_rec->ops.size(), 1);
         QCOMPARE(m_rec->ops[0].kind, DrawOp::Ellipse);
         QCOMPARE(m_rec->ops[0].points, (QList<QPoint>{{80, 30}, {120, 70}}));
         QCOMPARE(m_rec->ops[0].brush.style, BrushStyle::Clear);
-        QCOMPARE(m_rec->ops[0].pen.color, PaletteColor(2));
+        QCOMPARE(m_rec->ops[0].pen.color, dc().PaletteColor(2));
         QCOMPARE(m_rec->brush.style, BrushStyle::Clear);
 
         PixelSurface surface;
-        SetFillPattern(1, 4);
-        SetDrawColor(2);
-        DrawCircle(40, 40, 3);
-        DrawPolygon(5, block({{5, 5}, {30, 5}, {30, 30}, {5, 30}, {5, 30}}));
+        dc().SetFillPattern(1, 4);
+        dc().SetDrawColor(2);
+        dc().DrawCircle(40, 40, 3);
+        dc().DrawPolygon(5, block({{5, 5}, {30, 5}, {30, 30}, {5, 30}, {5, 30}}));
         const QImage &image = surface.done();
         QCOMPARE(image.pixel(17, 17), QRgb(0));
-        QCOMPARE(image.pixel(17, 5), opaque(PaletteColor(2)));
-        QCOMPARE(image.pixel(5, 17), opaque(PaletteColor(2)));  // the closing edge
+        QCOMPARE(image.pixel(17, 5), opaque(dc().PaletteColor(2)));
+        QCOMPARE(image.pixel(5, 17), opaque(dc().PaletteColor(2)));  // the closing edge
     }
 
     // The ellipse's box excludes its right and bottom edges.
     void circleStaysInsideItsBox()
     {
         PixelSurface surface;
-        SetDrawColor(9);
-        DrawCircle(20, 22, 8);
+        dc().SetDrawColor(9);
+        dc().DrawCircle(20, 22, 8);
         const QList<QPoint> pixels = painted(surface.done());
         QRect bounds;
         for (const QPoint &p : pixels) bounds |= QRect(p, QSize(1, 1));
@@ -535,9 +623,9 @@ private slots:
 
     void writeTextInPenColour()
     {
-        SetPaletteEntry(15, 240, 230, 220);
-        SetDrawColor(15);
-        WriteText(30, 40, QStringLiteral("V'"));
+        dc().SetPaletteEntry(15, 240, 230, 220);
+        dc().SetDrawColor(15);
+        dc().WriteText(30, 40, QStringLiteral("V'"));
         QCOMPARE(m_rec->ops.size(), 1);
         QCOMPARE(m_rec->ops[0].kind, DrawOp::Text);
         QCOMPARE(m_rec->ops[0].points, QList<QPoint>{QPoint(30, 40)});
@@ -566,11 +654,11 @@ private slots:
         QFETCH(QRect, corners);
         QFETCH(QList<QPoint>, expected);
         PixelSurface surface;
-        SetFillPattern(pattern, 12);
-        FillBar(corners.left(), corners.top(), corners.right(), corners.bottom());
+        dc().SetFillPattern(pattern, 12);
+        dc().FillBar(corners.left(), corners.top(), corners.right(), corners.bottom());
         const QImage &image = surface.done();
         QCOMPARE(painted(image), expected);
-        for (const QPoint &p : expected) QCOMPARE(image.pixel(p), opaque(PaletteColor(12)));
+        for (const QPoint &p : expected) QCOMPARE(image.pixel(p), opaque(dc().PaletteColor(12)));
     }
 
     // Hatch patterns paint lines in the fill colour and leave the gaps as they were.
@@ -590,8 +678,8 @@ private slots:
         QFETCH(int, pattern);
         QFETCH(QPoint, along);
         PixelSurface surface;
-        SetFillPattern(pattern, 4);
-        FillBar(0, 0, 23, 23);
+        dc().SetFillPattern(pattern, 4);
+        dc().FillBar(0, 0, 23, 23);
         const QImage &image = surface.done();
         const QRect bar(0, 0, 24, 24);
         const QList<QPoint> pixels = painted(image);
@@ -599,7 +687,7 @@ private slots:
         QVERIFY2(pixels.size() < 24 * 24 / 2, "the gaps must stay unpainted");
         for (const QPoint &p : pixels) {
             QVERIFY(bar.contains(p));
-            QCOMPARE(image.pixel(p), opaque(PaletteColor(4)));
+            QCOMPARE(image.pixel(p), opaque(dc().PaletteColor(4)));
             if (bar.contains(p + along)) QVERIFY2(qAlpha(image.pixel(p + along)) != 0, "line broken");
         }
     }
@@ -623,13 +711,13 @@ private slots:
         QFETCH(QPoint, to);
         auto line = [](QPoint a, QPoint b) {
             PixelSurface surface;
-            SetDrawColor(4);
-            DrawLine(a.x(), a.y(), b.x(), b.y());
+            dc().SetDrawColor(4);
+            dc().DrawLine(a.x(), a.y(), b.x(), b.y());
             return QImage(surface.done());
         };
         const QImage image = line(from, to);
         QList<QPoint> pixels = painted(image);
-        QCOMPARE(image.pixel(from), opaque(PaletteColor(4)));
+        QCOMPARE(image.pixel(from), opaque(dc().PaletteColor(4)));
         QCOMPARE(image.pixel(to), QRgb(0));
         QCOMPARE(pixels.size(), qMax(qAbs(to.x() - from.x()), qAbs(to.y() - from.y())));
         const QRect box(QPoint(qMin(from.x(), to.x()), qMin(from.y(), to.y())),
@@ -659,21 +747,21 @@ private slots:
         QFETCH(bool, solidBrush);
         QFETCH(bool, leftward);
         PixelSurface surface;
-        SetFillPattern(1, 3);
-        FillBar(0, 40, 0, 40);  // takes palette 3 into the brush
-        if (!solidBrush) SetBrushKind(1);
-        SetLineKind(2, 0, 1);
-        SetDrawColor(14);
+        dc().SetFillPattern(1, 3);
+        dc().FillBar(0, 40, 0, 40);  // takes palette 3 into the brush
+        if (!solidBrush) dc().SetBrushKind(1);
+        dc().SetLineKind(2, 0, 1);
+        dc().SetDrawColor(14);
         const int start = leftward ? 40 : 2, end = leftward ? 2 : 40;
-        DrawLine(start, 5, end, 5);
+        dc().DrawLine(start, 5, end, 5);
         const QImage &image = surface.done();
-        const QRgb gap = solidBrush ? opaque(PaletteColor(3)) : QRgb(0);
-        QCOMPARE(image.pixel(start, 5), opaque(PaletteColor(14)));
+        const QRgb gap = solidBrush ? opaque(dc().PaletteColor(3)) : QRgb(0);
+        QCOMPARE(image.pixel(start, 5), opaque(dc().PaletteColor(14)));
         QCOMPARE(image.pixel(end, 5), QRgb(0));
         int dots = 0, gaps = 0;
         for (int x = qMin(start, end + 1); x <= qMax(start, end - 1); ++x) {
             const QRgb p = image.pixel(x, 5);
-            if (p == opaque(PaletteColor(14)))
+            if (p == opaque(dc().PaletteColor(14)))
                 ++dots;
             else if (p == gap)
                 ++gaps;
@@ -698,13 +786,13 @@ private slots:
     {
         QFETCH(int, style);
         PixelSurface surface;
-        SetBrushKind(1);
-        SetLineKind(std::uint8_t(style), 0, 3);
-        SetDrawColor(10);
-        DrawLine(4, 10, 44, 10);
+        dc().SetBrushKind(1);
+        dc().SetLineKind(std::uint8_t(style), 0, 3);
+        dc().SetDrawColor(10);
+        dc().DrawLine(4, 10, 44, 10);
         const QImage &image = surface.done();
         for (int x = 4; x < 44; ++x)
-            for (int y = 9; y <= 11; ++y) QCOMPARE(image.pixel(x, y), opaque(PaletteColor(10)));
+            for (int y = 9; y <= 11; ++y) QCOMPARE(image.pixel(x, y), opaque(dc().PaletteColor(10)));
     }
 
     // Pen modes act on lines and on the inside of polygons, pixel by pixel.
@@ -756,12 +844,12 @@ private slots:
         QFETCH(QRgb, expected);
         // Colour values hold red in the low byte; QRgb holds it in the third.
         PixelSurface surface(QColor(0x12, 0x34, 0x56), 48, 48, QImage::Format_RGB32);
-        SetPaletteEntry(5, 0xF0, 0x0F, 0x33);
-        SetFillPattern(1, 5);
-        SetLineKind(0, std::uint16_t(mode), 1);
-        SetDrawColor(5);
-        DrawLine(2, 2, 40, 2);
-        DrawPolygon(4, block({{4, 10}, {30, 10}, {30, 30}, {4, 30}}));
+        dc().SetPaletteEntry(5, 0xF0, 0x0F, 0x33);
+        dc().SetFillPattern(1, 5);
+        dc().SetLineKind(0, std::uint16_t(mode), 1);
+        dc().SetDrawColor(5);
+        dc().DrawLine(2, 2, 40, 2);
+        dc().DrawPolygon(4, block({{4, 10}, {30, 10}, {30, 30}, {4, 30}}));
         const QImage &image = surface.done();
         QCOMPARE(image.pixel(20, 2), expected);
         QCOMPARE(image.pixel(17, 20), expected);
@@ -780,11 +868,11 @@ private slots:
         QFETCH(int, mode);
         PixelSurface surface(QColor(0x12, 0x34, 0x56), 48, 48, QImage::Format_RGB32);
         const QImage before = surface.image.copy();
-        SetLineKind(0, std::uint16_t(mode), 1);
-        SetDrawColor(12);
+        dc().SetLineKind(0, std::uint16_t(mode), 1);
+        dc().SetDrawColor(12);
         for (int pass = 0; pass < 2; ++pass) {
-            DrawLine(3, 3, 40, 25);
-            DrawLine(40, 40, 3, 30);
+            dc().DrawLine(3, 3, 40, 25);
+            dc().DrawLine(40, 40, 3, 30);
             if (pass == 0) QVERIFY(surface.done() != before);
         }
         QCOMPARE(surface.done(), before);
@@ -794,13 +882,13 @@ private slots:
     {
         PixelSurface surface(QColor(0x12, 0x34, 0x56), 48, 48, QImage::Format_RGB32);
         const QImage before = surface.image.copy();
-        SetLineKind(0, 2, 1);
-        SetDrawColor(12);
-        SetFillPattern(1, 4);
-        DrawLine(3, 3, 40, 25);
-        DrawPolygon(4, block({{4, 10}, {30, 10}, {30, 30}, {4, 30}}));
-        SetFillPattern(1, 4);
-        DrawCircle(24, 24, 10);
+        dc().SetLineKind(0, 2, 1);
+        dc().SetDrawColor(12);
+        dc().SetFillPattern(1, 4);
+        dc().DrawLine(3, 3, 40, 25);
+        dc().DrawPolygon(4, block({{4, 10}, {30, 10}, {30, 30}, {4, 30}}));
+        dc().SetFillPattern(1, 4);
+        dc().DrawCircle(24, 24, 10);
         QCOMPARE(surface.done(), before);
     }
 
@@ -815,7 +903,7 @@ private slots:
     {
         QFETCH(int, mode);
         PixelSurface surface;
-        SetLineKind(0, std::uint16_t(mode), 1);
+        dc().SetLineKind(0, std::uint16_t(mode), 1);
         surface.canvas.brush = Brush{Rgb(0, 0, 200), BrushStyle::Solid};
         surface.canvas.FillRect(Edges{2, 3, 7, 9});
         const QImage &image = surface.done();
@@ -834,15 +922,15 @@ private slots:
         QFETCH(bool, solidBrush);
         PixelSurface surface(Qt::transparent, 120, 40);
         surface.canvas.brush = Brush{Rgb(0, 0, 255), solidBrush ? BrushStyle::Solid : BrushStyle::Clear};
-        SetTextFont(1, 0, 12);
-        SetDrawColor(4);
-        WriteText(5, 5, QStringLiteral("Hello"));
+        dc().SetTextFont(1, 0, 12);
+        dc().SetDrawColor(4);
+        dc().WriteText(5, 5, QStringLiteral("Hello"));
         const QImage &image = surface.done();
         int box = 0, ink = 0;
         for (const QPoint &p : painted(image)) {
             QVERIFY2(p.x() >= 5 && p.y() >= 5, "text starts at its top-left corner");
             if (image.pixel(p) == qRgb(0, 0, 255)) ++box;
-            if (image.pixel(p) == opaque(PaletteColor(4))) ++ink;
+            if (image.pixel(p) == opaque(dc().PaletteColor(4))) ++ink;
         }
         QVERIFY(ink > 0);
         if (solidBrush) {

@@ -53,17 +53,8 @@ QByteArray defaultPaletteFile()
 
 QColor paletteEntry(int index)
 {
-    const delgraph::ColorValue c = delgraph::PaletteColor(std::uint8_t(index));
+    const delgraph::ColorValue c = Form1->drawing().PaletteColor(std::uint8_t(index));
     return QColor(delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
-}
-
-void resetPalette()
-{
-    for (int i = 0; i < 16; ++i) {
-        const QColor &c = kDefaultPalette[size_t(i)];
-        delgraph::SetPaletteEntry(std::uint16_t(i), std::uint8_t(c.red()), std::uint8_t(c.green()),
-                                  std::uint8_t(c.blue()));
-    }
 }
 
 // The paint box as it looks with the background picture alone on it.
@@ -188,7 +179,6 @@ void TestWindow::init()
 {
     FirstPlane = SecondPlane = PairCode = Hits = Misses = 0;
     LastAnswerRight = false;
-    resetPalette();
     m_reports.clear();
     m_beeps = 0;
 }
@@ -215,14 +205,14 @@ QHash<int, QImage> TestWindow::referencePlates(const QList<int> &codes)
     QImage image(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     delgraph::PainterCanvas canvas(&image);
-    plates::StartDrawing(&canvas);
+    delgraph::DrawingContext dc(&canvas);
+    plates::StartDrawing(dc, plates::kPaletteFile);
     for (int code : codes) {
         // A plate starts from the pen that the drawing before it left (region outlines take
         // its width), and the window has always drawn a pair once before the drawing that
         // stays on show: the repaint after its captions change. So draw each pair twice.
         for (int pass = 0; pass < 2; ++pass) {
-            canvas.Draw(0, 0, plates::LoadBackgroundPicture());
-            plates::DrawPlate(code);
+            plates::DrawPictureAndPlate(dc, code);
         }
         canvas.end();
         drawn.insert(code, image.copy());
@@ -466,7 +456,7 @@ void TestWindow::setUpRunsOnce()
     QVERIFY(start());
     Hits = 3;
     Misses = 4;
-    delgraph::SetPaletteEntry(5, 1, 2, 3);
+    Form1->drawing().SetPaletteEntry(5, 1, 2, 3);
     // A reread would take every entry from this file.
     QFile file(plates::kPaletteFile);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

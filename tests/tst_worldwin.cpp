@@ -4,13 +4,20 @@
 #include <cmath>
 #include <memory>
 
-#include "delgraph/delgraph.h"
+#include "delgraph/context.h"
 #include "delgraph/recordingcanvas.h"
-#include "delgraph/worldwin.h"
 
 using namespace delgraph;
 
 namespace {
+
+// The drawing layer these tests drive: one context for the whole run, bound to whichever
+// canvas a test set up last, as a window's context stays bound to its paint box.
+DrawingContext &dc()
+{
+    static DrawingContext context;
+    return context;
+}
 
 struct Mapping {
     int window = -1;
@@ -20,7 +27,7 @@ struct Mapping {
 
 Mapping currentMapping()
 {
-    return {CurrentWorldWindow(), WorldScaleX(), WorldScaleY()};
+    return {dc().CurrentWorldWindow(), dc().WorldScaleX(), dc().WorldScaleY()};
 }
 
 QList<QPoint> pixelsPlotted(const QList<DrawOp> &ops)
@@ -45,8 +52,8 @@ private slots:
     {
         // Before any window is selected, as the shell meets the module at start-up.
         m_atLoad = currentMapping();
-        SetDrawingExtent(DrawingMaxX(), DrawingMaxY());
-        DefineWorldWindow(2, 0, 480, 1024, 0);
+        dc().SetDrawingExtent(dc().DrawingMaxX(), dc().DrawingMaxY());
+        dc().DefineWorldWindow(2, 0, 480, 1024, 0);
         m_afterDefineAlone = currentMapping();
     }
 
@@ -54,20 +61,20 @@ private slots:
     void init()
     {
         m_rec = std::make_unique<RecordingCanvas>();
-        InitDrawing(m_rec.get());
+        dc().InitDrawing(m_rec.get());
         m_rec->clear();
-        SetDrawingExtent(DrawingMaxX(), DrawingMaxY());
-        DefineWorldWindow(2, 0, 480, 1024, 0);
-        SelectWorldWindow(2);
+        dc().SetDrawingExtent(dc().DrawingMaxX(), dc().DrawingMaxY());
+        dc().DefineWorldWindow(2, 0, 480, 1024, 0);
+        dc().SelectWorldWindow(2);
     }
 
     void nothingSelectedUntilSelect()
     {
         QCOMPARE(m_atLoad.window, 0);
         QCOMPARE(m_afterDefineAlone, m_atLoad);
-        QCOMPARE(CurrentWorldWindow(), 2);
-        QCOMPARE(WorldScaleX(), 1.0);
-        QCOMPARE(WorldScaleY(), 481.0 / 479.0);
+        QCOMPARE(dc().CurrentWorldWindow(), 2);
+        QCOMPARE(dc().WorldScaleX(), 1.0);
+        QCOMPARE(dc().WorldScaleY(), 481.0 / 479.0);
     }
 
     void window2Mapping_data()
@@ -94,7 +101,7 @@ private slots:
         QFETCH(bool, isY);
         QFETCH(double, world);
         QFETCH(int, pixel);
-        QCOMPARE(isY ? WorldY(world) : WorldX(world), pixel);
+        QCOMPARE(isY ? dc().WorldY(world) : dc().WorldX(world), pixel);
     }
 
     // A window at half scale puts world values on pixel halves; they go to the even neighbour.
@@ -113,12 +120,12 @@ private slots:
         QFETCH(double, world);
         QFETCH(int, pixel);
         // width 2050 against 1025 pixels; height |0 - 963 + 1| = 962 against 481.
-        DefineWorldWindow(1, 0, 963, 2049, 0);
-        SelectWorldWindow(1);
-        QCOMPARE(WorldScaleX(), 0.5);
-        QCOMPARE(WorldScaleY(), 0.5);
-        QCOMPARE(WorldX(world), pixel);
-        QCOMPARE(WorldY(world), pixel);
+        dc().DefineWorldWindow(1, 0, 963, 2049, 0);
+        dc().SelectWorldWindow(1);
+        QCOMPARE(dc().WorldScaleX(), 0.5);
+        QCOMPARE(dc().WorldScaleY(), 0.5);
+        QCOMPARE(dc().WorldX(world), pixel);
+        QCOMPARE(dc().WorldY(world), pixel);
     }
 
     void invalidWindowIgnored_data()
@@ -132,10 +139,10 @@ private slots:
     {
         QFETCH(int, window);
         const Mapping before = currentMapping();
-        SelectWorldWindow(std::uint8_t(window));
+        dc().SelectWorldWindow(std::uint8_t(window));
         QCOMPARE(currentMapping(), before);
-        QCOMPARE(WorldX(1024), 1024);
-        QCOMPARE(WorldY(479), 481);
+        QCOMPARE(dc().WorldX(1024), 1024);
+        QCOMPARE(dc().WorldY(479), 481);
     }
 
     // Only SelectWorldWindow changes the mapping: neither defining windows, the current one
@@ -143,40 +150,40 @@ private slots:
     void mappingChangesOnlyOnSelect()
     {
         const Mapping before = currentMapping();
-        DefineWorldWindow(3, 10, 10, 100, 100);
-        DefineWorldWindow(2, 100, 480, 1124, 50);
-        SetDrawingExtent(2048, 960);
+        dc().DefineWorldWindow(3, 10, 10, 100, 100);
+        dc().DefineWorldWindow(2, 100, 480, 1124, 50);
+        dc().SetDrawingExtent(2048, 960);
         QCOMPARE(currentMapping(), before);
-        QCOMPARE(WorldX(100), 100);
-        QCOMPARE(WorldY(50), 50);
-        QCOMPARE(WorldY(479), 481);
+        QCOMPARE(dc().WorldX(100), 100);
+        QCOMPARE(dc().WorldY(50), 50);
+        QCOMPARE(dc().WorldY(479), 481);
 
-        SelectWorldWindow(2);
-        QCOMPARE(WorldScaleX(), 2049.0 / 1025.0);
-        QCOMPARE(WorldScaleY(), 961.0 / 429.0);
-        QCOMPARE(WorldX(100), 0);
-        QCOMPARE(WorldY(50), 0);
-        QCOMPARE(WorldX(200), 200);
+        dc().SelectWorldWindow(2);
+        QCOMPARE(dc().WorldScaleX(), 2049.0 / 1025.0);
+        QCOMPARE(dc().WorldScaleY(), 961.0 / 429.0);
+        QCOMPARE(dc().WorldX(100), 0);
+        QCOMPARE(dc().WorldY(50), 0);
+        QCOMPARE(dc().WorldX(200), 200);
     }
 
     void dottedArcQuarter()
     {
         const int cx = 300, cy = 200;
-        SetDrawColor(1);
-        DottedArc(cx, cy, 47, 270, 360, 9);
+        dc().SetDrawColor(1);
+        dc().DottedArc(cx, cy, 47, 270, 360, 9);
         const QList<QPoint> pixels = pixelsPlotted(m_rec->ops);
         QCOMPARE(m_rec->ops.size(), 91);
         QCOMPARE(pixels.size(), 91);
         QCOMPARE(pixels.first(), QPoint(cx, cy + 47));
         QCOMPARE(pixels[45], QPoint(cx + 33, cy + 33));
         QCOMPARE(pixels.last(), QPoint(cx + 47, cy));
-        for (const DrawOp &op : m_rec->ops) QCOMPARE(op.color, PaletteColor(9));
+        for (const DrawOp &op : m_rec->ops) QCOMPARE(op.color, dc().PaletteColor(9));
         for (const QPoint &p : pixels) {
             const double r = std::hypot(p.x() - cx, p.y() - cy);
             QVERIFY2(r > 46 && r < 48,
                      qPrintable(QStringLiteral("off the circle at %1,%2").arg(p.x()).arg(p.y())));
         }
-        QCOMPARE(m_rec->pen.color, PaletteColor(9));
+        QCOMPARE(m_rec->pen.color, dc().PaletteColor(9));
     }
 
     // Angle 0 points right and grows counter-clockwise on the screen; the y radius is stretched
@@ -196,32 +203,32 @@ private slots:
     {
         QFETCH(int, angle);
         QFETCH(QPoint, offset);
-        DottedArc(500, 250, 240, angle, angle, 4);
+        dc().DottedArc(500, 250, 240, angle, angle, 4);
         QCOMPARE(pixelsPlotted(m_rec->ops), QList<QPoint>{QPoint(500, 250) + offset});
     }
 
     void dottedArcEmptyStillSetsPen()
     {
-        SetDrawColor(1);
-        DottedArc(100, 100, 30, 10, 5, 12);
+        dc().SetDrawColor(1);
+        dc().DottedArc(100, 100, 30, 10, 5, 12);
         QVERIFY(m_rec->ops.isEmpty());
-        QCOMPARE(m_rec->pen.color, PaletteColor(12));
+        QCOMPARE(m_rec->pen.color, dc().PaletteColor(12));
     }
 
     void worldLineLeavesPenColour()
     {
-        SetLineKind(2, 0, 1);
-        SetDrawColor(1);
-        WorldLine(10, 396, 20, 479, 4);
-        DrawCircle(50, 60, 5);
+        dc().SetLineKind(2, 0, 1);
+        dc().SetDrawColor(1);
+        dc().WorldLine(10, 396, 20, 479, 4);
+        dc().DrawCircle(50, 60, 5);
         const QList<DrawOp> &ops = m_rec->ops;
         QCOMPARE(ops.size(), 2);
         QCOMPARE(ops[0].kind, DrawOp::Line);
         QCOMPARE(ops[0].points, (QList<QPoint>{{10, 398}, {20, 481}}));
-        QCOMPARE(ops[0].pen.color, PaletteColor(4));
+        QCOMPARE(ops[0].pen.color, dc().PaletteColor(4));
         QCOMPARE(ops[0].pen.style, PenStyle::Dot);
         QCOMPARE(ops[1].kind, DrawOp::Ellipse);
-        QCOMPARE(ops[1].pen.color, PaletteColor(4));
+        QCOMPARE(ops[1].pen.color, dc().PaletteColor(4));
     }
 
     void worldText_data()
@@ -238,11 +245,11 @@ private slots:
         QFETCH(int, written);
         QString text;
         for (int i = 0; i < length; ++i) text.append(QChar(u'a' + i % 26));
-        SetTextFont(2, 0, 8);
-        SetFillPattern(1, 3);
-        SetDrawColor(13);
+        dc().SetTextFont(2, 0, 8);
+        dc().SetFillPattern(1, 3);
+        dc().SetDrawColor(13);
 
-        WorldText(100, 396, text);
+        dc().WorldText(100, 396, text);
 
         QCOMPARE(m_rec->ops.size(), 1);
         const DrawOp &op = m_rec->ops[0];
@@ -251,7 +258,7 @@ private slots:
         QCOMPARE(op.text, text.left(written));
         QCOMPARE(op.font.name, QStringLiteral("Default"));
         QCOMPARE(op.font.size, 12);
-        QCOMPARE(op.font.color, PaletteColor(13));
+        QCOMPARE(op.font.color, dc().PaletteColor(13));
         QCOMPARE(op.brush.style, BrushStyle::Clear);
         // Left behind for whatever draws next.
         QCOMPARE(m_rec->font.name, QStringLiteral("Default"));

@@ -11,7 +11,7 @@
 #include <QSvgGenerator>
 #include <random>
 
-#include "delgraph/delgraph.h"
+#include "delgraph/context.h"
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
@@ -180,18 +180,17 @@ private:
 
 PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning)
 {
+    delgraph::DrawingContext dc(canvas);
     try {
-        plates::StartDrawing(canvas);
+        plates::StartDrawing(dc, plates::kPaletteFile);
     } catch (const delgraph::InOutError &failure) {
         // The window runs on with the palette as it stands; so does the picture.
         if (paletteWarning) *paletteWarning = QString::fromUtf8(failure.what());
     }
     CollectedCaptions captions;
-    plates::SetCaptionLabels(&captions);
-    canvas->Draw(0, 0, plates::LoadBackgroundPicture().copy(kPaintBox));
-    plates::DrawPlate(code);
-    plates::SetCaptionLabels(nullptr);
-    return {plates::LastCaptionLines(), captions.name, captions.definition};
+    dc.setCaptionLabels(&captions);
+    plates::DrawPictureAndPlate(dc, code);
+    return {dc.captionLines(), captions.name, captions.definition};
 }
 
 QImage PlateImage(int code, PlateTexts *texts, QString *paletteWarning)
