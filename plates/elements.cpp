@@ -101,18 +101,4 @@ WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d)
     return {int(std::lround(a.x + t * rx)), int(std::lround(a.y + t * ry))};
 }
 
-WPoint SpacePoint(double x, double depth, double height)
-{
-    // The panel: x from 13 over 207 units; 141 units of height above the ground line and 158
-    // of depth below it.
-    constexpr double kLeft = 13, kWidth = 207, kHeight = kGround - 46, kDepth = 345 - kGround;
-    const double s = (x - kLeft) / kWidth, t = depth / kDepth;
-    // Between the horizontal plane's corners (246, 256), (461, 214), (381, 402) and (606, 264).
-    const double footX = 246 + 215 * s + 135 * t + 10 * s * t;
-    const double footY = 256 - 42 * s + 146 * t - 96 * s * t;
-    // The panel's full height reaches the vertical plane's top edge at y 50.
-    const double scale = (206 - 42 * s) / kHeight * (1 + 0.2 * t);
-    return {int(std::lround(footX)), int(std::lround(footY - height * scale))};
-}
-
 }  // namespace plates

@@ -11,11 +11,12 @@
 #include <initializer_list>
 
 #include "delgraph/context.h"
+#include "delgraph/picture.h"
 
 namespace plates {
 
 // World y of the ground line of the 2-D panel.
-inline constexpr int kGround = 187;
+inline constexpr int kGround = picture::kGroundY;
 
 struct WPoint {
     int x = 0, y = 0;
@@ -40,13 +41,6 @@ void SetPen(delgraph::DrawingContext &dc, int colour, int style, int width);
 // Where the line through a and b crosses the line through c and d, on the screen: for instance
 // the corner at which a region's outline turns onto an edge of the region in front of it.
 WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d);
-// A point of space in the 3-D view of the background picture, given as the panel shows it: x
-// along the ground line, its depth in front of the vertical plane (how far its horizontal
-// projection lies below the ground line) and its height over the horizontal plane (how far its
-// vertical projection lies above it). The picture's vertical plane spans the panel's width and
-// height, its horizontal plane the panel's width and depth; the horizontal plane widens toward
-// the viewer, and heights grow with it.
-WPoint SpacePoint(double x, double depth, double height);
 
 // A filled region outlined in its own colour: its corners in order, the last one repeated.
 void Region(delgraph::DrawingContext &dc, int colour, std::initializer_list<WPoint> corners);

@@ -1,6 +1,7 @@
 // Plates of the horizontal and frontal planes with the planes after them.
 #include "plates/elements.h"
 #include "plates/plates.h"
+#include "plates/view3d.h"
 
 namespace plates {
 
@@ -26,14 +27,14 @@ void Plate55(delgraph::DrawingContext &dc)
     // along the vertical plane.
     const int overrun = 5;
     Region(dc, kPlaneRed,
-           {SpacePoint(left, 0, zQ), SpacePoint(right, 0, zQ), SpacePoint(right, depth, zQ),
-            SpacePoint(left, depth, zQ)});
+           {WideningView(left, 0, zQ), WideningView(right, 0, zQ), WideningView(right, depth, zQ),
+            WideningView(left, depth, zQ)});
     Region(dc, kPlaneGreen,
-           {SpacePoint(left, 0, zP), SpacePoint(right, 0, zP), SpacePoint(right, depth, zP),
-            SpacePoint(left, depth, zP)});
+           {WideningView(left, 0, zP), WideningView(right, 0, zP), WideningView(right, depth, zP),
+            WideningView(left, depth, zP)});
     Region(dc, kPlaneGreen,
-           {SpacePoint(left, 0, zP), SpacePoint(right + overrun, 0, zP), SpacePoint(right, depth, zP),
-            SpacePoint(left, depth, zP)});
+           {WideningView(left, 0, zP), WideningView(right + overrun, 0, zP), WideningView(right, depth, zP),
+            WideningView(left, depth, zP)});
 
     Trace(dc, kPlaneGreen, {left, kGround - zP}, {right, kGround - zP});
     Trace(dc, kPlaneRed, {left, kGround - zQ}, {right, kGround - zQ});
@@ -56,9 +57,9 @@ void Plate56(delgraph::DrawingContext &dc)
     const int yP = 120;                // P reaches this far forward
     const int qTop = 125;              // Q's height, enough to hide P behind it
 
-    const WPoint backLeft = SpacePoint(left, 0, zP), backRight = SpacePoint(right, 0, zP);
-    const WPoint frontLeft = SpacePoint(left, yP, zP), frontRight = SpacePoint(right, yP, zP);
-    const WPoint iLeft = SpacePoint(left, yQ, zP), iRight = SpacePoint(right, yQ, zP);
+    const WPoint backLeft = WideningView(left, 0, zP), backRight = WideningView(right, 0, zP);
+    const WPoint frontLeft = WideningView(left, yP, zP), frontRight = WideningView(right, yP, zP);
+    const WPoint iLeft = WideningView(left, yQ, zP), iRight = WideningView(right, yQ, zP);
     // Q's left edge rises straight up from i's left end and crosses P's back edge here.
     const WPoint behindQ = Meet(backLeft, backRight, iLeft, {iLeft.x, iLeft.y - 1});
 
@@ -69,8 +70,8 @@ void Plate56(delgraph::DrawingContext &dc)
     Line(dc, backRight, frontRight, kConstruction1);
     Line(dc, frontLeft, frontRight, kConstruction1);
     Region(dc, kLineWhite,
-           {SpacePoint(left, yQ, 0), SpacePoint(left, yQ, qTop), SpacePoint(right, yQ, qTop),
-            SpacePoint(right, yQ, 0)});
+           {WideningView(left, yQ, 0), WideningView(left, yQ, qTop), WideningView(right, yQ, qTop),
+            WideningView(right, yQ, 0)});
     // Of P behind Q, the corner left of Q's left edge shows; all of P in front of Q shows.
     Region(dc, kPlaneRed, {backLeft, behindQ});
     Region(dc, kPlaneRed, {backLeft, behindQ, iLeft});
@@ -112,16 +113,17 @@ void Plate57(delgraph::DrawingContext &dc)
     const int depth = 110;               // both planes reach this far forward; so does i
     const int top = 130;                 // P's height in space
 
-    const WPoint hBackLeft = SpacePoint(hLeft, 0, zH), hFrontLeft = SpacePoint(hLeft, depth, zH);
-    const WPoint iBack = SpacePoint(px, 0, zH), iFront = SpacePoint(px, depth, zH);
-    const WPoint foot = SpacePoint(px, 0, 0), frontFoot = SpacePoint(px, depth, 0);
+    const WPoint hBackLeft = WideningView(hLeft, 0, zH), hFrontLeft = WideningView(hLeft, depth, zH);
+    const WPoint iBack = WideningView(px, 0, zH), iFront = WideningView(px, depth, zH);
+    const WPoint foot = WideningView(px, 0, 0), frontFoot = WideningView(px, depth, 0);
     // P's back edge rises straight up from its foot and goes under the horizontal plane here.
     const WPoint underH = Meet(foot, {foot.x, foot.y - 1}, hBackLeft, hFrontLeft);
 
-    Region(dc, kLightCyan, {hBackLeft, SpacePoint(hRight, 0, zH), SpacePoint(hRight, depth, zH), hFrontLeft});
+    Region(dc, kLightCyan,
+           {hBackLeft, WideningView(hRight, 0, zH), WideningView(hRight, depth, zH), hFrontLeft});
     // P above the horizontal plane stands on it; below it, P shows under the plane's left and
     // front edges.
-    Region(dc, kPlaneRed, {iBack, SpacePoint(px, 0, top), SpacePoint(px, depth, top), iFront});
+    Region(dc, kPlaneRed, {iBack, WideningView(px, 0, top), WideningView(px, depth, top), iFront});
     Region(dc, kPlaneRed, {foot, underH, hFrontLeft, iFront, frontFoot});
     SetPen(dc, kLineWhite, 0, 3);
     Line(dc, iBack, iFront, kLineWhite);
@@ -164,14 +166,14 @@ void Plate58(delgraph::DrawingContext &dc)
     // 3-D view. Q rises forward from the ground edge at a's slope; seen from above and in
     // front, it stands over P's back part, and P hides the part of Q under it except left of
     // P's left edge.
-    const WPoint pBackLeft = SpacePoint(left, 0, zP), pFrontLeft = SpacePoint(left, yP, zP);
-    const WPoint iLeft = SpacePoint(left, yi, zP), iRight = SpacePoint(right, yi, zP);
-    const WPoint qFoot = SpacePoint(qLeft, 0, 0);
-    const WPoint edgeCrossing = Meet(pBackLeft, pFrontLeft, qFoot, SpacePoint(right, 0, 0));
+    const WPoint pBackLeft = WideningView(left, 0, zP), pFrontLeft = WideningView(left, yP, zP);
+    const WPoint iLeft = WideningView(left, yi, zP), iRight = WideningView(right, yi, zP);
+    const WPoint qFoot = WideningView(qLeft, 0, 0);
+    const WPoint edgeCrossing = Meet(pBackLeft, pFrontLeft, qFoot, WideningView(right, 0, 0));
     SetPen(dc, kPlaneRed, 0, 3);
-    Region(dc, kPlaneRed, {pBackLeft, SpacePoint(right, 0, zP), SpacePoint(right, yP, zP), pFrontLeft});
+    Region(dc, kPlaneRed, {pBackLeft, WideningView(right, 0, zP), WideningView(right, yP, zP), pFrontLeft});
     Region(dc, kPlaneGreen,
-           {iLeft, iRight, SpacePoint(right, qTopDepth, qTop), SpacePoint(qLeft, qTopDepth, qTop), qFoot,
+           {iLeft, iRight, WideningView(right, qTopDepth, qTop), WideningView(qLeft, qTopDepth, qTop), qFoot,
             edgeCrossing, iLeft});
     SpaceLine(dc, iLeft, iRight, iLeft, iRight);
 
@@ -234,11 +236,11 @@ void Plate66(delgraph::DrawingContext &dc)
 
     // Q stands in front of P and covers it.
     Region(dc, kPlaneRed,
-           {SpacePoint(left, yP, 0), SpacePoint(left, yP, top), SpacePoint(right, yP, top),
-            SpacePoint(right, yP, 0)});
+           {WideningView(left, yP, 0), WideningView(left, yP, top), WideningView(right, yP, top),
+            WideningView(right, yP, 0)});
     Region(dc, kPlaneGreen,
-           {SpacePoint(left, yQ, 0), SpacePoint(left, yQ, top), SpacePoint(right, yQ, top),
-            SpacePoint(right, yQ, 0)});
+           {WideningView(left, yQ, 0), WideningView(left, yQ, top), WideningView(right, yQ, top),
+            WideningView(right, yQ, 0)});
 
     Trace(dc, kPlaneGreen, {left, kGround + yQ}, {right, kGround + yQ});
     Trace(dc, kPlaneRed, {left, kGround + yP}, {right, kGround + yP});

@@ -3,22 +3,16 @@
 
 #include "plates/elements.h"
 #include "plates/plates.h"
+#include "plates/view3d.h"
 
 namespace plates {
 
 namespace {
 
-// The 3-D view measured as the panel is: x along the ground line (13 to 220 across the picture),
-// depth in front of the vertical projection plane (0 at the ground edge, 158 at the front edge
-// of the horizontal projection plane). The horizontal projection plane of the picture is a
-// quadrilateral; a point of it is found between its back edge (the ground edge) and its front
-// edge.
+// A point of the picture's horizontal projection plane.
 WPoint Floor(int x, int depth)
 {
-    const double t = (x - 13) / 207.0, d = depth / 158.0;
-    const double backX = 246 + t * 215, backY = 256 - t * 42;
-    const double frontX = 381 + t * 225, frontY = 402 - t * 138;
-    return {int(std::lround(backX + d * (frontX - backX))), int(std::lround(backY + d * (frontY - backY)))};
+    return FlatView(x, depth, 0);
 }
 
 // A point raised straight up in the picture: vertical edges of planes stay vertical.

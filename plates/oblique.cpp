@@ -4,6 +4,7 @@
 
 #include "plates/elements.h"
 #include "plates/plates.h"
+#include "plates/view3d.h"
 
 namespace plates {
 
@@ -53,33 +54,15 @@ void Plate11(delgraph::DrawingContext &dc)
 
 namespace {
 
-// The 3-D view of the background picture. The panel's x from 13 to 220 runs along the ground
-// edge from (246, 256) to (461, 214); its 141 units of height above the ground line reach the
-// top edge of the vertical projection plane (y 50), and its 158 units of depth below it reach
-// the front edge of the horizontal projection plane, from (381, 402) to (606, 264). A point in
-// space stands straight above its place on the horizontal plane, as high as it would stand on
-// the vertical plane.
-constexpr double kPanelLeft = 13, kPanelWidth = 207, kPanelHeight = 141, kPanelDepth = 158;
-
-WPoint View(double x, double depth, double height)
-{
-    const double u = (x - kPanelLeft) / kPanelWidth;
-    const double groundX = 246 + 215 * u, groundY = 256 - 42 * u;
-    const double frontX = 381 + 225 * u, frontY = 402 - 138 * u;
-    const double v = depth / kPanelDepth, w = height / kPanelHeight;
-    return {int(std::lround(groundX + v * (frontX - groundX))),
-            int(std::lround(groundY + v * (frontY - groundY) - w * (groundY - 50)))};
-}
-
 // Where a point of the panel stands in the 3-D view: on the vertical projection plane if it
 // lies above the ground line, on the horizontal one if it lies below it.
 WPoint OnV(WPoint panel)
 {
-    return View(panel.x, 0, kGround - panel.y);
+    return FlatView(panel.x, 0, kGround - panel.y);
 }
 WPoint OnH(WPoint panel)
 {
-    return View(panel.x, panel.y - kGround, 0);
+    return FlatView(panel.x, panel.y - kGround, 0);
 }
 
 // The corner of a plane's region off both projection planes: from `onV`, a point of its
@@ -87,7 +70,7 @@ WPoint OnH(WPoint panel)
 // of its horizontal trace.
 WPoint OffPlanes(WPoint onV, WPoint foot, WPoint onH, double s)
 {
-    return View(onV.x + s * (onH.x - foot.x), s * (onH.y - kGround), kGround - onV.y);
+    return FlatView(onV.x + s * (onH.x - foot.x), s * (onH.y - kGround), kGround - onV.y);
 }
 
 // The point t of the way from a to b; past b for t over 1.
@@ -273,18 +256,18 @@ void Plate15(delgraph::DrawingContext &dc)
     // side runs from its horizontal trace 80 forward through the point where i leaves Q.
     const double qDepth = 60, pCut = 80;
     const WPoint qBackLeft = OnV({qLeft, V.y}), qBackRight = OnV({qRight, V.y});
-    const WPoint qFrontLeft = View(qLeft, qDepth, qHeight);
-    Region(dc, kPlaneGreen, {qBackLeft, qBackRight, View(qRight, qDepth, qHeight), qFrontLeft});
+    const WPoint qFrontLeft = FlatView(qLeft, qDepth, qHeight);
+    Region(dc, kPlaneGreen, {qBackLeft, qBackRight, FlatView(qRight, qDepth, qHeight), qFrontLeft});
     const WPoint v3 = Meet(OnV(pFoot), OnV(pTop), qBackLeft, qBackRight);
     const double iX = V.x + qDepth;  // i runs from V parallel to P's horizontal trace
-    const WPoint iLeave = View(iX, qDepth, qHeight);
+    const WPoint iLeave = FlatView(iX, qDepth, qHeight);
     const double up = double(kGround - pTop.y) / qHeight;
     const WPoint pFar =
-        View(pFoot.x + pCut + up * (iX - pFoot.x - pCut), pCut + up * (qDepth - pCut), kGround - pTop.y);
+        FlatView(pFoot.x + pCut + up * (iX - pFoot.x - pCut), pCut + up * (qDepth - pCut), kGround - pTop.y);
     Region(dc, kPlaneRed, {v3, OnV(pTop), pFar, iLeave});
     Region(dc, kPlaneRed,
            {OnV(pFoot), Meet(OnV(pFoot), v3, qBackLeft, qFrontLeft), qFrontLeft, iLeave,
-            View(pFoot.x + pCut, pCut, 0)});
+            FlatView(pFoot.x + pCut, pCut, 0)});
 
     Trace(dc, kPlaneRed, pFoot, pTop);
     Trace(dc, kPlaneRed, pFoot, pFront);
@@ -333,7 +316,7 @@ void Plate16(delgraph::DrawingContext &dc)
     Region(dc, kPlaneRed, {OnV(pFoot), OnV(pTop), OffPlanes(pTop, pFoot, pFront, 0.5), OnH(pFront)});
     const WPoint qLow = OnH({qLeft, H.y});
     const WPoint h3 = Meet(OnH(pFoot), OnH(pFront), qLow, OnH({qRight, H.y}));
-    const WPoint iHigh = View(H.x + qTall, qDepth, qTall);  // i rises in P at 45 degrees
+    const WPoint iHigh = FlatView(H.x + qTall, qDepth, qTall);  // i rises in P at 45 degrees
     Region(dc, kPlaneGreen, {qLow, {qLow.x, iHigh.y}, iHigh, h3});
     SpaceLine(dc, h3, iHigh, {h3.x + 1, h3.y}, {iHigh.x + 1, iHigh.y});
 
@@ -417,9 +400,9 @@ void Plate18(delgraph::DrawingContext &dc)
     const double qFront3 = 40, qUp3 = 110, a3Depth = 20, a3Height = 55;
     const double qLeft3 = 30, qRight3 = 220;
     const double slope = 1 + qUp3 / qFront3;
-    const WPoint qHighLeft = View(qLeft3, qFront3, qUp3), qHighRight = View(qRight3, qFront3, qUp3);
-    Region(dc, kPlaneRed, {View(qLeft3, 0, 0), View(qRight3, 0, 0), qHighRight, qHighLeft});
-    const WPoint top = View(pFoot.x + slope * qFront3, qFront3, qUp3);  // i leaves Q here
+    const WPoint qHighLeft = FlatView(qLeft3, qFront3, qUp3), qHighRight = FlatView(qRight3, qFront3, qUp3);
+    Region(dc, kPlaneRed, {FlatView(qLeft3, 0, 0), FlatView(qRight3, 0, 0), qHighRight, qHighLeft});
+    const WPoint top = FlatView(pFoot.x + slope * qFront3, qFront3, qUp3);  // i leaves Q here
     Region(dc, kPlaneGreen,
            {OnV(pFoot), top, Meet(OnV(pFoot), OnV(pTop), qHighLeft, qHighRight), OnV(pTop),
             OffPlanes(pTop, pFoot, pFront, 0.45), OnH(pFront)});
@@ -437,9 +420,9 @@ void Plate18(delgraph::DrawingContext &dc)
     // The construction, in grey: in the 3-D view the line of Q through a, from the left, and h,
     // from the lower right, meet on i.
     const double b3x = pFoot.x + slope * a3Depth;
-    const WPoint b3 = View(b3x, a3Depth, a3Height);
-    AuxLine(dc, View(qLeft3 + 10, a3Depth, a3Height), b3);
-    AuxLine(dc, View(b3x + 45, a3Depth + 45, a3Height), b3);
+    const WPoint b3 = FlatView(b3x, a3Depth, a3Height);
+    AuxLine(dc, FlatView(qLeft3 + 10, a3Depth, a3Height), b3);
+    AuxLine(dc, FlatView(b3x + 45, a3Depth + 45, a3Height), b3);
     AuxLine(dc, {a1.x + 3, a1.y}, {lineEnd, a1.y});
     AuxLine(dc, {a.x + 3, a.y}, {lineEnd + 1, a.y});
     AuxLine(dc, hFoot, Along(hFoot, b, 1.2));

@@ -6,36 +6,17 @@
 // right of the profile line along the ground line, its profile trace joins (depth, 0) to
 // (0, height).
 //
-// The 3-D views place their corners with Space(): the same heights and depths as the panel,
+// The 3-D views place their corners with FlatViewAlongEdge(): the same heights and depths as the panel,
 // set out over the two projection planes of the background picture.
 #include <cmath>
 
 #include "plates/elements.h"
 #include "plates/plates.h"
+#include "plates/view3d.h"
 
 namespace plates {
 
 namespace {
-
-// The ground edge of the 3-D view runs from (246, 256) to (461, 214); the top edge of its
-// vertical projection plane lies at y 50, 141 panel units above the ground line, and the
-// front edge of its horizontal projection plane, 158 units in front, runs from (381, 402) to
-// (606, 264). On each projection plane a point is placed between the plane's edges in
-// proportion; a point off both planes is the one on the horizontal plane lifted by its height.
-constexpr double kEdgeLength = 215;  // units along the ground edge
-constexpr double kFullHeight = 141;  // panel units up to the top edge
-constexpr double kFullDepth = 158;   // panel units out to the front edge
-
-// `along` runs from the left end of the ground edge; depth and height in panel units.
-WPoint Space(double along, double depth, double height)
-{
-    const double t = along / kEdgeLength;
-    const double gx = 246 + along, gy = 256 - 42 * t;   // on the ground edge
-    const double sx = 135 + 10 * t, sy = 146 - 96 * t;  // out to the front edge
-    const double x = gx + sx * depth / kFullDepth;
-    const double y = gy + sy * depth / kFullDepth - (gy - 50) * height / kFullHeight;
-    return {int(std::lround(x)), int(std::lround(y))};
-}
 
 // `from` moved `units` along the line towards `to`.
 WPoint Toward(WPoint from, WPoint to, double units)
@@ -102,12 +83,15 @@ void Plate22(delgraph::DrawingContext &dc)
     // 3-D view. Q lies under P between the vertical plane and i and over it in front of i;
     // its left end reaches past P's, so Q shows behind P there up to P's left edge.
     const double pL = 36, qL = 12, end = 196;
-    const WPoint pTopL = Space(pL, 0, pHigh), pFootL = Space(pL, pDeep, 0);
-    const WPoint qTopL = Space(qL, 0, qHigh), qTopR = Space(end, 0, qHigh);
-    const WPoint iL = Space(pL, iDeepExact, iHighExact), iR = Space(end, iDeepExact, iHighExact);
-    Region(dc, kPlaneRed, {pTopL, Space(end, 0, pHigh), Space(end, pDeep, 0), pFootL});
+    const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pFootL = FlatViewAlongEdge(pL, pDeep, 0);
+    const WPoint qTopL = FlatViewAlongEdge(qL, 0, qHigh), qTopR = FlatViewAlongEdge(end, 0, qHigh);
+    const WPoint iL = FlatViewAlongEdge(pL, iDeepExact, iHighExact),
+                 iR = FlatViewAlongEdge(end, iDeepExact, iHighExact);
+    Region(dc, kPlaneRed,
+           {pTopL, FlatViewAlongEdge(end, 0, pHigh), FlatViewAlongEdge(end, pDeep, 0), pFootL});
     Region(dc, kPlaneGreen,
-           {qTopL, Space(qL, qDeep, 0), Space(end, qDeep, 0), iR, iL, Meet(pTopL, pFootL, qTopL, qTopR)});
+           {qTopL, FlatViewAlongEdge(qL, qDeep, 0), FlatViewAlongEdge(end, qDeep, 0), iR, iL,
+            Meet(pTopL, pFootL, qTopL, qTopR)});
     SpaceLine(dc, iR, iL, iR, Toward(iL, iR, 3));
 
     Trace(dc, kPlaneRed, {left, kGround - pHigh}, {right, kGround - pHigh});
@@ -163,11 +147,13 @@ void Plate23(delgraph::DrawingContext &dc)
     // 3-D view: P is a roof rising to the right from a0 and running out from the vertical
     // plane. Q shows above it to the left of i, and again beyond P's front edge.
     const double a0 = 40, pRise = 125, pOut = 115, qL = 0, qR = 190;
-    const WPoint pFront = Space(a0, pOut, 0), pFrontTop = Space(a0 + pRise, pOut, pRise);
-    const WPoint hi = Space(a0, qDeep, 0), vi = Space(a0 + qHigh, 0, qHigh);
-    const WPoint qFrontR = Space(qR, qDeep, 0), qTopR = Space(qR, 0, qHigh);
-    Region(dc, kPlaneRed, {Space(a0, 0, 0), Space(a0 + pRise, 0, pRise), pFrontTop, pFront});
-    Region(dc, kPlaneGreen, {Space(qL, 0, qHigh), Space(qL, qDeep, 0), hi, vi});
+    const WPoint pFront = FlatViewAlongEdge(a0, pOut, 0),
+                 pFrontTop = FlatViewAlongEdge(a0 + pRise, pOut, pRise);
+    const WPoint hi = FlatViewAlongEdge(a0, qDeep, 0), vi = FlatViewAlongEdge(a0 + qHigh, 0, qHigh);
+    const WPoint qFrontR = FlatViewAlongEdge(qR, qDeep, 0), qTopR = FlatViewAlongEdge(qR, 0, qHigh);
+    Region(dc, kPlaneRed,
+           {FlatViewAlongEdge(a0, 0, 0), FlatViewAlongEdge(a0 + pRise, 0, pRise), pFrontTop, pFront});
+    Region(dc, kPlaneGreen, {FlatViewAlongEdge(qL, 0, qHigh), FlatViewAlongEdge(qL, qDeep, 0), hi, vi});
     Region(dc, kPlaneGreen,
            {Meet(pFront, pFrontTop, hi, qFrontR), qFrontR, Meet(pFront, pFrontTop, qFrontR, qTopR)});
     SpaceLine(dc, hi, vi, hi, vi);
@@ -210,11 +196,15 @@ void Plate24(delgraph::DrawingContext &dc)
     // 3-D view: P is an upright wall running out from the vertical plane at 45 degrees; Q
     // starts at the wall's foot. P shows above Q and, by the vertical plane, below Q's end.
     const double a0 = 50, pTop = 120, pRun = 115, qR = 200;
-    const WPoint foot = Space(a0, 0, 0), vi = Space(a0, 0, qHigh), hi = Space(a0 + qDeep, qDeep, 0);
-    Region(dc, kPlaneRed, {vi, Space(qR, 0, qHigh), Space(qR, qDeep, 0), Space(a0, qDeep, 0)});
+    const WPoint foot = FlatViewAlongEdge(a0, 0, 0), vi = FlatViewAlongEdge(a0, 0, qHigh),
+                 hi = FlatViewAlongEdge(a0 + qDeep, qDeep, 0);
+    Region(dc, kPlaneRed,
+           {vi, FlatViewAlongEdge(qR, 0, qHigh), FlatViewAlongEdge(qR, qDeep, 0),
+            FlatViewAlongEdge(a0, qDeep, 0)});
     Region(dc, kPlaneGreen,
-           {Space(a0, 0, pTop), Space(a0 + pRun, pRun, pTop), Space(a0 + pRun, pRun, 0), hi, vi});
-    Region(dc, kPlaneGreen, {foot, vi, Meet(foot, hi, vi, Space(a0, qDeep, 0))});
+           {FlatViewAlongEdge(a0, 0, pTop), FlatViewAlongEdge(a0 + pRun, pRun, pTop),
+            FlatViewAlongEdge(a0 + pRun, pRun, 0), hi, vi});
+    Region(dc, kPlaneGreen, {foot, vi, Meet(foot, hi, vi, FlatViewAlongEdge(a0, qDeep, 0))});
     SpaceLine(dc, hi, vi, hi, vi);
 
     Trace(dc, kPlaneRed, {18, kGround - qHigh}, {214, kGround - qHigh});
@@ -254,14 +244,16 @@ void Plate25(delgraph::DrawingContext &dc)
     // 3-D view: Q is a flat sheet at Q's height; behind i it lies under P except beyond
     // P's left end, where a notch follows P's left edge.
     const double pL = 40, qL = 10, end = 196, qOut = 150;
-    const WPoint pTopL = Space(pL, 0, pHigh), pFootL = Space(pL, pDeep, 0);
-    const WPoint qBackL = Space(qL, 0, qHigh);
-    const WPoint iL = Space(pL, iDeepExact, qHigh), iR = Space(end, iDeepExact, qHigh);
+    const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pFootL = FlatViewAlongEdge(pL, pDeep, 0);
+    const WPoint qBackL = FlatViewAlongEdge(qL, 0, qHigh);
+    const WPoint iL = FlatViewAlongEdge(pL, iDeepExact, qHigh),
+                 iR = FlatViewAlongEdge(end, iDeepExact, qHigh);
     SetPen(dc, kPlaneGreen, 0, 3);
-    Region(dc, kPlaneGreen, {pTopL, Space(end, 0, pHigh), Space(end, pDeep, 0), pFootL});
+    Region(dc, kPlaneGreen,
+           {pTopL, FlatViewAlongEdge(end, 0, pHigh), FlatViewAlongEdge(end, pDeep, 0), pFootL});
     Region(dc, kPlaneRed,
-           {qBackL, Space(qL, qOut, qHigh), Space(end, qOut, qHigh), iR, iL,
-            Meet(pTopL, pFootL, qBackL, Space(end, 0, qHigh))});
+           {qBackL, FlatViewAlongEdge(qL, qOut, qHigh), FlatViewAlongEdge(end, qOut, qHigh), iR, iL,
+            Meet(pTopL, pFootL, qBackL, FlatViewAlongEdge(end, 0, qHigh))});
     Wide(dc, kPlaneRed, iR, iL);
     SetPen(dc, kYellow, 0, 1);
     dc.WorldLine(iR.x, iR.y, iL.x, iL.y, kYellow);
@@ -303,15 +295,15 @@ void Plate26(delgraph::DrawingContext &dc)
     // 3-D view: Q is an upright sheet standing on the horizontal plane; P runs over it in
     // front of i and behind it above i, where Q hides P up to Q's top edge.
     const double pL = 10, pR = 205, qL = 40, qR = 170, qTop = 115;
-    const WPoint pTopL = Space(pL, 0, pHigh), pTopR = Space(pR, 0, pHigh);
-    const WPoint qTopL = Space(qL, qDeep, qTop), qTopR = Space(qR, qDeep, qTop);
-    const WPoint qFootR = Space(qR, qDeep, 0);
-    const WPoint iL = Space(qL, qDeep, iHighExact), iR = Space(qR, qDeep, iHighExact);
+    const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pTopR = FlatViewAlongEdge(pR, 0, pHigh);
+    const WPoint qTopL = FlatViewAlongEdge(qL, qDeep, qTop), qTopR = FlatViewAlongEdge(qR, qDeep, qTop);
+    const WPoint qFootR = FlatViewAlongEdge(qR, qDeep, 0);
+    const WPoint iL = FlatViewAlongEdge(qL, qDeep, iHighExact), iR = FlatViewAlongEdge(qR, qDeep, iHighExact);
     SetPen(dc, kPlaneRed, 0, 3);
-    Region(dc, kPlaneRed, {Space(qL, qDeep, 0), qFootR, qTopR, qTopL});
+    Region(dc, kPlaneRed, {FlatViewAlongEdge(qL, qDeep, 0), qFootR, qTopR, qTopL});
     Region(dc, kPlaneGreen,
-           {pTopL, Space(pL, pDeep, 0), Space(pR, pDeep, 0), pTopR, Meet(pTopL, pTopR, qFootR, qTopR), iR, iL,
-            qTopL, Meet(pTopL, pTopR, qTopL, qTopR)});
+           {pTopL, FlatViewAlongEdge(pL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
+            Meet(pTopL, pTopR, qFootR, qTopR), iR, iL, qTopL, Meet(pTopL, pTopR, qTopL, qTopR)});
     SpaceLine(dc, iR, iL, iR, iL);
 
     Trace(dc, kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
@@ -341,10 +333,13 @@ void Plate27(delgraph::DrawingContext &dc)
 
     // 3-D view: Q stands upright at aq; in front of P it covers P, behind it P covers Q.
     const double end = 200, aq = 110, qTop = 125, qOut = 125;
-    const WPoint vi = Space(aq, 0, pHigh), hi = Space(aq, pDeep, 0);
+    const WPoint vi = FlatViewAlongEdge(aq, 0, pHigh), hi = FlatViewAlongEdge(aq, pDeep, 0);
     Region(dc, kPlaneRed,
-           {Space(10, 0, pHigh), Space(end, 0, pHigh), Space(end, pDeep, 0), Space(10, pDeep, 0)});
-    Region(dc, kPlaneGreen, {vi, Space(aq, 0, qTop), Space(aq, qOut, qTop), Space(aq, qOut, 0), hi});
+           {FlatViewAlongEdge(10, 0, pHigh), FlatViewAlongEdge(end, 0, pHigh),
+            FlatViewAlongEdge(end, pDeep, 0), FlatViewAlongEdge(10, pDeep, 0)});
+    Region(dc, kPlaneGreen,
+           {vi, FlatViewAlongEdge(aq, 0, qTop), FlatViewAlongEdge(aq, qOut, qTop),
+            FlatViewAlongEdge(aq, qOut, 0), hi});
     SpaceLine(dc, hi, vi, hi, vi);
 
     Trace(dc, kPlaneRed, {18, kGround - pHigh}, {214, kGround - pHigh});
@@ -383,14 +378,15 @@ void Plate28(delgraph::DrawingContext &dc)
     // Q's far edge half as far again as a: it rises over P's top edge there.
     const double pL = 10, pR = 215, qL = 50, qR = 105;
     const double qOut = 1.5 * aDeep, qUp = 1.5 * aHigh;
-    const WPoint pTopL = Space(pL, 0, pHigh), pTopR = Space(pR, 0, pHigh);
-    const WPoint qFarL = Space(qL, qOut, qUp), qFarR = Space(qR, qOut, qUp);
-    const WPoint iL = Space(qL, iDeepExact, iHighExact), iR = Space(qR, iDeepExact, iHighExact);
+    const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pTopR = FlatViewAlongEdge(pR, 0, pHigh);
+    const WPoint qFarL = FlatViewAlongEdge(qL, qOut, qUp), qFarR = FlatViewAlongEdge(qR, qOut, qUp);
+    const WPoint iL = FlatViewAlongEdge(qL, iDeepExact, iHighExact),
+                 iR = FlatViewAlongEdge(qR, iDeepExact, iHighExact);
     SetPen(dc, kPlaneRed, 0, 3);
-    Region(dc, kPlaneRed, {Space(qL, 0, 0), Space(qR, 0, 0), qFarR, qFarL});
+    Region(dc, kPlaneRed, {FlatViewAlongEdge(qL, 0, 0), FlatViewAlongEdge(qR, 0, 0), qFarR, qFarL});
     Region(dc, kPlaneGreen,
-           {pTopL, Space(pL, pDeep, 0), Space(pR, pDeep, 0), pTopR, Meet(pTopL, pTopR, iR, qFarR), iR, iL,
-            qFarL, Meet(pTopL, pTopR, qFarL, qFarR)});
+           {pTopL, FlatViewAlongEdge(pL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
+            Meet(pTopL, pTopR, iR, qFarR), iR, iL, qFarL, Meet(pTopL, pTopR, qFarL, qFarR)});
     SpaceLine(dc, iR, iL, iR, Toward(iL, iR, 5));
 
     Trace(dc, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});

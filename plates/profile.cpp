@@ -1,6 +1,7 @@
 // Plates of the frontal, profile and ground-line planes with the profile and ground-line planes.
 #include "plates/elements.h"
 #include "plates/plates.h"
+#include "plates/view3d.h"
 
 namespace plates {
 
@@ -22,15 +23,15 @@ void Plate67(delgraph::DrawingContext &dc)
     // 3-D view: Q, drawn second, covers P in front of i; behind i it shows only beyond P's
     // front edge and above P's top edge.
     SetPen(dc, kPlaneGreen, 0, 3);  // both outlines 3 wide
-    const WPoint pFrontTop = SpacePoint(px, pDeep, pHigh);
+    const WPoint pFrontTop = WideningView(px, pDeep, pHigh);
     Region(dc, kPlaneGreen,
-           {SpacePoint(px, 0, pHigh), SpacePoint(px, 0, 0), SpacePoint(px, pDeep, 0), pFrontTop});
-    const WPoint iTop = SpacePoint(px, qd, pHigh), iBottom = SpacePoint(px, qd, 0);
-    const WPoint qBottomRight = SpacePoint(qRight, qd, 0);
-    Region(
-        dc, kPlaneRed,
-        {iTop, iBottom, SpacePoint(qLeft, qd, 0), SpacePoint(qLeft, qd, qHigh), SpacePoint(qRight, qd, qHigh),
-         qBottomRight, Meet(iBottom, qBottomRight, SpacePoint(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
+           {WideningView(px, 0, pHigh), WideningView(px, 0, 0), WideningView(px, pDeep, 0), pFrontTop});
+    const WPoint iTop = WideningView(px, qd, pHigh), iBottom = WideningView(px, qd, 0);
+    const WPoint qBottomRight = WideningView(qRight, qd, 0);
+    Region(dc, kPlaneRed,
+           {iTop, iBottom, WideningView(qLeft, qd, 0), WideningView(qLeft, qd, qHigh),
+            WideningView(qRight, qd, qHigh), qBottomRight,
+            Meet(iBottom, qBottomRight, WideningView(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
     SpaceLine(dc, iTop, iBottom, {iTop.x + 1, iTop.y}, {iBottom.x + 1, iBottom.y});
 
     // Panel: P's traces on one line across the ground line, Q's trace across the panel.
@@ -73,14 +74,16 @@ void Plate68(delgraph::DrawingContext &dc)
     // 3-D view: P leans back from the ground edge; Q, drawn second, leaves out the band where P
     // passes in front of it, between i and P's left and top edges.
     SetPen(dc, kPlaneRed, 0, 3);  // both outlines 3 wide
-    const WPoint pFarLeft = SpacePoint(pLeft, pFar, pTopHigh), pFarRight = SpacePoint(pRight, pFar, pTopHigh);
+    const WPoint pFarLeft = WideningView(pLeft, pFar, pTopHigh),
+                 pFarRight = WideningView(pRight, pFar, pTopHigh);
     Region(dc, kPlaneRed,
-           {SpacePoint(pLeft, 0, 0), SpacePoint(pRight, 0, 0), pFarRight, pFarLeft, SpacePoint(pLeft, 0, 0)});
-    const WPoint iStart = SpacePoint(pLeft, qd, iHigh), iEnd = SpacePoint(iRight, qd, iHigh);
-    const WPoint qTopRight = SpacePoint(iRight, qd, qHigh), qBottomRight = SpacePoint(iRight, qd, 0);
+           {WideningView(pLeft, 0, 0), WideningView(pRight, 0, 0), pFarRight, pFarLeft,
+            WideningView(pLeft, 0, 0)});
+    const WPoint iStart = WideningView(pLeft, qd, iHigh), iEnd = WideningView(iRight, qd, iHigh);
+    const WPoint qTopRight = WideningView(iRight, qd, qHigh), qBottomRight = WideningView(iRight, qd, 0);
     Region(dc, kPlaneGreen,
            {iStart, pFarLeft, Meet(pFarLeft, pFarRight, qBottomRight, qTopRight), qTopRight,
-            SpacePoint(qLeft, qd, qHigh), SpacePoint(qLeft, qd, 0), qBottomRight, iEnd, iStart});
+            WideningView(qLeft, qd, qHigh), WideningView(qLeft, qd, 0), qBottomRight, iEnd, iStart});
 
     Trace(dc, kPlaneGreen, {16, kGround + qd}, {217, kGround + qd});
     Trace(dc, kPlaneRed, {16, kGround}, {217, kGround});
@@ -130,11 +133,11 @@ void Plate77(delgraph::DrawingContext &dc)
     const int reach = 110;
 
     Region(dc, kPlaneRed,
-           {SpacePoint(qx, 0, reach), SpacePoint(qx, 0, 0), SpacePoint(qx, reach, 0),
-            SpacePoint(qx, reach, reach)});
+           {WideningView(qx, 0, reach), WideningView(qx, 0, 0), WideningView(qx, reach, 0),
+            WideningView(qx, reach, reach)});
     Region(dc, kPlaneGreen,
-           {SpacePoint(px, 0, reach), SpacePoint(px, 0, 0), SpacePoint(px, reach, 0),
-            SpacePoint(px, reach, reach)});
+           {WideningView(px, 0, reach), WideningView(px, 0, 0), WideningView(px, reach, 0),
+            WideningView(px, reach, reach)});
 
     Trace(dc, kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
     Trace(dc, kPlaneRed, {qx, kGround - reach}, {qx, kGround + reach});
@@ -162,14 +165,15 @@ void Plate78(delgraph::DrawingContext &dc)
     // a. P, drawn second, leaves out where Q passes in front of it: the cut between P's back
     // edge, Q's left and far edges, and i, which runs from the ground edge up to b.
     SetPen(dc, kPlaneRed, 0, 3);  // both outlines 3 wide
-    const WPoint qFarLeft = SpacePoint(qLeft, aD, aHigh);
-    Region(dc, kPlaneRed,
-           {SpacePoint(qLeft, 0, 0), SpacePoint(qRight, 0, 0), SpacePoint(qRight, aD, aHigh), qFarLeft});
-    const WPoint ground = SpacePoint(px, 0, 0), b = SpacePoint(px, aD, aHigh),
-                 backTop = SpacePoint(px, 0, reach);
+    const WPoint qFarLeft = WideningView(qLeft, aD, aHigh);
+    Region(
+        dc, kPlaneRed,
+        {WideningView(qLeft, 0, 0), WideningView(qRight, 0, 0), WideningView(qRight, aD, aHigh), qFarLeft});
+    const WPoint ground = WideningView(px, 0, 0), b = WideningView(px, aD, aHigh),
+                 backTop = WideningView(px, 0, reach);
     Region(dc, kPlaneGreen,
-           {ground, SpacePoint(px, reach, 0), SpacePoint(px, reach, reach), backTop,
-            Meet(ground, backTop, SpacePoint(qLeft, 0, 0), qFarLeft), qFarLeft, b, ground});
+           {ground, WideningView(px, reach, 0), WideningView(px, reach, reach), backTop,
+            Meet(ground, backTop, WideningView(qLeft, 0, 0), qFarLeft), qFarLeft, b, ground});
     SpaceLine(dc, ground, b, {ground.x + 1, ground.y}, {b.x + 1, b.y});
 
     Trace(dc, kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
@@ -206,11 +210,11 @@ void Plate88(delgraph::DrawingContext &dc)
     const int pOut = 30, pUp = 130, qOut = 80, qUp = 80;
 
     Region(dc, kPlaneRed,
-           {SpacePoint(left, 0, 0), SpacePoint(right, 0, 0), SpacePoint(right, pOut, pUp),
-            SpacePoint(left, pOut, pUp)});
+           {WideningView(left, 0, 0), WideningView(right, 0, 0), WideningView(right, pOut, pUp),
+            WideningView(left, pOut, pUp)});
     Region(dc, kPlaneGreen,
-           {SpacePoint(left, 0, 0), SpacePoint(right, 0, 0), SpacePoint(right, qOut, qUp),
-            SpacePoint(left, qOut, qUp)});
+           {WideningView(left, 0, 0), WideningView(right, 0, 0), WideningView(right, qOut, qUp),
+            WideningView(left, qOut, qUp)});
 
     // One unit below and above the ground line, so that both colours show along it.
     Trace(dc, kPlaneRed, {20, kGround + 1}, {213, kGround + 1});

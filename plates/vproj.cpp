@@ -3,6 +3,7 @@
 
 #include "plates/elements.h"
 #include "plates/plates.h"
+#include "plates/view3d.h"
 
 namespace plates {
 
@@ -14,23 +15,10 @@ struct Space {
     double x, depth, height;
 };
 
-// Where a point of space stands in the 3-D view of the background picture, seen in perspective
-// from the height of the vertical projection plane's top edge (world y 50, the horizon). The
-// panel's ground line (x 13 to 220) runs along the picture's ground edge from (246, 256) to
-// (461, 214), towards its vanishing point (1300, 50); depth runs towards (56, 50), and 250 units
-// forward reach the horizontal projection plane's left front corner (381, 402); height rises
-// up the vertical projection plane, whose top edge stands 150 units high. Straight lines of
-// space stay straight in the picture, so planes that share a line share a region side.
+// This family's points of space stand in the 3-D view through the perspective camera.
 WPoint Pic(Space s)
 {
-    const double X = (s.x - 13) / 207, Y = s.depth / 250, Z = s.height / 150;
-    // Going along the ground line or forward changes the perspective divisor w, and each
-    // direction runs towards its vanishing point on the horizon.
-    const double alongWeight = 215.0 / (1300 - 461), forwardWeight = -146.0 / (402 - 50);
-    const double w = 1 + alongWeight * X + forwardWeight * Y;
-    const double x = 246 + alongWeight * X * 1300 + forwardWeight * Y * 56;
-    const double y = 256 + (alongWeight * X + forwardWeight * Y) * 50 - 206 * Z;
-    return {int(std::lround(x / w)), int(std::lround(y / w))};
+    return PerspectiveView(s.x, s.depth, s.height);
 }
 
 // Points of the panel: a vertical projection `height` above the ground line, a horizontal

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "delgraph/context.h"
+#include "delgraph/picture.h"
 #include "delgraph/recordingcanvas.h"
 
 using namespace delgraph;
@@ -48,6 +49,25 @@ private:
     std::unique_ptr<RecordingCanvas> m_rec;
 
 private slots:
+    // The picture's geometry maps world points to the very pixels world window 2 puts them on:
+    // the artwork is painted at those pixels and the plates drawn there.
+    void pictureMappingIsWindowTwo()
+    {
+        DrawingContext own;
+        own.SetDrawingExtent(own.DrawingMaxX(), own.DrawingMaxY());
+        own.DefineWorldWindow(2, 0, 480, 1024, 0);
+        own.SelectWorldWindow(2);
+        const QList<QPointF> corners = {picture::kGroundEdgeLeft,
+                                        picture::kGroundEdgeRight,
+                                        picture::kFrontEdgeLeft,
+                                        picture::kFrontEdgeRight,
+                                        {picture::kPanelRight, picture::kPanelBottom},
+                                        {0, picture::kGroundY},
+                                        {1024, 480}};
+        for (const QPointF &c : corners)
+            QCOMPARE(picture::ToPixel(c), QPoint(own.WorldX(c.x()), own.WorldY(c.y())));
+        for (int y = 0; y <= 480; ++y) QCOMPARE(picture::ToPixel({0, double(y)}).y(), own.WorldY(y));
+    }
     void initTestCase()
     {
         // Before any window is selected, as the shell meets the module at start-up.

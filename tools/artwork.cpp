@@ -30,6 +30,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "delgraph/picture.h"
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -45,14 +47,14 @@ const QColor kBackgroundRight(0, 104, 108);
 
 // The 2-D panel, where the plates draw the traces and projections in the
 // dihedral system (corners inclusive).
-constexpr QPoint kPanelTopLeft(13, 46);
-constexpr QPoint kPanelBottomRight(220, 346);
+const QPoint kPanelTopLeft = picture::ToPixel({picture::kPanelLeft, picture::kPanelTop});
+const QPoint kPanelBottomRight = picture::ToPixel({picture::kPanelRight, picture::kPanelBottom});
 const QColor kPanelFill(40, 124, 80);       // a sea green a little darker than (46,139,87)
 const QColor kPanelOutline(144, 230, 150);  // light green
 // The panel's ground line: three pixel rows across the panel, in a darker
 // shade of the panel colour, with the usual short end marks under its ends.
-constexpr int kPanelGroundTop = 187;
-constexpr int kPanelGroundBottom = 189;
+const int kPanelGroundTop = picture::ToPixel({0, picture::kGroundY}).y() - 1;
+const int kPanelGroundBottom = kPanelGroundTop + 2;
 constexpr int kPanelGroundMarkInset = 6;  // distance of each end mark from the outline
 constexpr int kPanelGroundMarkWidth = 2;
 constexpr int kPanelGroundMarkLength = 6;  // pixels below the ground line
@@ -64,20 +66,21 @@ constexpr QPoint kCaptionBottomRight(220, 422);
 const QColor kCaptionFill(70, 130, 180);     // steel blue
 const QColor kCaptionBorder(250, 128, 114);  // salmon
 
-// The 3-D view: the vertical and horizontal projection planes in perspective.
-constexpr QPointF kVerticalTopLeft(246, 50);
-constexpr QPointF kVerticalTopRight(461, 50);
-constexpr QPointF kVerticalBottomRight(461, 215);
-constexpr QPointF kVerticalBottomLeft(246, 256);
+// The 3-D view: the vertical and horizontal projection planes in perspective, at the pixels
+// of the plates' corners. The edge both planes share is the ground line of the 3-D view; at its
+// left end the two planes stop a pixel short of it, above and below.
+const QPointF kGroundEdgeLeft = picture::ToPixel(picture::kGroundEdgeLeft);
+const QPointF kGroundEdgeRight = picture::ToPixel(picture::kGroundEdgeRight);
 
-constexpr QPointF kHorizontalLeft(246, 258);
-constexpr QPointF kHorizontalBack(461, 215);
-constexpr QPointF kHorizontalRight(606, 265);
-constexpr QPointF kHorizontalFront(381, 404);
+const QPointF kVerticalTopLeft = picture::ToPixel({picture::kGroundEdgeLeft.x(), picture::kTopEdgeY});
+const QPointF kVerticalTopRight = picture::ToPixel({picture::kGroundEdgeRight.x(), picture::kTopEdgeY});
+const QPointF kVerticalBottomRight = kGroundEdgeRight;
+const QPointF kVerticalBottomLeft = kGroundEdgeLeft - QPointF(0, 1);
 
-// The edge both planes share: the ground line of the 3-D view.
-constexpr QPointF kGroundEdgeLeft(246, 257);
-constexpr QPointF kGroundEdgeRight(461, 215);
+const QPointF kHorizontalLeft = kGroundEdgeLeft + QPointF(0, 1);
+const QPointF kHorizontalBack = kGroundEdgeRight;
+const QPointF kHorizontalRight = picture::ToPixel(picture::kFrontEdgeRight);
+const QPointF kHorizontalFront = picture::ToPixel(picture::kFrontEdgeLeft);
 
 // Plane shading: cyan for the vertical plane, pale cyan for the horizontal
 // one, each a touch darker towards the ground line so the sheets meet there.
@@ -98,27 +101,28 @@ constexpr QPoint kHorizontalLetterPos(336, 350);  // baseline, inside the left/f
 
 // Fills the inclusive rectangle [topLeft, bottomRight] with a one-pixel
 // border of colour `border` and an inside of colour `fill`.
-void framedBox(QPainter &p, QPoint topLeft, QPoint bottomRight, const QColor &fill,
-               const QColor &border) {
+void framedBox(QPainter &p, QPoint topLeft, QPoint bottomRight, const QColor &fill, const QColor &border)
+{
     const QRect outer(topLeft, bottomRight);
     p.fillRect(outer, border);
     p.fillRect(outer.adjusted(1, 1, -1, -1), fill);
 }
 
-void drawBackground(QPainter &p) {
+void drawBackground(QPainter &p)
+{
     QLinearGradient g(0, 0, kPictureWidth - 1, 0);
     g.setColorAt(0.0, kBackgroundLeft);
     g.setColorAt(1.0, kBackgroundRight);
     p.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), g);
 }
 
-void drawPanel(QPainter &p) {
+void drawPanel(QPainter &p)
+{
     framedBox(p, kPanelTopLeft, kPanelBottomRight, kPanelFill, kPanelOutline);
 
     const int left = kPanelTopLeft.x() + 1;
     const int right = kPanelBottomRight.x() - 1;
-    p.fillRect(QRect(QPoint(left, kPanelGroundTop), QPoint(right, kPanelGroundBottom)),
-               kPanelGround);
+    p.fillRect(QRect(QPoint(left, kPanelGroundTop), QPoint(right, kPanelGroundBottom)), kPanelGround);
 
     // End marks: short strokes hanging under each end of the ground line.
     const int markTop = kPanelGroundBottom + 1;
@@ -131,14 +135,16 @@ void drawPanel(QPainter &p) {
     }
 }
 
-void drawCaptionBox(QPainter &p) {
+void drawCaptionBox(QPainter &p)
+{
     framedBox(p, kCaptionTopLeft, kCaptionBottomRight, kCaptionFill, kCaptionBorder);
 }
 
 // Fills and outlines one projection plane; the shading runs from `from` to
 // `to` with the colours `c0` and `c1`.
 void drawPlane(QPainter &p, const QPolygonF &corners, QPointF from, QPointF to, const QColor &c0,
-               const QColor &c1) {
+               const QColor &c1)
+{
     QLinearGradient g(from, to);
     g.setColorAt(0.0, c0);
     g.setColorAt(1.0, c1);
@@ -148,7 +154,8 @@ void drawPlane(QPainter &p, const QPolygonF &corners, QPointF from, QPointF to, 
     p.drawPolygon(corners.translated(0.5, 0.5));
 }
 
-void drawPlaneLetter(QPainter &p, QPoint baseline, const QString &letter) {
+void drawPlaneLetter(QPainter &p, QPoint baseline, const QString &letter)
+{
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(kPlaneLetterPixelSize);
     f.setBold(true);
@@ -157,18 +164,17 @@ void drawPlaneLetter(QPainter &p, QPoint baseline, const QString &letter) {
     p.drawText(baseline, letter);
 }
 
-void drawProjectionPlanes(QPainter &p) {
+void drawProjectionPlanes(QPainter &p)
+{
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const QPolygonF vertical{kVerticalTopLeft, kVerticalTopRight, kVerticalBottomRight,
-                             kVerticalBottomLeft};
+    const QPolygonF vertical{kVerticalTopLeft, kVerticalTopRight, kVerticalBottomRight, kVerticalBottomLeft};
     drawPlane(p, vertical, QPointF(0, kVerticalTopLeft.y()), QPointF(0, kVerticalBottomLeft.y()),
               kVerticalTop, kVerticalBottom);
 
-    const QPolygonF horizontal{kHorizontalLeft, kHorizontalBack, kHorizontalRight,
-                               kHorizontalFront};
+    const QPolygonF horizontal{kHorizontalLeft, kHorizontalBack, kHorizontalRight, kHorizontalFront};
     // Shade across the plane: from the ground line towards the front corner.
     const QPointF groundMid = (kGroundEdgeLeft + kGroundEdgeRight) / 2.0;
     drawPlane(p, horizontal, groundMid, kHorizontalFront, kHorizontalNear, kHorizontalFar);
@@ -181,7 +187,8 @@ void drawProjectionPlanes(QPainter &p) {
     p.restore();
 }
 
-QImage backgroundPicture() {
+QImage backgroundPicture()
+{
     QImage img(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -231,7 +238,8 @@ constexpr int kParallelRight = 24;
 
 class Button {
 public:
-    Button() : img_(kButtonWidth, kButtonHeight, QImage::Format_RGB32) {
+    Button() : img_(kButtonWidth, kButtonHeight, QImage::Format_RGB32)
+    {
         img_.fill(kButtonBackground);
         for (int x = kGroundLeft; x <= kGroundRight; ++x) set(x, kGroundY, kButtonGround);
         for (int x : {kMarkLeftX, kMarkRightX})
@@ -240,7 +248,8 @@ public:
 
     // A two-pixel-thick trace from (x0,y0) to (x1,y1), drawn crisp: every
     // pixel of a Bresenham line gets a neighbour across the line's direction.
-    void trace(int x0, int y0, int x1, int y1) {
+    void trace(int x0, int y0, int x1, int y1)
+    {
         const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
         const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
         const bool steep = -dy > dx;
@@ -270,7 +279,8 @@ public:
     const QImage &image() const { return img_; }
 
 private:
-    void set(int x, int y, const QColor &c) {
+    void set(int x, int y, const QColor &c)
+    {
         if (x >= 0 && y >= 0 && x < kButtonWidth && y < kButtonHeight) img_.setPixelColor(x, y, c);
     }
 
@@ -321,7 +331,8 @@ const std::array<ButtonArt, 8> kButtons{{
 
 // ---------------------------------------------------------------------------
 
-bool save24(const QImage &img, const QString &path) {
+bool save24(const QImage &img, const QString &path)
+{
     // RGB888 has no alpha, so the BMP writer stores 24 bits per pixel.
     if (img.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) return true;
     std::fprintf(stderr, "merlado-artwork: cannot write %s\n", qPrintable(path));
@@ -330,7 +341,8 @@ bool save24(const QImage &img, const QString &path) {
 
 }  // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QGuiApplication app(argc, argv);  // fonts for the plane letters
     if (argc != 2) {
         std::fprintf(stderr, "usage: merlado-artwork OUTDIR\n");

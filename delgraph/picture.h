@@ -1,0 +1,38 @@
+// The background picture's geometry, once: where its 2-D panel, ground line and 3-D view lie, in
+// the world units the plates draw in (world window 2), and how a world point lands on a pixel.
+// The plates draw over the picture in these units; the artwork program paints the picture at
+// the pixels they map to.
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <cmath>
+
+namespace picture {
+
+// World window 2 spans 1025 x 481 pixels with 1025 x 479 units: x is kept, y grows by 481/479,
+// and both are rounded to the nearest pixel, halves to the even one.
+inline constexpr double kPixelsPerUnitX = 1;
+inline constexpr double kPixelsPerUnitY = 481.0 / 479.0;
+inline QPoint ToPixel(QPointF world)
+{
+    return QPoint(int(std::nearbyint(world.x() * kPixelsPerUnitX)),
+                  int(std::nearbyint(world.y() * kPixelsPerUnitY)));
+}
+
+// The 2-D panel: the ground line, and the panel's edges around it.
+inline constexpr int kGroundY = 187;
+inline constexpr double kPanelLeft = 13, kPanelRight = 220, kPanelTop = 46, kPanelBottom = 345;
+// Units above the ground line up to the panel's top edge, and below it down to the bottom edge.
+inline constexpr double kPanelHeight = kGroundY - kPanelTop;    // 141
+inline constexpr double kPanelDepth = kPanelBottom - kGroundY;  // 158
+
+// The 3-D view: the vertical projection plane stands on the ground edge and reaches up to the
+// top edge at y 50; the horizontal projection plane lies between the ground edge and its front
+// edge. The panel's x from kPanelLeft to kPanelRight runs along both edges, its height up to the
+// top edge and its depth out to the front edge.
+inline constexpr QPointF kGroundEdgeLeft(246, 256), kGroundEdgeRight(461, 214);
+inline constexpr QPointF kFrontEdgeLeft(381, 402), kFrontEdgeRight(606, 264);
+inline constexpr double kTopEdgeY = 50;
+
+}  // namespace picture
