@@ -4,6 +4,7 @@
 #include <array>
 
 #include "plates/elements.h"
+#include "plates/model.h"
 #include "plates/plates.h"
 
 namespace plates {
@@ -64,7 +65,7 @@ enum LineClass {
 QList<PlateEntry> buildPlates()
 {
     return {
-        {11, Plate11, kOblicua, QStringLiteral("Obl. al H, Obl. al V"), Oblique},
+        {11, nullptr, kOblicua, QStringLiteral("Obl. al H, Obl. al V"), Oblique, Model11},
         {12, Plate12, kOblicua, kOblOblique, Oblique},
         {13, Plate13, kOblicua, kOblOblique, Oblique},
         {14, Plate14, kOblicua, kOblOblique, Oblique},
@@ -168,7 +169,10 @@ void DrawPlate(delgraph::DrawingContext &dc, int code)
     QString name, definition;
     dc.clearCaptionLines();
     if (const PlateEntry *entry = FindPlate(code)) {
-        if (entry->draw) entry->draw(dc);
+        if (entry->model)
+            RenderModel(dc, entry->model());
+        else if (entry->draw)
+            entry->draw(dc);
         name = entry->name;
         definition = entry->definition;
     }

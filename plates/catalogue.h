@@ -29,6 +29,9 @@ QStringList AnswerItems();
 int AnswerClass(int code);
 
 using PlateProc = void (*)(delgraph::DrawingContext &);
+struct PlateModel;
+// A plate given as a construction model, built once.
+using ModelProc = const PlateModel &(*)();
 
 struct PlateEntry {
     int code = 0;  // the smaller of the pair's two codes
@@ -36,6 +39,7 @@ struct PlateEntry {
     QString name;  // of the intersection line
     QString definition;
     int lineClass = 0;
+    ModelProc model = nullptr;  // when set, the plate is drawn from its model and `draw` is null
 };
 
 // Whether both digits of the code lie in 1..8.

@@ -3,53 +3,72 @@
 #include <cstdint>
 
 #include "plates/elements.h"
+#include "plates/model.h"
 #include "plates/plates.h"
 #include "plates/view3d.h"
 
 namespace plates {
 
 // Two oblique planes. P (palette 12) has its traces leaving the ground line at x 45 at 45
-// degrees, mirror images of each other; Q (palette 10) has them leaving it at x 189, the
-// vertical trace steep (about 63 degrees) and the horizontal one shallow (about 27 degrees).
-// Their vertical traces cross at V and their horizontal traces at H: i joins them.
-void Plate11(delgraph::DrawingContext &dc)
+// degrees, mirror images of each other; Q (palette 10) has them leaving it at x 189, leaning
+// left: the vertical trace steep (2 up per unit, about 63 degrees) and the horizontal one
+// shallow (half a unit down per unit, about 27 degrees). Their vertical traces cross at V and
+// their horizontal traces at H: i joins them.
+const PlateModel &Model11()
 {
-    const int p0 = 45;                     // P's traces leave the ground line here
-    const int q0 = 189;                    // Q's traces leave the ground line here
-    const WPoint V{141, 91};               // vertical traces cross: vertical trace of i
-    const WPoint H{94, 235};               // horizontal traces cross: horizontal trace of i
-    const WPoint vFoot{V.x, kGround - 1};  // V' on the ground line
-    const WPoint hFoot{H.x, kGround - 1};  // H' on the ground line
+    static const PlateModel model = [] {
+        const int p0 = 45;   // P's traces leave the ground line here
+        const int q0 = 189;  // Q's traces leave the ground line here
+        const Plane P = Plane::oblique(p0, 1, 1, kPlaneRed);
+        const Plane Q = Plane::oblique(q0, -2, -0.5, kPlaneGreen);
+        const WPoint V{141, 91};               // vertical traces cross: vertical trace of i
+        const WPoint H{94, 235};               // horizontal traces cross: horizontal trace of i
+        const WPoint vFoot{V.x, kGround - 1};  // v on the ground line
+        const WPoint hFoot{H.x, kGround - 1};  // h` on the ground line
+        ModelBuilder b(11, P, Q);
 
-    // 3-D view: Q is drawn second and covers P on the near side of the intersection line.
-    Region(dc, kPlaneRed, {{447, 107}, {264, 253}, {506, 330}, {605, 109}});
-    Region(dc, kPlaneGreen, {{378, 106}, {410, 138}, {445, 310}, {412, 376}, {297, 108}});
-    SpaceLine(dc, {444, 311}, {410, 137}, {445, 311}, {410, 136});
+        // 3-D view: Q is drawn second and covers P on the near side of the intersection line.
+        const QList<int> view = {
+            b.region("P", kPlaneRed, {{447, 107}, {264, 253}, {506, 330}, {605, 109}}),
+            b.region("Q", kPlaneGreen, {{378, 106}, {410, 138}, {445, 310}, {412, 376}, {297, 108}}),
+            b.line3d({444, 311}, {410, 137}, kLineWhite, 3), b.line3d({445, 311}, {410, 136}, kYellow, 1)};
 
-    // Traces: P's rise and fall 109 and 125 units over as many across (45 degrees).
-    Trace(dc, kPlaneRed, {p0, kGround - 1}, {p0 + 109, kGround - 1 - 109});
-    Trace(dc, kPlaneRed, {p0 + 125, kGround + 125}, {p0, kGround});
-    Trace(dc, kPlaneGreen, {q0, kGround}, {124, 58});
-    Trace(dc, kPlaneGreen, {42, 261}, {q0, kGround});
+        // Traces: P's rise and fall 109 and 125 units over as many across (45 degrees).
+        const int pV = b.trace("P", On::V, kPlaneRed, {p0, kGround - 1}, {p0 + 109, kGround - 1 - 109});
+        const int pH = b.trace("P", On::H, kPlaneRed, {p0 + 125, kGround + 125}, {p0, kGround});
+        const int qV = b.trace("Q", On::V, kPlaneGreen, {q0, kGround}, {124, 58});
+        const int qH = b.trace("Q", On::H, kPlaneGreen, {42, 261}, {q0, kGround});
 
-    PointMarks(dc, {V, vFoot, H, hFoot});
-    Projector(dc, H, {H.x, kGround - 2});
-    Projector(dc, {V.x, kGround - 2}, {V.x, V.y - 1});
+        const int pointV = b.point("V", V, {141, 0, 96}), pointv = b.point("v", vFoot, {141, 0, 0});
+        const int pointH = b.point("H", H, {94, 48, 0}), pointh = b.point("h`", hFoot, {94, 0, 0});
+        const int projH = b.projector(H, {H.x, kGround - 2});
+        const int projV = b.projector({V.x, kGround - 2}, {V.x, V.y - 1});
 
-    // i' joins H' to V; i joins H to V'.
-    Projection(dc, {hFoot.x + 1, kGround - 4}, {V.x - 2, V.y + 1});
-    Projection(dc, {H.x + 2, H.y - 2}, {vFoot.x, kGround + 1});
+        // i` joins h` to V; i joins H to v.
+        const int iV = b.projection(On::V, {hFoot.x + 1, kGround - 4}, {V.x - 2, V.y + 1});
+        const int iH = b.projection(On::H, {H.x + 2, H.y - 2}, {vFoot.x, kGround + 1});
 
-    TextPen(dc);
-    Caption(
-        dc, {25, 356},
-        {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "), QStringLiteral("con Oblicuo")});
-    Label(dc, {92, 100}, QStringLiteral("P`"));
-    Label(dc, {144, 259}, QStringLiteral("P"));
-    Label(dc, {165, 107}, QStringLiteral("Q`"));
-    Label(dc, {157, 203}, QStringLiteral("Q"));
-    Label(dc, {119, 135}, QStringLiteral("i`"));
-    Label(dc, {112, 188}, QStringLiteral("i"));
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "),
+                                  QStringLiteral("con Oblicuo")});
+        const QList<int> traceLabels = {
+            b.label({92, 100}, QStringLiteral("P`"), {pV}), b.label({144, 259}, QStringLiteral("P"), {pH}),
+            b.label({165, 107}, QStringLiteral("Q`"), {qV}), b.label({157, 203}, QStringLiteral("Q"), {qH})};
+        const int labeliV = b.label({119, 135}, QStringLiteral("i`"), {iV});
+        const int labeliH = b.label({112, 188}, QStringLiteral("i"), {iH});
+
+        b.step(QStringLiteral("Los planos P y Q en el espacio se cortan en la recta i"), view + caption);
+        b.step(QStringLiteral("Trazas de los planos P y Q"), QList<int>{pV, pH, qV, qH} + traceLabels);
+        b.step(QStringLiteral("Las trazas verticales se cortan en V; su proyección horizontal v está en la "
+                              "línea de tierra"),
+               {pointV, pointv, projV});
+        b.step(QStringLiteral("Las trazas horizontales se cortan en H; su proyección vertical h` está en la "
+                              "línea de tierra"),
+               {pointH, pointh, projH});
+        b.step(QStringLiteral("i` une V con h`; i une H con v"), {iV, iH, labeliV, labeliH});
+        return b.take();
+    }();
+    return model;
 }
 
 namespace {

@@ -1,5 +1,5 @@
-// The plate procedures: each draws the fixed picture of one unordered pair of plane kinds,
-// named after the smaller pair code.
+// The plates, one for each unordered pair of plane kinds, named after the smaller pair code:
+// construction models (ModelNN), or procedures that still draw their plate (PlateNN).
 #pragma once
 
 #include "delgraph/context.h"
@@ -7,7 +7,8 @@
 namespace plates {
 
 // With the oblique plane (oblique.cpp).
-void Plate11(delgraph::DrawingContext &dc);
+struct PlateModel;
+const PlateModel &Model11();
 void Plate12(delgraph::DrawingContext &dc);
 void Plate13(delgraph::DrawingContext &dc);
 void Plate14(delgraph::DrawingContext &dc);

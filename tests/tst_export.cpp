@@ -1,6 +1,9 @@
 // merlado-export as a teacher uses it: every plate as PNG (the paint box's very pixels), SVG
 // and PDF (vector, texts as text); the booklet of 36 pages; quiz sheets that come out the
 // same for the same seed, with a key that matches the catalogue; and clear errors.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -97,6 +100,9 @@ private slots:
     void badArguments_data();
     void badArguments();
     void help();
+    void modelJson_data();
+    void modelJson();
+    void allModels();
 
 private:
     Run exporter(const QStringList &args, const QString &folder = QString());
@@ -471,6 +477,13 @@ void TestExport::badArguments_data()
     QTest::newRow("quiz into a missing folder")
         << QStringList{"quiz", "--seed", "1", "--output", "/nonexistent-folder/t.pdf"} << 1
         << "no se puede escribir";
+    QTest::newRow("model without a code") << QStringList{"model"} << 2 << "falta el código";
+    QTest::newRow("model of no plate") << QStringList{"model", "19"} << 2 << "«19» no es un código";
+    QTest::newRow("model takes no format")
+        << QStringList{"model", "11", "--format", "png"} << 2 << "no admite --format";
+    QTest::newRow("model into a missing folder")
+        << QStringList{"model", "11", "--output", "/nonexistent-folder/m.json"} << 1
+        << "no se puede escribir";
     QTest::newRow("all onto a file") << QStringList{"plate", "all",      "--format",
                                                     "png",   "--output", "pruebas.pal"}
                                      << 1 << "no se puede crear la carpeta";
@@ -498,6 +511,94 @@ void TestExport::help()
     for (const char *s : {"uso:", "plate CÓDIGO|all", "booklet --output", "quiz [--questions N] [--seed S]"})
         QVERIFY2(run.out.contains(QString::fromUtf8(s)), s);
     QCOMPARE(exporter({"quiz", "--help"}).exitCode, 0);
+}
+
+namespace {
+
+// What the schema fixes of a plate model, checked field by field; empty when all holds.
+QString schemaProblem(const QJsonObject &m)
+{
+    for (const char *key : {"schema", "code", "groundY", "frame", "palette", "planes", "auxiliaryPlanes",
+                            "intersection", "elements", "steps"})
+        if (!m.contains(QLatin1String(key))) return QStringLiteral("no %1").arg(key);
+    if (m["schema"].toInt() != 1 || m["groundY"].toInt() != 187) return QStringLiteral("schema or ground");
+    if (m["frame"]["yScale"].toDouble() != 481.0 / 479.0 || m["frame"]["rounding"] != "half-even")
+        return QStringLiteral("frame");
+    if (m["palette"].toArray().size() != 16) return QStringLiteral("palette size");
+    if (m["palette"][13].toArray() != QJsonArray{250, 250, 255}) return QStringLiteral("palette entry 13");
+    for (const char *plane : {"P", "Q"})
+        if (m["planes"][plane]["equation"].toArray().size() != 4) return QStringLiteral("equation");
+    const QJsonArray elements = m["elements"].toArray();
+    const QStringList roles = {"trace", "point", "projector", "projection", "auxiliary",
+                               "arc",   "label", "caption",   "region3d",   "line3d"};
+    for (const QJsonValue &e : elements) {
+        if (!roles.contains(e["role"].toString())) return QStringLiteral("role %1").arg(e["role"].toString());
+        if (e["role"] == "label") {
+            const QJsonArray box = e["boxPixels"].toArray();
+            if (box.size() != 4 || box[2].toDouble() <= box[0].toDouble()) return QStringLiteral("label box");
+            for (const QJsonValue &k : e["names"].toArray())
+                if (k.toInt() < 0 || k.toInt() >= elements.size()) return QStringLiteral("label names");
+        }
+    }
+    const QJsonArray steps = m["steps"].toArray();
+    if (steps.size() < 3) return QStringLiteral("fewer than three steps");
+    for (const QJsonValue &step : steps)
+        if (step["text"].toString().isEmpty() || step["adds"].toArray().isEmpty())
+            return QStringLiteral("step");
+    return {};
+}
+
+}  // namespace
+
+void TestExport::modelJson_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::newRow("to standard output") << QStringList{"model", "11"} << 11;
+    for (const plates::PlateEntry &entry : plates::AllPlates())
+        if (entry.model && entry.code % 11 != 0)
+            QTest::newRow(qPrintable(QStringLiteral("mirror of %1, to a file").arg(entry.code)))
+                << QStringList{"model", QString::number(entry.code % 10 * 10 + entry.code / 10), "--output",
+                               "m.json"}
+                << entry.code;
+}
+
+void TestExport::modelJson()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    const Run run = exporter(args);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QByteArray json = run.out.toUtf8();
+    if (args.contains("--output")) {
+        QFile file(m_dir.filePath("m.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        json = file.readAll();
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QCOMPARE(doc.object()["code"].toInt(), code);
+    const QString problem = schemaProblem(doc.object());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// One array, in code order, of the plates that are models.
+void TestExport::allModels()
+{
+    const Run run = exporter({"model", "all"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QJsonArray models = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    QList<int> expected;
+    for (const plates::PlateEntry &entry : plates::AllPlates())
+        if (entry.model) expected << entry.code;
+    QList<int> codes;
+    for (const QJsonValue &m : models) {
+        codes << m["code"].toInt();
+        const QString problem = schemaProblem(m.toObject());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QCOMPARE(codes, expected);
 }
 
 QTEST_MAIN(TestExport)

@@ -6,10 +6,16 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include "delgraph/fonts.h"
+#include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
+#include "plates/model.h"
+#include "plates/modeljson.h"
 #include "plates/startup.h"
 #include "tools/plateprint.h"
 
@@ -22,6 +28,7 @@ const QString kUsage = QStringLiteral(
     "  merlado-export plate CÓDIGO|all [--format png|svg|pdf] --output RUTA\n"
     "  merlado-export booklet --output FICHERO.pdf\n"
     "  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf\n"
+    "  merlado-export model CÓDIGO|all [--output FICHERO.json]\n"
     "  merlado-export --help\n"
     "\n"
     "plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus\n"
@@ -38,6 +45,9 @@ const QString kUsage = QStringLiteral(
     "          las diez respuestas para marcar y las soluciones en la última página.\n"
     "          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la\n"
     "          semilla se toma del reloj y se escribe en la hoja y en la salida.\n"
+    "model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus\n"
+    "          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin\n"
+    "          --output se escribe en la salida estándar.\n"
     "\n"
     "La paleta pruebas.pal se lee de la carpeta actual, como la lee el programa; si no está\n"
     "allí, se usa la que se instaló con el programa.\n");
@@ -241,6 +251,57 @@ int exportQuiz(const Options &o)
     return 0;
 }
 
+int exportModel(const Options &o)
+{
+    if (o.positional.size() != 1)
+        return badArguments(QStringLiteral("falta el código de la lámina, o «all»"));
+    if (QString why = unexpected(o, {}); !why.isEmpty()) return badArguments(why);
+    const QString &which = o.positional.first();
+    QList<int> codes;
+    if (which == QLatin1String("all")) {
+        for (const plates::PlateEntry &entry : plates::AllPlates()) codes << entry.code;
+    } else {
+        bool isNumber = false;
+        const int code = which.toInt(&isNumber);
+        if (!isNumber || !plates::IsPairCode(code))
+            return badArguments(QStringLiteral("«%1» no es un código de lámina (11 a 88)").arg(which));
+        codes << code;
+    }
+
+    // The palette as the program draws with it: the file's entries, then the fixed ones.
+    delgraph::RecordingCanvas canvas;
+    delgraph::DrawingContext dc(&canvas);
+    try {
+        plates::StartDrawing(dc, plates::kPaletteFile);
+    } catch (const delgraph::InOutError &failure) {
+        warnPalette(QString::fromUtf8(failure.what()));
+    }
+    QJsonArray models;
+    QStringList without;
+    for (int code : codes) {
+        if (const plates::PlateModel *model = plates::ModelOf(code))
+            models.append(plates::ModelJson(*model, dc.CurrentPalette()));
+        else
+            without << QString::number(code);
+    }
+    if (codes.size() == 1 && models.isEmpty())
+        return failed(
+            QStringLiteral("la lámina %1 aún no está escrita como modelo de construcción").arg(which));
+    if (!without.isEmpty())
+        err() << "merlado-export: aviso: láminas aún sin modelo de construcción: "
+              << without.join(QStringLiteral(", ")) << '\n';
+    const QByteArray json = codes.size() == 1 ? QJsonDocument(models.first().toObject()).toJson()
+                                              : QJsonDocument(models).toJson();
+    if (o.output.isEmpty()) {
+        out() << QString::fromUtf8(json);
+        return 0;
+    }
+    QSaveFile file(o.output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+        return failed(QStringLiteral("no se puede escribir %1").arg(o.output));
+    return 0;
+}
+
 // Without a palette in the current folder, an installed exporter reads the one installed beside
 // the program (share/merlado), so that it draws in the program's colours from any folder. The
 // output path is made absolute first, as the current folder changes.
@@ -272,10 +333,13 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (!parseError.isEmpty()) return badArguments(parseError);
-    if (o.command.isEmpty()) return badArguments(QStringLiteral("falta la orden: plate, booklet o quiz"));
+    if (o.command.isEmpty())
+        return badArguments(QStringLiteral("falta la orden: plate, booklet, quiz o model"));
     useInstalledPalette(&o);
     if (o.command == QLatin1String("plate")) return exportPlates(o);
     if (o.command == QLatin1String("booklet")) return exportBooklet(o);
     if (o.command == QLatin1String("quiz")) return exportQuiz(o);
-    return badArguments(QStringLiteral("orden desconocida «%1»: plate, booklet o quiz").arg(o.command));
+    if (o.command == QLatin1String("model")) return exportModel(o);
+    return badArguments(
+        QStringLiteral("orden desconocida «%1»: plate, booklet, quiz o model").arg(o.command));
 }

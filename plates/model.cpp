@@ -1,0 +1,308 @@
+// Plate models: planes, the line they meet in, the builder and the renderer.
+#include "plates/model.h"
+
+#include <cmath>
+
+#include "plates/catalogue.h"
+
+namespace plates {
+
+namespace {
+
+Vec3 cross(Vec3 a, Vec3 b)
+{
+    return {a.depth * b.height - a.height * b.depth, a.height * b.x - a.x * b.height,
+            a.x * b.depth - a.depth * b.x};
+}
+
+double length(Vec3 a)
+{
+    return std::sqrt(a.x * a.x + a.depth * a.depth + a.height * a.height);
+}
+
+Vec3 normalOf(const Plane &p)
+{
+    return {p.equation[0], p.equation[1], p.equation[2]};
+}
+
+// Zero within the rounding of equations written from world units.
+bool zero(double v, double scale)
+{
+    return std::fabs(v) <= 1e-9 * scale;
+}
+
+}  // namespace
+
+Plane Plane::oblique(double x0, double riseV, double fallH, int colour)
+{
+    // On V (depth 0) height = riseV (x - x0); on H (height 0) depth = fallH (x - x0).
+    return {OBL, {riseV * fallH, -riseV, -fallH, riseV * fallH * x0}, colour};
+}
+
+Plane Plane::parallelToGround(double height, double depth, int colour)
+{
+    return {PAR, {0, height, depth, height * depth}, colour};
+}
+
+Plane Plane::verticallyProjecting(double x0, double riseV, int colour)
+{
+    return {PROYV, {riseV, 0, -1, riseV * x0}, colour};
+}
+
+Plane Plane::horizontallyProjecting(double x0, double fallH, int colour)
+{
+    return {PROYH, {fallH, -1, 0, fallH * x0}, colour};
+}
+
+Plane Plane::horizontal(double height, int colour)
+{
+    return {HOR, {0, 0, 1, height}, colour};
+}
+
+Plane Plane::frontal(double depth, int colour)
+{
+    return {FRO, {0, 1, 0, depth}, colour};
+}
+
+Plane Plane::profile(double x, int colour)
+{
+    return {PER, {1, 0, 0, x}, colour};
+}
+
+Plane Plane::throughGroundLine(Vec3 a, int colour)
+{
+    return {PLT, {0, a.height, -a.depth, 0}, colour};
+}
+
+double Plane::valueAt(Vec3 p) const
+{
+    return equation[0] * p.x + equation[1] * p.depth + equation[2] * p.height - equation[3];
+}
+
+std::optional<Line3> Intersection(const Plane &p, const Plane &q)
+{
+    const Vec3 n1 = normalOf(p), n2 = normalOf(q);
+    const Vec3 d = cross(n1, n2);
+    const double dd = d.x * d.x + d.depth * d.depth + d.height * d.height;
+    if (zero(dd, length(n1) * length(n1) * length(n2) * length(n2))) return std::nullopt;
+    // The point of the line nearest the origin: ((d1 n2 - d2 n1) x d) / |d|^2 with the
+    // equations n·p = d.
+    const double d1 = p.equation[3], d2 = q.equation[3];
+    const Vec3 a{d1 * n2.x - d2 * n1.x, d1 * n2.depth - d2 * n1.depth, d1 * n2.height - d2 * n1.height};
+    const Vec3 c = cross(a, d);
+    const double len = std::sqrt(dd);
+    return Line3{{c.x / dd, c.depth / dd, c.height / dd}, {d.x / len, d.depth / len, d.height / len}};
+}
+
+int LineClass(const std::optional<Line3> &line)
+{
+    if (!line) return 10;
+    const Vec3 d = line->direction, p = line->point;
+    const bool alongX = zero(d.depth, 1) && zero(d.height, 1);
+    constexpr double kNear = 1e-6;  // units: the ground line is depth 0 and height 0
+    if (alongX) return std::fabs(p.depth) < kNear && std::fabs(p.height) < kNear ? 9 : 2;
+    if (zero(d.x, 1) && zero(d.depth, 1)) return 3;   // vertical
+    if (zero(d.x, 1) && zero(d.height, 1)) return 4;  // perpendicular to V
+    if (zero(d.height, 1)) return 5;                  // horizontal
+    if (zero(d.depth, 1)) return 6;                   // frontal
+    if (zero(d.x, 1)) return 7;                       // profile
+    // Where the line's height is 0, is its depth 0 too?
+    const double t = -p.height / d.height;
+    return std::fabs(p.depth + t * d.depth) < kNear ? 8 : 1;
+}
+
+ModelBuilder::ModelBuilder(int code, const Plane &P, const Plane &Q)
+{
+    m_model.code = code;
+    m_model.P = P;
+    m_model.Q = Q;
+}
+
+int ModelBuilder::add(Element e)
+{
+    m_model.elements.append(std::move(e));
+    return int(m_model.elements.size()) - 1;
+}
+
+int ModelBuilder::region(const QString &plane, int colour, QList<WPoint> corners)
+{
+    Element e;
+    e.role = Role::Region3d;
+    e.plane = plane;
+    e.points = std::move(corners);
+    e.colour = colour;
+    e.fill = Fill{1, colour};
+    return add(e);
+}
+
+int ModelBuilder::piece(QList<WPoint> corners)
+{
+    Element e = m_model.elements.last();
+    e.points = std::move(corners);
+    e.space.clear();
+    return add(e);
+}
+
+int ModelBuilder::line3d(WPoint a, WPoint b, int colour, int width)
+{
+    Element e;
+    e.role = Role::Line3d;
+    e.name = QStringLiteral("i");
+    e.points = {a, b};
+    e.colour = colour;
+    e.pen.width = width;
+    return add(e);
+}
+
+int ModelBuilder::trace(const QString &plane, On on, int colour, WPoint a, WPoint b)
+{
+    Element e;
+    e.role = Role::Trace;
+    e.plane = plane;
+    e.on = on;
+    e.points = {a, b};
+    e.colour = colour;
+    e.pen.width = 3;
+    return add(e);
+}
+
+int ModelBuilder::projection(On view, WPoint a, WPoint b)
+{
+    Element e;
+    e.role = Role::Projection;
+    e.on = view;
+    e.name = QStringLiteral("i");
+    e.points = {a, b};
+    e.colour = kLineWhite;
+    e.pen.width = 3;
+    return add(e);
+}
+
+int ModelBuilder::point(const QString &name, WPoint at, Vec3 space, int colour)
+{
+    Element e;
+    e.role = Role::Point;
+    e.name = name;
+    e.points = {at};
+    e.space = {space};
+    e.colour = colour;
+    return add(e);
+}
+
+int ModelBuilder::projector(WPoint a, WPoint b)
+{
+    Element e;
+    e.role = Role::Projector;
+    e.points = {a, b};
+    e.colour = kYellow;
+    e.pen.style = 2;
+    return add(e);
+}
+
+int ModelBuilder::auxiliary(WPoint a, WPoint b, int colour, int style, int width)
+{
+    Element e;
+    e.role = Role::Auxiliary;
+    e.points = {a, b};
+    e.colour = colour;
+    e.pen = {style, width};
+    return add(e);
+}
+
+int ModelBuilder::arc(WPoint centre, int radius, int colour)
+{
+    Element e;
+    e.role = Role::Arc;
+    e.points = {centre};
+    e.radius = radius;
+    e.colour = colour;
+    return add(e);
+}
+
+int ModelBuilder::label(WPoint at, const QString &text, QList<int> names, ModelPen pen)
+{
+    Element e;
+    e.role = Role::Label;
+    e.text = text;
+    e.points = {at};
+    e.colour = kText;
+    e.pen = pen;
+    e.names = std::move(names);
+    return add(e);
+}
+
+QList<int> ModelBuilder::caption(WPoint first, QList<QString> lines, ModelPen pen, int step)
+{
+    QList<int> added;
+    int y = first.y;
+    for (const QString &line : lines) {
+        Element e;
+        e.role = Role::Caption;
+        e.text = line;
+        e.points = {{first.x, y}};
+        e.colour = kText;
+        e.pen = pen;
+        added.append(add(e));
+        y += step;
+    }
+    return added;
+}
+
+void ModelBuilder::step(const QString &text, QList<int> adds, bool stepOnly)
+{
+    m_model.steps.append(Step{text, std::move(adds), stepOnly});
+}
+
+void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep)
+{
+    QList<bool> shown(model.elements.size(), upToStep < 0);
+    for (int s = 0; s < model.steps.size() && s < upToStep; ++s)
+        for (int k : model.steps[s].adds) shown[k] = true;
+    for (int k = 0; k < model.elements.size(); ++k) {
+        if (!shown[k]) continue;
+        const Element &e = model.elements[k];
+        // Every element sets all it is drawn with: nothing carries over from the one before.
+        dc.SetDrawColor(e.colour);
+        dc.SetLineKind(std::uint8_t(e.pen.style), std::uint16_t(e.pen.mode), std::uint16_t(e.pen.width));
+        const auto x = [&](int i) { return dc.WorldX(e.points[i].x); };
+        const auto y = [&](int i) { return dc.WorldY(e.points[i].y); };
+        switch (e.role) {
+            case Role::Region3d: {
+                dc.SetFillPattern(e.fill ? e.fill->pattern : 0, e.fill ? e.fill->colour : 0);
+                // The last corner is given twice, as the drawing layer's polygons close.
+                delgraph::PointBlock block{};
+                const int n = int(e.points.size());
+                for (int i = 0; i < n; ++i) block[size_t(i)] = {x(i), y(i)};
+                block[size_t(n)] = block[size_t(n - 1)];
+                dc.DrawPolygon(std::uint16_t(n + 1), block);
+                break;
+            }
+            case Role::Point:
+                dc.DrawCircle(x(0), y(0), std::uint16_t(dc.WorldX(2)));
+                break;
+            case Role::Arc:
+                dc.DottedArc(x(0), y(0), e.radius, e.fromDeg, e.toDeg, e.colour);
+                break;
+            case Role::Label:
+            case Role::Caption:
+                dc.WorldText(e.points[0].x, e.points[0].y, e.text);
+                if (e.role == Role::Caption) dc.addCaptionLine(e.text);
+                break;
+            default:
+                dc.DrawLine(x(0), y(0), x(1), y(1));
+                break;
+        }
+    }
+}
+
+}  // namespace plates
+
+namespace plates {
+
+const PlateModel *ModelOf(int code)
+{
+    const PlateEntry *entry = FindPlate(code);
+    return entry && entry->model ? &entry->model() : nullptr;
+}
+
+}  // namespace plates

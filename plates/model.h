@@ -1,0 +1,142 @@
+// A plate as a construction model: its two planes as equations in space, its elements in paint
+// order (each with its role, its world coordinates and the colour, pen and fill it is drawn
+// with), and the construction steps that group them as a teacher draws them. RenderModel draws a
+// model through a drawing context; the same model feeds the plate's checks and its JSON file.
+//
+// Space: x along the ground line in the panel's world units, depth toward the viewer (>= 0 in
+// the first quarter), height (>= 0 there). A point at depth y and height z has its vertical
+// projection at panel (x, kGround - z) and its horizontal projection at (x, kGround + y).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "delgraph/canvas.h"
+#include "delgraph/context.h"
+#include "plates/elements.h"
+
+namespace plates {
+
+struct Vec3 {
+    double x = 0, depth = 0, height = 0;
+};
+
+// a·x + b·depth + c·height = d.
+struct Plane {
+    int kind = 0;  // PlaneKind 1..8
+    std::array<double, 4> equation{};
+    int colour = 0;
+
+    // An oblique plane whose traces leave the ground line at x0: its vertical trace rises
+    // `riseV` units per unit of x, its horizontal trace falls `fallH` (depth per unit of x);
+    // negative values lean to the left.
+    static Plane oblique(double x0, double riseV, double fallH, int colour);
+    // Parallel to the ground line, its traces `height` above it and `depth` below it.
+    static Plane parallelToGround(double height, double depth, int colour);
+    // Vertically projecting: stands square to V on its vertical trace, which leaves the ground
+    // line at x0 rising `riseV` per unit of x.
+    static Plane verticallyProjecting(double x0, double riseV, int colour);
+    // Horizontally projecting: stands square to H on its horizontal trace, which leaves the
+    // ground line at x0 falling `fallH` per unit of x.
+    static Plane horizontallyProjecting(double x0, double fallH, int colour);
+    static Plane horizontal(double height, int colour);
+    static Plane frontal(double depth, int colour);
+    static Plane profile(double x, int colour);
+    // Through the ground line and the point of space `a`.
+    static Plane throughGroundLine(Vec3 a, int colour);
+
+    double valueAt(Vec3 p) const;  // a·x + b·depth + c·height - d: 0 on the plane
+};
+
+struct Line3 {
+    Vec3 point, direction;
+};
+
+// Where two planes meet, computed from their equations; none for parallel planes.
+std::optional<Line3> Intersection(const Plane &p, const Plane &q);
+// The class 1..10 of a line, as the catalogue numbers them (10: no line).
+int LineClass(const std::optional<Line3> &line);
+
+enum class Role { Trace, Point, Projector, Projection, Auxiliary, Arc, Label, Caption, Region3d, Line3d };
+enum class On { None, V, H, Profile };
+
+struct ModelPen {
+    int style = 0;  // 0 solid, 2 dotted
+    int width = 1;
+    delgraph::PenMode mode = delgraph::PenMode::Copy;
+};
+
+struct Fill {
+    int pattern = 1;  // 1 solid
+    int colour = 0;
+};
+
+struct Element {
+    Role role = Role::Auxiliary;
+    QString plane;         // "P" or "Q": the plane a trace or region belongs to
+    On on = On::None;      // the projection plane of a trace or projection
+    QString name;          // a point's name, the line a projection shows ("i")
+    QString text;          // a label's or caption line's text
+    QList<WPoint> points;  // world units, as drawn
+    QList<Vec3> space;     // the points of space they stand for, where there are
+    int colour = 0;
+    ModelPen pen;
+    std::optional<Fill> fill;  // regions
+    int radius = 0;            // arcs: centre is points[0]
+    int fromDeg = 270, toDeg = 360;
+    QList<int> names;  // labels: the elements they name
+};
+
+struct Step {
+    QString text;
+    QList<int> adds;
+    bool stepOnly = false;
+};
+
+struct PlateModel {
+    int code = 0;
+    Plane P, Q;
+    QList<Plane> auxiliaryPlanes;
+    QList<Element> elements;
+    QList<Step> steps;
+};
+
+// Builds a model: each element is added with everything it is drawn with and returns its
+// index, for steps and labels to refer to.
+class ModelBuilder {
+public:
+    ModelBuilder(int code, const Plane &P, const Plane &Q);
+    int region(const QString &plane, int colour, QList<WPoint> corners);
+    int line3d(WPoint a, WPoint b, int colour, int width);
+    int trace(const QString &plane, On on, int colour, WPoint a, WPoint b);
+    int projection(On view, WPoint a, WPoint b);
+    int point(const QString &name, WPoint at, Vec3 space, int colour = kYellow);
+    int projector(WPoint a, WPoint b);
+    int auxiliary(WPoint a, WPoint b, int colour = kAuxGrey, int style = 0, int width = 1);
+    int arc(WPoint centre, int radius, int colour);
+    // Labels and caption lines in white; `pen` is the pen the texts leave behind.
+    int label(WPoint at, const QString &text, QList<int> names, ModelPen pen = {});
+    QList<int> caption(WPoint first, QList<QString> lines, ModelPen pen = {}, int step = 20);
+    void auxiliaryPlane(const Plane &plane) { m_model.auxiliaryPlanes.append(plane); }
+    // The elements the previous element's region goes on with: one more piece of it.
+    int piece(QList<WPoint> corners);
+    void step(const QString &text, QList<int> adds, bool stepOnly = false);
+    Element &last() { return m_model.elements.last(); }
+    PlateModel take() { return std::move(m_model); }
+
+private:
+    int add(Element e);
+    PlateModel m_model;
+};
+
+// Draws the model's elements in order (up to and including step `upToStep` when given: the
+// elements of steps 1..upToStep), each with its own colour, pen, fill and font; caption lines go
+// to the context's caption lines.
+void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep = -1);
+
+// The model of a pair code's plate, or of its mirror; null for a plate still drawn as a script.
+const PlateModel *ModelOf(int code);
+
+}  // namespace plates

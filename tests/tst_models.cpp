@@ -1,0 +1,213 @@
+// The plates given as construction models tell one story: the line their two plane equations
+// meet in is of the catalogue's class, the drawn projections of i lie on that line's
+// projections, the drawn traces on the traces of the equations, and every element is added by
+// exactly one construction step.
+#include <QtTest>
+#include <cmath>
+
+#include "plates/catalogue.h"
+#include "plates/model.h"
+
+using namespace plates;
+
+Q_DECLARE_METATYPE(plates::Plane)
+
+namespace {
+
+constexpr double kTolerance = 2;  // world units
+
+double distanceToLine(QPointF p, QPointF a, QPointF direction)
+{
+    const double len = std::hypot(direction.x(), direction.y());
+    return std::fabs((p.x() - a.x()) * direction.y() - (p.y() - a.y()) * direction.x()) / len;
+}
+
+// The panel line a·x + b·y = c, as a point and a direction; none when a and b are both 0.
+std::optional<std::pair<QPointF, QPointF>> panelLine(double a, double b, double c)
+{
+    const double n = a * a + b * b;
+    if (n < 1e-18) return std::nullopt;
+    return std::pair{QPointF(a * c / n, b * c / n), QPointF(-b, a)};
+}
+
+// What is wrong with a model, in words; empty when nothing is.
+QStringList problems(const PlateModel &m, int lineClass)
+{
+    QStringList out;
+    const std::optional<Line3> line = Intersection(m.P, m.Q);
+    if (LineClass(line) != lineClass)
+        out << QStringLiteral("the planes meet in a line of class %1, the catalogue says %2")
+                   .arg(LineClass(line))
+                   .arg(lineClass);
+
+    for (int k = 0; k < m.elements.size(); ++k) {
+        const Element &e = m.elements[k];
+        const auto far = [&](QPointF a, QPointF dir) {
+            for (const WPoint &p : e.points)
+                if (distanceToLine(QPointF(p.x, p.y), a, dir) > kTolerance) return true;
+            return false;
+        };
+        if (e.role == Role::Trace) {
+            const Plane &plane = e.plane == QLatin1String("P") ? m.P : m.Q;
+            const auto &[a, b, c, d] = plane.equation;
+            // On V depth is 0 and height is kGround - y; on H height is 0 and depth y - kGround.
+            const auto trace =
+                e.on == On::V ? panelLine(a, -c, d - c * kGround) : panelLine(a, b, d + b * kGround);
+            if (!trace)
+                out << QStringLiteral("element %1: plane %2 has no trace there").arg(k).arg(e.plane);
+            else if (far(trace->first, trace->second))
+                out << QStringLiteral("element %1: a trace of %2 off its equation's trace")
+                           .arg(k)
+                           .arg(e.plane);
+        }
+        if (e.role == Role::Projection && line) {
+            const Vec3 p = line->point, d = line->direction;
+            const bool onV = e.on == On::V;
+            const QPointF at(p.x, onV ? kGround - p.height : kGround + p.depth);
+            const QPointF dir(d.x, onV ? -d.height : d.depth);
+            if (std::hypot(dir.x(), dir.y()) < 1e-9) {
+                out << QStringLiteral("element %1: a projection drawn where i projects to a point").arg(k);
+            } else if (far(at, dir)) {
+                out << QStringLiteral("element %1: a projection of i off the line of the planes").arg(k);
+            }
+        }
+        if (e.role == Role::Label)
+            for (int named : e.names)
+                if (named < 0 || named >= m.elements.size() || named == k)
+                    out << QStringLiteral("element %1: a label naming no element").arg(k);
+    }
+
+    QList<int> added(m.elements.size(), 0);
+    for (const Step &s : m.steps) {
+        if (s.text.isEmpty()) out << QStringLiteral("a step without its sentence");
+        for (int k : s.adds)
+            if (k >= 0 && k < added.size()) ++added[k];
+    }
+    for (int k = 0; k < added.size(); ++k)
+        if (added[k] != 1) out << QStringLiteral("element %1 added by %2 steps").arg(k).arg(added[k]);
+    if (m.steps.size() < 3) out << QStringLiteral("fewer than three steps");
+    return out;
+}
+
+}  // namespace
+
+class TestModels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void consistent_data();
+    void consistent();
+    void brokenPlatesFail_data();
+    void brokenPlatesFail();
+    void linesOfPlanes_data();
+    void linesOfPlanes();
+};
+
+void TestModels::consistent_data()
+{
+    QTest::addColumn<int>("code");
+    for (const PlateEntry &entry : AllPlates())
+        if (entry.model) QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
+}
+
+void TestModels::consistent()
+{
+    QFETCH(int, code);
+    const PlateModel *model = ModelOf(code);
+    QVERIFY(model);
+    QCOMPARE(model->code, code);
+    QCOMPARE(ModelOf(code % 10 * 10 + code / 10), model);  // the mirror code's plate
+    const QStringList wrong = problems(*model, FindPlate(code)->lineClass);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+// Each way of breaking a plate is caught.
+void TestModels::brokenPlatesFail_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("breakage");
+    for (const PlateEntry &entry : AllPlates()) {
+        if (!entry.model) continue;
+        for (const char *breakage : {"i` moved", "trace moved", "plane tilted", "element in no step"})
+            QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(entry.code).arg(breakage)))
+                << entry.code << QString::fromLatin1(breakage);
+    }
+}
+
+void TestModels::brokenPlatesFail()
+{
+    QFETCH(int, code);
+    QFETCH(QString, breakage);
+    PlateModel m = *ModelOf(code);
+    const auto firstOf = [&](Role role) {
+        for (int k = 0; k < m.elements.size(); ++k)
+            if (m.elements[k].role == role) return k;
+        return -1;
+    };
+    // Five units across the element: off any line it could stand on.
+    const auto moveAcross = [&](int k) {
+        QVERIFY(k >= 0);
+        QList<WPoint> &points = m.elements[k].points;
+        const bool steep =
+            std::abs(points.last().y - points.first().y) > std::abs(points.last().x - points.first().x);
+        for (WPoint &p : points) (steep ? p.x : p.y) += 5;
+    };
+    if (breakage == QLatin1String("i` moved")) {
+        moveAcross(firstOf(Role::Projection));
+    } else if (breakage == QLatin1String("trace moved")) {
+        moveAcross(firstOf(Role::Trace));
+    } else if (breakage == QLatin1String("plane tilted")) {
+        m.Q.equation[0] += 0.3 * std::hypot(m.Q.equation[1], m.Q.equation[2]) + 0.3;
+        m.Q.equation[1] += 0.2;
+    } else {
+        m.steps.last().adds.removeLast();
+    }
+    QVERIFY(!problems(m, FindPlate(code)->lineClass).isEmpty());
+}
+
+// The line of two planes and its class, from equations written from named values.
+void TestModels::linesOfPlanes_data()
+{
+    QTest::addColumn<Plane>("P");
+    QTest::addColumn<Plane>("Q");
+    QTest::addColumn<int>("lineClass");
+    const Plane oblique = Plane::oblique(40, 1, 1, 12);
+    QTest::newRow("two oblique planes") << oblique << Plane::oblique(180, -2, -0.5, 10) << 1;
+    QTest::newRow("oblique and horizontal") << oblique << Plane::horizontal(50, 10) << 5;
+    QTest::newRow("oblique and frontal") << oblique << Plane::frontal(50, 10) << 6;
+    QTest::newRow("oblique and profile") << oblique << Plane::profile(120, 10) << 7;
+    QTest::newRow("oblique and through the ground line")
+        << oblique << Plane::throughGroundLine({0, 70, 50}, 10) << 8;
+    QTest::newRow("two parallel to the ground line")
+        << Plane::parallelToGround(80, 40, 12) << Plane::parallelToGround(40, 90, 10) << 2;
+    QTest::newRow("two horizontally projecting")
+        << Plane::horizontallyProjecting(40, 1, 12) << Plane::horizontallyProjecting(150, -1, 10) << 3;
+    QTest::newRow("two vertically projecting")
+        << Plane::verticallyProjecting(40, 1, 12) << Plane::verticallyProjecting(150, -1, 10) << 4;
+    QTest::newRow("two through the ground line")
+        << Plane::throughGroundLine({0, 10, 50}, 12) << Plane::throughGroundLine({0, 70, 20}, 10) << 9;
+    QTest::newRow("two horizontal") << Plane::horizontal(20, 12) << Plane::horizontal(60, 10) << 10;
+    QTest::newRow("the same plane twice") << oblique << Plane::oblique(40, 1, 1, 10) << 10;
+}
+
+void TestModels::linesOfPlanes()
+{
+    QFETCH(Plane, P);
+    QFETCH(Plane, Q);
+    QFETCH(int, lineClass);
+    const std::optional<Line3> line = Intersection(P, Q);
+    QCOMPARE(LineClass(line), lineClass);
+    if (!line) return;
+    // Two points of the line lie on both planes.
+    for (double t : {0.0, 100.0}) {
+        const Vec3 p{line->point.x + t * line->direction.x, line->point.depth + t * line->direction.depth,
+                     line->point.height + t * line->direction.height};
+        for (const Plane &plane : {P, Q}) {
+            const auto &[a, b, c, d] = plane.equation;
+            QVERIFY(std::fabs(plane.valueAt(p)) / std::sqrt(a * a + b * b + c * c) < 1e-6);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestModels)
+#include "tst_models.moc"
