@@ -189,12 +189,12 @@ int ModelBuilder::point(const QString &name, WPoint at, Vec3 space, int colour)
     return add(e);
 }
 
-int ModelBuilder::projector(WPoint a, WPoint b)
+int ModelBuilder::projector(WPoint a, WPoint b, int colour)
 {
     Element e;
     e.role = Role::Projector;
     e.points = {a, b};
-    e.colour = kYellow;
+    e.colour = colour;
     e.pen.style = 2;
     return add(e);
 }
@@ -251,6 +251,29 @@ QList<int> ModelBuilder::caption(WPoint first, QList<QString> lines, ModelPen pe
 void ModelBuilder::step(const QString &text, QList<int> adds, bool stepOnly)
 {
     m_model.steps.append(Step{text, std::move(adds), stepOnly});
+}
+
+QString StepInSpace(const QString &lineKind)
+{
+    const QString sentence = QStringLiteral("Los planos P y Q en el espacio se cortan en la recta i");
+    return lineKind.isEmpty() ? sentence : sentence + QStringLiteral(", ") + lineKind;
+}
+
+QString StepVerticalTracesMeet()
+{
+    return QStringLiteral(
+        "Las trazas verticales se cortan en V; su proyección horizontal v está en la línea de tierra");
+}
+
+QString StepHorizontalTracesMeet()
+{
+    return QStringLiteral(
+        "Las trazas horizontales se cortan en H; su proyección vertical h` está en la línea de tierra");
+}
+
+QString StepJoinVAndH()
+{
+    return QStringLiteral("i` une V con h`; i une H con v");
 }
 
 void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep)

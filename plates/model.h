@@ -113,7 +113,7 @@ public:
     int trace(const QString &plane, On on, int colour, WPoint a, WPoint b);
     int projection(On view, WPoint a, WPoint b);
     int point(const QString &name, WPoint at, Vec3 space, int colour = kYellow);
-    int projector(WPoint a, WPoint b);
+    int projector(WPoint a, WPoint b, int colour = kYellow);
     int auxiliary(WPoint a, WPoint b, int colour = kAuxGrey, int style = 0, int width = 1);
     int arc(WPoint centre, int radius, int colour);
     // Labels and caption lines in white; `pen` is the pen the texts leave behind.
@@ -130,6 +130,14 @@ private:
     int add(Element e);
     PlateModel m_model;
 };
+
+// Step sentences that many plates share.
+// "Los planos P y Q en el espacio se cortan en la recta i", and ", horizontal" after it when
+// the line's kind is given.
+QString StepInSpace(const QString &lineKind = QString());
+QString StepVerticalTracesMeet();    // V, and v on the ground line
+QString StepHorizontalTracesMeet();  // H, and h` on the ground line
+QString StepJoinVAndH();             // "i` une V con h`; i une H con v"
 
 // Draws the model's elements in order (up to and including step `upToStep` when given: the
 // elements of steps 1..upToStep), each with its own colour, pen, fill and font; caption lines go

@@ -9,13 +9,13 @@ namespace plates {
 // With the oblique plane (oblique.cpp).
 struct PlateModel;
 const PlateModel &Model11();
-void Plate12(delgraph::DrawingContext &dc);
-void Plate13(delgraph::DrawingContext &dc);
-void Plate14(delgraph::DrawingContext &dc);
-void Plate15(delgraph::DrawingContext &dc);
-void Plate16(delgraph::DrawingContext &dc);
-void Plate17(delgraph::DrawingContext &dc);
-void Plate18(delgraph::DrawingContext &dc);
+const PlateModel &Model12();
+const PlateModel &Model13();
+const PlateModel &Model14();
+const PlateModel &Model15();
+const PlateModel &Model16();
+const PlateModel &Model17();
+const PlateModel &Model18();
 
 // With the plane parallel to the ground line (parallel.cpp).
 void Plate22(delgraph::DrawingContext &dc);
