@@ -5,7 +5,9 @@
 #include <QtTest>
 #include <cmath>
 
+#include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
+#include "plates/startup.h"
 #include "plates/model.h"
 
 using namespace plates;
@@ -99,6 +101,8 @@ private slots:
     void consistent();
     void brokenPlatesFail_data();
     void brokenPlatesFail();
+    void stepsShowTheirElements_data() { consistent_data(); }
+    void stepsShowTheirElements();
     void linesOfPlanes_data();
     void linesOfPlanes();
 };
@@ -163,6 +167,31 @@ void TestModels::brokenPlatesFail()
         m.steps.last().adds.removeLast();
     }
     QVERIFY(!problems(m, FindPlate(code)->lineClass).isEmpty());
+}
+
+// Step k draws the elements of steps 1..k and no other, in paint order; the last step draws the
+// whole plate.
+void TestModels::stepsShowTheirElements()
+{
+    QFETCH(int, code);
+    const PlateModel &model = *ModelOf(code);
+    const auto drawn = [&](int upToStep) {
+        delgraph::RecordingCanvas canvas;
+        delgraph::DrawingContext dc(&canvas);
+        StartDrawing(dc);
+        canvas.clear();
+        RenderModel(dc, model, upToStep);
+        return canvas.ops;
+    };
+    const QList<delgraph::DrawOp> whole = drawn(-1);
+    QCOMPARE(drawn(int(model.steps.size())).size(), whole.size());
+    QVERIFY(drawn(0).isEmpty());
+    qsizetype before = 0;
+    for (int k = 1; k <= model.steps.size(); ++k) {
+        const qsizetype now = drawn(k).size();
+        QVERIFY2(now > before, qPrintable(QStringLiteral("step %1 draws nothing new").arg(k)));
+        before = now;
+    }
 }
 
 // The line of two planes and its class, from equations written from named values.
