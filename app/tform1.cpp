@@ -1,10 +1,12 @@
 // The main window: layout from the stored form, start-up, repaint and the handlers.
 #include "app/tform1.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <chrono>
-#include <random>
+#include <QRandomGenerator>
+#include <QShortcut>
 
 #include "app/beep.h"
 #include "app/errorreport.h"
@@ -84,11 +86,18 @@ TForm1::TForm1(QWidget *parent)
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
     plates::SetCaptionLabels(this);
+    setUpFeedback();
     setUpAccessibleNames();
+
+    setUpKeyboard();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
     for (SpeedButton *button : firstRow() + secondRow())
-        connect(button, &SpeedButton::clicked, this, [this, button] { OBLClick(button); });
+        connect(button, &SpeedButton::clicked, this, [this, button] {
+            OBLClick(button);
+            if (m_planePressedByMouse) PaintBox1->setFocus(Qt::MouseFocusReason);
+            m_planePressedByMouse = false;
+        });
     connect(TEST, &QPushButton::clicked, this, [this] { TESTClick(TEST); });
     connect(Respuesta, &AnswerList::answered, this, [this] { RespuestaClick(Respuesta); });
     TEST->setFocus();
@@ -110,14 +119,82 @@ QList<SpeedButton *> TForm1::secondRow() const
     return {OBLq, PARq, PROYVq, PROYHq, HORq, FROq, PERq, PLTq};
 }
 
+void TForm1::setUpFeedback()
+{
+    // The verdict stands where the question stood, in the question's own look.
+    m_feedback = new QLabel(this);
+    m_feedback->setObjectName(QStringLiteral("Veredicto"));
+    m_feedback->setGeometry(Label3->geometry());
+    m_feedback->setFont(Label3->font());
+    m_feedback->setPalette(Label3->palette());
+    m_feedback->setAlignment(Label3->alignment());
+    m_feedback->setWordWrap(true);
+    m_feedback->setAutoFillBackground(false);
+    m_feedback->setAccessibleName(QStringLiteral("Resultado de la respuesta"));
+    m_feedback->hide();
+}
+
+void TForm1::setUpKeyboard()
+{
+    // Each row is a group, so that it is one Tab stop; the rule of one button down per row
+    // stays with the buttons (an exclusive group could not release its button).
+    m_firstGroup.setExclusive(false);
+    m_secondGroup.setExclusive(false);
+    for (SpeedButton *b : firstRow()) m_firstGroup.addButton(b);
+    for (SpeedButton *b : secondRow()) m_secondGroup.addButton(b);
+    for (SpeedButton *b : firstRow() + secondRow()) b->installEventFilter(this);
+    TEST->installEventFilter(this);
+
+    // Right row, left row, the plate, then TEST or, while a question is open, the answers.
+    QList<QWidget *> chain;
+    for (SpeedButton *b : firstRow()) chain << b;
+    for (SpeedButton *b : secondRow()) chain << b;
+    chain << PaintBox1 << TEST << Respuesta;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    // Until a row has had the focus, Tab stops at its first button only.
+    for (QList<SpeedButton *> row : {firstRow(), secondRow()})
+        for (qsizetype i = 1; i < row.size(); ++i) row[i]->setFocusPolicy(Qt::NoFocus);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_questionOpen) dismissQuestion();
+    });
+
+    m_newRound = new QAction(QStringLiteral("Nueva ronda: aciertos y fallos a cero"), this);
+    m_newRound->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_newRound->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_newRound);
+    connect(m_newRound, &QAction::triggered, this, &TForm1::newRound);
+    for (QWidget *w : QList<QWidget *>{Label4, Label5, Label6, Label7, aciertos_, FALLOS_}) {
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+        w->addAction(m_newRound);
+    }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress && qobject_cast<SpeedButton *>(watched)) {
+        m_planePressedByMouse = true;
+    } else if (e->type() == QEvent::KeyPress && watched == TEST) {
+        // A push button outside a dialog leaves Enter alone; here Enter presses TEST too.
+        const auto *key = static_cast<QKeyEvent *>(e);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            TEST->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 void TForm1::setLineName(const QString &text)
 {
-    SetLabelText(NOMRECTA_, text);
+    // While a question is open the captions keep the answer to themselves.
+    SetLabelText(NOMRECTA_, m_questionOpen ? QString() : text);
 }
 
 void TForm1::setLineDefinition(const QString &text)
 {
-    SetLabelText(DEFRECTA_, text);
+    SetLabelText(DEFRECTA_, m_questionOpen ? QString() : text);
 }
 
 QString PaintBoxDescription(int code)
@@ -150,7 +227,8 @@ void TForm1::setUpAccessibleNames()
     fondo->setAccessibleName(QStringLiteral("Fondo"));
     fondo->setAccessibleDescription(QStringLiteral("Dibuja el fondo de la lámina"));
     TEST->setAccessibleName(QStringLiteral("Test"));
-    TEST->setAccessibleDescription(QStringLiteral("Pregunta qué recta dan dos planos elegidos al azar"));
+    m_testDescription = QStringLiteral("Pregunta qué recta dan dos planos elegidos al azar");
+    TEST->setAccessibleDescription(m_testDescription);
     Respuesta->setAccessibleName(QStringLiteral("Respuestas del test"));
     Memo1->setAccessibleName(QStringLiteral("Presentación"));
     Shape1->setAccessibleName(QStringLiteral("Marco de los contadores"));
@@ -181,8 +259,15 @@ void TForm1::updateAccessibleTexts()
          QStringLiteral("Recta intersección: ") + (line.isEmpty() ? QStringLiteral("ninguna") : line));
     name(DEFRECTA_,
          QStringLiteral("Definición: ") + (definition.isEmpty() ? QStringLiteral("ninguna") : definition));
-    const QString description = PaintBoxDescription(PairCode);
+    // During a question the plate is shown but not told: reading it is what is asked.
+    const QString description = m_questionOpen
+                                    ? QStringLiteral("Lámina de la pregunta: %1").arg(Label3->text())
+                                    : PaintBoxDescription(PairCode);
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
+    if (Respuesta->accessibleDescription() != Label3->text())
+        Respuesta->setAccessibleDescription(Label3->text());
+    const QString test = m_feedback->isHidden() ? m_testDescription : m_feedback->text();
+    if (TEST->accessibleDescription() != test) TEST->setAccessibleDescription(test);
 }
 
 void TForm1::applyStoredLook()
@@ -324,6 +409,9 @@ const QColor kYellow(255, 255, 0);
 
 void TForm1::OBLClick(QObject *)
 {
+    // A plane click ends an open question unscored: the pair it asked is never swapped.
+    if (m_questionOpen) closeQuestion();
+    clearFeedback();
     FirstPlane = kindDown(firstRow(), FirstPlane);
     SetLabelText(Label1, QString::number(FirstPlane));
     SecondPlane = kindDown(secondRow(), SecondPlane);
@@ -341,44 +429,108 @@ void TForm1::OBLClick(QObject *)
 
 void TForm1::TESTClick(QObject *)
 {
+    clearFeedback();
+    m_pairBeforeQuestion = PairCode;
+    m_questionOpen = true;
     Memo1->hide();
     TEST->hide();
     fondoClick(this);
+    SetLabelText(NOMRECTA_, QString());
+    SetLabelText(DEFRECTA_, QString());
+    Respuesta->clearChoice();
     Respuesta->show();
     Label3->show();
     Label9->hide();
     AskQuestion();
-    Respuesta->setFocus();
+    updateAccessibleTexts();
+    Respuesta->setFocus(Qt::OtherFocusReason);
+}
+
+QString QuestionText(int a, int b)
+{
+    return QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(a) +
+           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) + QStringLiteral(" ?");
 }
 
 void AskQuestion()
 {
-    // A fresh seed from the clock at every question.
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seed{std::uint32_t(ticks), std::uint32_t(std::uint64_t(ticks) >> 32)};
-    std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> kind(1, plates::kKindCount);
-    const int a = kind(generator);
-    const int b = kind(generator);
+    QRandomGenerator *random = QRandomGenerator::global();
+    const int a = random->bounded(1, plates::kKindCount + 1);
+    const int b = random->bounded(1, plates::kKindCount + 1);
     PairCode = pairCodeOf(a, b);
-    Form1->Label3->setText(QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(a) +
-                           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) + QStringLiteral(" ?"));
+    Form1->Label3->setText(QuestionText(a, b));
+}
+
+QString FeedbackSentence(int chosen, int right)
+{
+    const QStringList items = plates::AnswerItems();
+    auto item = [&items](int number) {
+        return number >= 1 && number <= items.size() ? items[number - 1].trimmed() : QString();
+    };
+    if (chosen == right) return QStringLiteral("Correcto: %1").arg(item(chosen));
+    return QStringLiteral("Incorrecto: has elegido %1; era %2").arg(item(chosen), item(right));
+}
+
+void TForm1::closeQuestion()
+{
+    m_questionOpen = false;
+    Respuesta->hide();
+    Label3->hide();
+    Label9->show();
+    TEST->show();
+}
+
+void TForm1::dismissQuestion()
+{
+    if (!m_questionOpen) return;
+    closeQuestion();
+    PairCode = m_pairBeforeQuestion;
+    Refresh();
+    updateAccessibleTexts();
+    TEST->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::showFeedback(const QString &sentence)
+{
+    m_feedback->setText(sentence);
+    m_feedback->show();
+    Label9->hide();
+}
+
+void TForm1::clearFeedback()
+{
+    if (m_feedback->isHidden()) return;
+    m_feedback->hide();
+    m_feedback->clear();
+    if (!m_questionOpen) Label9->show();
+    updateAccessibleTexts();
+}
+
+void TForm1::newRound()
+{
+    Hits = 0;
+    Misses = 0;
+    SetLabelText(Label4, QString::number(Hits));
+    SetLabelText(Label5, QString::number(Misses));
+    aciertos_->setProgress(Hits);
+    FALLOS_->setProgress(Misses);
+    updateAccessibleTexts();
 }
 
 void TForm1::RespuestaClick(QObject *)
 {
+    if (!m_questionOpen) return;
     const int chosen = Respuesta->currentRow() + 1;
-    if (chosen == plates::AnswerClass(PairCode)) {
+    const int right = plates::AnswerClass(PairCode);
+    if (chosen == right) {
         ++Hits;
         LastAnswerRight = true;
     } else {
         ++Misses;
         LastAnswerRight = false;
     }
-    Respuesta->hide();
-    Label3->hide();
-    Label9->show();
-    TEST->show();
+    closeQuestion();
+    showFeedback(FeedbackSentence(chosen, right));
     Refresh();
     fondoClick(this);
     plates::DrawPlate(PairCode);
@@ -392,6 +544,6 @@ void TForm1::RespuestaClick(QObject *)
     SetLabelText(Label5, QString::number(Misses));
     aciertos_->setProgress(Hits);
     FALLOS_->setProgress(Misses);
+    TEST->setFocus(Qt::OtherFocusReason);
     updateAccessibleTexts();
-    TEST->setFocus();
 }

@@ -241,14 +241,18 @@ void TestAccess::descriptionFollowsEveryRepaint()
     QVERIFY(
         accessibleText(f->PaintBox1, QAccessible::Description).startsWith("Plano oblicuo y plano frontal."));
 
-    // A question: its repaint draws the asked pair, and the description says so.
+    // A question: its repaint draws the asked pair, but the description tells only the
+    // question, never the line.
     QTest::mouseClick(f->TEST, Qt::LeftButton);
     QCoreApplication::processEvents();
     f->Refresh();
-    QVERIFY(
-        accessibleText(f->PaintBox1, QAccessible::Description).startsWith(plates::PairTitle(PairCode) + "."));
+    const QString asked = accessibleText(f->PaintBox1, QAccessible::Description);
+    QVERIFY2(asked.contains(f->Label3->text()), qPrintable(asked));
+    QVERIFY(!asked.contains(QStringLiteral("Recta intersección")));
+    QVERIFY(!asked.contains(plates::FindPlate(PairCode)->name));
 
-    // Any repaint tells what it drew, captions and all.
+    // Any repaint in browsing tells what it drew, captions and all.
+    f->dismissQuestion();
     PairCode = 11;
     f->Refresh();
     QCOMPARE(accessibleText(f->PaintBox1, QAccessible::Description), oblique);
