@@ -157,6 +157,11 @@ void SpeedButton::paintEvent(QPaintEvent *)
     QPoint at((r.width() - picture.width()) / 2, (r.height() - picture.height()) / 2);
     if (down) at += QPoint(1, 1);
     p.drawPixmap(at, picture);
+    // The keyboard focus: a dotted navy frame just inside the edge.
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 128), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
 }
 
 void SpeedButton::keyPressEvent(QKeyEvent *e)

@@ -11,6 +11,11 @@ mode=${1:-run}
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation fonts-comic-neue qt6-svg-dev poppler-utils)
+if [ "$mode" != run ]; then
+    # The quiz read over the AT-SPI bus: a private X display and session bus, the
+    # accessibility bus and registry, their Python bindings, and real key presses.
+    packages+=(xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi xdotool)
+fi
 if [ "$mode" = sanitize ]; then
     # clang, its sanitizer and libFuzzer runtimes, and llvm-symbolizer for readable reports.
     packages+=(clang-14 libclang-rt-14-dev llvm-14)
