@@ -15,6 +15,8 @@ if [ "$mode" != run ]; then
     # The quiz read over the AT-SPI bus: a private X display and session bus, the
     # accessibility bus and registry, their Python bindings, and real key presses.
     packages+=(xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi xdotool)
+    # The installed desktop entry, metainfo and man pages are checked with their own tools.
+    packages+=(desktop-file-utils appstream man-db binutils)
 fi
 if [ "$mode" = sanitize ]; then
     # clang, its sanitizer and libFuzzer runtimes, and llvm-symbolizer for readable reports.
