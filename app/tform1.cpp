@@ -2,11 +2,17 @@
 #include "app/tform1.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <memory>
 
 #include "app/beep.h"
 #include "app/errorreport.h"
@@ -72,6 +78,10 @@ TForm1::TForm1(QWidget *parent)
       m_canvas(&m_paintBox)
 {
     Form1 = this;
+    // The window's own colours, whatever the desktop's theme: a dark theme would otherwise
+    // wipe out the ground line, the frame of a down button and TEST's text.
+    if (const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion"))); fusion)
+        setPalette(fusion->standardPalette());
     {
         StandInFaces faces;
         QCoreApplication::instance()->installEventFilter(&faces);
@@ -160,6 +170,21 @@ void TForm1::setUpKeyboard()
         if (m_questionOpen) dismissQuestion();
     });
 
+    // The plate's context menu; there is no menu bar, so this is where help and quit are seen.
+    auto addPlateAction = [this](const QString &text, const QKeySequence &keys, auto slot) {
+        auto *action = new QAction(text, this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        PaintBox1->addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addPlateAction(QStringLiteral("Ayuda"), QKeySequence(Qt::Key_F1), &TForm1::showHelp);
+    addPlateAction(QStringLiteral("Acerca de Merlado"), QKeySequence(), &TForm1::showAbout);
+    addPlateAction(QStringLiteral("Salir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+
     m_newRound = new QAction(QStringLiteral("Nueva ronda: aciertos y fallos a cero"), this);
     m_newRound->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_newRound->setShortcutContext(Qt::WindowShortcut);
@@ -169,6 +194,78 @@ void TForm1::setUpKeyboard()
         w->setContextMenuPolicy(Qt::ActionsContextMenu);
         w->addAction(m_newRound);
     }
+}
+
+void TForm1::showHelp()
+{
+    if (!m_help) {
+        m_help = new QDialog(this);
+        m_help->setWindowTitle(QStringLiteral("Ayuda de Merlado"));
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+        auto *text = new QTextBrowser(m_help);
+        text->setObjectName(QStringLiteral("helpText"));
+        text->setHtml(HelpText());
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_help);
+        connect(buttons, &QDialogButtonBox::rejected, m_help, &QDialog::reject);
+        auto *layout = new QVBoxLayout(m_help);
+        layout->addWidget(text);
+        layout->addWidget(buttons);
+        m_help->resize(560, 520);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void TForm1::showAbout()
+{
+    if (!m_about) {
+        m_about = new QMessageBox(QMessageBox::Information, QStringLiteral("Acerca de Merlado"), AboutText(),
+                                  QMessageBox::Ok, this);
+        m_about->setAttribute(Qt::WA_DeleteOnClose);
+        if (!windowIcon().isNull()) m_about->setIconPixmap(windowIcon().pixmap(64, 64));
+    }
+    m_about->open();
+}
+
+QString HelpText()
+{
+    return QStringLiteral(
+        "<h3>Merlado: intersección de planos en el sistema diédrico</h3>"
+        "<p><b>Elegir los planos.</b> La fila de botones de la <b>derecha</b> elige el <b>primer "
+        "plano</b> y la de la <b>izquierda</b> el <b>segundo</b>. Con un plano en cada fila se "
+        "dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la "
+        "definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.</p>"
+        "<p><b>El test.</b> TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se "
+        "ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un "
+        "clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las "
+        "flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. "
+        "Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda "
+        "nueva con aciertos y fallos a cero.</p>"
+        "<p><b>El teclado.</b> Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a "
+        "la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un "
+        "botón a otro; Espacio o Intro lo pulsan.</p>"
+        "<table cellpadding=\"2\">"
+        "<tr><td><b>F1</b></td><td>esta ayuda</td></tr>"
+        "<tr><td><b>Ctrl+R</b></td><td>ronda nueva</td></tr>"
+        "<tr><td><b>Escape</b></td><td>cerrar la pregunta sin contarla</td></tr>"
+        "<tr><td><b>Ctrl+Q</b></td><td>salir</td></tr>"
+        "</table>"
+        "<p><b>Guardar e imprimir.</b> Las láminas, un cuaderno con las 36 y hojas de test se "
+        "escriben en PNG, SVG o PDF con la orden <tt>merlado-export</tt> (<tt>merlado-export "
+        "--help</tt> lo explica todo). El menú de la lámina (botón derecho) reúne la ayuda, "
+        "«Acerca de Merlado» y «Salir».</p>");
+}
+
+QString AboutText()
+{
+    return QStringLiteral(
+               "<p><b>Merlado %1</b></p>"
+               "<p>Para aprender cómo se cortan dos planos en el sistema diédrico: se "
+               "eligen dos tipos de plano y se ve la lámina de su recta intersección.</p>"
+               "<p>Programa libre, bajo la Licencia Pública General de GNU, versión 3 o "
+               "posterior (GPL-3.0-or-later).</p>")
+        .arg(QStringLiteral(MERLADO_VERSION));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *e)
@@ -217,8 +314,8 @@ void TForm1::setUpAccessibleNames()
         SpeedButton *first = firstRow()[kind - 1], *second = secondRow()[kind - 1];
         first->setAccessibleName(QStringLiteral("Primer plano: ") + name);
         second->setAccessibleName(QStringLiteral("Segundo plano: ") + name);
-        first->setToolTip(QStringLiteral("Plano ") + name);
-        second->setToolTip(QStringLiteral("Plano ") + name);
+        first->setToolTip(QStringLiteral("Primer plano (fila de la derecha): ") + name);
+        second->setToolTip(QStringLiteral("Segundo plano (fila de la izquierda): ") + name);
     }
     ToolBar3->setAccessibleName(QStringLiteral("Primer plano"));
     ToolBar2->setAccessibleName(QStringLiteral("Segundo plano"));

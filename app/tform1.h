@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -60,6 +63,10 @@ public:
     QLabel *feedbackLabel() const { return m_feedback; }
     QAction *newRoundAction() const { return m_newRound; }
 
+    // The short help (F1) and the about box; both open without blocking the window.
+    void showHelp();
+    void showAbout();
+
     // The paint box's own image: what handlers draw, and what every repaint shows.
     const QImage &paintBoxImage();
     delgraph::Canvas *paintBoxCanvas() { return &m_canvas; }
@@ -99,6 +106,8 @@ private:
     QButtonGroup m_firstGroup, m_secondGroup;
     QLabel *m_feedback = nullptr;
     QAction *m_newRound = nullptr;
+    QPointer<QDialog> m_help;
+    QPointer<QMessageBox> m_about;
     QString m_testDescription;
 };
 
@@ -111,6 +120,10 @@ QString QuestionText(int a, int b);
 // The sentence that tells whether the answer `chosen` (1..10) was right, for a pair whose
 // right answer is `right` (0 when the pair has no plate).
 QString FeedbackSentence(int chosen, int right);
+
+// The short help, as rich text, and the about box's text.
+QString HelpText();
+QString AboutText();
 
 // The splash text of Memo1, line by line.
 QStringList SplashLines();

@@ -131,8 +131,9 @@ void TestAccess::planeButtons()
     SpeedButton *first = f->firstRow()[kind - 1], *second = f->secondRow()[kind - 1];
     QCOMPARE(accessibleText(first, QAccessible::Name), QStringLiteral("Primer plano: ") + kindName);
     QCOMPARE(accessibleText(second, QAccessible::Name), QStringLiteral("Segundo plano: ") + kindName);
-    QCOMPARE(first->toolTip(), QStringLiteral("Plano ") + kindName);
-    QCOMPARE(second->toolTip(), QStringLiteral("Plano ") + kindName);
+    // The tooltips say which row a button is in, since both rows show the same pictures.
+    QCOMPARE(first->toolTip(), QStringLiteral("Primer plano (fila de la derecha): ") + kindName);
+    QCOMPARE(second->toolTip(), QStringLiteral("Segundo plano (fila de la izquierda): ") + kindName);
 }
 
 void TestAccess::everyControlHasAName()

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <array>
 #include <memory>
@@ -129,6 +131,7 @@ private slots:
     void setUpRunsOnce_data();
     void setUpRunsOnce();
     void uncoveringRedrawsCurrentPair();
+    void ownColoursUnderADarkTheme();
     void paletteFile_data();
     void paletteFile();
 
@@ -174,6 +177,8 @@ private slots:
     void arrowsMoveAlongARowOnly();
     void clicksGiveThePlateTheFocus();
     void wholeQuizByKeyboard();
+    void helpAboutQuit_data();
+    void helpAboutQuit();
 
 private:
     // Makes a fresh folder the current one, holding `palette` as "pruebas.pal" (no file when
@@ -528,6 +533,33 @@ void TestWindow::setUpRunsOnce()
     QCOMPARE(paletteEntry(0), kDefaultPalette[0]);
     QCOMPARE(paletteEntry(1), QColor(250, 250, 255));
     QVERIFY(m_reports.isEmpty());
+}
+
+void TestWindow::ownColoursUnderADarkTheme()
+{
+    // The window looks the same whatever palette the desktop gives the application.
+    auto shot = [this] {
+        m_form.reset();
+        FirstPlane = SecondPlane = PairCode = 0;
+        if (!start()) return QImage();
+        click(form()->OBL);
+        click(form()->PARq);
+        form()->TEST->setFocus(Qt::TabFocusReason);
+        settle();
+        return form()->grab().toImage();
+    };
+    const QImage usual = shot();
+    QVERIFY(!usual.isNull());
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(30, 30, 30), QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    dark.setColor(QPalette::ButtonText, QColor(200, 200, 200));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    QApplication::setPalette(dark);
+    const QImage themed = shot();
+    QApplication::setPalette(before);
+    QCOMPARE(themed, usual);
 }
 
 void TestWindow::uncoveringRedrawsCurrentPair()
@@ -1441,6 +1473,59 @@ void TestWindow::wholeQuizByKeyboard()
     QVERIFY(!f.questionOpen());
     press(Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(Hits + Misses, 0);
+}
+
+void TestWindow::helpAboutQuit_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("key");  // 0: from the plate's context menu only
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ayuda by F1") << "Ayuda" << int(Qt::Key_F1) << 0;
+    QTest::newRow("Acerca de Merlado") << "Acerca de Merlado" << 0 << 0;
+    QTest::newRow("Salir by Ctrl+Q") << "Salir" << int(Qt::Key_Q) << int(Qt::ControlModifier);
+}
+
+void TestWindow::helpAboutQuit()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(start());
+    TForm1 &f = *form();
+    QCOMPARE(f.PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction *action = nullptr;
+    for (QAction *a : f.PaintBox1->actions())
+        if (a->text() == entry) action = a;
+    QVERIFY(action);
+    if (key) {
+        QCOMPARE(action->shortcut(), QKeySequence(key | modifiers));
+        QTest::keyClick(&f, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+        action->trigger();
+    }
+    settle();
+    if (entry == QLatin1String("Salir")) {
+        QVERIFY(!f.isVisible());
+        return;
+    }
+    QVERIFY(f.isVisible());
+    QWidget *box = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != &f && w->isVisible() && w->windowTitle().contains(QStringLiteral("Merlado"))) box = w;
+    QVERIFY(box);
+    QString text;
+    if (auto *browser = box->findChild<QTextBrowser *>()) text = browser->toPlainText();
+    if (auto *message = qobject_cast<QMessageBox *>(box)) text = message->text();
+    if (entry == QLatin1String("Ayuda")) {
+        // Which row is which, the quiz with its keys, saving and printing.
+        for (const char *needed : {"derecha elige el primer plano", "izquierda el segundo", "Escape",
+                                   "Ctrl+R", "cifras 1 a 9", "merlado-export"})
+            QVERIFY2(text.contains(QString::fromUtf8(needed)), needed);
+    } else {
+        QVERIFY2(text.contains(QStringLiteral("Merlado 1.")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));
+    }
+    box->close();
 }
 
 QTEST_MAIN(TestWindow)
