@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
@@ -91,7 +92,7 @@ TForm1::TForm1(QWidget *parent)
     m_paintBox.fill(Qt::black);
     applyStoredLook();
     setFixedSize(size());
-    move(314, 125);
+    placeOnScreen();
     PaintBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
@@ -127,6 +128,19 @@ QList<SpeedButton *> TForm1::firstRow() const
 QList<SpeedButton *> TForm1::secondRow() const
 {
     return {OBLq, PARq, PROYVq, PROYHq, HORq, FROq, PERq, PLTq};
+}
+
+void TForm1::placeOnScreen()
+{
+    // Centred on the screen, and never partly off it where the screen is large enough.
+    const QScreen *place = screen();
+    if (!place) return;
+    const QRect free = place->availableGeometry();
+    QRect outer(QPoint(), frameGeometry().size().expandedTo(size()));
+    outer.moveCenter(free.center());
+    outer.moveLeft(qBound(free.left(), outer.left(), qMax(free.left(), free.right() + 1 - outer.width())));
+    outer.moveTop(qBound(free.top(), outer.top(), qMax(free.top(), free.bottom() + 1 - outer.height())));
+    move(outer.topLeft());
 }
 
 void TForm1::setUpFeedback()

@@ -85,6 +85,7 @@ protected:
 
 private:
     void setUpKeyboard();
+    void placeOnScreen();
     void setUpFeedback();
     // Leaves the question mode; the pair on show is the caller's to choose.
     void closeQuestion();

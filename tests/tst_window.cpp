@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -445,6 +446,14 @@ void TestWindow::stateAtStart()
     TForm1 &f = *form();
 
     QCOMPARE(f.size(), QSize(648, 543));
+    // Centred on the screen (within the frame the window system adds once it is shown), and
+    // whole on it.
+    const QRect screen = f.screen()->availableGeometry(), outer = f.frameGeometry();
+    QVERIFY(screen.contains(outer));
+    const QPoint off = outer.center() - screen.center();
+    QVERIFY2(qAbs(off.x()) <= (outer.width() - f.width()) / 2 + 1 &&
+                 qAbs(off.y()) <= (outer.height() - f.height()) / 2 + 1,
+             qPrintable(QStringLiteral("%1, %2 off the centre").arg(off.x()).arg(off.y())));
     QCOMPARE(f.windowTitle(), QStringLiteral("Merlado"));
     QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(f.Memo1->palette().color(QPalette::Base), QColor(192, 220, 192));
