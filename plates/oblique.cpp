@@ -506,7 +506,7 @@ const PlateModel &Model17()
                QList<int>{pV, pH, qVH} + traceLabels);
         b.step(QStringLiteral("Las trazas de Q cortan a las de P en V y en H, sobre la misma perpendicular"),
                points);
-        b.step(QStringLiteral("i` e i están sobre las trazas de Q: van de V a H"), {iVH, labelQi});
+        b.step(QStringLiteral("i` va de V a h` e i de v a H, las dos sobre las trazas de Q"), {iVH, labelQi});
         return b.take();
     }();
     return model;

@@ -67,13 +67,15 @@ const QColor kCaptionFill(70, 130, 180);     // steel blue
 const QColor kCaptionBorder(250, 128, 114);  // salmon
 
 // The 3-D view: the vertical and horizontal projection planes in perspective, at the pixels
-// of the plates' corners. The edge both planes share is the ground line of the 3-D view; at its
-// left end the two planes stop a pixel short of it, above and below.
+// of the plates' corners. The edge both planes share is the ground line of the 3-D view; at
+// its left end the two planes stop a pixel short of it, above and below.
 const QPointF kGroundEdgeLeft = picture::ToPixel(picture::kGroundEdgeLeft);
 const QPointF kGroundEdgeRight = picture::ToPixel(picture::kGroundEdgeRight);
 
-const QPointF kVerticalTopLeft = picture::ToPixel({picture::kGroundEdgeLeft.x(), picture::kTopEdgeY});
-const QPointF kVerticalTopRight = picture::ToPixel({picture::kGroundEdgeRight.x(), picture::kTopEdgeY});
+const QPointF kVerticalTopLeft =
+    picture::ToPixel({picture::kGroundEdgeLeft.x(), picture::kTopEdgeY});
+const QPointF kVerticalTopRight =
+    picture::ToPixel({picture::kGroundEdgeRight.x(), picture::kTopEdgeY});
 const QPointF kVerticalBottomRight = kGroundEdgeRight;
 const QPointF kVerticalBottomLeft = kGroundEdgeLeft - QPointF(0, 1);
 
@@ -101,28 +103,27 @@ constexpr QPoint kHorizontalLetterPos(336, 350);  // baseline, inside the left/f
 
 // Fills the inclusive rectangle [topLeft, bottomRight] with a one-pixel
 // border of colour `border` and an inside of colour `fill`.
-void framedBox(QPainter &p, QPoint topLeft, QPoint bottomRight, const QColor &fill, const QColor &border)
-{
+void framedBox(QPainter &p, QPoint topLeft, QPoint bottomRight, const QColor &fill,
+               const QColor &border) {
     const QRect outer(topLeft, bottomRight);
     p.fillRect(outer, border);
     p.fillRect(outer.adjusted(1, 1, -1, -1), fill);
 }
 
-void drawBackground(QPainter &p)
-{
+void drawBackground(QPainter &p) {
     QLinearGradient g(0, 0, kPictureWidth - 1, 0);
     g.setColorAt(0.0, kBackgroundLeft);
     g.setColorAt(1.0, kBackgroundRight);
     p.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), g);
 }
 
-void drawPanel(QPainter &p)
-{
+void drawPanel(QPainter &p) {
     framedBox(p, kPanelTopLeft, kPanelBottomRight, kPanelFill, kPanelOutline);
 
     const int left = kPanelTopLeft.x() + 1;
     const int right = kPanelBottomRight.x() - 1;
-    p.fillRect(QRect(QPoint(left, kPanelGroundTop), QPoint(right, kPanelGroundBottom)), kPanelGround);
+    p.fillRect(QRect(QPoint(left, kPanelGroundTop), QPoint(right, kPanelGroundBottom)),
+               kPanelGround);
 
     // End marks: short strokes hanging under each end of the ground line.
     const int markTop = kPanelGroundBottom + 1;
@@ -135,16 +136,14 @@ void drawPanel(QPainter &p)
     }
 }
 
-void drawCaptionBox(QPainter &p)
-{
+void drawCaptionBox(QPainter &p) {
     framedBox(p, kCaptionTopLeft, kCaptionBottomRight, kCaptionFill, kCaptionBorder);
 }
 
 // Fills and outlines one projection plane; the shading runs from `from` to
 // `to` with the colours `c0` and `c1`.
 void drawPlane(QPainter &p, const QPolygonF &corners, QPointF from, QPointF to, const QColor &c0,
-               const QColor &c1)
-{
+               const QColor &c1) {
     QLinearGradient g(from, to);
     g.setColorAt(0.0, c0);
     g.setColorAt(1.0, c1);
@@ -154,8 +153,7 @@ void drawPlane(QPainter &p, const QPolygonF &corners, QPointF from, QPointF to, 
     p.drawPolygon(corners.translated(0.5, 0.5));
 }
 
-void drawPlaneLetter(QPainter &p, QPoint baseline, const QString &letter)
-{
+void drawPlaneLetter(QPainter &p, QPoint baseline, const QString &letter) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(kPlaneLetterPixelSize);
     f.setBold(true);
@@ -164,17 +162,18 @@ void drawPlaneLetter(QPainter &p, QPoint baseline, const QString &letter)
     p.drawText(baseline, letter);
 }
 
-void drawProjectionPlanes(QPainter &p)
-{
+void drawProjectionPlanes(QPainter &p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
 
-    const QPolygonF vertical{kVerticalTopLeft, kVerticalTopRight, kVerticalBottomRight, kVerticalBottomLeft};
+    const QPolygonF vertical{kVerticalTopLeft, kVerticalTopRight, kVerticalBottomRight,
+                             kVerticalBottomLeft};
     drawPlane(p, vertical, QPointF(0, kVerticalTopLeft.y()), QPointF(0, kVerticalBottomLeft.y()),
               kVerticalTop, kVerticalBottom);
 
-    const QPolygonF horizontal{kHorizontalLeft, kHorizontalBack, kHorizontalRight, kHorizontalFront};
+    const QPolygonF horizontal{kHorizontalLeft, kHorizontalBack, kHorizontalRight,
+                               kHorizontalFront};
     // Shade across the plane: from the ground line towards the front corner.
     const QPointF groundMid = (kGroundEdgeLeft + kGroundEdgeRight) / 2.0;
     drawPlane(p, horizontal, groundMid, kHorizontalFront, kHorizontalNear, kHorizontalFar);
@@ -187,8 +186,7 @@ void drawProjectionPlanes(QPainter &p)
     p.restore();
 }
 
-QImage backgroundPicture()
-{
+QImage backgroundPicture() {
     QImage img(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -238,8 +236,7 @@ constexpr int kParallelRight = 24;
 
 class Button {
 public:
-    Button() : img_(kButtonWidth, kButtonHeight, QImage::Format_RGB32)
-    {
+    Button() : img_(kButtonWidth, kButtonHeight, QImage::Format_RGB32) {
         img_.fill(kButtonBackground);
         for (int x = kGroundLeft; x <= kGroundRight; ++x) set(x, kGroundY, kButtonGround);
         for (int x : {kMarkLeftX, kMarkRightX})
@@ -248,8 +245,7 @@ public:
 
     // A two-pixel-thick trace from (x0,y0) to (x1,y1), drawn crisp: every
     // pixel of a Bresenham line gets a neighbour across the line's direction.
-    void trace(int x0, int y0, int x1, int y1)
-    {
+    void trace(int x0, int y0, int x1, int y1) {
         const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
         const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
         const bool steep = -dy > dx;
@@ -279,8 +275,7 @@ public:
     const QImage &image() const { return img_; }
 
 private:
-    void set(int x, int y, const QColor &c)
-    {
+    void set(int x, int y, const QColor &c) {
         if (x >= 0 && y >= 0 && x < kButtonWidth && y < kButtonHeight) img_.setPixelColor(x, y, c);
     }
 
@@ -331,8 +326,7 @@ const std::array<ButtonArt, 8> kButtons{{
 
 // ---------------------------------------------------------------------------
 
-bool save24(const QImage &img, const QString &path)
-{
+bool save24(const QImage &img, const QString &path) {
     // RGB888 has no alpha, so the BMP writer stores 24 bits per pixel.
     if (img.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) return true;
     std::fprintf(stderr, "merlado-artwork: cannot write %s\n", qPrintable(path));
@@ -341,8 +335,7 @@ bool save24(const QImage &img, const QString &path)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);  // fonts for the plane letters
     if (argc != 2) {
         std::fprintf(stderr, "usage: merlado-artwork OUTDIR\n");
