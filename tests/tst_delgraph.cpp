@@ -488,6 +488,14 @@ private slots:
         QCOMPARE(second.ops.size(), 1);
         QCOMPARE(second.ops[0].pen.color, layout(1, 2, 3));
         QCOMPARE(one.CurrentWorldWindow(), 2);
+
+        // A context with a canvas of its own draws there, and takes the canvas with it.
+        auto owned = std::make_unique<RecordingCanvas>();
+        RecordingCanvas *own = owned.get();
+        DrawingContext holder(std::move(owned));
+        QCOMPARE(holder.CurrentCanvas(), own);
+        holder.DrawLine(1, 1, 2, 2);
+        QCOMPARE(own->ops.size(), 1);
     }
 
     void initDrawingSequence()
