@@ -80,6 +80,7 @@ QString fileNamePart(const QString &name)
         case EACCES:
         case EPERM:
         case EISDIR:
+        case ENXIO:  // a socket, or a device with nothing behind it: no regular file either
             throw InOutError(5, QStringLiteral("File access denied"));
         default:
             throw InOutError(sysErrno, QStringLiteral("I/O error %1").arg(sysErrno));
