@@ -687,7 +687,9 @@ void TestToolFaults::noThreads()
     QCOMPARE(::chmod(QFile::encodeName(dir.path()), 0777), 0);
     Child child{program, args, dir.path()};
     child.deadline = 60000;
-    child.environment = {QStringLiteral("XDG_RUNTIME_DIR")};
+    // LeakSanitizer, where it is built in, checks at exit from a thread of its own.
+    child.environment = {QStringLiteral("XDG_RUNTIME_DIR"),
+                         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0"};
     child.modifier = [root, threads] {
         if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kStranger) != 0 || ::setuid(kStranger) != 0))
             ::_exit(99);
