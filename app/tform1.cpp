@@ -1,10 +1,19 @@
 // The main window: layout from the stored form, start-up, repaint and the handlers.
 #include "app/tform1.h"
 
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <chrono>
-#include <random>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <memory>
 
 #include "app/beep.h"
 #include "app/errorreport.h"
@@ -70,6 +79,10 @@ TForm1::TForm1(QWidget *parent)
       m_canvas(&m_paintBox)
 {
     Form1 = this;
+    // The window's own colours, whatever the desktop's theme: a dark theme would otherwise
+    // wipe out the ground line, the frame of a down button and TEST's text.
+    if (const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion"))); fusion)
+        setPalette(fusion->standardPalette());
     {
         StandInFaces faces;
         QCoreApplication::instance()->installEventFilter(&faces);
@@ -79,16 +92,23 @@ TForm1::TForm1(QWidget *parent)
     m_paintBox.fill(Qt::black);
     applyStoredLook();
     setFixedSize(size());
-    move(314, 125);
+    placeOnScreen();
     PaintBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
     plates::SetCaptionLabels(this);
+    setUpFeedback();
     setUpAccessibleNames();
+
+    setUpKeyboard();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
     for (SpeedButton *button : firstRow() + secondRow())
-        connect(button, &SpeedButton::clicked, this, [this, button] { OBLClick(button); });
+        connect(button, &SpeedButton::clicked, this, [this, button] {
+            OBLClick(button);
+            if (m_planePressedByMouse) PaintBox1->setFocus(Qt::MouseFocusReason);
+            m_planePressedByMouse = false;
+        });
     connect(TEST, &QPushButton::clicked, this, [this] { TESTClick(TEST); });
     connect(Respuesta, &AnswerList::answered, this, [this] { RespuestaClick(Respuesta); });
     TEST->setFocus();
@@ -110,14 +130,182 @@ QList<SpeedButton *> TForm1::secondRow() const
     return {OBLq, PARq, PROYVq, PROYHq, HORq, FROq, PERq, PLTq};
 }
 
+void TForm1::placeOnScreen()
+{
+    // Centred on the screen, and never partly off it where the screen is large enough.
+    const QScreen *place = screen();
+    if (!place) return;
+    const QRect free = place->availableGeometry();
+    QRect outer(QPoint(), frameGeometry().size().expandedTo(size()));
+    outer.moveCenter(free.center());
+    outer.moveLeft(qBound(free.left(), outer.left(), qMax(free.left(), free.right() + 1 - outer.width())));
+    outer.moveTop(qBound(free.top(), outer.top(), qMax(free.top(), free.bottom() + 1 - outer.height())));
+    move(outer.topLeft());
+}
+
+void TForm1::setUpFeedback()
+{
+    // The verdict stands where the question stood, in the question's own look.
+    m_feedback = new QLabel(this);
+    m_feedback->setObjectName(QStringLiteral("Veredicto"));
+    m_feedback->setGeometry(Label3->geometry());
+    m_feedback->setFont(Label3->font());
+    m_feedback->setPalette(Label3->palette());
+    m_feedback->setAlignment(Label3->alignment());
+    m_feedback->setWordWrap(true);
+    m_feedback->setAutoFillBackground(false);
+    m_feedback->setAccessibleName(QStringLiteral("Resultado de la respuesta"));
+    m_feedback->hide();
+}
+
+void TForm1::setUpKeyboard()
+{
+    // Each row is a group, so that it is one Tab stop; the rule of one button down per row
+    // stays with the buttons (an exclusive group could not release its button).
+    m_firstGroup.setExclusive(false);
+    m_secondGroup.setExclusive(false);
+    for (SpeedButton *b : firstRow()) m_firstGroup.addButton(b);
+    for (SpeedButton *b : secondRow()) m_secondGroup.addButton(b);
+    for (SpeedButton *b : firstRow() + secondRow()) b->installEventFilter(this);
+    TEST->installEventFilter(this);
+
+    // Right row, left row, the plate, then TEST or, while a question is open, the answers.
+    QList<QWidget *> chain;
+    for (SpeedButton *b : firstRow()) chain << b;
+    for (SpeedButton *b : secondRow()) chain << b;
+    chain << PaintBox1 << TEST << Respuesta;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    // Until a row has had the focus, Tab stops at its first button only.
+    for (QList<SpeedButton *> row : {firstRow(), secondRow()})
+        for (qsizetype i = 1; i < row.size(); ++i) row[i]->setFocusPolicy(Qt::NoFocus);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_questionOpen) dismissQuestion();
+    });
+
+    // The plate's context menu; there is no menu bar, so this is where help and quit are seen.
+    auto addPlateAction = [this](const QString &text, const QKeySequence &keys, auto slot) {
+        auto *action = new QAction(text, this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        PaintBox1->addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addPlateAction(QStringLiteral("Ayuda"), QKeySequence(Qt::Key_F1), &TForm1::showHelp);
+    addPlateAction(QStringLiteral("Acerca de Merlado"), QKeySequence(), &TForm1::showAbout);
+    addPlateAction(QStringLiteral("Salir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+
+    m_newRound = new QAction(QStringLiteral("Nueva ronda: aciertos y fallos a cero"), this);
+    m_newRound->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_newRound->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_newRound);
+    connect(m_newRound, &QAction::triggered, this, &TForm1::newRound);
+    for (QWidget *w : QList<QWidget *>{Label4, Label5, Label6, Label7, aciertos_, FALLOS_}) {
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+        w->addAction(m_newRound);
+    }
+}
+
+void TForm1::showHelp()
+{
+    if (!m_help) {
+        m_help = new QDialog(this);
+        m_help->setWindowTitle(QStringLiteral("Ayuda de Merlado"));
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+        auto *text = new QTextBrowser(m_help);
+        text->setObjectName(QStringLiteral("helpText"));
+        text->setHtml(HelpText());
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_help);
+        connect(buttons, &QDialogButtonBox::rejected, m_help, &QDialog::reject);
+        auto *layout = new QVBoxLayout(m_help);
+        layout->addWidget(text);
+        layout->addWidget(buttons);
+        m_help->resize(560, 520);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void TForm1::showAbout()
+{
+    if (!m_about) {
+        m_about = new QMessageBox(QMessageBox::Information, QStringLiteral("Acerca de Merlado"), AboutText(),
+                                  QMessageBox::Ok, this);
+        m_about->setAttribute(Qt::WA_DeleteOnClose);
+        if (!windowIcon().isNull()) m_about->setIconPixmap(windowIcon().pixmap(64, 64));
+    }
+    m_about->open();
+}
+
+QString HelpText()
+{
+    return QStringLiteral(
+        "<h3>Merlado: intersección de planos en el sistema diédrico</h3>"
+        "<p><b>Elegir los planos.</b> La fila de botones de la <b>derecha</b> elige el <b>primer "
+        "plano</b> y la de la <b>izquierda</b> el <b>segundo</b>. Con un plano en cada fila se "
+        "dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la "
+        "definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.</p>"
+        "<p><b>El test.</b> TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se "
+        "ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un "
+        "clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las "
+        "flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. "
+        "Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda "
+        "nueva con aciertos y fallos a cero.</p>"
+        "<p><b>El teclado.</b> Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a "
+        "la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un "
+        "botón a otro; Espacio o Intro lo pulsan.</p>"
+        "<table cellpadding=\"2\">"
+        "<tr><td><b>F1</b></td><td>esta ayuda</td></tr>"
+        "<tr><td><b>Ctrl+R</b></td><td>ronda nueva</td></tr>"
+        "<tr><td><b>Escape</b></td><td>cerrar la pregunta sin contarla</td></tr>"
+        "<tr><td><b>Ctrl+Q</b></td><td>salir</td></tr>"
+        "</table>"
+        "<p><b>Guardar e imprimir.</b> Las láminas, un cuaderno con las 36 y hojas de test se "
+        "escriben en PNG, SVG o PDF con la orden <tt>merlado-export</tt> (<tt>merlado-export "
+        "--help</tt> lo explica todo). El menú de la lámina (botón derecho) reúne la ayuda, "
+        "«Acerca de Merlado» y «Salir».</p>");
+}
+
+QString AboutText()
+{
+    return QStringLiteral(
+               "<p><b>Merlado %1</b></p>"
+               "<p>Para aprender cómo se cortan dos planos en el sistema diédrico: se "
+               "eligen dos tipos de plano y se ve la lámina de su recta intersección.</p>"
+               "<p>Programa libre, bajo la Licencia Pública General de GNU, versión 3 o "
+               "posterior (GPL-3.0-or-later).</p>")
+        .arg(QStringLiteral(MERLADO_VERSION));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress && qobject_cast<SpeedButton *>(watched)) {
+        m_planePressedByMouse = true;
+    } else if (e->type() == QEvent::KeyPress && watched == TEST) {
+        // A push button outside a dialog leaves Enter alone; here Enter presses TEST too.
+        const auto *key = static_cast<QKeyEvent *>(e);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            TEST->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 void TForm1::setLineName(const QString &text)
 {
-    SetLabelText(NOMRECTA_, text);
+    // While a question is open the captions keep the answer to themselves.
+    SetLabelText(NOMRECTA_, m_questionOpen ? QString() : text);
 }
 
 void TForm1::setLineDefinition(const QString &text)
 {
-    SetLabelText(DEFRECTA_, text);
+    SetLabelText(DEFRECTA_, m_questionOpen ? QString() : text);
 }
 
 QString PaintBoxDescription(int code)
@@ -140,8 +328,8 @@ void TForm1::setUpAccessibleNames()
         SpeedButton *first = firstRow()[kind - 1], *second = secondRow()[kind - 1];
         first->setAccessibleName(QStringLiteral("Primer plano: ") + name);
         second->setAccessibleName(QStringLiteral("Segundo plano: ") + name);
-        first->setToolTip(QStringLiteral("Plano ") + name);
-        second->setToolTip(QStringLiteral("Plano ") + name);
+        first->setToolTip(QStringLiteral("Primer plano (fila de la derecha): ") + name);
+        second->setToolTip(QStringLiteral("Segundo plano (fila de la izquierda): ") + name);
     }
     ToolBar3->setAccessibleName(QStringLiteral("Primer plano"));
     ToolBar2->setAccessibleName(QStringLiteral("Segundo plano"));
@@ -150,7 +338,8 @@ void TForm1::setUpAccessibleNames()
     fondo->setAccessibleName(QStringLiteral("Fondo"));
     fondo->setAccessibleDescription(QStringLiteral("Dibuja el fondo de la lámina"));
     TEST->setAccessibleName(QStringLiteral("Test"));
-    TEST->setAccessibleDescription(QStringLiteral("Pregunta qué recta dan dos planos elegidos al azar"));
+    m_testDescription = QStringLiteral("Pregunta qué recta dan dos planos elegidos al azar");
+    TEST->setAccessibleDescription(m_testDescription);
     Respuesta->setAccessibleName(QStringLiteral("Respuestas del test"));
     Memo1->setAccessibleName(QStringLiteral("Presentación"));
     Shape1->setAccessibleName(QStringLiteral("Marco de los contadores"));
@@ -181,8 +370,15 @@ void TForm1::updateAccessibleTexts()
          QStringLiteral("Recta intersección: ") + (line.isEmpty() ? QStringLiteral("ninguna") : line));
     name(DEFRECTA_,
          QStringLiteral("Definición: ") + (definition.isEmpty() ? QStringLiteral("ninguna") : definition));
-    const QString description = PaintBoxDescription(PairCode);
+    // During a question the plate is shown but not told: reading it is what is asked.
+    const QString description = m_questionOpen
+                                    ? QStringLiteral("Lámina de la pregunta: %1").arg(Label3->text())
+                                    : PaintBoxDescription(PairCode);
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
+    if (Respuesta->accessibleDescription() != Label3->text())
+        Respuesta->setAccessibleDescription(Label3->text());
+    const QString test = m_feedback->isHidden() ? m_testDescription : m_feedback->text();
+    if (TEST->accessibleDescription() != test) TEST->setAccessibleDescription(test);
 }
 
 void TForm1::applyStoredLook()
@@ -324,6 +520,9 @@ const QColor kYellow(255, 255, 0);
 
 void TForm1::OBLClick(QObject *)
 {
+    // A plane click ends an open question unscored: the pair it asked is never swapped.
+    if (m_questionOpen) closeQuestion();
+    clearFeedback();
     FirstPlane = kindDown(firstRow(), FirstPlane);
     SetLabelText(Label1, QString::number(FirstPlane));
     SecondPlane = kindDown(secondRow(), SecondPlane);
@@ -341,44 +540,108 @@ void TForm1::OBLClick(QObject *)
 
 void TForm1::TESTClick(QObject *)
 {
+    clearFeedback();
+    m_pairBeforeQuestion = PairCode;
+    m_questionOpen = true;
     Memo1->hide();
     TEST->hide();
     fondoClick(this);
+    SetLabelText(NOMRECTA_, QString());
+    SetLabelText(DEFRECTA_, QString());
+    Respuesta->clearChoice();
     Respuesta->show();
     Label3->show();
     Label9->hide();
     AskQuestion();
-    Respuesta->setFocus();
+    updateAccessibleTexts();
+    Respuesta->setFocus(Qt::OtherFocusReason);
+}
+
+QString QuestionText(int a, int b)
+{
+    return QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(a) +
+           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) + QStringLiteral(" ?");
 }
 
 void AskQuestion()
 {
-    // A fresh seed from the clock at every question.
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seed{std::uint32_t(ticks), std::uint32_t(std::uint64_t(ticks) >> 32)};
-    std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> kind(1, plates::kKindCount);
-    const int a = kind(generator);
-    const int b = kind(generator);
+    QRandomGenerator *random = QRandomGenerator::global();
+    const int a = random->bounded(1, plates::kKindCount + 1);
+    const int b = random->bounded(1, plates::kKindCount + 1);
     PairCode = pairCodeOf(a, b);
-    Form1->Label3->setText(QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(a) +
-                           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) + QStringLiteral(" ?"));
+    Form1->Label3->setText(QuestionText(a, b));
+}
+
+QString FeedbackSentence(int chosen, int right)
+{
+    const QStringList items = plates::AnswerItems();
+    auto item = [&items](int number) {
+        return number >= 1 && number <= items.size() ? items[number - 1].trimmed() : QString();
+    };
+    if (chosen == right) return QStringLiteral("Correcto: %1").arg(item(chosen));
+    return QStringLiteral("Incorrecto: has elegido %1; era %2").arg(item(chosen), item(right));
+}
+
+void TForm1::closeQuestion()
+{
+    m_questionOpen = false;
+    Respuesta->hide();
+    Label3->hide();
+    Label9->show();
+    TEST->show();
+}
+
+void TForm1::dismissQuestion()
+{
+    if (!m_questionOpen) return;
+    closeQuestion();
+    PairCode = m_pairBeforeQuestion;
+    Refresh();
+    updateAccessibleTexts();
+    TEST->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::showFeedback(const QString &sentence)
+{
+    m_feedback->setText(sentence);
+    m_feedback->show();
+    Label9->hide();
+}
+
+void TForm1::clearFeedback()
+{
+    if (m_feedback->isHidden()) return;
+    m_feedback->hide();
+    m_feedback->clear();
+    if (!m_questionOpen) Label9->show();
+    updateAccessibleTexts();
+}
+
+void TForm1::newRound()
+{
+    Hits = 0;
+    Misses = 0;
+    SetLabelText(Label4, QString::number(Hits));
+    SetLabelText(Label5, QString::number(Misses));
+    aciertos_->setProgress(Hits);
+    FALLOS_->setProgress(Misses);
+    updateAccessibleTexts();
 }
 
 void TForm1::RespuestaClick(QObject *)
 {
+    if (!m_questionOpen) return;
     const int chosen = Respuesta->currentRow() + 1;
-    if (chosen == plates::AnswerClass(PairCode)) {
+    const int right = plates::AnswerClass(PairCode);
+    if (chosen == right) {
         ++Hits;
         LastAnswerRight = true;
     } else {
         ++Misses;
         LastAnswerRight = false;
     }
-    Respuesta->hide();
-    Label3->hide();
-    Label9->show();
-    TEST->show();
+    closeQuestion();
+    showFeedback(FeedbackSentence(chosen, right));
     Refresh();
     fondoClick(this);
     plates::DrawPlate(PairCode);
@@ -392,6 +655,6 @@ void TForm1::RespuestaClick(QObject *)
     SetLabelText(Label5, QString::number(Misses));
     aciertos_->setProgress(Hits);
     FALLOS_->setProgress(Misses);
+    TEST->setFocus(Qt::OtherFocusReason);
     updateAccessibleTexts();
-    TEST->setFocus();
 }

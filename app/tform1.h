@@ -2,7 +2,11 @@
 // handlers themselves: start-up, repaint, the plane buttons and the quiz.
 #pragma once
 
+#include <QButtonGroup>
+#include <QDialog>
 #include <QImage>
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -49,6 +53,20 @@ public:
     // Invalidates the whole window and repaints it before returning.
     void Refresh();
 
+    // Whether a question is open: the answer list and the question are on show.
+    bool questionOpen() const { return m_questionOpen; }
+    // Closes an open question without scoring it, and shows again what was on show before it.
+    void dismissQuestion();
+    // Sets hits and misses back to zero, with their counters and gauges.
+    void newRound();
+    // The sentence that says whether the last answer was right; empty when none stands.
+    QLabel *feedbackLabel() const { return m_feedback; }
+    QAction *newRoundAction() const { return m_newRound; }
+
+    // The short help (F1) and the about box; both open without blocking the window.
+    void showHelp();
+    void showAbout();
+
     // The paint box's own image: what handlers draw, and what every repaint shows.
     const QImage &paintBoxImage();
     delgraph::Canvas *paintBoxCanvas() { return &m_canvas; }
@@ -62,9 +80,17 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    void setUpKeyboard();
+    void placeOnScreen();
+    void setUpFeedback();
+    // Leaves the question mode; the pair on show is the caller's to choose.
+    void closeQuestion();
+    void showFeedback(const QString &sentence);
+    void clearFeedback();
     void applyStoredLook();
     void activateOnce();
     // Names and descriptions for assistive technology; they never change what is shown.
@@ -74,10 +100,31 @@ private:
     QImage m_paintBox;
     delgraph::PainterCanvas m_canvas;
     bool m_activated = false;
+    bool m_questionOpen = false;
+    int m_pairBeforeQuestion = 0;
+    // Set by a mouse press on a plane button: its click then gives the plate the focus.
+    bool m_planePressedByMouse = false;
+    QButtonGroup m_firstGroup, m_secondGroup;
+    QLabel *m_feedback = nullptr;
+    QAction *m_newRound = nullptr;
+    QPointer<QDialog> m_help;
+    QPointer<QMessageBox> m_about;
+    QString m_testDescription;
 };
 
 // Opens a question on a random pair: sets PairCode and the question text.
 void AskQuestion();
+
+// The question for the pair of kinds a and b, as the quiz asks it.
+QString QuestionText(int a, int b);
+
+// The sentence that tells whether the answer `chosen` (1..10) was right, for a pair whose
+// right answer is `right` (0 when the pair has no plate).
+QString FeedbackSentence(int chosen, int right);
+
+// The short help, as rich text, and the about box's text.
+QString HelpText();
+QString AboutText();
 
 // The splash text of Memo1, line by line.
 QStringList SplashLines();

@@ -2,6 +2,7 @@
 #include "app/widgets.h"
 
 #include <QBitmap>
+#include <QButtonGroup>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -90,7 +91,7 @@ void Gauge::paintEvent(QPaintEvent *)
 SpeedButton::SpeedButton(QWidget *parent) : QToolButton(parent)
 {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
@@ -156,6 +157,39 @@ void SpeedButton::paintEvent(QPaintEvent *)
     QPoint at((r.width() - picture.width()) / 2, (r.height() - picture.height()) / 2);
     if (down) at += QPoint(1, 1);
     p.drawPixmap(at, picture);
+    // The keyboard focus: a dotted navy frame just inside the edge.
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 128), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+}
+
+void SpeedButton::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!e->isAutoRepeat()) click();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            // Qt moves along a non-exclusive group only to buttons that keep their Tab focus,
+            // and it takes the Tab focus off every button of the group but the focused one, so
+            // that the row is one Tab stop. So the arrows are ours.
+            if (!group()) break;
+            const QList<QAbstractButton *> row = group()->buttons();
+            const int step = (e->key() == Qt::Key_Right) == (layoutDirection() == Qt::LeftToRight) ? 1 : -1;
+            for (qsizetype i = row.indexOf(this) + step; i >= 0 && i < row.size(); i += step)
+                if (row[i]->isVisible() && row[i]->isEnabled()) {
+                    row[i]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                    return;
+                }
+            return;
+        }
+        default:
+            break;
+    }
+    QToolButton::keyPressEvent(e);
 }
 
 ToolBar::ToolBar(QWidget *parent) : QWidget(parent)
@@ -195,18 +229,78 @@ void ShapeFrame::paintEvent(QPaintEvent *)
 
 AnswerList::AnswerList(QWidget *parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemClicked, this, &AnswerList::answered);
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        setCurrentItem(item);
+        emit answered(row(item));
+    });
+}
+
+void AnswerList::clearChoice()
+{
+    clearSelection();
+    // Through the view, so that taking the focus does not make the first item current.
+    setCurrentIndex(QModelIndex());
 }
 
 void AnswerList::keyPressEvent(QKeyEvent *e)
 {
-    // With nothing chosen yet, the first arrow key chooses the first item.
-    if (selectedItems().isEmpty() && count() > 0 && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up)) {
-        setCurrentRow(0);
-        emit answered();
+    const Qt::KeyboardModifiers held =
+        e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = e->key();
+    if (held == Qt::NoModifier && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int item = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
+        if (item <= count() && !e->isAutoRepeat()) {
+            setCurrentRow(item - 1);
+            emit answered(item - 1);
+        }
         return;
     }
-    const int before = currentRow();
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+            if (held == Qt::NoModifier && currentRow() >= 0 && !e->isAutoRepeat())
+                emit answered(currentRow());
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_End:
+            // From no current item, Up and End both start at the last item; Qt would take the
+            // first for Up.
+            if (!currentItem() && count() > 0) {
+                setCurrentRow(count() - 1);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
     QListWidget::keyPressEvent(e);
-    if (currentRow() != before) emit answered();
+}
+
+PlateView::PlateView(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PlateView::paintEvent(QPaintEvent *)
+{
+    // The window draws the plate beneath; all this widget adds is the focus frame.
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(QColor(255, 255, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void PlateView::focusInEvent(QFocusEvent *e)
+{
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void PlateView::focusOutEvent(QFocusEvent *e)
+{
+    update();
+    QWidget::focusOutEvent(e);
 }

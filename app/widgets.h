@@ -47,7 +47,9 @@ private:
 };
 
 // A picture button that stays down. Buttons of one group index in one parent exclude each
-// other; with allowAllUp, the button that is down goes up when pressed again.
+// other; with allowAllUp, the button that is down goes up when pressed again. It takes the
+// keyboard focus by Tab only; Space or Enter presses it, Left and Right move along its
+// QButtonGroup without pressing anything.
 class SpeedButton : public QToolButton {
     Q_OBJECT
     Q_PROPERTY(int groupIndex READ groupIndex WRITE setGroupIndex)
@@ -71,6 +73,7 @@ public:
 protected:
     void nextCheckState() override;
     void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     int m_group = 0;
@@ -106,17 +109,35 @@ private:
     QColor m_pen = Qt::black;
 };
 
-// A list whose `answered` signal stands for an answer: a click on an item, or a change of
-// the selected item by the keyboard. Each such change is one answer.
+// The answer list of the quiz. Its `answered` signal stands for one answer: a click on an
+// item, Enter or Space on the current item, or a digit (1-9, and 0 for item 10). The movement
+// keys and typing only move the current item, and never answer.
 class AnswerList : public QListWidget {
     Q_OBJECT
 
 public:
     explicit AnswerList(QWidget *parent = nullptr);
 
+    // Leaves the list with no current and no selected item, as a new question wants it.
+    void clearChoice();
+
 signals:
-    void answered();
+    void answered(int row);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+};
+
+// The paint box: the window draws the picture and the plate under it. It takes the focus by
+// Tab or by a click, and shows a frame while it has it.
+class PlateView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlateView(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 };

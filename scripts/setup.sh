@@ -1,21 +1,50 @@
 #!/usr/bin/env bash
 # Sets Merlado up on Debian 12 and then runs it or its tests:
-#   bash scripts/setup.sh run    installs what is missing, builds, starts the program
-#   bash scripts/setup.sh test   installs what is missing, builds, runs every test through CTest
+#   bash scripts/setup.sh run    installs what the program needs, builds the program alone and
+#                                starts it (MERLADO_NO_START=1: builds, does not start)
+#   bash scripts/setup.sh test   installs what is missing, builds everything, benchmarks too,
+#                                and runs every test through CTest
 #   bash scripts/setup.sh sanitize   the tests again, built by clang in build-san with
 #                                AddressSanitizer and UndefinedBehaviorSanitizer, with a short
 #                                run of the palette file fuzzer
+#   bash scripts/setup.sh packages MODE   prints the packages MODE installs
+# MERLADO_BUILD_DIR names the build folder of run and test (build by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
+build=${MERLADO_BUILD_DIR:-build}
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation fonts-comic-neue qt6-svg-dev poppler-utils)
-if [ "$mode" = sanitize ]; then
-    # clang, its sanitizer and libFuzzer runtimes, and llvm-symbolizer for readable reports.
-    packages+=(clang-14 libclang-rt-14-dev llvm-14)
-fi
+packages_for() {
+    # The program: compiler, build tools, Qt and the faces the plates are drawn with.
+    local list=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
+                fonts-dejavu-core fonts-liberation fonts-comic-neue)
+    if [ "$1" != run ]; then
+        # The benchmarks, and PDF pages read back as text and pictures.
+        list+=(libbenchmark-dev poppler-utils)
+        # The quiz read over the AT-SPI bus: a private X display and session bus, the
+        # accessibility bus and registry, their Python bindings, and real key presses.
+        list+=(xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi xdotool)
+        # The installed desktop entry, metainfo and man pages are checked with their own tools.
+        list+=(desktop-file-utils appstream man-db binutils)
+    fi
+    if [ "$1" = sanitize ]; then
+        # clang, its sanitizer and libFuzzer runtimes, and llvm-symbolizer for readable reports.
+        list+=(clang-14 libclang-rt-14-dev llvm-14)
+    fi
+    printf '%s\n' "${list[@]}"
+}
 
+case "$mode" in
+    run | test | sanitize) ;;
+    packages)
+        case "${2:-}" in
+            run | test | sanitize) packages_for "$2"; exit 0 ;;
+        esac ;&
+    *)
+        echo "usage: bash scripts/setup.sh run|test|sanitize|packages MODE" >&2; exit 2 ;;
+esac
+
+mapfile -t packages < <(packages_for "$mode")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -27,17 +56,20 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$mode" != sanitize ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build
-fi
-
 case "$mode" in
     run)
+        # The program alone: no tests, no benchmarks.
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+            -DMERLADO_BENCHMARKS=OFF
+        cmake --build "$build" --target merlado
+        [ "${MERLADO_NO_START:-0}" = 1 ] && exit 0
         # The program reads pruebas.pal from the folder it is started in.
-        cd build/app && exec ./merlado ;;
+        cd "$build/app" && exec ./merlado ;;
     test)
-        cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure ;;
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+            -DMERLADO_BENCHMARKS=ON
+        cmake --build "$build"
+        cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure ;;
     sanitize)
         # The sanitizer options and leak suppressions come with each test (MERLADO_SANITIZER_ENV);
         # the soak gets fewer events, the sanitizers slowing every one down.
@@ -46,6 +78,4 @@ case "$mode" in
         cmake --build build-san
         cd build-san && QT_QPA_PLATFORM=offscreen MERLADO_SOAK_EVENTS=5000 \
             ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14 ctest --output-on-failure ;;
-    *)
-        echo "usage: bash scripts/setup.sh run|test|sanitize" >&2; exit 2 ;;
 esac

@@ -131,8 +131,9 @@ void TestAccess::planeButtons()
     SpeedButton *first = f->firstRow()[kind - 1], *second = f->secondRow()[kind - 1];
     QCOMPARE(accessibleText(first, QAccessible::Name), QStringLiteral("Primer plano: ") + kindName);
     QCOMPARE(accessibleText(second, QAccessible::Name), QStringLiteral("Segundo plano: ") + kindName);
-    QCOMPARE(first->toolTip(), QStringLiteral("Plano ") + kindName);
-    QCOMPARE(second->toolTip(), QStringLiteral("Plano ") + kindName);
+    // The tooltips say which row a button is in, since both rows show the same pictures.
+    QCOMPARE(first->toolTip(), QStringLiteral("Primer plano (fila de la derecha): ") + kindName);
+    QCOMPARE(second->toolTip(), QStringLiteral("Segundo plano (fila de la izquierda): ") + kindName);
 }
 
 void TestAccess::everyControlHasAName()
@@ -241,14 +242,18 @@ void TestAccess::descriptionFollowsEveryRepaint()
     QVERIFY(
         accessibleText(f->PaintBox1, QAccessible::Description).startsWith("Plano oblicuo y plano frontal."));
 
-    // A question: its repaint draws the asked pair, and the description says so.
+    // A question: its repaint draws the asked pair, but the description tells only the
+    // question, never the line.
     QTest::mouseClick(f->TEST, Qt::LeftButton);
     QCoreApplication::processEvents();
     f->Refresh();
-    QVERIFY(
-        accessibleText(f->PaintBox1, QAccessible::Description).startsWith(plates::PairTitle(PairCode) + "."));
+    const QString asked = accessibleText(f->PaintBox1, QAccessible::Description);
+    QVERIFY2(asked.contains(f->Label3->text()), qPrintable(asked));
+    QVERIFY(!asked.contains(QStringLiteral("Recta intersección")));
+    QVERIFY(!asked.contains(plates::FindPlate(PairCode)->name));
 
-    // Any repaint tells what it drew, captions and all.
+    // Any repaint in browsing tells what it drew, captions and all.
+    f->dismissQuestion();
     PairCode = 11;
     f->Refresh();
     QCOMPARE(accessibleText(f->PaintBox1, QAccessible::Description), oblique);

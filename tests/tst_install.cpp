@@ -58,6 +58,10 @@ private slots:
     void installedFiles_data();
     void installedFiles();
     void desktopEntryStartsWhereThePaletteIs();
+    void desktopMetadataValidates_data();
+    void desktopMetadataValidates();
+    void noSearchPathBesideTheBinaries_data();
+    void noSearchPathBesideTheBinaries();
     void installedToolsRun();
     void debianPackage();
 
@@ -81,8 +85,14 @@ void TestInstall::installedFiles_data()
     QTest::newRow("exporter") << "bin/merlado-export" << true;
     QTest::newRow("renderer") << "bin/merlado-render" << true;
     QTest::newRow("palette") << "share/merlado/pruebas.pal" << false;
-    QTest::newRow("desktop entry") << "share/applications/merlado.desktop" << false;
+    QTest::newRow("desktop entry") << "share/applications/org.merlado.Merlado.desktop" << false;
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/merlado.svg" << false;
+    QTest::newRow("AppStream metainfo") << "share/metainfo/org.merlado.Merlado.metainfo.xml" << false;
+    QTest::newRow("man page of the program") << "share/man/man1/merlado.1" << false;
+    QTest::newRow("man page of the exporter") << "share/man/man1/merlado-export.1" << false;
+    QTest::newRow("man page of the renderer") << "share/man/man1/merlado-render.1" << false;
+    QTest::newRow("licence") << "share/doc/merlado/LICENSE" << false;
+    QTest::newRow("copyright") << "share/doc/merlado/copyright" << false;
 }
 
 void TestInstall::installedFiles()
@@ -96,6 +106,17 @@ void TestInstall::installedFiles()
     if (path.endsWith(".pal"))
         QCOMPARE(contents(file.filePath()),
                  contents(QStringLiteral(MERLADO_SOURCE_DIR "/resources/pruebas.pal")));
+    if (path.endsWith("LICENSE"))
+        QVERIFY(contents(file.filePath())
+                    .contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
+    if (path.endsWith("copyright")) QVERIFY(contents(file.filePath()).contains("License: GPL-3.0-or-later"));
+    if (path.endsWith(".1")) {
+        // The page formats without a warning, and names its program.
+        const Run man = run("man", {"--warnings", "-l", file.filePath()});
+        QCOMPARE(man.exitCode, 0);
+        QVERIFY2(man.err.isEmpty(), qPrintable(man.err));
+        QVERIFY(man.out.contains(file.completeBaseName()));
+    }
     if (path.endsWith(".svg")) {
         QSvgRenderer icon(file.filePath());
         QVERIFY(icon.isValid());
@@ -106,7 +127,7 @@ void TestInstall::installedFiles()
 void TestInstall::desktopEntryStartsWhereThePaletteIs()
 {
     const QHash<QString, QString> entry =
-        desktopEntry(m_prefix.filePath("share/applications/merlado.desktop"));
+        desktopEntry(m_prefix.filePath("share/applications/org.merlado.Merlado.desktop"));
     QCOMPARE(entry.value("Type"), QStringLiteral("Application"));
     QCOMPARE(entry.value("Name"), QStringLiteral("Merlado"));
     QVERIFY(entry.value("Comment").contains(QStringLiteral("diédrico")));
@@ -120,6 +141,52 @@ void TestInstall::desktopEntryStartsWhereThePaletteIs()
     QCOMPARE(entry.value("Path"), prefix + "/share/merlado");
     QVERIFY(QFileInfo(entry.value("Exec")).isExecutable());
     QVERIFY(QFileInfo::exists(entry.value("Path") + "/pruebas.pal"));
+}
+
+void TestInstall::desktopMetadataValidates_data()
+{
+    QTest::addColumn<QString>("validator");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList()
+                                   << "share/applications/org.merlado.Merlado.desktop";
+    QTest::newRow("AppStream") << "appstreamcli" << QStringList{"validate", "--no-net", "--explain"}
+                               << "share/metainfo/org.merlado.Merlado.metainfo.xml";
+}
+
+void TestInstall::desktopMetadataValidates()
+{
+    QFETCH(QString, validator);
+    QFETCH(QStringList, args);
+    QFETCH(QString, file);
+    const Run check = run(validator, args << m_prefix.filePath(file));
+    QVERIFY2(check.exitCode == 0, qPrintable(check.out + check.err));
+    // Warnings fail too: the desktop entry's validator reports them with a zero exit code.
+    QVERIFY2(!check.out.contains("error:") && !check.out.contains("warning:"), qPrintable(check.out));
+    if (validator == QLatin1String("appstreamcli")) {
+        // The metainfo names the desktop entry that is installed beside it.
+        QVERIFY(contents(m_prefix.filePath(file)).contains("<id>org.merlado.Merlado</id>"));
+        QVERIFY(QFileInfo::exists(m_prefix.filePath("share/applications/org.merlado.Merlado.desktop")));
+    }
+}
+
+void TestInstall::noSearchPathBesideTheBinaries_data()
+{
+    QTest::addColumn<QString>("binary");
+    QTest::newRow("merlado") << "bin/merlado";
+    QTest::newRow("merlado-export") << "bin/merlado-export";
+    QTest::newRow("merlado-render") << "bin/merlado-render";
+}
+
+void TestInstall::noSearchPathBesideTheBinaries()
+{
+    QFETCH(QString, binary);
+    const Run dynamic = run("readelf", {"--dynamic", m_prefix.filePath(binary)});
+    QCOMPARE(dynamic.exitCode, 0);
+    QVERIFY(dynamic.out.contains("NEEDED"));
+    QVERIFY2(
+        !dynamic.out.contains("ORIGIN") && !dynamic.out.contains("RPATH") && !dynamic.out.contains("RUNPATH"),
+        qPrintable(dynamic.out));
 }
 
 void TestInstall::installedToolsRun()
@@ -138,8 +205,8 @@ void TestInstall::installedToolsRun()
 
     // Started anywhere else, it reads the installed palette and still writes where it was told.
     QTemporaryDir elsewhere;
-    const Run away = run(m_prefix.filePath("bin/merlado-export"), {"plate", "25", "--output", "a.png"},
-                         elsewhere.path());
+    const Run away =
+        run(m_prefix.filePath("bin/merlado-export"), {"plate", "25", "--output", "a.png"}, elsewhere.path());
     QVERIFY2(away.exitCode == 0, qPrintable(away.err));
     QVERIFY2(!away.err.contains("pruebas.pal"), qPrintable(away.err));
     QVERIFY(QImage(elsewhere.filePath("a.png")) == QImage(out.filePath("p.png")));
@@ -156,9 +223,10 @@ void TestInstall::debianPackage()
     QCOMPARE(debs.size(), 1);
     const QString deb = work.filePath(debs.first());
 
-    const Run fields = run("dpkg-deb", {"--field", deb, "Package", "Depends"});
+    const Run fields = run("dpkg-deb", {"--field", deb, "Package", "Depends", "Maintainer"});
     QCOMPARE(fields.exitCode, 0);
     QVERIFY(fields.out.contains("Package: merlado"));
+    QVERIFY2(fields.out.contains("Maintainer: " MERLADO_MAINTAINER), qPrintable(fields.out));
     for (const char *need : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "fonts-liberation",
                              "fonts-comic-neue", "fonts-dejavu-core"})
         QVERIFY2(fields.out.contains(need), need);
@@ -167,9 +235,13 @@ void TestInstall::debianPackage()
     QCOMPARE(run("dpkg-deb", {"--extract", deb, root}).exitCode, 0);
     for (const char *path :
          {"/usr/bin/merlado", "/usr/bin/merlado-export", "/usr/bin/merlado-render",
-          "/usr/share/merlado/pruebas.pal", "/usr/share/icons/hicolor/scalable/apps/merlado.svg"})
+          "/usr/share/merlado/pruebas.pal", "/usr/share/icons/hicolor/scalable/apps/merlado.svg",
+          "/usr/share/doc/merlado/copyright", "/usr/share/doc/merlado/LICENSE",
+          "/usr/share/metainfo/org.merlado.Merlado.metainfo.xml", "/usr/share/man/man1/merlado.1",
+          "/usr/share/man/man1/merlado-export.1", "/usr/share/man/man1/merlado-render.1"})
         QVERIFY2(QFileInfo::exists(root + path), path);
-    const QHash<QString, QString> entry = desktopEntry(root + "/usr/share/applications/merlado.desktop");
+    const QHash<QString, QString> entry =
+        desktopEntry(root + "/usr/share/applications/org.merlado.Merlado.desktop");
     QCOMPARE(entry.value("Exec"), QStringLiteral("/usr/bin/merlado"));
     QCOMPARE(entry.value("Path"), QStringLiteral("/usr/share/merlado"));
 }

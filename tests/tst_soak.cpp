@@ -1,6 +1,7 @@
-// A randomized soak of the window: plane clicks in any order, TEST, answers by click and by
-// arrow keys, the window hidden and shown. After every event the window must tell the truth
-// about its state. A failing run prints its seed; MERLADO_SOAK_SEED replays it.
+// A randomized soak of the window: plane clicks in any order, TEST, answers by click, by
+// Enter and by digits, the movement keys, Escape, a new round, the window hidden and shown. After every event
+// the window must tell the truth about its state. A failing run prints its seed; MERLADO_SOAK_SEED replays
+// it.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,7 +37,8 @@ namespace {
 // What is wrong with the window now, or an empty string.
 QString checkWindow(TForm1 &form, int answers)
 {
-    const plates::PlateEntry *plate = plates::FindPlate(PairCode);
+    // An open question keeps its answer to itself.
+    const plates::PlateEntry *plate = form.questionOpen() ? nullptr : plates::FindPlate(PairCode);
     const QString name = plate ? plate->name : QString(), definition = plate ? plate->definition : QString();
     if (form.NOMRECTA_->text() != name || form.DEFRECTA_->text() != definition)
         return QStringLiteral("captions \"%1\" / \"%2\" for pair %3")
@@ -48,11 +50,17 @@ QString checkWindow(TForm1 &form, int answers)
         return QStringLiteral("counters %1 / %2").arg(form.Label4->text(), form.Label5->text());
     if (form.aciertos_->progress() != qMin(Hits, 100) || form.FALLOS_->progress() != qMin(Misses, 100))
         return QStringLiteral("gauges %1 / %2").arg(form.aciertos_->progress()).arg(form.FALLOS_->progress());
-    const bool browsing = !form.TEST->isHidden() && !form.Label9->isHidden() && form.Respuesta->isHidden() &&
-                          form.Label3->isHidden();
-    const bool asking = form.TEST->isHidden() && form.Label9->isHidden() && !form.Respuesta->isHidden() &&
+    // Browsing shows the title or, after an answer, the verdict in its place: never both.
+    const bool browsing = !form.TEST->isHidden() &&
+                          form.Label9->isHidden() != form.feedbackLabel()->isHidden() &&
+                          form.Respuesta->isHidden() && form.Label3->isHidden();
+    const bool asking = form.TEST->isHidden() && form.Label9->isHidden() &&
+                        form.feedbackLabel()->isHidden() && !form.Respuesta->isHidden() &&
                         !form.Label3->isHidden();
     if (browsing == asking) return QStringLiteral("neither browsing nor asking, or both");
+    if (asking != form.questionOpen()) return QStringLiteral("question mode not as shown");
+    if (asking && !(plates::AnswerClass(PairCode) >= 1))
+        return QStringLiteral("question on pair %1, which has no answer").arg(PairCode);
     return QString();
 }
 
@@ -74,13 +82,14 @@ void TestSoak::soak()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QList<SpeedButton *> buttons = form.firstRow() + form.secondRow();
-    int answers = 0, events = 0;
+    int answers = 0, events = 0, rounds = 1;
     QElapsedTimer clock;
     clock.start();
     for (; events < maxEvents && clock.elapsed() < 50000; ++events) {
         const bool asking = !form.Respuesta->isHidden();
         QString what;
-        switch (pick(asking ? 6 : 4)) {
+        const int askedPair = PairCode;
+        switch (pick(asking ? 9 : 5)) {
             case 0:
             case 1: {
                 const int b = pick(int(buttons.size()));
@@ -97,7 +106,15 @@ void TestSoak::soak()
                 form.hide();
                 form.show();
                 break;
-            case 4: {
+            case 4:
+                // Now and then only, so that the counters have something to count.
+                if (pick(10)) continue;
+                what = "new round";
+                QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+                answers = 0;
+                ++rounds;
+                break;
+            case 5: {
                 const int row = pick(10);
                 what = QStringLiteral("answer %1 by click").arg(row + 1);
                 const QRect item = form.Respuesta->visualItemRect(form.Respuesta->item(row));
@@ -105,17 +122,37 @@ void TestSoak::soak()
                 ++answers;
                 break;
             }
-            case 5: {
-                const bool down = pick(2);
-                const int before = form.Respuesta->currentRow();
-                const bool selected = !form.Respuesta->selectedItems().isEmpty();
-                what = down ? "key Down" : "key Up";
-                QTest::keyClick(form.Respuesta, down ? Qt::Key_Down : Qt::Key_Up);
-                // A key that cannot move the selection any further gives no answer.
-                if (!selected || form.Respuesta->currentRow() != before) ++answers;
+            case 6: {
+                static const Qt::Key moves[] = {Qt::Key_Down,   Qt::Key_Up,       Qt::Key_Home, Qt::Key_End,
+                                                Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_A};
+                const Qt::Key key = moves[pick(7)];
+                what = QStringLiteral("move key %1").arg(int(key), 0, 16);
+                QTest::keyClick(form.Respuesta, key);
                 break;
             }
+            case 7: {
+                const int digit = pick(10);
+                const bool byEnter = pick(2);
+                what = byEnter ? QStringLiteral("Enter") : QStringLiteral("digit %1").arg(digit);
+                const bool current = form.Respuesta->currentRow() >= 0;
+                QTest::keyClick(form.Respuesta, byEnter ? Qt::Key_Return : Qt::Key(Qt::Key_0 + digit));
+                if (!byEnter || current) ++answers;
+                break;
+            }
+            case 8:
+                what = "Escape";
+                QTest::keyClick(form.Respuesta, Qt::Key_Escape);
+                break;
         }
+        // Only an answer ends a question on its own pair; nothing swaps the pair asked.
+        if (asking && form.questionOpen() && PairCode != askedPair)
+            QFAIL(qPrintable(
+                QStringLiteral("event %1 (%2): pair %3 asked, %4 now; replay with MERLADO_SOAK_SEED=%5")
+                    .arg(events)
+                    .arg(what)
+                    .arg(askedPair)
+                    .arg(PairCode)
+                    .arg(seed)));
         QCoreApplication::processEvents();
         const QString wrong = checkWindow(form, answers);
         if (!wrong.isEmpty())
@@ -124,7 +161,7 @@ void TestSoak::soak()
                                  .arg(what, wrong)
                                  .arg(seed)));
     }
-    qInfo("%d events, %d answers, seed %llu", events, answers, seed);
+    qInfo("%d events, %d rounds, %d answers in the last, seed %llu", events, rounds, answers, seed);
     QVERIFY(events > 100);
 }
 

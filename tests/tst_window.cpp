@@ -1,13 +1,18 @@
 // The main window driven as a user drives it: start-up and its palette file, the two rows of
 // plane buttons, and the quiz with its score.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <array>
 #include <memory>
@@ -80,6 +85,22 @@ QString questionText(int a, int b)
            QStringLiteral(" CON OTRO ") + plates::QuestionName(b) + QStringLiteral(" ?");
 }
 
+// Every name, description and value that assistive technology can read in the window.
+QStringList accessibleTexts(QObject *root)
+{
+    QStringList texts;
+    QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(root)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *face = pending.takeLast();
+        if (!face) continue;
+        for (QAccessible::Text which :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+            if (const QString text = face->text(which); !text.isEmpty()) texts << text;
+        for (int i = 0; i < face->childCount(); ++i) pending << face->child(i);
+    }
+    return texts;
+}
+
 // Counts the paint events that reach one widget.
 class PaintCounter : public QObject {
 public:
@@ -111,6 +132,7 @@ private slots:
     void setUpRunsOnce_data();
     void setUpRunsOnce();
     void uncoveringRedrawsCurrentPair();
+    void ownColoursUnderADarkTheme();
     void paletteFile_data();
     void paletteFile();
 
@@ -133,11 +155,31 @@ private slots:
     void mirrorPairsAcceptTheSameItem_data();
     void mirrorPairsAcceptTheSameItem();
     void countersPastOneHundred();
+    void arrowKeysScoreOnce_data();
     void arrowKeysScoreOnce();
+    void keysAnswerOnce_data();
+    void keysAnswerOnce();
+    void closingAQuestionUnscored_data();
+    void closingAQuestionUnscored();
     void planeClickDuringAQuestion();
     void pairWithoutPlateDuringAQuestion();
+    void questionHidesItsAnswer_data();
+    void questionHidesItsAnswer();
+    void feedbackInWords_data();
+    void feedbackInWords();
+    void newRound_data();
+    void newRound();
     void questionDistribution();
     void everyQuestionFitsItsLabel();
+
+    // Keyboard
+    void tabOrder_data();
+    void tabOrder();
+    void arrowsMoveAlongARowOnly();
+    void clicksGiveThePlateTheFocus();
+    void wholeQuizByKeyboard();
+    void helpAboutQuit_data();
+    void helpAboutQuit();
 
 private:
     // Makes a fresh folder the current one, holding `palette` as "pruebas.pal" (no file when
@@ -404,10 +446,20 @@ void TestWindow::stateAtStart()
     TForm1 &f = *form();
 
     QCOMPARE(f.size(), QSize(648, 543));
+    // Centred on the screen (within the frame the window system adds once it is shown), and
+    // whole on it.
+    const QRect screen = f.screen()->availableGeometry(), outer = f.frameGeometry();
+    QVERIFY(screen.contains(outer));
+    const QPoint off = outer.center() - screen.center();
+    QVERIFY2(qAbs(off.x()) <= (outer.width() - f.width()) / 2 + 1 &&
+                 qAbs(off.y()) <= (outer.height() - f.height()) / 2 + 1,
+             qPrintable(QStringLiteral("%1, %2 off the centre").arg(off.x()).arg(off.y())));
     QCOMPARE(f.windowTitle(), QStringLiteral("Merlado"));
     QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(f.Memo1->palette().color(QPalette::Base), QColor(192, 220, 192));
-    QVERIFY(!f.Memo1->isReadOnly());
+    // The splash text can be neither edited nor reached by Tab.
+    QVERIFY(f.Memo1->isReadOnly());
+    QCOMPARE(f.Memo1->focusPolicy(), Qt::NoFocus);
 
     const QStringList splash = f.Memo1->toPlainText().split(QLatin1Char('\n'));
     const QString rule(40, QLatin1Char('_'));
@@ -490,6 +542,33 @@ void TestWindow::setUpRunsOnce()
     QCOMPARE(paletteEntry(0), kDefaultPalette[0]);
     QCOMPARE(paletteEntry(1), QColor(250, 250, 255));
     QVERIFY(m_reports.isEmpty());
+}
+
+void TestWindow::ownColoursUnderADarkTheme()
+{
+    // The window looks the same whatever palette the desktop gives the application.
+    auto shot = [this] {
+        m_form.reset();
+        FirstPlane = SecondPlane = PairCode = 0;
+        if (!start()) return QImage();
+        click(form()->OBL);
+        click(form()->PARq);
+        form()->TEST->setFocus(Qt::TabFocusReason);
+        settle();
+        return form()->grab().toImage();
+    };
+    const QImage usual = shot();
+    QVERIFY(!usual.isNull());
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(30, 30, 30), QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    dark.setColor(QPalette::ButtonText, QColor(200, 200, 200));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    dark.setColor(QPalette::Base, QColor(20, 20, 20));
+    QApplication::setPalette(dark);
+    const QImage themed = shot();
+    QApplication::setPalette(before);
+    QCOMPARE(themed, usual);
 }
 
 void TestWindow::uncoveringRedrawsCurrentPair()
@@ -779,12 +858,14 @@ void TestWindow::testOpensAQuestion()
     QCOMPARE(FirstPlane, 0);
     QCOMPARE(SecondPlane, 0);
 
-    // The repaint that follows already shows the asked pair.
-    const plates::PlateEntry *plate = plates::FindPlate(PairCode);
-    QVERIFY(plate);
-    QCOMPARE(f.NOMRECTA_->text(), plate->name);
-    QCOMPARE(f.DEFRECTA_->text(), plate->definition);
+    // The repaint that follows already shows the asked pair's plate, but the captions keep
+    // its name and definition to themselves.
+    QVERIFY(plates::FindPlate(PairCode));
+    QCOMPARE(f.NOMRECTA_->text(), QString());
+    QCOMPARE(f.DEFRECTA_->text(), QString());
     QCOMPARE(f.paintBoxImage(), drawn.value(PairCode));
+    QCOMPARE(f.Respuesta->currentRow(), -1);
+    QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.Respuesta));
     QCOMPARE(f.Respuesta->visualItemRect(f.Respuesta->item(0)).height(), 29);
     QCOMPARE(Hits + Misses, 0);
 }
@@ -823,9 +904,15 @@ void TestWindow::scoring()
     QCOMPARE(TForm1::LabelColor(f.NOMRECTA_), nameColor);
     QCOMPARE(TForm1::LabelColor(f.DEFRECTA_), kAqua);
 
-    // Back to browsing, with the asked pair on show.
+    // Back to browsing, with the asked pair on show and the verdict in words where the
+    // question stood; the title stays hidden under it.
     QVERIFY(f.TEST->isVisible());
-    QVERIFY(f.Label9->isVisible());
+    QVERIFY(!f.Label9->isVisible());
+    QVERIFY(f.feedbackLabel()->isVisible());
+    QCOMPARE(f.feedbackLabel()->geometry(), f.Label3->geometry());
+    QVERIFY(f.feedbackLabel()->text().startsWith(
+        answers.endsWith(QLatin1Char('R')) ? QStringLiteral("Correcto: ") : QStringLiteral("Incorrecto: ")));
+    QCOMPARE(f.TEST->accessibleDescription(), f.feedbackLabel()->text());
     QVERIFY(!f.Respuesta->isVisible());
     QVERIFY(!f.Label3->isVisible());
     const plates::PlateEntry *plate = plates::FindPlate(PairCode);
@@ -889,69 +976,305 @@ void TestWindow::countersPastOneHundred()
     QCOMPARE(m_beeps, 0);
 }
 
+void TestWindow::arrowKeysScoreOnce_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("current");  // the current row they leave, -1 for none
+    QTest::newRow("Down from none goes to item 1") << QList<int>{Qt::Key_Down} << 0;
+    QTest::newRow("Up from none goes to item 10") << QList<int>{Qt::Key_Up} << 9;
+    QTest::newRow("Home") << QList<int>{Qt::Key_Home} << 0;
+    QTest::newRow("End") << QList<int>{Qt::Key_End} << 9;
+    QTest::newRow("Down from item 7 moves to 8")
+        << QList<int>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                      Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}
+        << 7;
+    QTest::newRow("Page Down then Page Up") << QList<int>{Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown} << 9;
+    QTest::newRow("typing a letter") << QList<int>{Qt::Key_End, Qt::Key_X} << 9;
+}
+
 void TestWindow::arrowKeysScoreOnce()
 {
+    // The movement keys and typing only move the current item: nothing is scored.
+    QFETCH(QList<int>, keys);
+    QFETCH(int, current);
     QVERIFY(start());
     TForm1 &f = *form();
-    auto keyAnswerIsRight = [&] { return f.Respuesta->currentRow() + 1 == plates::AnswerClass(PairCode); };
-
     click(f.TEST);
-    QTest::keyClick(f.Respuesta, Qt::Key_Down);
+    for (int key : keys) {
+        QTest::keyClick(f.Respuesta, Qt::Key(key));
+        settle();
+    }
+    QCOMPARE(f.Respuesta->currentRow(), current);
+    QCOMPARE(Hits + Misses, 0);
+    QVERIFY(f.questionOpen());
+    QVERIFY(f.Respuesta->isVisible());
+    QVERIFY(f.feedbackLabel()->isHidden());
+}
+
+void TestWindow::keysAnswerOnce_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("item");  // the item scored, 0 when none is
+    QTest::newRow("Enter on item 1") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 0 << 1;
+    QTest::newRow("keypad Enter on item 10") << QList<int>{Qt::Key_End, Qt::Key_Enter} << 0 << 10;
+    QTest::newRow("Space on item 2") << QList<int>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Space} << 0 << 2;
+    QTest::newRow("digit 5") << QList<int>{Qt::Key_5} << 0 << 5;
+    QTest::newRow("digit 0 is item 10") << QList<int>{Qt::Key_0} << 0 << 10;
+    QTest::newRow("keypad digit 3") << QList<int>{Qt::Key_3} << int(Qt::KeypadModifier) << 3;
+    QTest::newRow("Enter with no current item") << QList<int>{Qt::Key_Return} << 0 << 0;
+    QTest::newRow("Space with no current item") << QList<int>{Qt::Key_Space} << 0 << 0;
+    QTest::newRow("Ctrl+4 is no answer") << QList<int>{Qt::Key_4} << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Alt+4 is no answer") << QList<int>{Qt::Key_4} << int(Qt::AltModifier) << 0;
+}
+
+void TestWindow::keysAnswerOnce()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, modifiers);
+    QFETCH(int, item);
+    QVERIFY(start());
+    TForm1 &f = *form();
+    click(f.TEST);
+    // A pair whose right answer is the item, so that a hit shows which item was scored.
+    if (item) {
+        PairCode = 0;
+        for (int code = 11; code <= 88 && !PairCode; ++code)
+            if (plates::AnswerClass(code) == item) PairCode = code;
+        QVERIFY(PairCode);
+    }
+    for (int key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        settle();
+    }
+    QCOMPARE(Hits, item ? 1 : 0);
+    QCOMPARE(Misses, 0);
+    QCOMPARE(f.questionOpen(), item == 0);
+    if (item) {
+        QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.TEST));
+        QCOMPARE(f.feedbackLabel()->text(),
+                 QStringLiteral("Correcto: ") + plates::AnswerItems().at(item - 1).trimmed());
+    }
+}
+
+void TestWindow::closingAQuestionUnscored_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("pairAfter");
+    QTest::newRow("Escape shows again what was on show") << "escape" << 12;
+    QTest::newRow("plane click by mouse") << "click PER" << 72;
+    QTest::newRow("Space on a plane button") << "space HOR" << 52;
+}
+
+void TestWindow::closingAQuestionUnscored()
+{
+    QFETCH(QString, how);
+    QFETCH(int, pairAfter);
+    QVERIFY(start());
+    TForm1 &f = *form();
+    // On show before the question: plate 12, after a right answer whose verdict a plane click
+    // (OBL up, and down again) has cleared.
+    click(f.OBL);
+    click(f.PARq);
+    QVERIFY(answerQuestion(true));
+    click(f.OBL);
+    click(f.OBL);
+    QCOMPARE(PairCode, 12);
+    const QImage before = f.paintBoxImage();
+    click(f.TEST);
+
+    if (how == QLatin1String("escape")) {
+        QTest::keyClick(f.Respuesta, Qt::Key_Escape);
+    } else if (how == QLatin1String("click PER")) {
+        QTest::mouseClick(f.PER, Qt::LeftButton);
+    } else {
+        // Along the right-hand row by keyboard, from OBL to HOR, and press it.
+        f.OBL->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.HOR));
+        QTest::keyClick(f.HOR, Qt::Key_Space);
+    }
     settle();
-    QCOMPARE(Hits + Misses, 1);
-    QCOMPARE(Hits, keyAnswerIsRight() ? 1 : 0);
-    QVERIFY(!f.Respuesta->isVisible());
+
+    QVERIFY(!f.questionOpen());
+    QCOMPARE(Hits, 1);
+    QCOMPARE(Misses, 0);
+    QCOMPARE(f.aciertos_->progress(), 1);
+    QCOMPARE(f.FALLOS_->progress(), 0);
     QVERIFY(f.TEST->isVisible());
-
-    // The next question keeps the last answer highlighted; moving on from it scores again.
-    click(f.TEST);
-    const int before = f.Respuesta->currentRow();
-    QVERIFY(before >= 0);
-    QTest::keyClick(f.Respuesta, Qt::Key_Down);
-    settle();
-    QCOMPARE(f.Respuesta->currentRow(), before + 1);
-    QCOMPARE(Hits + Misses, 2);
+    QVERIFY(f.Label9->isVisible());
+    QVERIFY(f.feedbackLabel()->isHidden());
     QVERIFY(!f.Respuesta->isVisible());
+    QVERIFY(!f.Label3->isVisible());
+    QCOMPARE(PairCode, pairAfter);
+    QCOMPARE(f.NOMRECTA_->text(), plates::FindPlate(pairAfter)->name);
+    if (how == QLatin1String("escape")) {
+        QCOMPARE(f.paintBoxImage(), before);
+        QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.TEST));
+    }
 }
 
 void TestWindow::planeClickDuringAQuestion()
 {
+    // The asked pair is never swapped: the click ends the question unscored, then names the
+    // buttons' pair as in browsing.
     QVERIFY(start());
     click(form()->TEST);
-    const QString question = form()->Label3->text();
-
     click(form()->OBL);
     click(form()->OBLq);
     TForm1 &f = *form();
     QCOMPARE(PairCode, 11);
-    QVERIFY(f.Respuesta->isVisible());
-    QVERIFY(f.Label3->isVisible());
-    QVERIFY(!f.TEST->isVisible());
-    QCOMPARE(f.Label3->text(), question);
+    QVERIFY(!f.questionOpen());
+    QVERIFY(!f.Respuesta->isVisible());
+    QVERIFY(!f.Label3->isVisible());
+    QVERIFY(f.TEST->isVisible());
     QCOMPARE(f.NOMRECTA_->text(), QStringLiteral("Oblicua"));
-
-    // The answer is judged against the buttons' pair.
-    QVERIFY(answer(0));
-    QCOMPARE(Hits, 1);
-    QCOMPARE(Misses, 0);
+    QCOMPARE(Hits + Misses, 0);
+    // The plate has the focus after a plane click by mouse.
+    QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.PaintBox1));
 }
 
 void TestWindow::pairWithoutPlateDuringAQuestion()
 {
     QVERIFY(start());
-    // PROYV with the left-hand row never used: pair 30, which no item matches. Each click
-    // toggles PROYV, and either way the pair stays 30.
-    for (int item = 0; item < plates::kClassCount; ++item) {
-        click(form()->TEST);
-        click(form()->PROYV);
-        QCOMPARE(PairCode, 30);
-        QVERIFY(form()->Respuesta->isVisible());
-        QVERIFY(answer(item));
-        QCOMPARE(Misses, item + 1);
-    }
-    QCOMPARE(Hits, 0);
-    QCOMPARE(m_beeps, plates::kClassCount);
+    // PROYV with the left-hand row never used: pair 30, no plate. The question closes unscored
+    // and the picture stands alone.
+    click(form()->TEST);
+    click(form()->PROYV);
+    QCOMPARE(PairCode, 30);
+    QVERIFY(!form()->questionOpen());
+    QVERIFY(!form()->Respuesta->isVisible());
+    QCOMPARE(Hits + Misses, 0);
+    QCOMPARE(m_beeps, 0);
     QCOMPARE(form()->NOMRECTA_->text(), QString());
+    QCOMPARE(form()->paintBoxImage().convertToFormat(QImage::Format_RGB32), pictureAlone());
+}
+
+void TestWindow::questionHidesItsAnswer_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("just asked") << "asked";
+    QTest::newRow("after a wrong answer named the last pair") << "after answer";
+    QTest::newRow("covered and uncovered") << "uncovered";
+}
+
+void TestWindow::questionHidesItsAnswer()
+{
+    QFETCH(QString, when);
+    QVERIFY(start());
+    TForm1 &f = *form();
+    if (when == QLatin1String("after answer")) QVERIFY(answerQuestion(false));
+    click(f.TEST);
+    if (when == QLatin1String("uncovered")) {
+        f.hide();
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.Refresh();
+        settle();
+    }
+    const plates::PlateEntry *plate = plates::FindPlate(PairCode);
+    QVERIFY(plate);
+    QCOMPARE(f.NOMRECTA_->text(), QString());
+    QCOMPARE(f.DEFRECTA_->text(), QString());
+    // The list reads out the question when it takes the focus.
+    QCOMPARE(f.Respuesta->accessibleDescription(), f.Label3->text());
+    const QStringList texts = accessibleTexts(&f);
+    QVERIFY(texts.contains(f.Label3->text()));
+    for (const QString &text : texts) {
+        QVERIFY2(!text.contains(plate->name), qPrintable(text));
+        if (!plate->definition.isEmpty()) QVERIFY2(!text.contains(plate->definition), qPrintable(text));
+    }
+}
+
+void TestWindow::feedbackInWords_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("right") << 11 << 1 << "Correcto: 1. OBLICUA";
+    QTest::newRow("wrong") << 11 << 5 << "Incorrecto: has elegido 5. HORIZONTAL; era 1. OBLICUA";
+    QTest::newRow("wrong, item 10 was right")
+        << 55 << 8 << "Incorrecto: has elegido 8. RECTA QUE CORTA A L.T.; era 10.NO HAY INTERSECCION";
+}
+
+void TestWindow::feedbackInWords()
+{
+    QFETCH(int, code);
+    QFETCH(int, item);
+    QFETCH(QString, sentence);
+    QVERIFY(start());
+    TForm1 &f = *form();
+    const QString usual = f.TEST->accessibleDescription();
+    click(f.TEST);
+    PairCode = code;
+    QVERIFY(answer(item - 1));
+
+    QCOMPARE(f.feedbackLabel()->text(), sentence);
+    QVERIFY(f.feedbackLabel()->isVisible());
+    QVERIFY(!f.Label9->isVisible());
+    // A screen reader hears it on TEST, which has the focus after the answer.
+    QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.TEST));
+    QCOMPARE(f.TEST->accessibleDescription(), sentence);
+    // The verdict fits its place.
+    const QRect needed =
+        QFontMetrics(f.feedbackLabel()->font())
+            .boundingRect(f.feedbackLabel()->rect(), Qt::AlignCenter | Qt::TextWordWrap, sentence);
+    QVERIFY(needed.width() <= f.feedbackLabel()->width() && needed.height() <= f.feedbackLabel()->height());
+
+    // A plane click clears it, and the title is back.
+    click(f.PLT);
+    QVERIFY(f.feedbackLabel()->isHidden());
+    QVERIFY(f.Label9->isVisible());
+    QCOMPARE(f.TEST->accessibleDescription(), usual);
+
+    // So does the next question.
+    click(f.TEST);
+    PairCode = code;
+    QVERIFY(answer(item - 1));
+    QVERIFY(f.feedbackLabel()->isVisible());
+    click(f.TEST);
+    QVERIFY(f.feedbackLabel()->isHidden());
+    QCOMPARE(f.TEST->accessibleDescription(), usual);
+}
+
+void TestWindow::newRound_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Ctrl+R") << true;
+    QTest::newRow("context menu of the counters") << false;
+}
+
+void TestWindow::newRound()
+{
+    QFETCH(bool, byKey);
+    QVERIFY(start());
+    TForm1 &f = *form();
+    QVERIFY(answerQuestion(true));
+    QVERIFY(answerQuestion(false));
+    QVERIFY(answerQuestion(false));
+    const QImage plate = f.paintBoxImage();
+    if (byKey) {
+        QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+    } else {
+        for (QWidget *counter : QList<QWidget *>{f.Label4, f.Label5, f.aciertos_, f.FALLOS_}) {
+            QCOMPARE(counter->contextMenuPolicy(), Qt::ActionsContextMenu);
+            QVERIFY(counter->actions().contains(f.newRoundAction()));
+        }
+        f.newRoundAction()->trigger();
+    }
+    settle();
+    QCOMPARE(Hits, 0);
+    QCOMPARE(Misses, 0);
+    QCOMPARE(f.Label4->text(), QStringLiteral("0"));
+    QCOMPARE(f.Label5->text(), QStringLiteral("0"));
+    QCOMPARE(f.aciertos_->progress(), 0);
+    QCOMPARE(f.FALLOS_->progress(), 0);
+    QCOMPARE(f.Label5->accessibleName(), QStringLiteral("Fallos: 0"));
+    // The plate on show stays, and the next answer counts from zero.
+    QCOMPARE(f.paintBoxImage(), plate);
+    QVERIFY(answerQuestion(true));
+    QCOMPARE(Hits, 1);
+    QCOMPARE(f.Label4->text(), QStringLiteral("1"));
 }
 
 void TestWindow::questionDistribution()
@@ -1014,6 +1337,204 @@ void TestWindow::everyQuestionFitsItsLabel()
                                     .arg(needed.width())
                                     .arg(needed.height())));
         }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard
+
+void TestWindow::tabOrder_data()
+{
+    QTest::addColumn<bool>("asking");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QStringList>("stops");  // from the focus at start, or in the question
+    QTest::newRow("browsing, Tab") << false << false
+                                   << QStringList{"TEST", "OBL", "OBLq", "PaintBox1", "TEST"};
+    QTest::newRow("browsing, Shift+Tab")
+        << false << true << QStringList{"TEST", "PaintBox1", "OBLq", "OBL", "TEST"};
+    QTest::newRow("question open, Tab")
+        << true << false << QStringList{"Respuesta", "OBL", "OBLq", "PaintBox1", "Respuesta"};
+    QTest::newRow("question open, Shift+Tab")
+        << true << true << QStringList{"Respuesta", "PaintBox1", "OBLq", "OBL", "Respuesta"};
+}
+
+void TestWindow::tabOrder()
+{
+    QFETCH(bool, asking);
+    QFETCH(bool, backwards);
+    QFETCH(QStringList, stops);
+    QVERIFY(start());
+    TForm1 &f = *form();
+    if (asking) QTest::keyClick(f.TEST, Qt::Key_Space);
+    settle();
+    QCOMPARE(f.questionOpen(), asking);
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, stops);
+    QCOMPARE(Hits + Misses, 0);
+    QVERIFY(!f.Memo1->hasFocus());
+}
+
+void TestWindow::arrowsMoveAlongARowOnly()
+{
+    QVERIFY(start());
+    TForm1 &f = *form();
+    QTest::keyClick(f.TEST, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.OBL));
+    // Right to the end of the row and no further, pressing nothing.
+    for (int i = 0; i < 9; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.PLT));
+    QTest::keyClick(f.PLT, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.PER));
+    for (SpeedButton *b : f.firstRow() + f.secondRow()) QVERIFY(!b->isChecked());
+    QCOMPARE(FirstPlane, 0);
+
+    // The row is one Tab stop: Tab leaves it for the other row, Shift+Tab comes back to PER.
+    QTest::keyClick(f.PER, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.OBLq));
+    QTest::keyClick(f.OBLq, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.PER));
+
+    // Space and Enter press the focused button; pressing it again releases it.
+    QTest::keyClick(f.PER, Qt::Key_Space);
+    QVERIFY(f.PER->isChecked());
+    QCOMPARE(FirstPlane, 7);
+    QTest::keyClick(f.PER, Qt::Key_Right);
+    QTest::keyClick(f.PLT, Qt::Key_Return);
+    QVERIFY(f.PLT->isChecked());
+    QVERIFY(!f.PER->isChecked());
+    QTest::keyClick(f.PLT, Qt::Key_Enter);
+    QVERIFY(!f.PLT->isChecked());
+    QCOMPARE(FirstPlane, 8);
+    // The focus stays on the row while it is used by keyboard.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.PLT));
+    // Enter on TEST opens a question.
+    f.TEST->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.TEST, Qt::Key_Return);
+    QVERIFY(f.questionOpen());
+}
+
+void TestWindow::clicksGiveThePlateTheFocus()
+{
+    QVERIFY(start());
+    TForm1 &f = *form();
+    click(f.HOR);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.PaintBox1));
+    f.TEST->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(300, 200));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.PaintBox1));
+
+    // The plate shows a frame while it has the focus, and none without it.
+    const QImage framed = f.grab(f.PaintBox1->geometry()).toImage();
+    f.TEST->setFocus(Qt::TabFocusReason);
+    settle();
+    const QImage plain = f.grab(f.PaintBox1->geometry()).toImage();
+    QVERIFY(framed != plain);
+    QCOMPARE(framed.copy(10, 10, 600, 400), plain.copy(10, 10, 600, 400));
+}
+
+void TestWindow::wholeQuizByKeyboard()
+{
+    // Ten questions with nothing but keys, half right and half wrong, in every way of answering.
+    QVERIFY(start());
+    TForm1 &f = *form();
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers held = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, held);
+        settle();
+    };
+    int rightAnswers = 0;
+    for (int question = 0; question < 10; ++question) {
+        press(question % 2 ? Qt::Key_Return : Qt::Key_Space);  // TEST has the focus
+        QVERIFY2(f.questionOpen(), qPrintable(QString::number(question)));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.Respuesta));
+        const int key = plates::AnswerClass(PairCode);
+        const bool right = question % 2 == 0;
+        const int item = right ? key : key % plates::kClassCount + 1;
+        switch (question % 3) {
+            case 0:
+                press(Qt::Key(item == 10 ? Qt::Key_0 : Qt::Key_0 + item));
+                break;
+            case 1:
+                press(Qt::Key_Home);
+                for (int i = 1; i < item; ++i) press(Qt::Key_Down);
+                press(Qt::Key_Return);
+                break;
+            default:
+                press(Qt::Key_End);
+                for (int i = 10; i > item; --i) press(Qt::Key_Up);
+                press(Qt::Key_Space);
+                break;
+        }
+        rightAnswers += right;
+        QVERIFY(!f.questionOpen());
+        QCOMPARE(Hits, rightAnswers);
+        QCOMPARE(Misses, question + 1 - rightAnswers);
+        QCOMPARE(f.NOMRECTA_->text(), plates::FindPlate(PairCode)->name);
+    }
+    QCOMPARE(f.Label4->text(), QStringLiteral("5"));
+    QCOMPARE(f.Label5->text(), QStringLiteral("5"));
+    QCOMPARE(m_beeps, 5);
+    // One more question, left by Escape, and a new round.
+    press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    QVERIFY(!f.questionOpen());
+    press(Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(Hits + Misses, 0);
+}
+
+void TestWindow::helpAboutQuit_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("key");  // 0: from the plate's context menu only
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ayuda by F1") << "Ayuda" << int(Qt::Key_F1) << 0;
+    QTest::newRow("Acerca de Merlado") << "Acerca de Merlado" << 0 << 0;
+    QTest::newRow("Salir by Ctrl+Q") << "Salir" << int(Qt::Key_Q) << int(Qt::ControlModifier);
+}
+
+void TestWindow::helpAboutQuit()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QVERIFY(start());
+    TForm1 &f = *form();
+    QCOMPARE(f.PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction *action = nullptr;
+    for (QAction *a : f.PaintBox1->actions())
+        if (a->text() == entry) action = a;
+    QVERIFY(action);
+    if (key) {
+        QCOMPARE(action->shortcut(), QKeySequence(key | modifiers));
+        QTest::keyClick(&f, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+        action->trigger();
+    }
+    settle();
+    if (entry == QLatin1String("Salir")) {
+        QVERIFY(!f.isVisible());
+        return;
+    }
+    QVERIFY(f.isVisible());
+    QWidget *box = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != &f && w->isVisible() && w->windowTitle().contains(QStringLiteral("Merlado"))) box = w;
+    QVERIFY(box);
+    QString text;
+    if (auto *browser = box->findChild<QTextBrowser *>()) text = browser->toPlainText();
+    if (auto *message = qobject_cast<QMessageBox *>(box)) text = message->text();
+    if (entry == QLatin1String("Ayuda")) {
+        // Which row is which, the quiz with its keys, saving and printing.
+        for (const char *needed : {"derecha elige el primer plano", "izquierda el segundo", "Escape",
+                                   "Ctrl+R", "cifras 1 a 9", "merlado-export"})
+            QVERIFY2(text.contains(QString::fromUtf8(needed)), needed);
+    } else {
+        QVERIFY2(text.contains(QStringLiteral("Merlado 1.")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));
+    }
+    box->close();
 }
 
 QTEST_MAIN(TestWindow)
