@@ -261,7 +261,9 @@ int main(int argc, char *argv[])
     const bool parsed = parser.parse(args);
     if (parser.isSet(help)) return toolio::Print(kUsage) && toolio::FinishOutput() ? 0 : 1;
     if (parsed && parser.isSet(version))
-        return toolio::Print(QStringLiteral("merlado-export 1.0\n")) && toolio::FinishOutput() ? 0 : 1;
+        return toolio::Print(QStringLiteral("merlado-export " MERLADO_VERSION "\n")) && toolio::FinishOutput()
+                   ? 0
+                   : 1;
     if (const QString problem = toolio::ParseProblem(parser, parsed, args); !problem.isEmpty())
         return badArguments(problem);
 

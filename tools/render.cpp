@@ -57,7 +57,9 @@ int main(int argc, char *argv[])
     const bool parsed = parser.parse(args);
     if (parsed && parser.isSet(help)) return toolio::Print(kUsage) && toolio::FinishOutput() ? 0 : 1;
     if (parsed && parser.isSet(version))
-        return toolio::Print(QStringLiteral("merlado-render 1.0\n")) && toolio::FinishOutput() ? 0 : 1;
+        return toolio::Print(QStringLiteral("merlado-render " MERLADO_VERSION "\n")) && toolio::FinishOutput()
+                   ? 0
+                   : 1;
     if (const QString problem = toolio::ParseProblem(parser, parsed, args); !problem.isEmpty())
         return badArguments(problem);
     const QStringList positional = parser.positionalArguments();
