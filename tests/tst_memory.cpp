@@ -128,9 +128,10 @@ void TestMemory::quizCyclesKeepMemoryFlat()
         }
     };
     // Qt's text and glyph caches fill with what the 64 questions, their plates and the answers
-    // show: about a quarter of a megabyte, in the first 1,500 or so questions, where the
-    // questions are random. Asked the same pair over and over, the heap stays flat from the
-    // start. After 2,000 questions every pair has come up dozens of times, both ways.
+    // show: about half a megabyte over the first 2,000 or so questions, ever less for each
+    // further 500, as the questions are random. Asked the same pair over and over, the heap
+    // stays flat from the start. After 2,000 questions every pair has come up dozens of times,
+    // both ways.
     quiz(2000);
     QVERIFY(Hits >= 1000 && Misses >= 1000);
     malloc_trim(0);
