@@ -210,7 +210,8 @@ int RunOnPoolThread(const std::function<int()> &work)
         result = work();
         finished.release();
     });
-    // Qt only warns when the pool's thread cannot be made, and the job then never starts.
+    // Qt only warns when the pool's thread cannot be made, and the job then never starts. The
+    // exit is immediate: were the job to start after all, it would find this frame gone.
     if (!started.tryAcquire(1, 10000)) {
         PrintError(QStringLiteral("no se puede crear un hilo: el trabajo no ha empezado"));
         std::_Exit(1);
