@@ -166,6 +166,8 @@ private slots:
     void noDisplay();
     void fullStandardOutput_data();
     void fullStandardOutput();
+    void programArguments_data();
+    void programArguments();
 
 private:
     QTemporaryDir m_dir;
@@ -782,6 +784,51 @@ void TestToolFaults::fullStandardOutput()
     const Run r = run(child);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(toolio::SystemError(ENOSPC).toUtf8()), r.err.constData());
+}
+
+void TestToolFaults::programArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");  // -1: still running, a window on show, when stopped
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    // No display is given to any of these: help, version and errors need none.
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "uso: merlado"
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "-platform NOMBRE"
+                        << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "merlado 1."
+                               << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                    << "opción desconocida «--bogus»";
+    QTest::newRow("Qt option the window does not take") << QStringList{"-style", "fusion"} << 2 << ""
+                                                        << "opción desconocida «-style»";
+    QTest::newRow("a file name") << QStringList{"lamina.png"} << 2 << ""
+                                 << "no se esperaba «lamina.png»";
+    QTest::newRow("-platform without its value") << QStringList{"-platform"} << 2 << ""
+                                                 << "merlado --help";
+    // Qt's own options for the window reach the application.
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << -1 << ""
+                                         << "";
+    QTest::newRow("-session, as a session manager restores it")
+        << QStringList{"-platform", "offscreen", "-session", "1a2b3c_4"} << -1 << ""
+        << "";
+}
+
+void TestToolFaults::programArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Child child{kProgram, args, m_dir.path()};
+    child.deadline = exitCode < 0 ? 3000 : 30000;
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(r.out).contains(out), r.out.constData());
+    QVERIFY2(QString::fromUtf8(r.err).contains(err), r.err.constData());
+    QVERIFY2(!r.err.contains("pantalla gráfica"), r.err.constData());
+    if (exitCode == 2) QVERIFY(r.out.isEmpty());
 }
 
 QTEST_MAIN(TestToolFaults)
