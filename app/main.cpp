@@ -1,12 +1,116 @@
 // Merlado: how two planes of the dihedral system meet.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QList>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
+#include "tools/toolio.h"
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString category, text;
+};
+QList<HeldMessage> heldMessages;
+
+// While the application connects to the display, Qt's messages are held back. When no display
+// can be had, Qt ends with a fatal message that tells the user to reinstall; the user is told
+// what is wrong instead.
+void holdMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(
+            "merlado: necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el "
+            "escritorio (o revisa DISPLAY)\n",
+            stderr);
+        std::_Exit(1);
+    }
+    heldMessages.append({type, QString::fromUtf8(context.category), text});
+}
+
+const QString kUsage = QStringLiteral(
+    "uso: merlado [--help | --version]\n"
+    "\n"
+    "Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha\n"
+    "elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la\n"
+    "ayuda dentro del programa.\n"
+    "\n"
+    "  -h, --help          esta ayuda\n"
+    "  --version           la versión del programa\n"
+    "  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)\n"
+    "  -session SESIÓN     la sesión que restaura el gestor de sesiones\n"
+    "\n"
+    "La paleta pruebas.pal se lee de la carpeta actual.\n");
+
+// The arguments Qt is given: the program's name and Qt's own options that the window takes.
+// Their bytes must outlive the application, which keeps argc and argv.
+struct QtArguments {
+    std::vector<QByteArray> bytes;
+    std::vector<char *> pointers;
+    int count = 0;
+};
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    std::setlocale(LC_ALL, "");
+    toolio::SetProgramName("merlado");
+
+    // Read before any application object exists, so that --help and --version need no display,
+    // and an unknown option is an error instead of something Qt takes or leaves.
+    const QStringList args = toolio::Arguments(argc, argv);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("nombre"));
+    const QCommandLineOption session(QStringLiteral("session"), QString(), QStringLiteral("sesión"));
+    parser.addOptions({help, version, platform, session});
+    const bool parsed = parser.parse(args);
+    if (parsed && parser.isSet(help)) return toolio::Print(kUsage) && toolio::FinishOutput() ? 0 : 1;
+    if (parsed && parser.isSet(version))
+        return toolio::Print(QStringLiteral("merlado " MERLADO_VERSION "\n")) && toolio::FinishOutput() ? 0
+                                                                                                        : 1;
+    QString problem = toolio::ParseProblem(parser, parsed, args);
+    if (problem.isEmpty() && !parser.positionalArguments().isEmpty())
+        problem = QStringLiteral("no se esperaba «%1»: el programa no toma ficheros ni otros argumentos")
+                      .arg(parser.positionalArguments().first());
+    if (!problem.isEmpty()) {
+        toolio::PrintError(problem + QStringLiteral("\n(merlado --help explica las opciones)"));
+        return 2;
+    }
+
+    // On X11 Qt reads the window's events on a thread of its own: without threads the window
+    // would never answer.
+    toolio::RequireThreads();
+
+    QtArguments qtArgs;
+    qtArgs.bytes.push_back(QByteArray(argv[0]));
+    for (const QCommandLineOption *option : {&platform, &session})
+        if (parser.isSet(*option)) {
+            qtArgs.bytes.push_back("-" + option->names().first().toLatin1());
+            qtArgs.bytes.push_back(toolio::EncodeArgument(parser.value(*option)));
+        }
+    for (QByteArray &bytes : qtArgs.bytes) qtArgs.pointers.push_back(bytes.data());
+    qtArgs.pointers.push_back(nullptr);
+    qtArgs.count = int(qtArgs.bytes.size());
+
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessages);
+    QApplication application(qtArgs.count, qtArgs.pointers.data());
+    qInstallMessageHandler(previous);
+    for (const HeldMessage &held : std::as_const(heldMessages)) {
+        const QByteArray category = held.category.toUtf8();
+        previous(held.type, QMessageLogContext(nullptr, 0, nullptr, category.constData()), held.text);
+    }
+    heldMessages.clear();
+
     delgraph::InstallFontSubstitutes();
     TForm1 form;
     form.show();

@@ -41,14 +41,10 @@ QImage decodePlainBmp(const QByteArray &bytes)
     const qint64 stride = (width * bytesPerPixel + 3) & ~qint64(3);
     if (offset < kFileHeader + infoSize || offset + stride * rows > size) return {};
 
-    if (bits == 24) {
-        // Rows of blue, green, red bytes: Qt's own converter does them many pixels at a time.
-        QImage image = QImage(data + offset, width, rows, stride, QImage::Format_BGR888)
-                           .convertToFormat(QImage::Format_RGB32);
-        if (height > 0) image.mirror(false, true);
-        return image;
-    }
-    // 32 bits: blue, green, red and a byte that is no alpha.
+    // Rows of blue, green, red bytes (24 bits) or of blue, green, red and a byte that is no
+    // alpha (32 bits), bottom-up unless the height is negative. Converted here row by row, not by
+    // Qt's converter: that one hands large images to a pool of threads and waits for them, for
+    // good when no thread can be had.
     QImage image(width, rows, QImage::Format_RGB32);
     if (image.isNull()) return {};
     for (int y = 0; y < rows; ++y) {

@@ -1,5 +1,6 @@
 // The palette drawing layer.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -65,6 +66,7 @@ QString fileNamePart(const QString &name)
         case EACCES:
         case EPERM:
         case EISDIR:
+        case ENXIO:  // a socket, or a device with nothing behind it: no regular file either
             throw InOutError(5, QStringLiteral("File access denied"));
         default:
             throw InOutError(sysErrno, QStringLiteral("I/O error %1").arg(sysErrno));
@@ -147,12 +149,17 @@ void DrawingContext::LoadPaletteFile(const QString &name)
 {
     if (name.isEmpty()) raiseFileError(ENOENT);
     // Read-only: the program never writes the palette, so a write-protected file must load.
-    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, so that a FIFO or a terminal cannot hold the start-up: the open returns
+    // at once, and anything that is not a regular file is refused before a byte is read.
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) raiseFileError(errno);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
+    struct stat info;
+    if (::fstat(fd, &info) != 0) raiseFileError(errno);
+    if (!S_ISREG(info.st_mode)) raiseFileError(EACCES);
     for (std::uint16_t i = 0; i < 16; ++i) {
         unsigned char record[3];
         std::size_t got = 0;

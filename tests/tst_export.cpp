@@ -246,12 +246,25 @@ void TestExport::singlePlateFormats_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("magic");
-    QTest::newRow("png from the suffix")
-        << QStringList{"plate", "47", "--output", "a.png"} << "a.png" << QByteArray("\x89PNG");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("png from the suffix") << QStringList{"plate", "47", "--output", "a.png"} << "a.png"
+                                         << QByteArray("\x89PNG") << plates::PairTitle(47);
     QTest::newRow("svg, --format=") << QStringList{"plate", "74", "--format=svg", "--output=b.x"} << "b.x"
-                                    << QByteArray("<?xml");
-    QTest::newRow("pdf, upper-case format")
-        << QStringList{"plate", "18", "--format", "PDF", "--output", "c"} << "c" << QByteArray("%PDF");
+                                    << QByteArray("<?xml") << plates::PairTitle(74);
+    QTest::newRow("pdf, upper-case format") << QStringList{"plate", "18", "--format", "PDF", "--output", "c"}
+                                            << "c" << QByteArray("%PDF") << plates::PairTitle(18);
+    QTest::newRow("svg given, though the name says png")
+        << QStringList{"plate", "55", "--format", "svg", "--output", "d.png"} << "d.png"
+        << QByteArray("<?xml") << plates::PairTitle(55);
+    QTest::newRow("all without --format: png, as the help says")
+        << QStringList{"plate", "all", "--output", "todas"} << "todas/lamina88.png" << QByteArray("\x89PNG")
+        << "36 láminas en todas";
+    QTest::newRow("booklet, the name without extension")
+        << QStringList{"booklet", "--output", "cuaderno"} << "cuaderno" << QByteArray("%PDF")
+        << "Cuaderno de 36";
+    QTest::newRow("options after --output, code last")
+        << QStringList{"plate", "--output", "-e.png", "--format", "png", "--", "12"} << "-e.png"
+        << QByteArray("\x89PNG") << plates::PairTitle(12);
 }
 
 void TestExport::singlePlateFormats()
@@ -259,12 +272,13 @@ void TestExport::singlePlateFormats()
     QFETCH(QStringList, args);
     QFETCH(QString, file);
     QFETCH(QByteArray, magic);
+    QFETCH(QString, told);
     const Run run = exporter(args);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QFile out(m_dir.filePath(file));
     QVERIFY(out.open(QIODevice::ReadOnly));
     QVERIFY(out.readAll().startsWith(magic));
-    QVERIFY2(run.out.contains(plates::PairTitle(args[1].toInt())), qPrintable(run.out));
+    QVERIFY2(run.out.contains(told), qPrintable(run.out));
 }
 
 void TestExport::captionLinesArePerPlate()
@@ -451,8 +465,29 @@ void TestExport::badArguments_data()
                                     << "formato desconocido «jpg»";
     QTest::newRow("no format, unknown suffix")
         << QStringList{"plate", "11", "--output", "x.jpg"} << 2 << "falta --format";
-    QTest::newRow("all needs a format")
-        << QStringList{"plate", "all", "--output", "todas"} << 2 << "falta --format";
+    QTest::newRow("booklet named .png") << QStringList{"booklet", "--output", "c.png"} << 2
+                                        << "«c.png» tiene la extensión .png, pero se escribe en PDF";
+    QTest::newRow("quiz named .svg") << QStringList{"quiz", "--output", "t.SVG"} << 2
+                                     << "«t.SVG» tiene la extensión .svg";
+    QTest::newRow("repeated --output") << QStringList{"plate", "11", "--output", "a.png", "--output=b.png"}
+                                       << 2 << "--output se ha dado más de una vez";
+    QTest::newRow("repeated --seed") << QStringList{"quiz", "--seed", "1", "--seed", "2", "--output", "x.pdf"}
+                                     << 2 << "--seed se ha dado más de una vez";
+    QTest::newRow("-- ends the options")
+        << QStringList{"plate", "--", "11", "--output", "x.png"} << 2 << "sobra «--output»";
+    QTest::newRow("flag with a value")
+        << QStringList{"booklet", "--allow-missing-fonts=yes", "--output", "x.pdf"} << 2
+        << "--allow-missing-fonts no lleva valor";
+    // Qt's own options are nothing to the exporter.
+    QTest::newRow("Qt's --platform") << QStringList{"--platform", "xcb", "plate", "11", "--output", "x.png"}
+                                     << 2 << "opción desconocida «--platform»";
+    QTest::newRow("Qt's --style") << QStringList{"plate", "11", "--style", "fusion", "--output", "x.png"} << 2
+                                  << "opción desconocida «--style»";
+    QTest::newRow("Qt's -session") << QStringList{"-session", "foo", "plate", "11", "--output", "x.png"} << 2
+                                   << "opción desconocida «-session»";
+    QTest::newRow("Qt's -qwindowgeometry")
+        << QStringList{"plate", "11", "-qwindowgeometry", "1x1", "--output", "x.png"} << 2
+        << "opción desconocida «-qwindowgeometry»";
     QTest::newRow("booklet as svg") << QStringList{"booklet", "--format", "svg", "--output", "x.svg"} << 2
                                     << "solo se escribe en PDF";
     QTest::newRow("booklet takes no seed")
@@ -510,7 +545,11 @@ void TestExport::help()
     QVERIFY(run.err.isEmpty() || !run.err.contains("merlado-export:"));
     for (const char *s : {"uso:", "plate CÓDIGO|all", "booklet --output", "quiz [--questions N] [--seed S]"})
         QVERIFY2(run.out.contains(QString::fromUtf8(s)), s);
+    QVERIFY(run.out.contains("png si falta --format"));
     QCOMPARE(exporter({"quiz", "--help"}).exitCode, 0);
+    const Run version = exporter({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringLiteral("merlado-export 1.0\n"));
 }
 
 namespace {

@@ -1,6 +1,8 @@
-// Memory stays flat while the window repaints: after a first hundred repaints that show every
-// plate, ten thousand more leave the heap (and, without AddressSanitizer, the resident set)
-// where it was. The background picture is kept, and a repaint keeps nothing of its own.
+// Memory stays flat while the window repaints and while the quiz runs: after a first hundred
+// repaints that show every plate, ten thousand more leave the heap (and, without
+// AddressSanitizer, the resident set) where it was; so do two thousand questions answered after
+// the first two thousand. The background picture is kept, and neither a repaint nor a question
+// keeps anything of its own.
 #include <malloc.h>
 
 #include <QFile>
@@ -57,6 +59,7 @@ class TestMemory : public QObject {
 private slots:
     void initTestCase();
     void repaintsKeepMemoryFlat();
+    void quizCyclesKeepMemoryFlat();
 
 private:
     QTemporaryDir m_dir;
@@ -100,6 +103,53 @@ void TestMemory::repaintsKeepMemoryFlat()
 #ifndef MERLADO_ASAN
     // AddressSanitizer holds freed memory back in quarantine, so the resident set only counts
     // without it.
+    QVERIFY2(residentGrowth < 1024 * 1024,
+             qPrintable(QStringLiteral("resident set grew by %1 bytes").arg(residentGrowth)));
+#endif
+}
+
+void TestMemory::quizCyclesKeepMemoryFlat()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // A question, then an answer through the list as a click gives it: right and wrong ones in
+    // turn, over every item of the list, so that the beep and both colours of the name come up.
+    int cycles = 0;
+    auto quiz = [&](int times) {
+        for (int i = 0; i < times; ++i, ++cycles) {
+            form.TESTClick(form.TEST);
+            QCoreApplication::processEvents();
+            const int right = plates::AnswerClass(PairCode) - 1;
+            const int wrong = (right + 1 + cycles / 2 % 9) % form.Respuesta->count();
+            form.Respuesta->setCurrentRow(cycles % 2 ? wrong : right);
+            form.RespuestaClick(form.Respuesta);
+            QCoreApplication::processEvents();
+        }
+    };
+    // Qt's text and glyph caches fill with what the 64 questions, their plates and the answers
+    // show: about half a megabyte over the first 2,000 or so questions, ever less for each
+    // further 500, as the questions are random. Asked the same pair over and over, the heap
+    // stays flat from the start. After 2,000 questions every pair has come up dozens of times,
+    // both ways.
+    quiz(2000);
+    QVERIFY(Hits >= 1000 && Misses >= 1000);
+    malloc_trim(0);
+    const qint64 heap = heapInUse(), resident = residentSet();
+    QList<qint64> steps;
+    for (int round = 0; round < 4; ++round) {
+        quiz(500);
+        malloc_trim(0);
+        steps << heapInUse() - heap;
+    }
+    const qint64 heapGrowth = steps.last(), residentGrowth = residentSet() - resident;
+    QStringList grown;
+    for (qint64 step : steps) grown << QString::number(step);
+    qInfo("after 2,000 questions: heap %lld bytes; every 500 more: %s; resident %+lld", heap,
+          qPrintable(grown.join(QStringLiteral(", "))), residentGrowth);
+    // Half a megabyte in 500 questions, as a leak once made it, shows many times over.
+    QVERIFY2(heapGrowth < 64 * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(heapGrowth)));
+#ifndef MERLADO_ASAN
     QVERIFY2(residentGrowth < 1024 * 1024,
              qPrintable(QStringLiteral("resident set grew by %1 bytes").arg(residentGrowth)));
 #endif

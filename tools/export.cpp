@@ -1,15 +1,13 @@
 // merlado-export: plates, the reference booklet and quiz sheets as files for teachers to
 // print. It needs no display; the palette file is read from the current folder, as the
 // program reads it, or else from the folder an installed program keeps it in.
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
-#include <QTextStream>
+#include <cstdio>
 
 #include "delgraph/fonts.h"
 #include "delgraph/recordingcanvas.h"
@@ -18,6 +16,7 @@
 #include "plates/modeljson.h"
 #include "plates/startup.h"
 #include "tools/plateprint.h"
+#include "tools/toolio.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ const QString kUsage = QStringLiteral(
     "  merlado-export booklet --output FICHERO.pdf\n"
     "  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf\n"
     "  merlado-export model CÓDIGO|all [--output FICHERO.json]\n"
-    "  merlado-export --help\n"
+    "  merlado-export --help | --version\n"
     "\n"
     "plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus\n"
     "          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.\n"
@@ -38,7 +37,7 @@ const QString kUsage = QStringLiteral(
     "          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).\n"
     "          Con un código, RUTA es el fichero (el formato se deduce de su extensión si\n"
     "          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,\n"
-    "          lamina12.png, ... (se crea si no existe).\n"
+    "          lamina12.png, ... (se crea si no existe; png si falta --format).\n"
     "booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos\n"
     "          planos, el rótulo, el nombre y la definición de la recta y su respuesta.\n"
     "quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),\n"
@@ -49,32 +48,23 @@ const QString kUsage = QStringLiteral(
     "          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin\n"
     "          --output se escribe en la salida estándar.\n"
     "\n"
+    "--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la\n"
+    "          del formato se rechaza, salvo que se dé --format.\n"
+    "--allow-missing-fonts  escribe aunque falten las fuentes de los textos.\n"
+    "\n"
     "La paleta pruebas.pal se lee de la carpeta actual, como la lee el programa; si no está\n"
     "allí, se usa la que se instaló con el programa.\n");
 
-QTextStream &err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 int badArguments(const QString &message)
 {
-    err() << "merlado-export: " << message << '\n' << "Escribe «merlado-export --help» para ver el uso.\n";
-    err().flush();
+    toolio::PrintError(message);
+    std::fputs("Escribe «merlado-export --help» para ver el uso.\n", stderr);
     return 2;
 }
 
 int failed(const QString &message)
 {
-    err() << "merlado-export: " << message << '\n';
-    err().flush();
+    toolio::PrintError(message);
     return 1;
 }
 
@@ -82,45 +72,18 @@ struct Options {
     QString command;
     QStringList positional;
     QString format, output, questions, seed;
-    bool help = false;
+    QByteArray file;  // --output as the bytes the user typed, made absolute
 };
 
-// Splits the arguments; an unknown option or one without its value is an error message.
-QString parse(const QStringList &args, Options *o)
+// Says what was written; standard output is no place for it when the file went there.
+int done(const Options &o, const QString &text)
 {
-    const QHash<QString, QString *> valued = {
-        {QStringLiteral("--format"), &o->format},
-        {QStringLiteral("--output"), &o->output},
-        {QStringLiteral("--questions"), &o->questions},
-        {QStringLiteral("--seed"), &o->seed},
-    };
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            o->help = true;
-            continue;
-        }
-        if (!arg.startsWith(QLatin1String("--")) || arg == QLatin1String("--")) {
-            if (o->command.isEmpty())
-                o->command = arg;
-            else
-                o->positional << arg;
-            continue;
-        }
-        const qsizetype equals = arg.indexOf(QLatin1Char('='));
-        const QString name = equals < 0 ? arg : arg.left(equals);
-        QString *target = valued.value(name);
-        if (!target) return QStringLiteral("opción desconocida «%1»").arg(name);
-        if (equals >= 0) {
-            *target = arg.mid(equals + 1);
-        } else if (i + 1 < args.size()) {
-            *target = args[++i];
-        } else {
-            return QStringLiteral("falta el valor de %1").arg(name);
-        }
-        if (target->isEmpty()) return QStringLiteral("%1 no puede quedar vacío").arg(name);
+    if (toolio::IsStandardOutput(o.file)) {
+        toolio::PrintError(text);
+        return toolio::FinishOutput() ? 0 : 1;
     }
-    return {};
+    toolio::Print(text + QLatin1Char('\n'));
+    return toolio::FinishOutput() ? 0 : 1;
 }
 
 // Options that a command does not take are an error rather than silently ignored.
@@ -138,9 +101,28 @@ QString unexpected(const Options &o, const QStringList &allowed)
 void warnPalette(const QString &warning)
 {
     if (warning.isEmpty()) return;
-    err() << "merlado-export: aviso: no se pudo leer " << plates::kPaletteFile << " (" << warning
-          << "): se usan los colores por omisión\n";
-    err().flush();
+    toolio::PrintError(QStringLiteral("aviso: no se pudo leer %1 (%2): se usan los colores por omisión")
+                           .arg(plates::kPaletteFile, warning));
+}
+
+// The extension of the last part of a path, lower case; empty when there is none.
+QString extensionOf(const QString &path)
+{
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.mid(dot + 1).toLower() : QString();
+}
+
+// Without --format, a file named for another format is a slip the user would only see later.
+QString extensionDisagrees(const Options &o, ExportFormat format)
+{
+    const QString extension = extensionOf(o.output);
+    if (!o.format.isEmpty() || extension.isEmpty() || toolio::IsStandardOutput(o.file) ||
+        extension == plateprint::FormatSuffix(format))
+        return {};
+    return QStringLiteral(
+               "«%1» tiene la extensión .%2, pero se escribe en %3: cambia el nombre o da --format")
+        .arg(o.output, extension, plateprint::FormatSuffix(format).toUpper());
 }
 
 int exportPlates(const Options &o)
@@ -167,28 +149,33 @@ int exportPlates(const Options &o)
     if (!o.format.isEmpty()) {
         if (!plateprint::ParseExportFormat(o.format, &format))
             return badArguments(QStringLiteral("formato desconocido «%1»: usa png, svg o pdf").arg(o.format));
-    } else if (all || !plateprint::ParseExportFormat(QFileInfo(o.output).suffix(), &format)) {
-        return badArguments(QStringLiteral("falta --format png|svg|pdf"));
+    } else if (!all && !toolio::IsStandardOutput(o.file) &&
+               !plateprint::ParseExportFormat(extensionOf(o.output), &format)) {
+        return badArguments(
+            QStringLiteral("«%1» no acaba en .png, .svg ni .pdf: falta --format png|svg|pdf").arg(o.output));
     }
+    if (all && toolio::IsStandardOutput(o.file))
+        return badArguments(QStringLiteral("con «all», --output es una carpeta, no la salida estándar"));
 
     QString paletteWarning, error;
     if (!all) {
-        if (!plateprint::WritePlate(code, format, o.output, &error, &paletteWarning)) return failed(error);
+        const QByteArray bytes = plateprint::PlateFile(code, format, &paletteWarning);
+        if (bytes.isEmpty()) return failed(QStringLiteral("no se pudo dibujar la lámina %1").arg(code));
+        if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
         warnPalette(paletteWarning);
-        out() << plates::PairTitle(code) << ": " << o.output << '\n';
-        return 0;
+        return done(o, plates::PairTitle(code) + QStringLiteral(": ") + o.output);
     }
-    if (!QDir().mkpath(o.output))
-        return failed(QStringLiteral("no se puede crear la carpeta %1").arg(o.output));
-    const QDir folder(o.output);
+    if (!toolio::MakeFolder(o.file, &error)) return failed(error);
     for (const plates::PlateEntry &entry : plates::AllPlates()) {
-        const QString file = folder.filePath(
-            QStringLiteral("lamina%1.%2").arg(entry.code).arg(plateprint::FormatSuffix(format)));
-        if (!plateprint::WritePlate(entry.code, format, file, &error, &paletteWarning)) return failed(error);
+        const QByteArray bytes = plateprint::PlateFile(entry.code, format, &paletteWarning);
+        if (bytes.isEmpty()) return failed(QStringLiteral("no se pudo dibujar la lámina %1").arg(entry.code));
+        const QByteArray file =
+            o.file +
+            QStringLiteral("/lamina%1.%2").arg(entry.code).arg(plateprint::FormatSuffix(format)).toUtf8();
+        if (!toolio::WriteOutput(file, bytes, &error)) return failed(error);
     }
     warnPalette(paletteWarning);
-    out() << plates::AllPlates().size() << " láminas en " << o.output << '\n';
-    return 0;
+    return done(o, QStringLiteral("%1 láminas en %2").arg(plates::AllPlates().size()).arg(o.output));
 }
 
 QString onlyPdf(const Options &o, const QString &what)
@@ -197,7 +184,7 @@ QString onlyPdf(const Options &o, const QString &what)
     if (!o.format.isEmpty() &&
         (!plateprint::ParseExportFormat(o.format, &format) || format != ExportFormat::Pdf))
         return QStringLiteral("%1 solo se escribe en PDF, no en «%2»").arg(what, o.format);
-    return {};
+    return extensionDisagrees(o, ExportFormat::Pdf);
 }
 
 int exportBooklet(const Options &o)
@@ -207,10 +194,11 @@ int exportBooklet(const Options &o)
     if (QString why = unexpected(o, {QStringLiteral("--format")}); !why.isEmpty()) return badArguments(why);
     if (QString why = onlyPdf(o, QStringLiteral("el cuaderno")); !why.isEmpty()) return badArguments(why);
     QString error, paletteWarning;
-    if (!plateprint::WriteBooklet(o.output, &error, &paletteWarning)) return failed(error);
+    const QByteArray bytes = plateprint::BookletFile(&paletteWarning);
+    if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
     warnPalette(paletteWarning);
-    out() << "Cuaderno de " << plates::AllPlates().size() << " láminas: " << o.output << '\n';
-    return 0;
+    return done(o,
+                QStringLiteral("Cuaderno de %1 láminas: %2").arg(plates::AllPlates().size()).arg(o.output));
 }
 
 int exportQuiz(const Options &o)
@@ -245,16 +233,16 @@ int exportQuiz(const Options &o)
     }
 
     QString error;
-    if (!plateprint::WriteQuizSheet(o.output, plateprint::QuizQuestions(count, seed), seed, &error))
-        return failed(error);
-    out() << "Hoja de test de " << count << " preguntas, semilla " << seed << ": " << o.output << '\n';
-    return 0;
+    const QByteArray bytes = plateprint::QuizSheetFile(plateprint::QuizQuestions(count, seed), seed);
+    if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
+    return done(
+        o, QStringLiteral("Hoja de test de %1 preguntas, semilla %2: %3").arg(count).arg(seed).arg(o.output));
 }
 
 int exportModel(const Options &o)
 {
     if (o.positional.size() != 1)
-        return badArguments(QStringLiteral("falta el código de la lámina, o «all»"));
+        return badArguments(QStringLiteral("falta el código de la lámina (11 a 88) o «all»"));
     if (QString why = unexpected(o, {}); !why.isEmpty()) return badArguments(why);
     const QString &which = o.positional.first();
     QList<int> codes;
@@ -264,7 +252,8 @@ int exportModel(const Options &o)
         bool isNumber = false;
         const int code = which.toInt(&isNumber);
         if (!isNumber || !plates::IsPairCode(code))
-            return badArguments(QStringLiteral("«%1» no es un código de lámina (11 a 88)").arg(which));
+            return badArguments(
+                QStringLiteral("«%1» no es un código de lámina (11 a 88) ni «all»").arg(which));
         codes << code;
     }
 
@@ -288,29 +277,24 @@ int exportModel(const Options &o)
         return failed(
             QStringLiteral("la lámina %1 aún no está escrita como modelo de construcción").arg(which));
     if (!without.isEmpty())
-        err() << "merlado-export: aviso: láminas aún sin modelo de construcción: "
-              << without.join(QStringLiteral(", ")) << '\n';
+        toolio::PrintError(QStringLiteral("aviso: láminas aún sin modelo de construcción: %1")
+                               .arg(without.join(QStringLiteral(", "))));
     const QByteArray json = codes.size() == 1 ? QJsonDocument(models.first().toObject()).toJson()
                                               : QJsonDocument(models).toJson();
-    if (o.output.isEmpty()) {
-        out() << QString::fromUtf8(json);
-        return 0;
-    }
-    QSaveFile file(o.output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
-        return failed(QStringLiteral("no se puede escribir %1").arg(o.output));
-    return 0;
+    if (o.file.isEmpty()) return toolio::Print(QString::fromUtf8(json)) && toolio::FinishOutput() ? 0 : 1;
+    QString error;
+    if (!toolio::WriteOutput(o.file, json, &error)) return failed(error);
+    return toolio::FinishOutput() ? 0 : 1;
 }
 
 // Without a palette in the current folder, an installed exporter reads the one installed beside
 // the program (share/merlado), so that it draws in the program's colours from any folder. The
-// output path is made absolute first, as the current folder changes.
-void useInstalledPalette(Options *o)
+// output path was made absolute before, against the folder the user is in.
+void useInstalledPalette()
 {
-    if (QFileInfo::exists(plates::kPaletteFile)) return;
+    if (QFile::exists(plates::kPaletteFile)) return;
     const QDir installed(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/merlado"));
     if (!installed.exists(plates::kPaletteFile)) return;
-    if (!o->output.isEmpty()) o->output = QFileInfo(o->output).absoluteFilePath();
     QDir::setCurrent(installed.absolutePath());
 }
 
@@ -318,28 +302,72 @@ void useInstalledPalette(Options *o)
 
 int main(int argc, char *argv[])
 {
+    toolio::StartTool("merlado-export");
+    // The arguments are read before Qt sees any, so that none is taken for one of its options.
+    const QStringList args = toolio::Arguments(argc, argv);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption allowMissingFonts(QStringLiteral("allow-missing-fonts"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("formato"));
+    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("ruta"));
+    const QCommandLineOption questions(QStringLiteral("questions"), QString(), QStringLiteral("n"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("s"));
+    parser.addOptions({help, version, allowMissingFonts, format, output, questions, seed});
+    const bool parsed = parser.parse(args);
+    if (parser.isSet(help)) return toolio::Print(kUsage) && toolio::FinishOutput() ? 0 : 1;
+    if (parsed && parser.isSet(version))
+        return toolio::Print(QStringLiteral("merlado-export " MERLADO_VERSION "\n")) && toolio::FinishOutput()
+                   ? 0
+                   : 1;
+    if (const QString problem = toolio::ParseProblem(parser, parsed, args); !problem.isEmpty())
+        return badArguments(problem);
+
+    Options o;
+    const QStringList positional = parser.positionalArguments();
+    o.command = positional.value(0);
+    o.positional = positional.mid(1);
+    o.format = parser.value(format);
+    o.output = parser.value(output);
+    o.questions = parser.value(questions);
+    o.seed = parser.value(seed);
+    for (const QCommandLineOption &option : {format, output, questions, seed})
+        if (parser.isSet(option) && parser.value(option).isEmpty())
+            return badArguments(QStringLiteral("--%1 no puede quedar vacío").arg(option.names().first()));
+    if (o.command.isEmpty())
+        return badArguments(QStringLiteral("falta la orden: plate, booklet, quiz o model"));
+    if (o.command != QLatin1String("plate") && o.command != QLatin1String("booklet") &&
+        o.command != QLatin1String("quiz") && o.command != QLatin1String("model"))
+        return badArguments(
+            QStringLiteral("orden desconocida «%1»: plate, booklet, quiz o model").arg(o.command));
+    o.file = toolio::EncodeArgument(o.output);
+    QString error;
+    if (!o.file.isEmpty() && !toolio::IsStandardOutput(o.file) &&
+        !toolio::AbsolutePath(toolio::EncodeArgument(o.output), &o.file, &error))
+        return failed(error);
+
     // Hash order decides the order of the fonts in a PDF: fixed, the same sheet comes out as the
     // same file, but for its creation time.
     QHashSeed::setDeterministicGlobalSeed();
     // Writing files needs no window system.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    static int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
     delgraph::InstallFontSubstitutes();
-
-    Options o;
-    const QString parseError = parse(application.arguments().mid(1), &o);
-    if (o.help) {
-        out() << kUsage;
-        return 0;
+    if (const QStringList missing = toolio::MissingFaces(); !missing.isEmpty()) {
+        toolio::PrintError(
+            QStringLiteral("aviso: no se encuentran las fuentes %1: los textos no saldrían legibles")
+                .arg(missing.join(QStringLiteral(", "))));
+        if (!parser.isSet(allowMissingFonts))
+            return failed(
+                QStringLiteral("no se escribe nada; instala las fuentes o da --allow-missing-fonts"));
     }
-    if (!parseError.isEmpty()) return badArguments(parseError);
-    if (o.command.isEmpty())
-        return badArguments(QStringLiteral("falta la orden: plate, booklet, quiz o model"));
-    useInstalledPalette(&o);
-    if (o.command == QLatin1String("plate")) return exportPlates(o);
-    if (o.command == QLatin1String("booklet")) return exportBooklet(o);
-    if (o.command == QLatin1String("quiz")) return exportQuiz(o);
-    if (o.command == QLatin1String("model")) return exportModel(o);
-    return badArguments(
-        QStringLiteral("orden desconocida «%1»: plate, booklet, quiz o model").arg(o.command));
+    useInstalledPalette();
+    return toolio::RunOnPoolThread([&] {
+        if (o.command == QLatin1String("plate")) return exportPlates(o);
+        if (o.command == QLatin1String("booklet")) return exportBooklet(o);
+        if (o.command == QLatin1String("model")) return exportModel(o);
+        return exportQuiz(o);
+    });
 }

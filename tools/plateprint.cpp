@@ -2,12 +2,9 @@
 #include "tools/plateprint.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <random>
 
@@ -29,27 +26,6 @@ public:
 };
 
 const QRect kPaintBox(0, 0, plates::kPaintBoxWidth, plates::kPaintBoxHeight);
-
-// Why a file cannot be written, in words a teacher can act on.
-QString writeFailure(const QString &file)
-{
-    const QFileInfo info(file);
-    const QDir folder = info.absoluteDir();
-    if (!folder.exists())
-        return QStringLiteral("no se puede escribir %1: la carpeta %2 no existe")
-            .arg(file, QDir::toNativeSeparators(folder.path()));
-    if (info.isDir()) return QStringLiteral("no se puede escribir %1: es una carpeta").arg(file);
-    return QStringLiteral("no se puede escribir %1: falta permiso de escritura o espacio en el disco")
-        .arg(file);
-}
-
-bool saveBytes(const QString &file, const QByteArray &bytes, QString *error)
-{
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) return true;
-    if (error) *error = writeFailure(file);
-    return false;
-}
 
 // Draws the plate over its picture with the paint box's top-left corner at the painter's
 // origin, clipped to the paint box.
@@ -231,24 +207,26 @@ QString FormatSuffix(ExportFormat format)
     return {};
 }
 
-bool WritePlate(int code, ExportFormat format, const QString &file, QString *error, QString *paletteWarning)
+QByteArray PngBytes(const QImage &image)
 {
     QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return {};
+    return bytes;
+}
+
+QByteArray PlateFile(int code, ExportFormat format, QString *paletteWarning)
+{
     switch (format) {
-        case ExportFormat::Png: {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            PlateImage(code, nullptr, paletteWarning).save(&buffer, "PNG");
-            break;
-        }
+        case ExportFormat::Png:
+            return PngBytes(PlateImage(code, nullptr, paletteWarning));
         case ExportFormat::Svg:
-            bytes = plateSvg(code, paletteWarning);
-            break;
+            return plateSvg(code, paletteWarning);
         case ExportFormat::Pdf:
-            bytes = platePdf(code, paletteWarning);
-            break;
+            return platePdf(code, paletteWarning);
     }
-    return saveBytes(file, bytes, error);
+    return {};
 }
 
 QString AnswerItemText(int code)
@@ -257,7 +235,7 @@ QString AnswerItemText(int code)
     return lineClass ? plates::AnswerItems().at(lineClass - 1).trimmed() : QString();
 }
 
-bool WriteBooklet(const QString &file, QString *error, QString *paletteWarning)
+QByteArray BookletFile(QString *paletteWarning)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -313,7 +291,7 @@ bool WriteBooklet(const QString &file, QString *error, QString *paletteWarning)
         }
         doc.finish();
     }
-    return saveBytes(file, buffer.data(), error);
+    return buffer.data();
 }
 
 QList<QuizQuestion> QuizQuestions(int count, quint32 seed)
@@ -340,7 +318,7 @@ QString QuestionText(int first, int second)
            QStringLiteral(" CON OTRO ") + plates::QuestionName(second) + QStringLiteral(" ?");
 }
 
-bool WriteQuizSheet(const QString &file, const QList<QuizQuestion> &questions, quint32 seed, QString *error)
+QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -431,7 +409,7 @@ bool WriteQuizSheet(const QString &file, const QList<QuizQuestion> &questions, q
         foot();
         doc.finish();
     }
-    return saveBytes(file, buffer.data(), error);
+    return buffer.data();
 }
 
 }  // namespace plateprint

@@ -32,17 +32,18 @@ enum class ExportFormat { Png, Svg, Pdf };
 bool ParseExportFormat(const QString &text, ExportFormat *format);
 QString FormatSuffix(ExportFormat format);
 
-// Writes one plate as the paint box shows it: PNG pixels, or SVG and PDF with lines, regions,
-// marks and texts as vector elements over the picture. On failure, false and the reason in
-// `error`.
-bool WritePlate(int code, ExportFormat format, const QString &file, QString *error,
-                QString *paletteWarning = nullptr);
+// An image as the bytes of a PNG file; empty if it cannot be encoded.
+QByteArray PngBytes(const QImage &image);
+
+// The bytes of one plate's file as the paint box shows it: PNG pixels, or SVG and PDF with
+// lines, regions, marks and texts as vector elements over the picture.
+QByteArray PlateFile(int code, ExportFormat format, QString *paletteWarning = nullptr);
 
 // The answer-list item of a pair's line class, trimmed ("6. FRONTAL"); empty without a plate.
 QString AnswerItemText(int code);
 
-// The reference booklet: one A4 page per plate, in catalogue order.
-bool WriteBooklet(const QString &file, QString *error, QString *paletteWarning = nullptr);
+// The reference booklet as a PDF file's bytes: one A4 page per plate, in catalogue order.
+QByteArray BookletFile(QString *paletteWarning = nullptr);
 
 struct QuizQuestion {
     int first = 0, second = 0;  // plane kinds 1..8
@@ -58,6 +59,6 @@ QString QuestionText(int first, int second);
 
 // The quiz sheet: the questions with the ten answers to tick, then the answer key on a page of
 // its own. The seed is printed at the foot of each page, so the sheet can be printed again.
-bool WriteQuizSheet(const QString &file, const QList<QuizQuestion> &questions, quint32 seed, QString *error);
+QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed);
 
 }  // namespace plateprint

@@ -1,53 +1,114 @@
 // merlado-render CODE FILE.png: draws the background picture and the plate of a pair code
 // into a PNG with the very pixels that the window's paint box shows. It needs no display.
 // The palette file is read from the current folder, as the program reads it.
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTextStream>
-#include <cstdio>
 
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
 #include "plates/startup.h"
 #include "tools/plateprint.h"
+#include "tools/toolio.h"
 
 namespace {
 
-int usage()
+const QString kUsage = QStringLiteral(
+    "uso: merlado-render [--allow-missing-fonts] CÓDIGO FICHERO.png\n"
+    "     merlado-render --help | --version\n"
+    "\n"
+    "Dibuja la lámina del código CÓDIGO sobre el dibujo de fondo, con los mismos píxeles que\n"
+    "muestra el programa, en el PNG FICHERO (con «-», en la salida estándar), y escribe el\n"
+    "nombre y la definición de la recta intersección. CÓDIGO son dos cifras, una por plano:\n"
+    "1 oblicuo, 2 paralelo a la línea de tierra, 3 proyectante vertical, 4 proyectante\n"
+    "horizontal, 5 horizontal, 6 frontal, 7 de perfil, 8 que contiene la línea de tierra\n"
+    "(11 a 88).\n"
+    "\n"
+    "--allow-missing-fonts  escribe la lámina aunque falten las fuentes de sus textos\n"
+    "\n"
+    "La paleta pruebas.pal se lee de la carpeta actual, como la lee el programa.\n");
+
+int badArguments(const QString &message)
 {
-    std::fputs(
-        "usage: merlado-render CODE FILE.png\n"
-        "  draws the plate of pair code CODE (11 to 88) over the background picture\n",
-        stderr);
+    toolio::PrintError(message);
+    const QByteArray usage = toolio::EncodeArgument(kUsage);
+    std::fwrite(usage.constData(), 1, size_t(usage.size()), stderr);
     return 2;
+}
+
+int failed(const QString &message)
+{
+    toolio::PrintError(message);
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    // Drawing into an image needs no window system.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    const QStringList args = application.arguments().mid(1);
-    if (args.size() != 2 || args[0] == QLatin1String("--help")) return usage();
+    toolio::StartTool("merlado-render");
+    const QStringList args = toolio::Arguments(argc, argv);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption allowMissingFonts(QStringLiteral("allow-missing-fonts"));
+    parser.addOptions({help, version, allowMissingFonts});
+    const bool parsed = parser.parse(args);
+    if (parsed && parser.isSet(help)) return toolio::Print(kUsage) && toolio::FinishOutput() ? 0 : 1;
+    if (parsed && parser.isSet(version))
+        return toolio::Print(QStringLiteral("merlado-render " MERLADO_VERSION "\n")) && toolio::FinishOutput()
+                   ? 0
+                   : 1;
+    if (const QString problem = toolio::ParseProblem(parser, parsed, args); !problem.isEmpty())
+        return badArguments(problem);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2) return badArguments(QStringLiteral("hacen falta CÓDIGO y FICHERO.png"));
     bool isNumber = false;
-    const int code = args[0].toInt(&isNumber);
-    if (!isNumber) return usage();
+    const int code = positional[0].toInt(&isNumber);
+    if (!isNumber || !plates::IsPairCode(code))
+        return badArguments(QStringLiteral("«%1» no es un código de lámina: dos cifras del 1 al 8, una por "
+                                           "plano (11 a 88)")
+                                .arg(positional[0]));
+    const QByteArray given = toolio::EncodeArgument(positional[1]);
+    QByteArray file = given;
+    QString error;
+    if (!toolio::IsStandardOutput(given) && !toolio::AbsolutePath(given, &file, &error)) return failed(error);
 
+    // Drawing into an image needs no window system, and Qt is given none of the arguments, so
+    // that none of them is taken for one of its own options.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
     delgraph::InstallFontSubstitutes();
-    plateprint::PlateTexts texts;
-    QString paletteWarning;
-    const QImage paintBox = plateprint::PlateImage(code, &texts, &paletteWarning);
-    if (!paletteWarning.isEmpty())
-        std::fprintf(stderr, "merlado-render: %s: %s.\n", qPrintable(plates::kPaletteFile),
-                     qPrintable(paletteWarning));
-    if (!plates::IsPairCode(code))
-        std::fprintf(stderr, "merlado-render: %d is not a pair code: the picture alone\n", code);
-    QTextStream(stdout) << texts.name << '\n' << texts.definition << '\n';
-    if (!paintBox.save(args[1], "PNG")) {
-        std::fprintf(stderr, "merlado-render: cannot write %s\n", qPrintable(args[1]));
-        return 1;
+    if (const QStringList missing = toolio::MissingFaces(); !missing.isEmpty()) {
+        toolio::PrintError(
+            QStringLiteral("aviso: no se encuentran las fuentes %1: los textos de la lámina no "
+                           "saldrían legibles")
+                .arg(missing.join(QStringLiteral(", "))));
+        if (!parser.isSet(allowMissingFonts))
+            return failed(
+                QStringLiteral("no se escribe la lámina; instala las fuentes o da --allow-missing-fonts"));
     }
-    return 0;
+
+    return toolio::RunOnPoolThread([&] {
+        plateprint::PlateTexts texts;
+        QString paletteWarning;
+        const QByteArray png = plateprint::PngBytes(plateprint::PlateImage(code, &texts, &paletteWarning));
+        if (!paletteWarning.isEmpty())
+            toolio::PrintError(
+                QStringLiteral("aviso: no se pudo leer %1 (%2): se usan los colores por omisión")
+                    .arg(plates::kPaletteFile, paletteWarning));
+        if (png.isEmpty()) return failed(QStringLiteral("no se pudo codificar la lámina en PNG"));
+        if (!toolio::WriteOutput(file, png, &error)) return failed(error);
+        // With the picture on standard output, its texts go to standard error.
+        const QString said = texts.name + QLatin1Char('\n') + texts.definition + QLatin1Char('\n');
+        if (toolio::IsStandardOutput(given)) {
+            const QByteArray bytes = toolio::EncodeArgument(said);
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+            return toolio::FinishOutput() ? 0 : 1;
+        }
+        toolio::Print(said);
+        return toolio::FinishOutput() ? 0 : 1;
+    });
 }

@@ -1,0 +1,836 @@
+// The tools and the program under faults: output names that are devices, FIFOs, sockets,
+// terminals, linked or owned files; full disks; deleted folders; names that are not UTF-8;
+// palettes that are not regular files; no threads; no fonts; no display; a full standard output.
+// Each case checks the exit code, the message and what became of the files.
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+
+#include "app/errorreport.h"
+#include "app/tform1.h"
+#include "delgraph/context.h"
+#include "plates/startup.h"
+#include "tests/palettefolder.h"
+#include "tools/toolio.h"
+
+namespace {
+
+const QString kRender = QStringLiteral(MERLADO_RENDER);
+const QString kExport = QStringLiteral(MERLADO_EXPORT);
+const QString kProgram = QStringLiteral(MERLADO_PROGRAM);
+
+// A user id no process on the machine runs as, so that its process count is the child's own.
+constexpr uid_t kStranger = 64999;
+
+struct Run {
+    int exitCode = -1;  // -1: killed, or still running at the deadline
+    QByteArray out, err;
+};
+
+struct Child {
+    Child(const QString &p, const QStringList &a, const QString &f) : program(p), args(a), folder(f) {}
+    QString program;
+    QStringList args;
+    QString folder;
+    QStringList environment;         // NAME=value set, or NAME alone to remove
+    std::function<void()> modifier;  // runs in the child before exec
+    std::function<void()> pump;      // runs in the test while the child runs
+    QString standardOutput;          // a file for its standard output
+    int deadline = 120000;
+};
+
+Run run(const Child &c)
+{
+    QProcess process;
+    process.setWorkingDirectory(c.folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");  // the tools need no display of any kind
+    env.remove("DISPLAY");
+    for (const QString &setting : c.environment) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            env.remove(setting);
+        else
+            env.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    process.setProcessEnvironment(env);
+    if (c.modifier) process.setChildProcessModifier(c.modifier);
+    if (!c.standardOutput.isEmpty()) process.setStandardOutputFile(c.standardOutput);
+    process.start(c.program, c.args);
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(20)) {
+        if (process.state() == QProcess::NotRunning) break;
+        if (c.pump) c.pump();
+        if (clock.hasExpired(c.deadline)) {
+            process.kill();
+            process.waitForFinished();
+            return {-1, process.readAllStandardOutput(), process.readAllStandardError()};
+        }
+    }
+    if (c.pump) c.pump();
+    Run r;
+    r.out = process.readAllStandardOutput();
+    r.err = process.readAllStandardError();
+    if (process.exitStatus() == QProcess::NormalExit) r.exitCode = process.exitCode();
+    return r;
+}
+
+// A shell line, for arguments that must reach the tool as bytes that are not UTF-8.
+Child shell(const QString &line, const QString &folder)
+{
+    return Child(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line}, folder);
+}
+
+QByteArray readAll(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isPng(const QByteArray &bytes)
+{
+    return bytes.startsWith("\x89PNG") && bytes.contains("IEND");
+}
+
+// Files whose names start with a dot: the tools' unfinished files, which must not stay behind.
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".merlado-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The names in a folder as bytes: QDir leaves out those that are not UTF-8.
+QList<QByteArray> namesIn(const QString &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *d = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *entry = ::readdir(d))
+            if (std::strcmp(entry->d_name, ".") && std::strcmp(entry->d_name, "..")) names << entry->d_name;
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Drains a descriptor into `sink` without blocking.
+void drain(int fd, QByteArray *sink)
+{
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) sink->append(buffer, n);
+}
+
+}  // namespace
+
+class TestToolFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void outputKinds_data();
+    void outputKinds();
+    void ownerAndModeKept();
+    void fullDisk_data();
+    void fullDisk();
+    void deletedFolder_data();
+    void deletedFolder();
+    void nonUtf8Names_data();
+    void nonUtf8Names();
+    void argumentsKeepTheirBytes_data();
+    void argumentsKeepTheirBytes();
+    void paletteNotARegularFile_data();
+    void paletteNotARegularFile();
+    void toolsWithAPaletteFifo_data();
+    void toolsWithAPaletteFifo();
+    void windowWithAPaletteFifo();
+    void noThreads_data();
+    void noThreads();
+    void noFonts_data();
+    void noFonts();
+    void noDisplay_data();
+    void noDisplay();
+    void fullStandardOutput_data();
+    void fullStandardOutput();
+    void programArguments_data();
+    void programArguments();
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_plate11;  // plate 11 as the exporter writes it
+};
+
+void TestToolFaults::initTestCase()
+{
+    QVERIFY(EnterPaletteFolder(m_dir));
+    const Run r = run(Child(kExport, {"plate", "11", "--output", "p11.png"}, m_dir.path()));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    m_plate11 = readAll(m_dir.filePath("p11.png"));
+    QVERIFY(isPng(m_plate11));
+}
+
+enum class Kind {
+    Nothing,
+    OneLink,
+    SymbolicLink,
+    TwoLinks,
+    Folder,
+    Fifo,
+    Socket,
+    Terminal,
+    NullDevice,
+    ZeroDevice,
+    BlockDevice,
+    StandardOutput
+};
+
+void TestToolFaults::outputKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("render");  // merlado-render, else merlado-export plate
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("written");  // the plate reached the name (or what it names)
+    const QString device = QStringLiteral("es un dispositivo");
+    QTest::newRow("nothing yet: a new file") << int(Kind::Nothing) << false << 0 << "" << true;
+    QTest::newRow("regular file, one link: replaced") << int(Kind::OneLink) << true << 0 << "" << true;
+    QTest::newRow("symbolic link: its file replaced, the link kept")
+        << int(Kind::SymbolicLink) << false << 0 << "" << true;
+    QTest::newRow("regular file, two links: refused")
+        << int(Kind::TwoLinks) << false << 1 << "2 nombres" << false;
+    QTest::newRow("folder: refused") << int(Kind::Folder) << true << 1 << "es una carpeta" << false;
+    QTest::newRow("FIFO: a stream") << int(Kind::Fifo) << false << 0 << "" << true;
+    QTest::newRow("FIFO to the renderer: a stream") << int(Kind::Fifo) << true << 0 << "" << true;
+    QTest::newRow("socket: a stream") << int(Kind::Socket) << false << 0 << "" << true;
+    QTest::newRow("terminal: a stream") << int(Kind::Terminal) << true << 0 << "" << true;
+    QTest::newRow("null device: a stream") << int(Kind::NullDevice) << false << 0 << "" << false;
+    QTest::newRow("another character device: refused")
+        << int(Kind::ZeroDevice) << false << 1 << device << false;
+    QTest::newRow("block device: refused") << int(Kind::BlockDevice) << true << 1 << device << false;
+    QTest::newRow("standard output, as -") << int(Kind::StandardOutput) << false << 0 << "" << true;
+}
+
+void TestToolFaults::outputKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, render);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("salida");
+    const QByteArray path = QFile::encodeName(name);
+    const QByteArray old("not a plate");
+    QByteArray received;
+    std::function<void()> pump;
+    int reader = -1;
+    struct Closer {
+        int *fd;
+        ~Closer()
+        {
+            if (*fd >= 0) ::close(*fd);
+        }
+    } closeReader{&reader};
+    int terminal = -1;
+    Closer closeTerminal{&terminal};
+
+    switch (Kind(kind)) {
+        case Kind::Nothing:
+            break;
+        case Kind::OneLink:
+        case Kind::TwoLinks:
+        case Kind::SymbolicLink: {
+            const QString file = Kind(kind) == Kind::SymbolicLink ? dir.filePath("destino") : name;
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+            f.close();
+            if (Kind(kind) == Kind::TwoLinks)
+                QCOMPARE(::link(path, QFile::encodeName(dir.filePath("otro"))), 0);
+            if (Kind(kind) == Kind::SymbolicLink) QCOMPARE(::symlink("destino", path), 0);
+            break;
+        }
+        case Kind::Folder:
+            QVERIFY(QDir(dir.path()).mkdir("salida"));
+            break;
+        case Kind::Fifo:
+            QCOMPARE(::mkfifo(path, 0644), 0);
+            reader = ::open(path, O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+            pump = [&] { drain(reader, &received); };
+            break;
+        case Kind::Socket: {
+            reader = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            QCOMPARE(::bind(reader, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            QCOMPARE(::listen(reader, 1), 0);
+            ::fcntl(reader, F_SETFL, O_NONBLOCK);
+            pump = [&, connection = -1]() mutable {
+                if (connection < 0) connection = ::accept4(reader, nullptr, nullptr, SOCK_NONBLOCK);
+                if (connection >= 0) drain(connection, &received);
+            };
+            break;
+        }
+        case Kind::Terminal: {
+            int follower = -1;
+            QCOMPARE(::openpty(&terminal, &follower, nullptr, nullptr, nullptr), 0);
+            // Raw, so that the bytes arrive as they were written.
+            termios raw;
+            QCOMPARE(::tcgetattr(follower, &raw), 0);
+            ::cfmakeraw(&raw);
+            QCOMPARE(::tcsetattr(follower, TCSANOW, &raw), 0);
+            QCOMPARE(::symlink(::ttyname(follower), path), 0);
+            ::close(follower);
+            ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+            pump = [&] { drain(terminal, &received); };
+            break;
+        }
+        case Kind::NullDevice:
+        case Kind::ZeroDevice:
+        case Kind::BlockDevice:
+            if (geteuid() != 0) QSKIP("device nodes are made by root only");
+            QCOMPARE(::mknod(path, Kind(kind) == Kind::BlockDevice ? S_IFBLK | 0666 : S_IFCHR | 0666,
+                             Kind(kind) == Kind::NullDevice   ? makedev(1, 3)
+                             : Kind(kind) == Kind::ZeroDevice ? makedev(1, 5)
+                                                              : makedev(7, 0)),
+                     0);
+            break;
+        case Kind::StandardOutput:
+            break;
+    }
+    struct stat before;
+    const bool existed = ::lstat(path, &before) == 0;
+
+    const QString output = Kind(kind) == Kind::StandardOutput ? QStringLiteral("-") : name;
+    Child child{render ? kRender : kExport,
+                render ? QStringList{"11", output}
+                       : QStringList{"plate", "11", "--format", "png", "--output", output},
+                m_dir.path()};
+    child.pump = pump;
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(r.err).contains(says), r.err.constData());
+    if (exitCode != 0) QVERIFY(r.err.contains("no se puede escribir"));
+
+    // What the name stands for afterwards.
+    struct stat after;
+    const bool exists = ::lstat(path, &after) == 0;
+    QCOMPARE(exists, existed || Kind(kind) == Kind::Nothing || Kind(kind) == Kind::OneLink);
+    if (existed) {
+        QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);  // never turned into another kind
+        if (!S_ISREG(before.st_mode)) QCOMPARE(after.st_ino, before.st_ino);  // nor replaced
+        if (S_ISCHR(before.st_mode) || S_ISBLK(before.st_mode)) QCOMPARE(after.st_rdev, before.st_rdev);
+    }
+    QByteArray arrived;
+    switch (Kind(kind)) {
+        case Kind::Fifo:
+        case Kind::Socket:
+        case Kind::Terminal:
+            arrived = received;
+            break;
+        case Kind::StandardOutput:
+            arrived = r.out;
+            break;
+        case Kind::SymbolicLink:
+            arrived = readAll(dir.filePath("destino"));
+            break;
+        default:
+            if (exists && S_ISREG(after.st_mode)) arrived = readAll(name);  // never a device's endless bytes
+    }
+    if (written) {
+        QVERIFY2(isPng(arrived), arrived.left(64).constData());
+        if (!render) QCOMPARE(arrived, m_plate11);
+    } else if (Kind(kind) == Kind::TwoLinks) {
+        QCOMPARE(readAll(name), old);
+        QCOMPARE(readAll(dir.filePath("otro")), old);
+    }
+    QCOMPARE(leftovers(dir.path()), QStringList());
+}
+
+void TestToolFaults::ownerAndModeKept()
+{
+    if (geteuid() != 0) QSKIP("only root gives a file to another owner");
+    QTemporaryDir dir;
+    const QString name = dir.filePath("ajena.png");
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+    f.close();
+    const QByteArray path = QFile::encodeName(name);
+    QCOMPARE(::chown(path, kStranger, kStranger + 1), 0);
+    QCOMPARE(::chmod(path, 0640), 0);
+    const Run r = run(Child(kExport, {"plate", "11", "--output", name}, m_dir.path()));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    struct stat after;
+    QCOMPARE(::stat(path, &after), 0);
+    QCOMPARE(after.st_uid, kStranger);
+    QCOMPARE(after.st_gid, kStranger + 1);
+    QCOMPARE(after.st_mode & 07777, mode_t(0640));
+    QCOMPARE(readAll(name), m_plate11);
+}
+
+void TestToolFaults::fullDisk_data()
+{
+    QTest::addColumn<bool>("tmpfs");  // else a file size limit
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("file size limit, renderer") << false << QStringList{"render", "12"};
+    QTest::newRow("file size limit, exporter") << false << QStringList{"plate", "12", "--output"};
+    QTest::newRow("file size limit, booklet")
+        << false << QStringList{"booklet", "--format", "pdf", "--output"};
+    QTest::newRow("full tmpfs, renderer") << true << QStringList{"render", "12"};
+    QTest::newRow("full tmpfs, exporter") << true << QStringList{"plate", "12", "--output"};
+}
+
+void TestToolFaults::fullDisk()
+{
+    QFETCH(bool, tmpfs);
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    struct Unmount {
+        QByteArray at;
+        ~Unmount()
+        {
+            if (!at.isEmpty()) ::umount(at.constData());
+        }
+    } unmount;
+    if (tmpfs) {
+        folder = dir.filePath("lleno");
+        QVERIFY(QDir().mkdir(folder));
+        const QByteArray at = QFile::encodeName(folder);
+        if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs to fill: %1").arg(toolio::SystemError(errno))));
+        unmount.at = at;
+    }
+    // The good plate, then the disk filled to the last byte.
+    const QString name = QDir(folder).filePath("lamina.png");
+    QFile good(name);
+    QVERIFY(good.open(QIODevice::WriteOnly) && good.write(m_plate11) == m_plate11.size());
+    good.close();
+    if (tmpfs) {
+        QFile filler(QDir(folder).filePath("relleno"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+        while (filler.write(block.left(1)) > 0) {
+        }
+    }
+
+    const bool render = args.first() == QLatin1String("render");
+    Child child{render ? kRender : kExport, (render ? args.mid(1) : args) << name, m_dir.path()};
+    if (!tmpfs) {
+        // Smaller than any plate; SIGXFSZ ignored, so that the write fails instead of killing.
+        child.modifier = [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{8192, 8192};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        };
+    }
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, 1);
+    const QString reason = toolio::SystemError(tmpfs ? ENOSPC : EFBIG);
+    QVERIFY2(
+        QString::fromUtf8(r.err).contains(QStringLiteral("no se puede escribir %1: %2").arg(name, reason)),
+        r.err.constData());
+    QCOMPARE(readAll(name), m_plate11);
+    QCOMPARE(leftovers(folder), QStringList());
+}
+
+void TestToolFaults::deletedFolder_data()
+{
+    QTest::addColumn<QString>("line");  // run in a folder deleted just before; $T is the tool
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    const QString gone = QStringLiteral("la carpeta en la que estás ya no existe");
+    QTest::newRow("exporter, relative output") << "$T plate 11 --output r.png" << 1 << gone;
+    QTest::newRow("exporter, booklet") << "$T booklet --output c.pdf" << 1 << gone;
+    QTest::newRow("exporter, all plates") << "$T plate all --output todas" << 1 << gone;
+    QTest::newRow("exporter, absolute output") << "$T plate 11 --output \"$OUT/a.png\"" << 0 << "";
+    QTest::newRow("renderer, relative output") << "$R 11 r.png" << 1 << gone;
+}
+
+void TestToolFaults::deletedFolder()
+{
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    // An installed exporter: bin/ beside share/merlado/ with its palette.
+    QTemporaryDir prefix, out;
+    QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/merlado") &&
+            QDir(prefix.path()).mkpath("work/gone"));
+    QVERIFY(QFile::copy(kExport, prefix.filePath("bin/merlado-export")));
+    QVERIFY(QFile::copy(plates::kPaletteFile, prefix.filePath("share/merlado/pruebas.pal")));
+    const QString script = QStringLiteral("cd gone && rmdir \"$PWD\" && exec ") + line;
+    Child child = shell(script, prefix.filePath("work"));
+    child.environment = {"T=" + prefix.filePath("bin/merlado-export"), "R=" + kRender, "OUT=" + out.path()};
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(r.err).contains(says), r.err.constData());
+    // Nothing was written into the installation.
+    QCOMPARE(QDir(prefix.filePath("share/merlado"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"pruebas.pal"});
+    QCOMPARE(QDir(prefix.filePath("bin")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"merlado-export"});
+    if (exitCode == 0) QVERIFY(isPng(readAll(out.filePath("a.png"))));
+}
+
+void TestToolFaults::nonUtf8Names_data()
+{
+    QTest::addColumn<QString>("line");     // $T the exporter, $R the renderer
+    QTest::addColumn<QByteArray>("file");  // what must exist afterwards, as bytes
+    QTest::addColumn<QByteArray>("told");  // what standard output must hold
+    QTest::newRow("exporter, \\xe9") << "$T plate 11 --output \"$(printf 'a\\351.png')\""
+                                     << QByteArray("a\xe9.png") << QByteArray(": a\xe9.png\n");
+    QTest::newRow("renderer, \\xff") << "$R 11 \"$(printf 'b\\377.png')\"" << QByteArray("b\xff.png")
+                                     << QByteArray("Oblicua\n");
+    QTest::newRow("all plates into a folder, \\xe9\\xff")
+        << "$T plate all --format svg --output \"$(printf 'c\\351\\377')\""
+        << QByteArray("c\xe9\xff/lamina88.svg") << QByteArray(" en c\xe9\xff\n");
+    QTest::newRow("booklet, --output=, \\xff at the end")
+        << "$T booklet --output=\"$(printf 'd.pdf\\377')\" --format pdf" << QByteArray("d.pdf\xff")
+        << QByteArray(": d.pdf\xff\n");
+}
+
+void TestToolFaults::nonUtf8Names()
+{
+    QFETCH(QString, line);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, told);
+    QTemporaryDir dir;
+    // QTemporaryDir cannot remove what it cannot name.
+    struct Remover {
+        QString path;
+        ~Remover() { QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), path}); }
+    } remover{dir.path()};
+    QVERIFY(QFile::copy(plates::kPaletteFile, dir.filePath("pruebas.pal")));
+    Child child = shell(line, dir.path());
+    child.environment = {"T=" + kExport, "R=" + kRender};
+    const Run r = run(child);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.out.contains(told), r.out.constData());
+    struct stat info;
+    QVERIFY2(::stat(QFile::encodeName(dir.path()) + '/' + file, &info) == 0, file.constData());
+    QVERIFY(S_ISREG(info.st_mode) && info.st_size > 0);
+    // Nothing else was written: no name with the bytes replaced.
+    QCOMPARE(namesIn(dir.path()), (QList<QByteArray>{file.split('/').first(), "pruebas.pal"}));
+}
+
+void TestToolFaults::argumentsKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ASCII") << QByteArray("lamina11.png");
+    QTest::newRow("UTF-8") << QByteArray("lámina·€𝄞.png");
+    QTest::newRow("Latin-1 \\xe9") << QByteArray("a\xe9.png");
+    QTest::newRow("\\xff alone") << QByteArray("\xff");
+    QTest::newRow("cut sequence") << QByteArray("\xe2\x82");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xb2\x80");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80");
+    QTest::newRow("astral then escaped") << QByteArray("\xf0\x9d\x84\x9e\x80");
+}
+
+void TestToolFaults::argumentsKeepTheirBytes()
+{
+    QFETCH(QByteArray, bytes);
+    const QString text = toolio::DecodeArgument(bytes);
+    QCOMPARE(toolio::EncodeArgument(text), bytes);
+    // Valid UTF-8 reads as itself.
+    if (QString::fromUtf8(bytes).toUtf8() == bytes &&
+        !QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter))
+        QCOMPARE(text, QString::fromUtf8(bytes));
+    else
+        QVERIFY(!text.contains(QChar::ReplacementCharacter));
+}
+
+void TestToolFaults::paletteNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+    QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("link to /dev/tty") << "/dev/tty";
+}
+
+// The palette reader refuses at once, before reading a byte, whatever the name stands for.
+void TestToolFaults::paletteNotARegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QByteArray name = plates::kPaletteFile.toUtf8();
+    int socketFd = -1;
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(name, 0644), 0);
+    else if (kind == QLatin1String("folder"))
+        QCOMPARE(::mkdir(name, 0755), 0);
+    else if (kind == QLatin1String("socket")) {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, name.constData());
+        QCOMPARE(::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    } else
+        QCOMPARE(::symlink(kind.toUtf8().constData(), name), 0);
+
+    delgraph::DrawingContext dc;
+    dc.SetPaletteEntry(0, 1, 2, 3);
+    QString message;
+    int code = 0;
+    try {
+        dc.LoadPalette(plates::kPaletteFile);
+    } catch (const delgraph::InOutError &e) {
+        message = e.message();
+        code = e.code();
+    }
+    if (socketFd >= 0) ::close(socketFd);
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(message, QStringLiteral("File access denied"));
+    QCOMPARE(code, 5);
+    QCOMPARE(dc.PaletteColor(0), delgraph::Rgb(1, 2, 3));  // nothing was read
+}
+
+void TestToolFaults::toolsWithAPaletteFifo_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("renderer") << kRender << QStringList{"11", "r.png"} << "r.png";
+    QTest::newRow("exporter, plate") << kExport << QStringList{"plate", "11", "--output", "p.png"} << "p.png";
+    QTest::newRow("exporter, booklet") << kExport << QStringList{"booklet", "--output", "c.pdf"} << "c.pdf";
+}
+
+// A FIFO named like the palette, with no writer: the tools draw in the default colours.
+void TestToolFaults::toolsWithAPaletteFifo()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(plates::kPaletteFile)), 0644), 0);
+    Child child{program, args, dir.path()};
+    child.deadline = 60000;
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains("pruebas.pal (File access denied)"), r.err.constData());
+    QVERIFY(QFileInfo(dir.filePath(output)).size() > 0);
+}
+
+void TestToolFaults::windowWithAPaletteFifo()
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QCOMPARE(::mkfifo(QFile::encodeName(plates::kPaletteFile), 0644), 0);
+    QStringList reports;
+    const ErrorReporter before = SetErrorReporter([&](const QString &text) { reports << text; });
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+    }
+    SetErrorReporter(before);
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(reports, QStringList{QStringLiteral("File access denied.")});
+}
+
+void TestToolFaults::noThreads_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("threads");  // the most the child's user may run, the child's own included
+    QTest::addColumn<int>("exitCode");
+    const QStringList plate{"plate", "12", "--output", "p.png"};
+    QTest::newRow("window, none") << kProgram << QStringList{"-platform", "offscreen"} << 1 << 1;
+    QTest::newRow("renderer, none") << kRender << QStringList{"11", "r.png"} << 1 << 1;
+    QTest::newRow("exporter, none") << kExport << plate << 1 << 1;
+    // One besides the main one: enough, as Qt's pool must not want a second.
+    QTest::newRow("renderer, one") << kRender << QStringList{"11", "r.png"} << 2 << 0;
+    QTest::newRow("exporter plate, one") << kExport << plate << 2 << 0;
+    QTest::newRow("exporter svg, one")
+        << kExport << QStringList{"plate", "12", "--output", "p.svg"} << 2 << 0;
+    QTest::newRow("exporter booklet, one")
+        << kExport << QStringList{"booklet", "--output", "c.pdf"} << 2 << 0;
+    QTest::newRow("exporter quiz, one")
+        << kExport << QStringList{"quiz", "--seed", "1", "--output", "q.pdf"} << 2 << 0;
+}
+
+void TestToolFaults::noThreads()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(int, threads);
+    QFETCH(int, exitCode);
+    // The process limit binds no one with root's powers: the child runs as a user of its own.
+    // Without root it stays this user, whose other processes count as well, so only "none" holds.
+    const bool root = geteuid() == 0;
+    if (!root && threads > 1) QSKIP("the process limit of a user with other processes");
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(plates::kPaletteFile, dir.filePath("pruebas.pal")));
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()), 0777), 0);
+    Child child{program, args, dir.path()};
+    child.deadline = 60000;
+    // LeakSanitizer, where it is built in, checks at exit from a thread of its own.
+    child.environment = {QStringLiteral("XDG_RUNTIME_DIR"),
+                         "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0"};
+    child.modifier = [root, threads] {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kStranger) != 0 || ::setuid(kStranger) != 0))
+            ::_exit(99);
+        const rlimit limit{rlim_t(threads), rlim_t(threads)};
+        ::setrlimit(RLIMIT_NPROC, &limit);
+    };
+    const Run r = run(child);
+    QVERIFY2(r.exitCode == exitCode, r.err.constData());
+    if (exitCode == 1) {
+        const QString name = QFileInfo(program).fileName();
+        QVERIFY2(r.err.startsWith(QStringLiteral("%1: no se puede crear un hilo: ").arg(name).toUtf8()),
+                 r.err.constData());
+    } else {
+        QVERIFY(!r.err.contains("Thread creation error"));
+        QVERIFY(QFileInfo(dir.filePath(args.last())).size() > 0);
+    }
+}
+
+void TestToolFaults::noFonts_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("renderer") << kRender << QStringList{"11", "r.png"} << 1;
+    QTest::newRow("renderer, allowed") << kRender << QStringList{"--allow-missing-fonts", "11", "r.png"} << 0;
+    QTest::newRow("exporter") << kExport << QStringList{"plate", "11", "--output", "r.png"} << 1;
+    QTest::newRow("exporter, allowed")
+        << kExport << QStringList{"quiz", "--seed", "3", "--allow-missing-fonts", "--output", "r.pdf"} << 0;
+}
+
+// A font configuration that finds no fonts at all.
+void TestToolFaults::noFonts()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(plates::kPaletteFile, dir.filePath("pruebas.pal")));
+    QFile config(dir.filePath("fonts.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + QFile::encodeName(dir.path()) +
+                 "</cachedir></fontconfig>\n");
+    config.close();
+    Child child{program, args, dir.path()};
+    child.environment = {"FONTCONFIG_FILE=" + config.fileName()};
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains("aviso: no se encuentran las fuentes Liberation Sans"), r.err.constData());
+    QCOMPARE(QFileInfo::exists(dir.filePath(args.last())), exitCode == 0);
+    if (exitCode) QVERIFY(r.err.contains("--allow-missing-fonts"));
+}
+
+void TestToolFaults::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("no display at all") << QStringList{"WAYLAND_DISPLAY"};
+    QTest::newRow("X11 display that is not there") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:97"};
+}
+
+void TestToolFaults::noDisplay()
+{
+    QFETCH(QStringList, environment);
+    Child child{kProgram, {}, m_dir.path()};
+    child.environment = environment;
+    child.deadline = 30000;
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("merlado: necesita una pantalla gráfica")),
+             r.err.constData());
+    QVERIFY(!r.err.contains("Reinstalling"));
+}
+
+void TestToolFaults::fullStandardOutput_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("renderer's texts") << kRender << QStringList{"11", "full.png"};
+    QTest::newRow("exporter's report") << kExport << QStringList{"plate", "11", "--output", "full.png"};
+    QTest::newRow("exporter's file on standard output")
+        << kExport << QStringList{"plate", "11", "--format", "png", "--output", "-"};
+    QTest::newRow("help") << kExport << QStringList{"--help"};
+}
+
+void TestToolFaults::fullStandardOutput()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    Child child{program, args, m_dir.path()};
+    child.standardOutput = QStringLiteral("/dev/full");
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(toolio::SystemError(ENOSPC).toUtf8()), r.err.constData());
+}
+
+void TestToolFaults::programArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");  // -1: still running, a window on show, when stopped
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    // No display is given to any of these: help, version and errors need none.
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "uso: merlado"
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "-platform NOMBRE"
+                        << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "merlado 1."
+                               << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                    << "opción desconocida «--bogus»";
+    QTest::newRow("Qt option the window does not take") << QStringList{"-style", "fusion"} << 2 << ""
+                                                        << "opción desconocida «-style»";
+    QTest::newRow("a file name") << QStringList{"lamina.png"} << 2 << ""
+                                 << "no se esperaba «lamina.png»";
+    QTest::newRow("-platform without its value") << QStringList{"-platform"} << 2 << ""
+                                                 << "merlado --help";
+    // Qt's own options for the window reach the application.
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << -1 << ""
+                                         << "";
+    QTest::newRow("-session, as a session manager restores it")
+        << QStringList{"-platform", "offscreen", "-session", "1a2b3c_4"} << -1 << ""
+        << "";
+}
+
+void TestToolFaults::programArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    Child child{kProgram, args, m_dir.path()};
+    child.deadline = exitCode < 0 ? 3000 : 30000;
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(r.out).contains(out), r.out.constData());
+    QVERIFY2(QString::fromUtf8(r.err).contains(err), r.err.constData());
+    QVERIFY2(!r.err.contains("pantalla gráfica"), r.err.constData());
+    if (exitCode == 2) QVERIFY(r.out.isEmpty());
+}
+
+QTEST_MAIN(TestToolFaults)
+#include "tst_toolfaults.moc"

@@ -1,0 +1,483 @@
+// Arguments as bytes, output files that lose nothing, the system's reasons, the thread probe.
+#include "tools/toolio.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+#include "delgraph/fonts.h"
+
+namespace toolio {
+
+namespace {
+
+QByteArray programName = "merlado";
+int outputErrno = 0;  // the first failed write to standard output
+
+QString cannotWrite(const QByteArray &path, const QString &reason)
+{
+    return QStringLiteral("no se puede escribir %1: %2").arg(DecodeArgument(path), reason);
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    if (slash == 0) return QByteArrayLiteral("/");
+    return path.left(slash);
+}
+
+bool writeAll(int fd, const QByteArray &bytes, int *err)
+{
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *err = errno;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Writes into a descriptor the tool does not own the file of: nothing is created or replaced.
+bool stream(int fd, bool closeAfter, const QByteArray &path, const QByteArray &bytes, QString *error)
+{
+    int err = 0;
+    bool ok = writeAll(fd, bytes, &err);
+    if (closeAfter && ::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) *error = cannotWrite(path, SystemError(err));
+    return ok;
+}
+
+bool streamToSocket(const QByteArray &path, const QByteArray &bytes, QString *error)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path) {
+        *error = cannotWrite(path, SystemError(ENAMETOOLONG));
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        *error = cannotWrite(path, SystemError(errno));
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    return stream(fd, true, path, bytes, error);
+}
+
+bool isNullDevice(dev_t device)
+{
+    return device == makedev(1, 3);
+}
+
+// Terminals by their device numbers, so that no other device is ever opened to find out:
+// opening some (tapes, for one) does something by itself.
+bool isTerminalDevice(dev_t device)
+{
+    const unsigned kind = major(device), unit = minor(device);
+    return kind == 4 || (kind == 5 && unit <= 1) || (kind >= 136 && kind <= 143);
+}
+
+bool streamToDevice(const QByteArray &path, const struct stat &named, const QByteArray &bytes, QString *error)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = cannotWrite(path, SystemError(errno));
+        return false;
+    }
+    struct stat opened;
+    // What was opened must still be the device that was looked at, and a terminal must say so.
+    if (::fstat(fd, &opened) != 0 || !S_ISCHR(opened.st_mode) || opened.st_rdev != named.st_rdev ||
+        (!isNullDevice(opened.st_rdev) && !::isatty(fd))) {
+        ::close(fd);
+        *error = cannotWrite(path, QStringLiteral("es un dispositivo y no se escribe en él"));
+        return false;
+    }
+    return stream(fd, true, path, bytes, error);
+}
+
+// A new file beside `target`, filled, given the old file's owner, group and mode (or the
+// mode the user's umask leaves to new files), and renamed over `target`: until the rename the
+// old file is whole, and a failure leaves it so.
+bool replaceFile(const QByteArray &path, const QByteArray &target, const struct stat *old,
+                 const QByteArray &bytes, QString *error)
+{
+    QByteArray temporary = folderOf(target) + "/.merlado-XXXXXX";
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *error = cannotWrite(path, SystemError(errno));
+        return false;
+    }
+    auto fail = [&](int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.constData());
+        *error = cannotWrite(path, SystemError(err));
+        return false;
+    };
+    int err = 0;
+    if (!writeAll(fd, bytes, &err)) return fail(err);
+    if (::fsync(fd) != 0) return fail(errno);
+    if (old) {
+        // Owner first: changing it clears the set-user and set-group bits the mode gives back.
+        // Either may be refused (not root, or a file system without owners): the file is
+        // written all the same.
+        (void)!::fchown(fd, old->st_uid, old->st_gid);
+        ::fchmod(fd, old->st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail(errno);
+    if (::rename(temporary.constData(), target.constData()) != 0) return fail(errno);
+    // The rename itself reaches the disk with the folder.
+    const int folder = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+}  // namespace
+
+void SetProgramName(const char *name)
+{
+    programName = name;
+}
+
+void StartTool(const char *name)
+{
+    SetProgramName(name);
+    std::setlocale(LC_ALL, "");
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    RequireThreads();
+}
+
+void RequireThreads()
+{
+    int err = 0;
+    try {
+        std::thread probe([] {});
+        probe.join();
+        return;
+    } catch (const std::system_error &failure) {
+        err = failure.code().value();
+    } catch (const std::exception &) {
+        err = ENOMEM;
+    }
+    std::fprintf(stderr, "%s: no se puede crear un hilo: %s\n", programName.constData(),
+                 EncodeArgument(SystemError(err)).constData());
+    std::exit(1);
+}
+
+int RunOnPoolThread(const std::function<int()> &work)
+{
+    QSemaphore started, finished;
+    int result = 1;
+    QThreadPool::globalInstance()->start([&] {
+        started.release();
+        result = work();
+        finished.release();
+    });
+    // Qt only warns when the pool's thread cannot be made, and the job then never starts. The
+    // exit is immediate: were the job to start after all, it would find this frame gone.
+    if (!started.tryAcquire(1, 10000)) {
+        PrintError(QStringLiteral("no se puede crear un hilo: el trabajo no ha empezado"));
+        std::_Exit(1);
+    }
+    finished.acquire();
+    return result;
+}
+
+QString DecodeArgument(const QByteArray &bytes)
+{
+    // Qt's decoders put U+FFFD in place of a byte that is not UTF-8, which no encoder can turn
+    // back into the byte; here each such byte lives on as a lone low surrogate.
+    QString text;
+    text.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            text += QChar(lead);
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t code = 0, least = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, code = lead & 0x07, least = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= n;
+        for (int k = 1; valid && k < length; ++k) {
+            valid = (p[i + k] & 0xC0) == 0x80;
+            code = code << 6 | (p[i + k] & 0x3F);
+        }
+        // Overlong forms and encoded surrogates are not UTF-8 either.
+        valid = valid && code >= least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        if (!valid) {
+            text += QChar(char16_t(0xDC00 + lead));
+            ++i;
+            continue;
+        }
+        text += QString::fromUcs4(&code, 1);
+        i += length;
+    }
+    return text;
+}
+
+QByteArray EncodeArgument(const QString &text)
+{
+    QByteArray bytes;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const bool kept = u >= 0xDC80 && u <= 0xDCFF && !(i > 0 && text[i - 1].isHighSurrogate());
+        if (!kept) continue;
+        bytes += QStringView(text).mid(from, i - from).toUtf8();
+        bytes += char(u - 0xDC00);
+        from = i + 1;
+    }
+    bytes += QStringView(text).mid(from).toUtf8();
+    return bytes;
+}
+
+QStringList Arguments(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << DecodeArgument(QByteArray(argv[i]));
+    return args;
+}
+
+QString SystemError(int errnum)
+{
+    return QString::fromLocal8Bit(std::strerror(errnum));
+}
+
+bool Print(const QString &text)
+{
+    const QByteArray bytes = EncodeArgument(text);
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())) return true;
+    if (!outputErrno) outputErrno = errno ? errno : EIO;
+    return false;
+}
+
+void PrintError(const QString &text)
+{
+    const QByteArray bytes = programName + ": " + EncodeArgument(text) + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+bool FinishOutput()
+{
+    if (std::fflush(stdout) != 0 && !outputErrno) outputErrno = errno ? errno : EIO;
+    if (!outputErrno) return true;
+    PrintError(
+        QStringLiteral("no se puede escribir en la salida estándar: %1").arg(SystemError(outputErrno)));
+    return false;
+}
+
+QString ParseProblem(const QCommandLineParser &parser, bool parsed, const QStringList &args)
+{
+    // An option as the user typed it: with one dash or two.
+    auto typed = [&](const QString &name) {
+        for (const QString &arg : args) {
+            if (arg == QLatin1String("--")) break;
+            if (arg == QLatin1String("--") + name ||
+                arg.startsWith(QLatin1String("--") + name + QLatin1Char('=')))
+                return QLatin1String("--") + name;
+        }
+        return QLatin1String("-") + name;
+    };
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) return QStringLiteral("opción desconocida «%1»").arg(typed(unknown.first()));
+        // The parser's other complaints come in English only; the option they name is kept.
+        static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+        static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+        const QString text = parser.errorText();
+        if (const auto m = missing.match(text); m.hasMatch())
+            return QStringLiteral("falta el valor de %1").arg(m.captured(1));
+        if (const auto m = unexpected.match(text); m.hasMatch())
+            return QStringLiteral("%1 no lleva valor").arg(m.captured(1));
+        return text;
+    }
+    // Given twice, an option would have one of its values silently dropped.
+    QHash<QString, int> seen;
+    for (const QString &name : parser.optionNames()) {
+        const QString spelled = typed(name);
+        if (++seen[name] == 2) return QStringLiteral("%1 se ha dado más de una vez").arg(spelled);
+    }
+    return {};
+}
+
+bool AbsolutePath(const QByteArray &path, QByteArray *absolute, QString *error)
+{
+    if (path.startsWith('/')) {
+        *absolute = path;
+        return true;
+    }
+    QByteArray folder(4096, Qt::Uninitialized);
+    while (!::getcwd(folder.data(), size_t(folder.size()))) {
+        if (errno == ERANGE && folder.size() < (1 << 20)) {
+            folder.resize(folder.size() * 2);
+            continue;
+        }
+        *error = errno == ENOENT
+                     ? QStringLiteral("no se puede escribir %1: la carpeta en la que estás ya no existe")
+                           .arg(DecodeArgument(path))
+                     : cannotWrite(path, SystemError(errno));
+        return false;
+    }
+    folder.truncate(qsizetype(std::strlen(folder.constData())));
+    *absolute = (folder.endsWith('/') ? folder : folder + '/') + path;
+    return true;
+}
+
+bool IsStandardOutput(const QByteArray &path)
+{
+    return path == "-";
+}
+
+bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error)
+{
+    if (IsStandardOutput(path)) {
+        std::fflush(stdout);
+        return stream(STDOUT_FILENO, false, QByteArrayLiteral("la salida estándar"), bytes, error);
+    }
+    struct stat named;
+    if (::stat(path.constData(), &named) != 0) {
+        const int err = errno;
+        struct stat link;
+        if (err == ENOENT && ::lstat(path.constData(), &link) == 0) {
+            *error = cannotWrite(path, QStringLiteral("es un enlace a un fichero que no existe"));
+            return false;
+        }
+        if (err != ENOENT) {
+            *error = cannotWrite(path, SystemError(err));
+            return false;
+        }
+        const QByteArray folder = folderOf(path);
+        struct stat info;
+        if (::stat(folder.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+            *error = cannotWrite(path, QStringLiteral("la carpeta %1 no existe").arg(DecodeArgument(folder)));
+            return false;
+        }
+        return replaceFile(path, path, nullptr, bytes, error);
+    }
+    struct stat out;
+    if (::fstat(STDOUT_FILENO, &out) == 0 && out.st_dev == named.st_dev && out.st_ino == named.st_ino) {
+        // /dev/stdout and its like: what the shell opened for us, written where it stands.
+        std::fflush(stdout);
+        return stream(STDOUT_FILENO, false, path, bytes, error);
+    }
+    if (S_ISDIR(named.st_mode)) {
+        *error = cannotWrite(path, QStringLiteral("es una carpeta"));
+        return false;
+    }
+    if (S_ISREG(named.st_mode)) {
+        if (named.st_nlink > 1) {
+            *error = cannotWrite(
+                path,
+                QStringLiteral("el fichero tiene %1 nombres (enlaces duros) y sustituirlo los separaría; "
+                               "escribe en otro nombre o borra los demás")
+                    .arg(named.st_nlink));
+            return false;
+        }
+        // QSaveFile would refuse too: a file the user may not write is not replaced.
+        if (::access(path.constData(), W_OK) != 0) {
+            *error = cannotWrite(path, SystemError(errno));
+            return false;
+        }
+        // A symbolic link stays, and the file it names is replaced.
+        QByteArray target = path;
+        if (char *resolved = ::realpath(path.constData(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+        return replaceFile(path, target, &named, bytes, error);
+    }
+    if (S_ISFIFO(named.st_mode)) {
+        // As a shell redirection does, this waits for a reader.
+        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) {
+            *error = cannotWrite(path, SystemError(errno));
+            return false;
+        }
+        return stream(fd, true, path, bytes, error);
+    }
+    if (S_ISSOCK(named.st_mode)) return streamToSocket(path, bytes, error);
+    if (S_ISCHR(named.st_mode) && (isNullDevice(named.st_rdev) || isTerminalDevice(named.st_rdev)))
+        return streamToDevice(path, named, bytes, error);
+    *error = cannotWrite(path, QStringLiteral("es un dispositivo y no se escribe en él"));
+    return false;
+}
+
+bool MakeFolder(const QByteArray &path, QString *error)
+{
+    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
+        const QByteArray step = end < 0 ? path : path.left(end);
+        if (!step.isEmpty() && ::mkdir(step.constData(), 0777) != 0 && errno != EEXIST) {
+            *error = QStringLiteral("no se puede crear la carpeta %1: %2")
+                         .arg(DecodeArgument(path), SystemError(errno));
+            return false;
+        }
+        if (end < 0) break;
+    }
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        *error = QStringLiteral("no se puede crear la carpeta %1: ya existe y no es una carpeta")
+                     .arg(DecodeArgument(path));
+        return false;
+    }
+    return true;
+}
+
+QStringList MissingFaces()
+{
+    QStringList missing;
+    for (const char *name : {"Default", "MS Serif", "MS LineDraw"}) {
+        const QString face = delgraph::FaceFor(QString::fromLatin1(name));
+        if (!missing.contains(face) && !QFontDatabase::hasFamily(face)) missing << face;
+    }
+    return missing;
+}
+
+}  // namespace toolio
