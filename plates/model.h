@@ -95,10 +95,19 @@ struct Step {
     bool stepOnly = false;
 };
 
+// A profile view: the profile projection plane x = `x`, drawn turned about its line through
+// the ground line. A point of space at depth y and height z shows at panel
+// (x + depthSign·y, kGround - z).
+struct ProfileView {
+    double x = 0;
+    int depthSign = 1;
+};
+
 struct PlateModel {
     int code = 0;
     Plane P, Q;
     QList<Plane> auxiliaryPlanes;
+    std::optional<ProfileView> profile;
     QList<Element> elements;
     QList<Step> steps;
 };
@@ -120,6 +129,8 @@ public:
     int label(WPoint at, const QString &text, QList<int> names, ModelPen pen = {});
     QList<int> caption(WPoint first, QList<QString> lines, ModelPen pen = {}, int step = 20);
     void auxiliaryPlane(const Plane &plane) { m_model.auxiliaryPlanes.append(plane); }
+    // The plate draws a profile view on the profile plane x = `x`, depth running `depthSign`.
+    void profileView(double x, int depthSign) { m_model.profile = ProfileView{x, depthSign}; }
     // The elements the previous element's region goes on with: one more piece of it.
     int piece(QList<WPoint> corners);
     void step(const QString &text, QList<int> adds, bool stepOnly = false);

@@ -162,7 +162,9 @@ QJsonObject ModelJson(const PlateModel &model, const delgraph::PaletteRecord &pa
                                                               {"direction", vec(line->direction)}})
                                      : QJsonValue(QJsonValue::Null));
     out.insert("intersection", intersection);
-    out.insert("profile", QJsonValue(QJsonValue::Null));
+    out.insert("profile", model.profile ? QJsonValue(QJsonObject{{"x", model.profile->x},
+                                                                 {"depthSign", model.profile->depthSign}})
+                                        : QJsonValue(QJsonValue::Null));
 
     QJsonArray elements;
     for (const Element &e : model.elements) {

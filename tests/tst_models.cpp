@@ -7,8 +7,8 @@
 
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
-#include "plates/startup.h"
 #include "plates/model.h"
+#include "plates/startup.h"
 
 using namespace plates;
 
@@ -53,8 +53,20 @@ QStringList problems(const PlateModel &m, int lineClass)
             const Plane &plane = e.plane == QLatin1String("P") ? m.P : m.Q;
             const auto &[a, b, c, d] = plane.equation;
             // On V depth is 0 and height is kGround - y; on H height is 0 and depth y - kGround.
-            const auto trace =
-                e.on == On::V ? panelLine(a, -c, d - c * kGround) : panelLine(a, b, d + b * kGround);
+            // In a profile view at x = px, the panel point (X, Y) is depth (X - px)·s and height
+            // kGround - Y, on the plane x = px.
+            std::optional<std::pair<QPointF, QPointF>> trace;
+            if (e.on == On::V) {
+                trace = panelLine(a, -c, d - c * kGround);
+            } else if (e.on == On::H) {
+                trace = panelLine(a, b, d + b * kGround);
+            } else if (!m.profile) {
+                out << QStringLiteral("element %1: a profile trace without a profile view").arg(k);
+                continue;
+            } else {
+                const double px = m.profile->x, s = m.profile->depthSign;
+                trace = panelLine(b * s, -c, d - a * px + b * s * px - c * kGround);
+            }
             if (!trace)
                 out << QStringLiteral("element %1: plane %2 has no trace there").arg(k).arg(e.plane);
             else if (far(trace->first, trace->second))
@@ -105,6 +117,8 @@ private slots:
     void stepsShowTheirElements();
     void linesOfPlanes_data();
     void linesOfPlanes();
+    void profileTraces_data();
+    void profileTraces();
 };
 
 void TestModels::consistent_data()
@@ -236,6 +250,36 @@ void TestModels::linesOfPlanes()
             QVERIFY(std::fabs(plane.valueAt(p)) / std::sqrt(a * a + b * b + c * c) < 1e-6);
         }
     }
+}
+
+// A trace in a profile view lies where the profile view puts the plane's profile trace.
+void TestModels::profileTraces_data()
+{
+    QTest::addColumn<int>("depthSign");
+    QTest::addColumn<bool>("declared");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("depth to the right, as drawn") << 1 << true << true;
+    QTest::newRow("depth to the left, drawn to the right") << -1 << true << false;
+    QTest::newRow("no profile view declared") << 1 << false << false;
+}
+
+void TestModels::profileTraces()
+{
+    QFETCH(int, depthSign);
+    QFETCH(bool, declared);
+    QFETCH(bool, right);
+    // A plane parallel to the ground line, 40 high and 30 deep: in the profile view at x 100 its
+    // trace runs from 30 units right of the profile line on the ground line up to height 40 on it.
+    const Plane P = Plane::parallelToGround(40, 30, 12), Q = Plane::horizontal(20, 10);
+    ModelBuilder b(25, P, Q);
+    if (declared) b.profileView(100, depthSign);
+    const int t =
+        b.trace(QStringLiteral("P"), On::Profile, 12, WPoint{130, kGround}, WPoint{100, kGround - 40});
+    b.step(QStringLiteral("Traza de perfil de P"), {t});
+    const QStringList wrong = problems(b.take(), 0);
+    const bool profileProblem = !wrong.filter(QStringLiteral("profile")).isEmpty() ||
+                                !wrong.filter(QStringLiteral("element 0")).isEmpty();
+    QCOMPARE(profileProblem, !right);
 }
 
 QTEST_GUILESS_MAIN(TestModels)
