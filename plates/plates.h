@@ -27,12 +27,12 @@ void Plate27(delgraph::DrawingContext &dc);
 void Plate28(delgraph::DrawingContext &dc);
 
 // With the vertically projecting plane (vproj.cpp).
-void Plate33(delgraph::DrawingContext &dc);
-void Plate34(delgraph::DrawingContext &dc);
-void Plate35(delgraph::DrawingContext &dc);
-void Plate36(delgraph::DrawingContext &dc);
-void Plate37(delgraph::DrawingContext &dc);
-void Plate38(delgraph::DrawingContext &dc);
+const PlateModel &Model33();
+const PlateModel &Model34();
+const PlateModel &Model35();
+const PlateModel &Model36();
+const PlateModel &Model37();
+const PlateModel &Model38();
 
 // With the horizontally projecting plane (hproj.cpp).
 void Plate44(delgraph::DrawingContext &dc);
