@@ -35,11 +35,11 @@ const PlateModel &Model37();
 const PlateModel &Model38();
 
 // With the horizontally projecting plane (hproj.cpp).
-void Plate44(delgraph::DrawingContext &dc);
-void Plate45(delgraph::DrawingContext &dc);
-void Plate46(delgraph::DrawingContext &dc);
-void Plate47(delgraph::DrawingContext &dc);
-void Plate48(delgraph::DrawingContext &dc);
+const PlateModel &Model44();
+const PlateModel &Model45();
+const PlateModel &Model46();
+const PlateModel &Model47();
+const PlateModel &Model48();
 
 // With the horizontal and frontal planes (horfront.cpp).
 void Plate55(delgraph::DrawingContext &dc);
