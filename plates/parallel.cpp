@@ -9,8 +9,10 @@
 // The 3-D views place their corners with FlatViewAlongEdge(): the same heights and depths as the panel,
 // set out over the two projection planes of the background picture.
 #include <cmath>
+#include <utility>
 
 #include "plates/elements.h"
+#include "plates/model.h"
 #include "plates/plates.h"
 #include "plates/view3d.h"
 
@@ -54,11 +56,22 @@ void MarkEndsOfI(delgraph::DrawingContext &dc, int left, int right, int high, in
     Projector(dc, {right, kGround - high}, {right, kGround + deep});
 }
 
-// A wide line in any palette, solid.
-void Wide(delgraph::DrawingContext &dc, int colour, WPoint a, WPoint b)
+// The same ends in a model: a`, b` over a, b, each end standing for the point of i at `space`
+// (depth, height).
+struct Ends {
+    QList<int> v, h, projectors;
+};
+Ends MarkEndsOfI(ModelBuilder &b, int left, int right, int high, int deep, std::pair<double, double> space)
 {
-    SetPen(dc, colour, 0, 3);
-    dc.WorldLine(a.x, a.y, b.x, b.y, colour);
+    const auto at = [&](int x) { return Vec3{double(x), space.first, space.second}; };
+    Ends ends;
+    ends.v = {b.point("a`", {left, kGround - high}, at(left)),
+              b.point("b`", {right, kGround - high}, at(right))};
+    ends.h = {b.point("a", {left, kGround + deep}, at(left)),
+              b.point("b", {right, kGround + deep}, at(right))};
+    ends.projectors = {b.projector({left, kGround - high}, {left, kGround + deep}),
+                       b.projector({right, kGround - high}, {right, kGround + deep})};
+    return ends;
 }
 
 }  // namespace
@@ -134,227 +147,318 @@ void Plate22(delgraph::DrawingContext &dc)
 
 // A vertically projecting plane P (palette 12) and a plane Q parallel to the ground line
 // (palette 10). P's vertical trace rises at 45 degrees from x0 and its horizontal trace drops
-// straight down from there; i' lies on P's vertical trace.
-void Plate23(delgraph::DrawingContext &dc)
+// straight down from there; i` lies on P's vertical trace.
+const PlateModel &Model23()
 {
-    const int x0 = 50;                            // P's traces leave the ground line here
-    const int qHigh = 80, qDeep = 85;             // Q's traces above and below the ground line
-    const int pLength = 115;                      // P's traces, across and up
-    const WPoint V{x0 + qHigh, kGround - qHigh};  // on P's 45-degree trace at Q's height
-    const WPoint H{x0, kGround + qDeep};          // on P's horizontal trace at Q's depth
-    const WPoint vFoot{V.x, kGround}, hFoot{x0, kGround};
+    static const PlateModel model = [] {
+        const int x0 = 50;                            // P's traces leave the ground line here
+        const int qHigh = 80, qDeep = 85;             // Q's traces above and below the ground line
+        const int pLength = 115;                      // P's traces, across and up
+        const WPoint V{x0 + qHigh, kGround - qHigh};  // on P's 45-degree trace at Q's height
+        const WPoint H{x0, kGround + qDeep};          // on P's horizontal trace at Q's depth
+        const WPoint vFoot{V.x, kGround}, hFoot{x0, kGround};
+        const Plane P = Plane::verticallyProjecting(x0, 1, kPlaneRed);
+        const Plane Q = Plane::parallelToGround(qHigh, qDeep, kPlaneGreen);
+        ModelBuilder b(23, P, Q);
 
-    // 3-D view: P is a roof rising to the right from a0 and running out from the vertical
-    // plane. Q shows above it to the left of i, and again beyond P's front edge.
-    const double a0 = 40, pRise = 125, pOut = 115, qL = 0, qR = 190;
-    const WPoint pFront = FlatViewAlongEdge(a0, pOut, 0),
-                 pFrontTop = FlatViewAlongEdge(a0 + pRise, pOut, pRise);
-    const WPoint hi = FlatViewAlongEdge(a0, qDeep, 0), vi = FlatViewAlongEdge(a0 + qHigh, 0, qHigh);
-    const WPoint qFrontR = FlatViewAlongEdge(qR, qDeep, 0), qTopR = FlatViewAlongEdge(qR, 0, qHigh);
-    Region(dc, kPlaneRed,
-           {FlatViewAlongEdge(a0, 0, 0), FlatViewAlongEdge(a0 + pRise, 0, pRise), pFrontTop, pFront});
-    Region(dc, kPlaneGreen, {FlatViewAlongEdge(qL, 0, qHigh), FlatViewAlongEdge(qL, qDeep, 0), hi, vi});
-    Region(dc, kPlaneGreen,
-           {Meet(pFront, pFrontTop, hi, qFrontR), qFrontR, Meet(pFront, pFrontTop, qFrontR, qTopR)});
-    SpaceLine(dc, hi, vi, hi, vi);
+        // 3-D view: P is a roof rising to the right from a0 and running out from the vertical
+        // plane. Q shows above it to the left of i, and again beyond P's front edge.
+        const double a0 = 40, pRise = 125, pOut = 115, qL = 0, qR = 190;
+        const WPoint pFront = FlatViewAlongEdge(a0, pOut, 0),
+                     pFrontTop = FlatViewAlongEdge(a0 + pRise, pOut, pRise);
+        const WPoint hi = FlatViewAlongEdge(a0, qDeep, 0), vi = FlatViewAlongEdge(a0 + qHigh, 0, qHigh);
+        const WPoint qFrontR = FlatViewAlongEdge(qR, qDeep, 0), qTopR = FlatViewAlongEdge(qR, 0, qHigh);
+        const QList<int> view = {
+            b.region(
+                "P", kPlaneRed,
+                {FlatViewAlongEdge(a0, 0, 0), FlatViewAlongEdge(a0 + pRise, 0, pRise), pFrontTop, pFront}),
+            b.region("Q", kPlaneGreen,
+                     {FlatViewAlongEdge(qL, 0, qHigh), FlatViewAlongEdge(qL, qDeep, 0), hi, vi}),
+            b.piece({Meet(pFront, pFrontTop, hi, qFrontR), qFrontR, Meet(pFront, pFrontTop, qFrontR, qTopR)}),
+            b.line3d(hi, vi, kLineWhite, 3), b.line3d(hi, vi, kYellow, 1)};
 
-    Trace(dc, kPlaneRed, hFoot, {x0 + pLength, kGround - pLength});
-    Trace(dc, kPlaneRed, hFoot, {x0, kGround + pLength});
-    Trace(dc, kPlaneGreen, {18, kGround - qHigh}, {214, kGround - qHigh});
-    Trace(dc, kPlaneGreen, {18, kGround + qDeep}, {214, kGround + qDeep});
+        const int pV = b.trace("P", On::V, kPlaneRed, hFoot, {x0 + pLength, kGround - pLength});
+        const int pH = b.trace("P", On::H, kPlaneRed, hFoot, {x0, kGround + pLength});
+        const int qV = b.trace("Q", On::V, kPlaneGreen, {18, kGround - qHigh}, {214, kGround - qHigh});
+        const int qH = b.trace("Q", On::H, kPlaneGreen, {18, kGround + qDeep}, {214, kGround + qDeep});
 
-    // i' over P's vertical trace, from its foot to V; i from H to V's foot.
-    Projection(dc, {hFoot.x + 1, hFoot.y - 1}, V);
-    Projection(dc, H, vFoot);
-    PointMarks(dc, {V, vFoot, H, hFoot});
-    Projector(dc, vFoot, V);
-    Projector(dc, H, hFoot);
+        // i` over P's vertical trace, from its foot to V; i from H to V's foot.
+        const int iV = b.projection(On::V, {hFoot.x + 1, hFoot.y - 1}, V);
+        const int iH = b.projection(On::H, H, vFoot);
+        const int pointV = b.point("V", V, {double(V.x), 0, qHigh}),
+                  pointv = b.point("v", vFoot, {double(V.x), 0, 0});
+        const int pointH = b.point("H", H, {double(x0), qDeep, 0}),
+                  pointh = b.point("h`", hFoot, {double(x0), 0, 0});
+        const int projV = b.projector(vFoot, V);
+        const int projH = b.projector(H, hFoot);
 
-    TextPen(dc);
-    Label(dc, {60, 122}, QStringLiteral("P`=i`"));
-    Label(dc, {36, 280}, QStringLiteral("P"));
-    Label(dc, {95, 230}, QStringLiteral("i"));
-    Label(dc, {190, kGround - qHigh - 18}, QStringLiteral("Q`"));
-    Label(dc, {190, kGround + qDeep + 2}, QStringLiteral("Q"));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
-             QStringLiteral("Paralelo a l.t.")});
+        const int labelPi = b.label({60, 122}, QStringLiteral("P`=i`"), {pV, iV});
+        const int labelP = b.label({36, 280}, QStringLiteral("P"), {pH});
+        const int labeli = b.label({95, 230}, QStringLiteral("i"), {iH});
+        const QList<int> qLabels = {b.label({190, kGround - qHigh - 18}, QStringLiteral("Q`"), {qV}),
+                                    b.label({190, kGround + qDeep + 2}, QStringLiteral("Q"), {qH})};
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
+                                  QStringLiteral("Paralelo a l.t.")});
+
+        b.step(StepInSpace(), view + caption);
+        b.step(QStringLiteral("Trazas de P, proyectante vertical, y de Q, paralelas a la línea de tierra"),
+               QList<int>{pV, pH, qV, qH, labelP} + qLabels);
+        b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
+        b.step(StepHorizontalTracesMeet(), {pointH, pointh, projH});
+        b.step(QStringLiteral("i` está sobre P`, de h` a V; i une H con v"), {iV, iH, labelPi, labeli});
+        return b.take();
+    }();
+    return model;
 }
 
 // A horizontally projecting plane P (palette 10) and a plane Q parallel to the ground line
 // (palette 12). P's horizontal trace falls at 45 degrees from x0 and its vertical trace rises
 // straight up from there; i lies on P's horizontal trace.
-void Plate24(delgraph::DrawingContext &dc)
+const PlateModel &Model24()
 {
-    const int x0 = 60;                 // P's traces leave the ground line here
-    const int qHigh = 79, qDeep = 82;  // Q's traces above and below the ground line
-    const int pLength = 115;
-    const WPoint V{x0, kGround - qHigh};          // on P's vertical trace at Q's height
-    const WPoint H{x0 + qDeep, kGround + qDeep};  // on P's 45-degree trace at Q's depth
-    const WPoint vFoot{x0, kGround}, hFoot{H.x, kGround};
+    static const PlateModel model = [] {
+        const int x0 = 60;                 // P's traces leave the ground line here
+        const int qHigh = 79, qDeep = 82;  // Q's traces above and below the ground line
+        const int pLength = 115;
+        const WPoint V{x0, kGround - qHigh};          // on P's vertical trace at Q's height
+        const WPoint H{x0 + qDeep, kGround + qDeep};  // on P's 45-degree trace at Q's depth
+        const WPoint vFoot{x0, kGround}, hFoot{H.x, kGround};
+        const Plane P = Plane::horizontallyProjecting(x0, 1, kPlaneGreen);
+        const Plane Q = Plane::parallelToGround(qHigh, qDeep, kPlaneRed);
+        ModelBuilder b(24, P, Q);
 
-    // 3-D view: P is an upright wall running out from the vertical plane at 45 degrees; Q
-    // starts at the wall's foot. P shows above Q and, by the vertical plane, below Q's end.
-    const double a0 = 50, pTop = 120, pRun = 115, qR = 200;
-    const WPoint foot = FlatViewAlongEdge(a0, 0, 0), vi = FlatViewAlongEdge(a0, 0, qHigh),
-                 hi = FlatViewAlongEdge(a0 + qDeep, qDeep, 0);
-    Region(dc, kPlaneRed,
-           {vi, FlatViewAlongEdge(qR, 0, qHigh), FlatViewAlongEdge(qR, qDeep, 0),
-            FlatViewAlongEdge(a0, qDeep, 0)});
-    Region(dc, kPlaneGreen,
-           {FlatViewAlongEdge(a0, 0, pTop), FlatViewAlongEdge(a0 + pRun, pRun, pTop),
-            FlatViewAlongEdge(a0 + pRun, pRun, 0), hi, vi});
-    Region(dc, kPlaneGreen, {foot, vi, Meet(foot, hi, vi, FlatViewAlongEdge(a0, qDeep, 0))});
-    SpaceLine(dc, hi, vi, hi, vi);
+        // 3-D view: P is an upright wall running out from the vertical plane at 45 degrees; Q
+        // starts at the wall's foot. P shows above Q and, by the vertical plane, below Q's end.
+        const double a0 = 50, pTop = 120, pRun = 115, qR = 200;
+        const WPoint foot = FlatViewAlongEdge(a0, 0, 0), vi = FlatViewAlongEdge(a0, 0, qHigh),
+                     hi = FlatViewAlongEdge(a0 + qDeep, qDeep, 0);
+        const QList<int> view = {
+            b.region("Q", kPlaneRed,
+                     {vi, FlatViewAlongEdge(qR, 0, qHigh), FlatViewAlongEdge(qR, qDeep, 0),
+                      FlatViewAlongEdge(a0, qDeep, 0)}),
+            b.region("P", kPlaneGreen,
+                     {FlatViewAlongEdge(a0, 0, pTop), FlatViewAlongEdge(a0 + pRun, pRun, pTop),
+                      FlatViewAlongEdge(a0 + pRun, pRun, 0), hi, vi}),
+            b.piece({foot, vi, Meet(foot, hi, vi, FlatViewAlongEdge(a0, qDeep, 0))}),
+            b.line3d(hi, vi, kLineWhite, 3), b.line3d(hi, vi, kYellow, 1)};
 
-    Trace(dc, kPlaneRed, {18, kGround - qHigh}, {214, kGround - qHigh});
-    Trace(dc, kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
-    Trace(dc, kPlaneGreen, vFoot, {x0, kGround - pLength});
-    Trace(dc, kPlaneGreen, vFoot, {x0 + pLength, kGround + pLength});
+        const int qV = b.trace("Q", On::V, kPlaneRed, {18, kGround - qHigh}, {214, kGround - qHigh});
+        const int qH = b.trace("Q", On::H, kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
+        const int pV = b.trace("P", On::V, kPlaneGreen, vFoot, {x0, kGround - pLength});
+        const int pH = b.trace("P", On::H, kPlaneGreen, vFoot, {x0 + pLength, kGround + pLength});
 
-    // i' from H's foot to V; i over P's horizontal trace, from its foot to H.
-    Projection(dc, hFoot, V);
-    Projection(dc, {vFoot.x + 1, vFoot.y + 1}, H);
-    PointMarks(dc, {hFoot, H, V, vFoot});
-    Projector(dc, vFoot, V);
-    Projector(dc, H, hFoot);
+        // i` from H's foot to V; i over P's horizontal trace, from its foot to H.
+        const int iV = b.projection(On::V, hFoot, V);
+        const int iH = b.projection(On::H, {vFoot.x + 1, vFoot.y + 1}, H);
+        const int pointh = b.point("h`", hFoot, {double(H.x), 0, 0});
+        const int pointH = b.point("H", H, {double(H.x), qDeep, 0});
+        const int pointV = b.point("V", V, {double(x0), 0, qHigh});
+        const int pointv = b.point("v", vFoot, {double(x0), 0, 0});
+        const int projV = b.projector(vFoot, V);
+        const int projH = b.projector(H, hFoot);
 
-    TextPen(dc);
-    Label(dc, {42, 84}, QStringLiteral("P`"));
-    Label(dc, {130, 282}, QStringLiteral("P=i"));
-    Label(dc, {190, kGround - qHigh - 18}, QStringLiteral("Q`"));
-    Label(dc, {190, kGround + qDeep + 2}, QStringLiteral("Q"));
-    Label(dc, {108, 136}, QStringLiteral("i`"));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
-             QStringLiteral("y Paralelo a l.t.")});
+        const int labelP = b.label({42, 84}, QStringLiteral("P`"), {pV});
+        const int labelPi = b.label({130, 282}, QStringLiteral("P=i"), {pH, iH});
+        const QList<int> qLabels = {b.label({190, kGround - qHigh - 18}, QStringLiteral("Q`"), {qV}),
+                                    b.label({190, kGround + qDeep + 2}, QStringLiteral("Q"), {qH})};
+        const int labeli = b.label({108, 136}, QStringLiteral("i`"), {iV});
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
+                                  QStringLiteral("y Paralelo a l.t.")});
+
+        b.step(StepInSpace(), view + caption);
+        b.step(QStringLiteral("Trazas de P, proyectante horizontal, y de Q, paralelas a la línea de tierra"),
+               QList<int>{pV, pH, qV, qH, labelP} + qLabels);
+        b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
+        b.step(StepHorizontalTracesMeet(), {pointH, pointh, projH});
+        b.step(QStringLiteral("i está sobre P, de v a H; i` une V con h`"), {iV, iH, labelPi, labeli});
+        return b.take();
+    }();
+    return model;
 }
 
 // A plane P parallel to the ground line (region 10, traces 11) and a horizontal plane Q
 // (region 12, trace 13). i lies in Q, at Q's height, and in P, at the depth where P is as
-// high as Q: i' lies on Q's trace and i is parallel to the ground line below.
-void Plate25(delgraph::DrawingContext &dc)
+// high as Q: i` lies on Q's trace and i is parallel to the ground line below.
+const PlateModel &Model25()
 {
-    const int pHigh = 94, pDeep = 88;  // P's traces above and below the ground line
-    const int qHigh = 42;              // Q's only trace
-    const double iDeepExact = pDeep * double(pHigh - qHigh) / pHigh;
-    const int iDeep = Round(iDeepExact);
-    const int iLeft = 40, iRight = 190;  // the projections of i, shorter than the traces
+    static const PlateModel model = [] {
+        const int pHigh = 94, pDeep = 88;  // P's traces above and below the ground line
+        const int qHigh = 42;              // Q's only trace
+        const double iDeepExact = pDeep * double(pHigh - qHigh) / pHigh;
+        const int iDeep = Round(iDeepExact);
+        const int iLeft = 40, iRight = 190;  // the projections of i, shorter than the traces
+        const Plane P = Plane::parallelToGround(pHigh, pDeep, kPlaneGreen);
+        const Plane Q = Plane::horizontal(qHigh, kPlaneRed);
+        ModelBuilder b(25, P, Q);
 
-    // 3-D view: Q is a flat sheet at Q's height; behind i it lies under P except beyond
-    // P's left end, where a notch follows P's left edge.
-    const double pL = 40, qL = 10, end = 196, qOut = 150;
-    const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pFootL = FlatViewAlongEdge(pL, pDeep, 0);
-    const WPoint qBackL = FlatViewAlongEdge(qL, 0, qHigh);
-    const WPoint iL = FlatViewAlongEdge(pL, iDeepExact, qHigh),
-                 iR = FlatViewAlongEdge(end, iDeepExact, qHigh);
-    SetPen(dc, kPlaneGreen, 0, 3);
-    Region(dc, kPlaneGreen,
-           {pTopL, FlatViewAlongEdge(end, 0, pHigh), FlatViewAlongEdge(end, pDeep, 0), pFootL});
-    Region(dc, kPlaneRed,
-           {qBackL, FlatViewAlongEdge(qL, qOut, qHigh), FlatViewAlongEdge(end, qOut, qHigh), iR, iL,
-            Meet(pTopL, pFootL, qBackL, FlatViewAlongEdge(end, 0, qHigh))});
-    Wide(dc, kPlaneRed, iR, iL);
-    SetPen(dc, kYellow, 0, 1);
-    dc.WorldLine(iR.x, iR.y, iL.x, iL.y, kYellow);
+        // 3-D view: Q is a flat sheet at Q's height; behind i it lies under P except beyond
+        // P's left end, where a notch follows P's left edge.
+        const double pL = 40, qL = 10, end = 196, qOut = 150;
+        const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pFootL = FlatViewAlongEdge(pL, pDeep, 0);
+        const WPoint qBackL = FlatViewAlongEdge(qL, 0, qHigh);
+        const WPoint iL = FlatViewAlongEdge(pL, iDeepExact, qHigh),
+                     iR = FlatViewAlongEdge(end, iDeepExact, qHigh);
+        QList<int> view = {
+            b.region("P", kPlaneGreen,
+                     {pTopL, FlatViewAlongEdge(end, 0, pHigh), FlatViewAlongEdge(end, pDeep, 0), pFootL})};
+        b.last().pen = {0, 3};
+        view << b.region("Q", kPlaneRed,
+                         {qBackL, FlatViewAlongEdge(qL, qOut, qHigh), FlatViewAlongEdge(end, qOut, qHigh), iR,
+                          iL, Meet(pTopL, pFootL, qBackL, FlatViewAlongEdge(end, 0, qHigh))});
+        b.last().pen = {0, 3};
+        view << b.line3d(iR, iL, kPlaneRed, 3) << b.line3d(iR, iL, kYellow, 1);
 
-    Wide(dc, kLineWhite, {18, kGround - qHigh}, {214, kGround - qHigh});
-    Wide(dc, kLightCyan, {18, kGround - pHigh}, {214, kGround - pHigh});
-    Wide(dc, kLightCyan, {18, kGround + pDeep}, {214, kGround + pDeep});
-    Wide(dc, kPlaneRed, {iLeft, kGround - qHigh}, {iRight, kGround - qHigh});
-    Wide(dc, kPlaneRed, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-    Projector(dc, {iLeft, kGround - qHigh}, {iLeft, kGround + iDeep});
-    Projector(dc, {iRight, kGround - qHigh}, {iRight, kGround + iDeep});
-    // The marks keep the projectors' dotted pen.
-    PointMark(dc, {iLeft, kGround - qHigh});
-    PointMark(dc, {iRight, kGround - qHigh});
-    PointMark(dc, {iLeft, kGround + iDeep});
-    PointMark(dc, {iRight, kGround + iDeep});
+        const int qV = b.trace("Q", On::V, kLineWhite, {18, kGround - qHigh}, {214, kGround - qHigh});
+        const int pV = b.trace("P", On::V, kLightCyan, {18, kGround - pHigh}, {214, kGround - pHigh});
+        const int pH = b.trace("P", On::H, kLightCyan, {18, kGround + pDeep}, {214, kGround + pDeep});
+        const int iV = b.projection(On::V, {iLeft, kGround - qHigh}, {iRight, kGround - qHigh});
+        b.last().colour = kPlaneRed;
+        const int iH = b.projection(On::H, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
+        b.last().colour = kPlaneRed;
+        const QList<int> projectors = {b.projector({iLeft, kGround - qHigh}, {iLeft, kGround + iDeep}),
+                                       b.projector({iRight, kGround - qHigh}, {iRight, kGround + iDeep})};
+        // The ends of i, marked with the projectors' dotted pen.
+        const auto mark = [&](const char *name, int x, int y) {
+            const int k = b.point(name, {x, y}, {double(x), iDeepExact, qHigh});
+            b.last().pen = {2, 1};
+            return k;
+        };
+        const QList<int> endsV = {mark("a`", iLeft, kGround - qHigh), mark("b`", iRight, kGround - qHigh)};
+        const QList<int> endsH = {mark("a", iLeft, kGround + iDeep), mark("b", iRight, kGround + iDeep)};
 
-    dc.SetDrawColor(kText);  // white texts; the dotted pen stays
-    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label(dc, {60, kGround - qHigh - 18}, QStringLiteral("Q`=i`"));
-    Label(dc, {60, kGround + iDeep - 18}, QStringLiteral("i"));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Intersección de"), QStringLiteral("Horizontal con "),
-             QStringLiteral("Paralelo a L.T.")});
+        // White texts; the dotted pen stays.
+        const ModelPen dotted{2, 1};
+        const QList<int> pLabels = {b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {pV}, dotted),
+                                    b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH}, dotted)};
+        const int labelQi = b.label({60, kGround - qHigh - 18}, QStringLiteral("Q`=i`"), {qV, iV}, dotted);
+        const int labeli = b.label({60, kGround + iDeep - 18}, QStringLiteral("i"), {iH}, dotted);
+        const QList<int> caption =
+            b.caption({25, 356},
+                      {QStringLiteral("Intersección de"), QStringLiteral("Horizontal con "),
+                       QStringLiteral("Paralelo a L.T.")},
+                      dotted);
+
+        b.step(StepInSpace(), view + caption);
+        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra, y traza vertical de Q"),
+               QList<int>{qV, pV, pH} + pLabels);
+        b.step(QStringLiteral("i` está sobre Q`, a la altura de Q"), QList<int>{iV, labelQi} + endsV);
+        b.step(QStringLiteral("i, paralela a la línea de tierra, donde P tiene la altura de Q"),
+               QList<int>{iH, labeli} + projectors + endsH);
+        return b.take();
+    }();
+    return model;
 }
 
 // A plane P parallel to the ground line (palette 10) and a frontal plane Q (palette 12). i
-// lies in Q, at Q's depth, and in P, at the height P has there: i is over Q's trace and i'
+// lies in Q, at Q's depth, and in P, at the height P has there: i is over Q's trace and i`
 // parallel to the ground line above.
-void Plate26(delgraph::DrawingContext &dc)
+const PlateModel &Model26()
 {
-    const int pHigh = 89, pDeep = 96;  // P's traces above and below the ground line
-    const int qDeep = 54;              // Q's only trace
-    const double iHighExact = HeightAt(qDeep, pHigh, pDeep);
-    const int iHigh = Round(iHighExact);
-    const int iLeft = 40, iRight = 190;
+    static const PlateModel model = [] {
+        const int pHigh = 89, pDeep = 96;  // P's traces above and below the ground line
+        const int qDeep = 54;              // Q's only trace
+        const double iHighExact = HeightAt(qDeep, pHigh, pDeep);
+        const int iHigh = Round(iHighExact);
+        const int iLeft = 40, iRight = 190;
+        const Plane P = Plane::parallelToGround(pHigh, pDeep, kPlaneGreen);
+        const Plane Q = Plane::frontal(qDeep, kPlaneRed);
+        ModelBuilder b(26, P, Q);
 
-    // 3-D view: Q is an upright sheet standing on the horizontal plane; P runs over it in
-    // front of i and behind it above i, where Q hides P up to Q's top edge.
-    const double pL = 10, pR = 205, qL = 40, qR = 170, qTop = 115;
-    const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pTopR = FlatViewAlongEdge(pR, 0, pHigh);
-    const WPoint qTopL = FlatViewAlongEdge(qL, qDeep, qTop), qTopR = FlatViewAlongEdge(qR, qDeep, qTop);
-    const WPoint qFootR = FlatViewAlongEdge(qR, qDeep, 0);
-    const WPoint iL = FlatViewAlongEdge(qL, qDeep, iHighExact), iR = FlatViewAlongEdge(qR, qDeep, iHighExact);
-    SetPen(dc, kPlaneRed, 0, 3);
-    Region(dc, kPlaneRed, {FlatViewAlongEdge(qL, qDeep, 0), qFootR, qTopR, qTopL});
-    Region(dc, kPlaneGreen,
-           {pTopL, FlatViewAlongEdge(pL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
-            Meet(pTopL, pTopR, qFootR, qTopR), iR, iL, qTopL, Meet(pTopL, pTopR, qTopL, qTopR)});
-    SpaceLine(dc, iR, iL, iR, iL);
+        // 3-D view: Q is an upright sheet standing on the horizontal plane; P runs over it in
+        // front of i and behind it above i, where Q hides P up to Q's top edge.
+        const double pL = 10, pR = 205, qL = 40, qR = 170, qTop = 115;
+        const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pTopR = FlatViewAlongEdge(pR, 0, pHigh);
+        const WPoint qTopL = FlatViewAlongEdge(qL, qDeep, qTop), qTopR = FlatViewAlongEdge(qR, qDeep, qTop);
+        const WPoint qFootR = FlatViewAlongEdge(qR, qDeep, 0);
+        const WPoint iL = FlatViewAlongEdge(qL, qDeep, iHighExact),
+                     iR = FlatViewAlongEdge(qR, qDeep, iHighExact);
+        QList<int> view = {b.region("Q", kPlaneRed, {FlatViewAlongEdge(qL, qDeep, 0), qFootR, qTopR, qTopL})};
+        b.last().pen = {0, 3};
+        view << b.region(
+            "P", kPlaneGreen,
+            {pTopL, FlatViewAlongEdge(pL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
+             Meet(pTopL, pTopR, qFootR, qTopR), iR, iL, qTopL, Meet(pTopL, pTopR, qTopL, qTopR)});
+        b.last().pen = {0, 3};
+        view << b.line3d(iR, iL, kLineWhite, 3) << b.line3d(iR, iL, kYellow, 1);
 
-    Trace(dc, kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
-    Trace(dc, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
-    Trace(dc, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
-    Projection(dc, {iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
-    Projection(dc, {iLeft, kGround + qDeep}, {iRight, kGround + qDeep});
-    MarkEndsOfI(dc, iLeft, iRight, iHigh, qDeep);
+        const int qH = b.trace("Q", On::H, kPlaneRed, {18, kGround + qDeep}, {214, kGround + qDeep});
+        const int pV = b.trace("P", On::V, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
+        const int pH = b.trace("P", On::H, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
+        const int iV = b.projection(On::V, {iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
+        const int iH = b.projection(On::H, {iLeft, kGround + qDeep}, {iRight, kGround + qDeep});
+        const Ends ends = MarkEndsOfI(b, iLeft, iRight, iHigh, qDeep, {qDeep, iHighExact});
 
-    TextPen(dc);
-    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label(dc, {60, kGround - iHigh - 18}, QStringLiteral("i`"));
-    Label(dc, {60, kGround + qDeep + 2}, QStringLiteral("Q=i"));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
-             QStringLiteral("Paralelo a l.t.")});
+        const QList<int> pLabels = {b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {pV}),
+                                    b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH})};
+        const int labeli = b.label({60, kGround - iHigh - 18}, QStringLiteral("i`"), {iV});
+        const int labelQi = b.label({60, kGround + qDeep + 2}, QStringLiteral("Q=i"), {qH, iH});
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
+                                  QStringLiteral("Paralelo a l.t.")});
+
+        b.step(StepInSpace(), view + caption);
+        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra, y traza horizontal de Q"),
+               QList<int>{qH, pV, pH} + pLabels);
+        b.step(QStringLiteral("i está sobre Q, a la distancia de Q"), QList<int>{iH, labelQi} + ends.h);
+        b.step(QStringLiteral("i`, paralela a la línea de tierra, a la altura que P tiene en Q"),
+               QList<int>{iV, labeli} + ends.v + ends.projectors);
+        return b.take();
+    }();
+    return model;
 }
 
 // A plane P parallel to the ground line (palette 12) and a profile plane Q (palette 10). Q's
 // traces and both projections of its line i with P lie on one line perpendicular to the
 // ground line, at x qx; i runs there from P's vertical trace to its horizontal one.
-void Plate27(delgraph::DrawingContext &dc)
+const PlateModel &Model27()
 {
-    const int pHigh = 90, pDeep = 100;  // P's traces above and below the ground line
-    const int qx = 116;                 // Q's line
+    static const PlateModel model = [] {
+        const int pHigh = 90, pDeep = 100;  // P's traces above and below the ground line
+        const int qx = 116;                 // Q's line
+        const Plane P = Plane::parallelToGround(pHigh, pDeep, kPlaneRed);
+        const Plane Q = Plane::profile(qx, kPlaneGreen);
+        ModelBuilder b(27, P, Q);
 
-    // 3-D view: Q stands upright at aq; in front of P it covers P, behind it P covers Q.
-    const double end = 200, aq = 110, qTop = 125, qOut = 125;
-    const WPoint vi = FlatViewAlongEdge(aq, 0, pHigh), hi = FlatViewAlongEdge(aq, pDeep, 0);
-    Region(dc, kPlaneRed,
-           {FlatViewAlongEdge(10, 0, pHigh), FlatViewAlongEdge(end, 0, pHigh),
-            FlatViewAlongEdge(end, pDeep, 0), FlatViewAlongEdge(10, pDeep, 0)});
-    Region(dc, kPlaneGreen,
-           {vi, FlatViewAlongEdge(aq, 0, qTop), FlatViewAlongEdge(aq, qOut, qTop),
-            FlatViewAlongEdge(aq, qOut, 0), hi});
-    SpaceLine(dc, hi, vi, hi, vi);
+        // 3-D view: Q stands upright at aq; in front of P it covers P, behind it P covers Q.
+        const double end = 200, aq = 110, qTop = 125, qOut = 125;
+        const WPoint vi = FlatViewAlongEdge(aq, 0, pHigh), hi = FlatViewAlongEdge(aq, pDeep, 0);
+        const QList<int> view = {
+            b.region("P", kPlaneRed,
+                     {FlatViewAlongEdge(10, 0, pHigh), FlatViewAlongEdge(end, 0, pHigh),
+                      FlatViewAlongEdge(end, pDeep, 0), FlatViewAlongEdge(10, pDeep, 0)}),
+            b.region("Q", kPlaneGreen,
+                     {vi, FlatViewAlongEdge(aq, 0, qTop), FlatViewAlongEdge(aq, qOut, qTop),
+                      FlatViewAlongEdge(aq, qOut, 0), hi}),
+            b.line3d(hi, vi, kLineWhite, 3), b.line3d(hi, vi, kYellow, 1)};
 
-    Trace(dc, kPlaneRed, {18, kGround - pHigh}, {214, kGround - pHigh});
-    Trace(dc, kPlaneRed, {18, kGround + pDeep}, {214, kGround + pDeep});
-    Trace(dc, kPlaneGreen, {qx, kGround - pHigh - 20}, {qx, kGround + pDeep + 20});
-    Projection(dc, {qx, kGround - pHigh}, {qx, kGround + pDeep});
-    PointMarks(dc, {{qx, kGround - pHigh}, {qx, kGround}, {qx, kGround + pDeep}});
+        const int pV = b.trace("P", On::V, kPlaneRed, {18, kGround - pHigh}, {214, kGround - pHigh});
+        const int pH = b.trace("P", On::H, kPlaneRed, {18, kGround + pDeep}, {214, kGround + pDeep});
+        // Both of Q's traces lie on one line across the ground line, drawn in one stroke; so are
+        // i` (from h` up to V) and i (from v down to H).
+        const int qT =
+            b.trace("Q", On::V, kPlaneGreen, {qx, kGround - pHigh - 20}, {qx, kGround + pDeep + 20});
+        const int iVH = b.projection(On::V, {qx, kGround - pHigh}, {qx, kGround + pDeep});
+        const QList<int> points = {b.point("V", {qx, kGround - pHigh}, {double(qx), 0, pHigh}),
+                                   b.point("v=h`", {qx, kGround}, {double(qx), 0, 0}),
+                                   b.point("H", {qx, kGround + pDeep}, {double(qx), pDeep, 0})};
 
-    TextPen(dc);
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("Plano de Perfil"),
-             QStringLiteral("y Paralelo a l.t.")});
-    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label(dc, {qx + 6, 150}, QStringLiteral("Q`=Q=i`=i"));
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano de Perfil"),
+                                  QStringLiteral("y Paralelo a l.t.")});
+        const QList<int> pLabels = {b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {pV}),
+                                    b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH})};
+        const int labelAll = b.label({qx + 6, 150}, QStringLiteral("Q`=Q=i`=i"), {qT, iVH});
+
+        b.step(StepInSpace(QStringLiteral("de perfil")), view + caption);
+        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra"), QList<int>{pV, pH} + pLabels);
+        b.step(QStringLiteral("Trazas de Q, en una misma perpendicular a la línea de tierra"), {qT});
+        b.step(QStringLiteral("V y H, donde Q corta las trazas de P; v y h` en la línea de tierra"), points);
+        b.step(QStringLiteral("i` une h` con V e i une v con H, sobre las trazas de Q"), {iVH, labelAll});
+        return b.take();
+    }();
+    return model;
 }
 
 // A plane P parallel to the ground line (palette 10) and a plane Q through the ground line

@@ -19,11 +19,11 @@ const PlateModel &Model18();
 
 // With the plane parallel to the ground line (parallel.cpp).
 void Plate22(delgraph::DrawingContext &dc);
-void Plate23(delgraph::DrawingContext &dc);
-void Plate24(delgraph::DrawingContext &dc);
-void Plate25(delgraph::DrawingContext &dc);
-void Plate26(delgraph::DrawingContext &dc);
-void Plate27(delgraph::DrawingContext &dc);
+const PlateModel &Model23();
+const PlateModel &Model24();
+const PlateModel &Model25();
+const PlateModel &Model26();
+const PlateModel &Model27();
 void Plate28(delgraph::DrawingContext &dc);
 
 // With the vertically projecting plane (vproj.cpp).
