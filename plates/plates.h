@@ -49,10 +49,10 @@ void Plate58(delgraph::DrawingContext &dc);
 void Plate66(delgraph::DrawingContext &dc);
 
 // With the profile and ground-line planes (profile.cpp).
-void Plate67(delgraph::DrawingContext &dc);
-void Plate68(delgraph::DrawingContext &dc);
-void Plate77(delgraph::DrawingContext &dc);
-void Plate78(delgraph::DrawingContext &dc);
-void Plate88(delgraph::DrawingContext &dc);
+const PlateModel &Model67();
+const PlateModel &Model68();
+const PlateModel &Model77();
+const PlateModel &Model78();
+const PlateModel &Model88();
 
 }  // namespace plates
