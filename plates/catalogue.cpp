@@ -97,10 +97,10 @@ QList<PlateEntry> buildPlates()
         {58, Plate58, kParalela, kParAll, ParallelToGroundLine},
         {66, Plate66, kNoHay, kSonParalelos, NoIntersection},
         {67, nullptr, kVertical, kPerpHParV, VerticalLine, Model67},
-        {68, nullptr, kParalela, kParAll, ParallelToGroundLine, Model68},
-        {77, nullptr, kNoHay, kSonParalelos, NoIntersection, Model77},
-        {78, nullptr, kCortaLT, kOblHV, CrossesGroundLine, Model78},
-        {88, nullptr, QStringLiteral("Línea de Tierra"), QString(), GroundLine, Model88},
+        {68, Plate68, kParalela, kParAll, ParallelToGroundLine},
+        {77, Plate77, kNoHay, kSonParalelos, NoIntersection},
+        {78, Plate78, kCortaLT, kOblHV, CrossesGroundLine},
+        {88, Plate88, QStringLiteral("Línea de Tierra"), QString(), GroundLine},
     };
 }
 

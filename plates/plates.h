@@ -50,9 +50,9 @@ void Plate66(delgraph::DrawingContext &dc);
 
 // With the profile and ground-line planes (profile.cpp).
 const PlateModel &Model67();
-const PlateModel &Model68();
-const PlateModel &Model77();
-const PlateModel &Model78();
-const PlateModel &Model88();
+void Plate68(delgraph::DrawingContext &dc);
+void Plate77(delgraph::DrawingContext &dc);
+void Plate78(delgraph::DrawingContext &dc);
+void Plate88(delgraph::DrawingContext &dc);
 
 }  // namespace plates
