@@ -96,7 +96,7 @@ QList<PlateEntry> buildPlates()
         {57, Plate57, kDePunta, kParHPerpV, PointLine},
         {58, Plate58, kParalela, kParAll, ParallelToGroundLine},
         {66, Plate66, kNoHay, kSonParalelos, NoIntersection},
-        {67, Plate67, kVertical, kPerpHParV, VerticalLine},
+        {67, nullptr, kVertical, kPerpHParV, VerticalLine, Model67},
         {68, Plate68, kParalela, kParAll, ParallelToGroundLine},
         {77, Plate77, kNoHay, kSonParalelos, NoIntersection},
         {78, Plate78, kCortaLT, kOblHV, CrossesGroundLine},

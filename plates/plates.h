@@ -49,7 +49,7 @@ void Plate58(delgraph::DrawingContext &dc);
 void Plate66(delgraph::DrawingContext &dc);
 
 // With the profile and ground-line planes (profile.cpp).
-void Plate67(delgraph::DrawingContext &dc);
+const PlateModel &Model67();
 void Plate68(delgraph::DrawingContext &dc);
 void Plate77(delgraph::DrawingContext &dc);
 void Plate78(delgraph::DrawingContext &dc);

@@ -1,5 +1,6 @@
 // Plates of the frontal, profile and ground-line planes with the profile and ground-line planes.
 #include "plates/elements.h"
+#include "plates/model.h"
 #include "plates/plates.h"
 #include "plates/view3d.h"
 
@@ -8,47 +9,68 @@ namespace plates {
 // Frontal plane Q and profile plane P: they meet in a vertical line i that stands on Q's
 // horizontal trace where P's line crosses it. P is green and Q red in the 3-D view, the other
 // way round in the panel.
-void Plate67(delgraph::DrawingContext &dc)
+const PlateModel &Model67()
 {
-    const int px = 80;      // P's line, perpendicular to the ground line
-    const int pHigh = 110;  // P reaches this high above the ground line ...
-    const int pDeep = 90;   // ... and this far in front of the vertical projection plane
-    const int qd = 56;      // Q's distance in front of the vertical projection plane
-    const int qLeft = 20, qRight = 210, qHigh = 141;  // Q's extent in the 3-D view
-    const WPoint iFoot{px, kGround};                  // i' leaves the ground line here
-    const WPoint iPoint{px, kGround + qd};            // i seen from above: a point on Q's trace
-    const int iShort = 10;                            // i' stops this far below the top of P's line
-    const int labelY = 120;                           // "P=" and "P`=i`" read across P's line here
+    static const PlateModel model = [] {
+        const int px = 80;      // P's line, perpendicular to the ground line
+        const int pHigh = 110;  // P reaches this high above the ground line ...
+        const int pDeep = 90;   // ... and this far in front of the vertical projection plane
+        const int qd = 56;      // Q's distance in front of the vertical projection plane
+        const int qLeft = 20, qRight = 210, qHigh = 141;  // Q's extent in the 3-D view
+        const WPoint iFoot{px, kGround};                  // i` leaves the ground line here: h`
+        const WPoint iPoint{px, kGround + qd};            // i seen from above: H, on Q's trace
+        const int iShort = 10;                            // i` stops this far below the top of P's line
+        const int labelY = 120;                           // "P=" and "P`=i`" read across P's line here
+        const Plane P = Plane::profile(px, kPlaneRed);
+        const Plane Q = Plane::frontal(qd, kPlaneGreen);
+        ModelBuilder b(67, P, Q);
 
-    // 3-D view: Q, drawn second, covers P in front of i; behind i it shows only beyond P's
-    // front edge and above P's top edge.
-    SetPen(dc, kPlaneGreen, 0, 3);  // both outlines 3 wide
-    const WPoint pFrontTop = WideningView(px, pDeep, pHigh);
-    Region(dc, kPlaneGreen,
-           {WideningView(px, 0, pHigh), WideningView(px, 0, 0), WideningView(px, pDeep, 0), pFrontTop});
-    const WPoint iTop = WideningView(px, qd, pHigh), iBottom = WideningView(px, qd, 0);
-    const WPoint qBottomRight = WideningView(qRight, qd, 0);
-    Region(dc, kPlaneRed,
-           {iTop, iBottom, WideningView(qLeft, qd, 0), WideningView(qLeft, qd, qHigh),
-            WideningView(qRight, qd, qHigh), qBottomRight,
-            Meet(iBottom, qBottomRight, WideningView(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
-    SpaceLine(dc, iTop, iBottom, {iTop.x + 1, iTop.y}, {iBottom.x + 1, iBottom.y});
+        // 3-D view: Q, drawn second, covers P in front of i; behind i it shows only beyond P's
+        // front edge and above P's top edge. Both outlines are 3 wide.
+        const ModelPen wide{0, 3};
+        const WPoint pFrontTop = WideningView(px, pDeep, pHigh);
+        const int pRegion = b.region(
+            "P", kPlaneGreen,
+            {WideningView(px, 0, pHigh), WideningView(px, 0, 0), WideningView(px, pDeep, 0), pFrontTop});
+        b.last().pen = wide;
+        const WPoint iTop = WideningView(px, qd, pHigh), iBottom = WideningView(px, qd, 0);
+        const WPoint qBottomRight = WideningView(qRight, qd, 0);
+        const int qRegion =
+            b.region("Q", kPlaneRed,
+                     {iTop, iBottom, WideningView(qLeft, qd, 0), WideningView(qLeft, qd, qHigh),
+                      WideningView(qRight, qd, qHigh), qBottomRight,
+                      Meet(iBottom, qBottomRight, WideningView(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
+        b.last().pen = wide;
+        const QList<int> view = {pRegion, qRegion, b.line3d(iTop, iBottom, kLineWhite, 3),
+                                 b.line3d({iTop.x + 1, iTop.y}, {iBottom.x + 1, iBottom.y}, kYellow, 1)};
 
-    // Panel: P's traces on one line across the ground line, Q's trace across the panel.
-    Trace(dc, kPlaneRed, {px, kGround - pHigh}, {px, kGround + pDeep});
-    Trace(dc, kPlaneGreen, {16, iPoint.y}, {217, iPoint.y});
-    Projection(dc, iFoot, {px, kGround - pHigh + iShort});
-    PointMarks(dc, {iFoot, iPoint});
-    Projector(dc, iFoot, iPoint);
+        // Panel: one stroke draws both of P's traces across the ground line; Q's trace runs
+        // across the panel.
+        const int pTrace = b.trace("P", On::V, kPlaneRed, {px, kGround - pHigh}, {px, kGround + pDeep});
+        const int qTrace = b.trace("Q", On::H, kPlaneGreen, {16, iPoint.y}, {217, iPoint.y});
+        const int iV = b.projection(On::V, iFoot, {px, kGround - pHigh + iShort});
+        const int pointh = b.point("h`", iFoot, {double(px), double(qd), 0});
+        const int pointH = b.point("H", iPoint, {double(px), double(qd), 0});
+        const int projH = b.projector(iFoot, iPoint);
 
-    TextPen(dc);
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
-             QStringLiteral("Plano de Perfil")});
-    Label(dc, {px + 5, labelY}, QStringLiteral("P`=i`"));
-    Label(dc, {px - 24, labelY}, QStringLiteral("P="));
-    Label(dc, {px + 6, iPoint.y - 18}, QStringLiteral("i"));
-    Label(dc, {px - 30, iPoint.y + 5}, QStringLiteral("Q"));
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
+                                  QStringLiteral("Plano de Perfil")});
+        const int labelPi = b.label({px + 5, labelY}, QStringLiteral("P`=i`"), {pTrace, iV});
+        const int labelP = b.label({px - 24, labelY}, QStringLiteral("P="), {pTrace});
+        const int labeli = b.label({px + 6, iPoint.y - 18}, QStringLiteral("i"), {pointH});
+        const int labelQ = b.label({px - 30, iPoint.y + 5}, QStringLiteral("Q"), {qTrace});
+
+        b.step(StepInSpace(QStringLiteral("vertical")), view + caption);
+        b.step(QStringLiteral("Trazas de P, de perfil, y de Q, frontal, que solo tiene traza horizontal"),
+               {pTrace, qTrace, labelP, labelQ});
+        b.step(QStringLiteral("La traza de P corta a la de Q en H; h` está en la línea de tierra"),
+               {pointh, pointH, projH});
+        b.step(QStringLiteral("i, vertical, se proyecta en el punto H; i` sube desde h` sobre P`"),
+               {iV, labelPi, labeli});
+        return b.take();
+    }();
+    return model;
 }
 
 // Frontal plane Q and the plane P through the ground line, fixed by its point a. i is parallel
