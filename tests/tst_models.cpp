@@ -49,7 +49,8 @@ QStringList problems(const PlateModel &m, int lineClass)
                 if (distanceToLine(QPointF(p.x, p.y), a, dir) > kTolerance) return true;
             return false;
         };
-        if (e.role == Role::Trace) {
+        // Profile traces lie in a view of their own, with its own line; not checked here yet.
+        if (e.role == Role::Trace && e.on != On::Profile) {
             const Plane &plane = e.plane == QLatin1String("P") ? m.P : m.Q;
             const auto &[a, b, c, d] = plane.equation;
             // On V depth is 0 and height is kGround - y; on H height is 0 and depth y - kGround.
@@ -132,8 +133,12 @@ void TestModels::brokenPlatesFail_data()
     QTest::addColumn<QString>("breakage");
     for (const PlateEntry &entry : AllPlates()) {
         if (!entry.model) continue;
+        // Parallel planes have no i, and a line seen end-on shows its projection as a point.
+        bool drawsProjection = false;
+        for (const Element &e : entry.model().elements) drawsProjection |= e.role == Role::Projection;
         for (const char *breakage : {"i` moved", "trace moved", "plane tilted", "element in no step"})
-            QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(entry.code).arg(breakage)))
+            if (drawsProjection || QLatin1String(breakage) != QLatin1String("i` moved"))
+                QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(entry.code).arg(breakage)))
                 << entry.code << QString::fromLatin1(breakage);
     }
 }
