@@ -1,149 +1,175 @@
 // Plates of the horizontal and frontal planes with the planes after them.
 #include "plates/elements.h"
+#include "plates/model.h"
 #include "plates/plates.h"
 #include "plates/view3d.h"
 
 namespace plates {
 
-namespace {
-
-void Line(delgraph::DrawingContext &dc, WPoint a, WPoint b, int colour)
-{
-    dc.WorldLine(a.x, a.y, b.x, b.y, colour);
-}
-
-}  // namespace
-
 // Two horizontal planes: P (palette 10) high, Q (palette 12) low. Both have only a vertical
 // trace, parallel to the ground line; they never meet.
-void Plate55(delgraph::DrawingContext &dc)
+const PlateModel &Model55()
 {
-    const int left = 30, right = 200;  // both traces, and both planes in space, span these x
-    const int zP = 95, zQ = 45;        // heights of P and Q
-    const int depth = 110;             // both planes reach this far in front of the vertical plane
+    static const PlateModel model = [] {
+        const int left = 30, right = 200;  // both traces, and both planes in space, span these x
+        const int zP = 95, zQ = 45;        // heights of P and Q
+        const int depth = 110;             // both planes reach this far in front of the vertical plane
+        ModelBuilder b(55, Plane::horizontal(zP, kPlaneGreen), Plane::horizontal(zQ, kPlaneRed));
 
-    // Seen from above, the higher plane P lies over Q. P is laid in two passes that share three
-    // corners; the second runs P's back edge, its vertical trace in space, a few units further
-    // along the vertical plane.
-    const int overrun = 5;
-    Region(dc, kPlaneRed,
-           {WideningView(left, 0, zQ), WideningView(right, 0, zQ), WideningView(right, depth, zQ),
-            WideningView(left, depth, zQ)});
-    Region(dc, kPlaneGreen,
-           {WideningView(left, 0, zP), WideningView(right, 0, zP), WideningView(right, depth, zP),
-            WideningView(left, depth, zP)});
-    Region(dc, kPlaneGreen,
-           {WideningView(left, 0, zP), WideningView(right + overrun, 0, zP), WideningView(right, depth, zP),
-            WideningView(left, depth, zP)});
+        // Seen from above, the higher plane P lies over Q. P is laid in two passes that share
+        // three corners; the second runs P's back edge, its vertical trace in space, a few units
+        // further along the vertical plane.
+        const int overrun = 5;
+        const QList<int> view = {b.region("Q", kPlaneRed,
+                                          {WideningView(left, 0, zQ), WideningView(right, 0, zQ),
+                                           WideningView(right, depth, zQ), WideningView(left, depth, zQ)}),
+                                 b.region("P", kPlaneGreen,
+                                          {WideningView(left, 0, zP), WideningView(right, 0, zP),
+                                           WideningView(right, depth, zP), WideningView(left, depth, zP)}),
+                                 b.piece({WideningView(left, 0, zP), WideningView(right + overrun, 0, zP),
+                                          WideningView(right, depth, zP), WideningView(left, depth, zP)})};
 
-    Trace(dc, kPlaneGreen, {left, kGround - zP}, {right, kGround - zP});
-    Trace(dc, kPlaneRed, {left, kGround - zQ}, {right, kGround - zQ});
+        const int pV = b.trace("P", On::V, kPlaneGreen, {left, kGround - zP}, {right, kGround - zP});
+        const int qV = b.trace("Q", On::V, kPlaneRed, {left, kGround - zQ}, {right, kGround - zQ});
 
-    const int middle = (left + right) / 2;
-    TextPen(dc);
-    Caption(dc, {40, 360}, {QStringLiteral("Son paralelos")});
-    Label(dc, {middle - 7, kGround - zP - 20}, QStringLiteral("P`"));
-    Label(dc, {middle - 7, kGround - zQ - 20}, QStringLiteral("Q`"));
+        const int middle = (left + right) / 2;
+        const QList<int> caption = b.caption({40, 360}, {QStringLiteral("Son paralelos")});
+        const int labelP = b.label({middle - 7, kGround - zP - 20}, QStringLiteral("P`"), {pV});
+        const int labelQ = b.label({middle - 7, kGround - zQ - 20}, QStringLiteral("Q`"), {qV});
+
+        b.step(QStringLiteral("Los planos P y Q, horizontales, son paralelos: no se cortan"), view + caption);
+        b.step(QStringLiteral("Traza vertical de P, paralela a la línea de tierra; no tiene horizontal"),
+               {pV, labelP});
+        b.step(QStringLiteral("Traza vertical de Q, paralela y más baja que la de P: no hay recta i"),
+               {qV, labelQ});
+        return b.take();
+    }();
+    return model;
 }
 
 // P horizontal, Q frontal: i is parallel to the ground line, at P's height and Q's depth. Its
 // vertical projection lies on P's vertical trace (palette 9), its horizontal projection on Q's
 // horizontal trace (palette 13); i itself and P's visible parts are drawn in palette 12.
-void Plate56(delgraph::DrawingContext &dc)
+const PlateModel &Model56()
 {
-    const int left = 40, right = 190;  // both planes end here in space, and so does i
-    const int zP = 70;                 // P's height
-    const int yQ = 50;                 // Q's depth
-    const int yP = 120;                // P reaches this far forward
-    const int qTop = 125;              // Q's height, enough to hide P behind it
+    static const PlateModel model = [] {
+        const int left = 40, right = 190;  // both planes end here in space, and so does i
+        const int zP = 70;                 // P's height
+        const int yQ = 50;                 // Q's depth
+        const int yP = 120;                // P reaches this far forward
+        const int qTop = 125;              // Q's height, enough to hide P behind it
+        ModelBuilder b(56, Plane::horizontal(zP, kLightBlue), Plane::frontal(yQ, kLineWhite));
 
-    const WPoint backLeft = WideningView(left, 0, zP), backRight = WideningView(right, 0, zP);
-    const WPoint frontLeft = WideningView(left, yP, zP), frontRight = WideningView(right, yP, zP);
-    const WPoint iLeft = WideningView(left, yQ, zP), iRight = WideningView(right, yQ, zP);
-    // Q's left edge rises straight up from i's left end and crosses P's back edge here.
-    const WPoint behindQ = Meet(backLeft, backRight, iLeft, {iLeft.x, iLeft.y - 1});
+        const WPoint backLeft = WideningView(left, 0, zP), backRight = WideningView(right, 0, zP);
+        const WPoint frontLeft = WideningView(left, yP, zP), frontRight = WideningView(right, yP, zP);
+        const WPoint iLeft = WideningView(left, yQ, zP), iRight = WideningView(right, yQ, zP);
+        // Q's left edge rises straight up from i's left end and crosses P's back edge here.
+        const WPoint behindQ = Meet(backLeft, backRight, iLeft, {iLeft.x, iLeft.y - 1});
 
-    // P's outline first: Q then stands across it, and only where Q does not cover it, it shows.
-    SetPen(dc, kConstruction1, 0, 1);
-    Line(dc, backLeft, backRight, kConstruction1);
-    Line(dc, backLeft, frontLeft, kConstruction1);
-    Line(dc, backRight, frontRight, kConstruction1);
-    Line(dc, frontLeft, frontRight, kConstruction1);
-    Region(dc, kLineWhite,
-           {WideningView(left, yQ, 0), WideningView(left, yQ, qTop), WideningView(right, yQ, qTop),
-            WideningView(right, yQ, 0)});
-    // Of P behind Q, the corner left of Q's left edge shows; all of P in front of Q shows.
-    Region(dc, kPlaneRed, {backLeft, behindQ});
-    Region(dc, kPlaneRed, {backLeft, behindQ, iLeft});
-    Region(dc, kPlaneRed, {iLeft, iRight, frontRight, frontLeft});
-    SetPen(dc, kPlaneRed, 0, 3);
-    Line(dc, iLeft, iRight, kPlaneRed);
-    SetPen(dc, kYellow, 0, 1);
-    Line(dc, iLeft, iRight, kYellow);
+        // P's outline first: Q then stands across it, and only where Q does not cover it, it shows.
+        const QList<int> view = {
+            b.auxiliary(backLeft, backRight, kConstruction1),
+            b.auxiliary(backLeft, frontLeft, kConstruction1),
+            b.auxiliary(backRight, frontRight, kConstruction1),
+            b.auxiliary(frontLeft, frontRight, kConstruction1),
+            b.region("Q", kLineWhite,
+                     {WideningView(left, yQ, 0), WideningView(left, yQ, qTop), WideningView(right, yQ, qTop),
+                      WideningView(right, yQ, 0)}),
+            // Of P behind Q, the corner left of Q's left edge shows; all of P in front of Q shows.
+            b.region("P", kPlaneRed, {backLeft, behindQ}), b.piece({backLeft, behindQ, iLeft}),
+            b.piece({iLeft, iRight, frontRight, frontLeft}), b.line3d(iLeft, iRight, kPlaneRed, 3),
+            b.line3d(iLeft, iRight, kYellow, 1)};
 
-    Trace(dc, kLineWhite, {22, kGround + yQ}, {212, kGround + yQ});
-    Trace(dc, kLightBlue, {22, kGround - zP}, {212, kGround - zP});
-    const WPoint vLeft{left, kGround - zP}, vRight{right, kGround - zP};  // i' over P's trace
-    const WPoint hLeft{left, kGround + yQ}, hRight{right, kGround + yQ};  // i over Q's trace
-    SetPen(dc, kPlaneRed, 0, 3);
-    Line(dc, vLeft, vRight, kPlaneRed);
-    Line(dc, hLeft, hRight, kPlaneRed);
+        const int qH = b.trace("Q", On::H, kLineWhite, {22, kGround + yQ}, {212, kGround + yQ});
+        const int pV = b.trace("P", On::V, kLightBlue, {22, kGround - zP}, {212, kGround - zP});
+        const WPoint vLeft{left, kGround - zP}, vRight{right, kGround - zP};  // i` over P's trace
+        const WPoint hLeft{left, kGround + yQ}, hRight{right, kGround + yQ};  // i over Q's trace
+        // The projections of i in P's colour in space, not in the usual near-white.
+        const int iV = b.projection(On::V, vLeft, vRight);
+        b.last().colour = kPlaneRed;
+        const int iH = b.projection(On::H, hLeft, hRight);
+        b.last().colour = kPlaneRed;
 
-    Projector(dc, hLeft, vLeft);
-    Projector(dc, hRight, vRight);
-    PointMarks(dc, {vLeft, vRight, hLeft, hRight});
+        const QList<int> ends = {b.projector(hLeft, vLeft),
+                                 b.projector(hRight, vRight),
+                                 b.point("a`", vLeft, {double(left), double(yQ), double(zP)}),
+                                 b.point("b`", vRight, {double(right), double(yQ), double(zP)}),
+                                 b.point("a", hLeft, {double(left), double(yQ), double(zP)}),
+                                 b.point("b", hRight, {double(right), double(yQ), double(zP)})};
 
-    const int middle = (left + right) / 2;
-    TextPen(dc);
-    Label(dc, {middle - 18, vLeft.y - 20}, QStringLiteral("P`=i`"));
-    Label(dc, {middle - 14, hLeft.y - 20}, QStringLiteral("Q=i"));
-    // This caption's second and third lines stand 21 and 41 units under the first.
-    Caption(dc, {25, 356}, {QStringLiteral("Interseccion de")});
-    Caption(dc, {25, 377}, {QStringLiteral("Horizontal con"), QStringLiteral("Frontal")});
+        const int middle = (left + right) / 2;
+        const int labelV = b.label({middle - 18, vLeft.y - 20}, QStringLiteral("P`=i`"), {pV, iV});
+        const int labelH = b.label({middle - 14, hLeft.y - 20}, QStringLiteral("Q=i"), {qH, iH});
+        // This caption's second and third lines stand 21 and 41 units under the first.
+        QList<int> caption = b.caption({25, 356}, {QStringLiteral("Interseccion de")});
+        caption += b.caption({25, 377}, {QStringLiteral("Horizontal con"), QStringLiteral("Frontal")});
+
+        b.step(QStringLiteral("P horizontal y Q frontal se cortan en i, paralela a la línea de tierra"),
+               view + caption);
+        b.step(QStringLiteral("Traza vertical de P y traza horizontal de Q, paralelas a la línea de tierra"),
+               {qH, pV});
+        b.step(QStringLiteral("i` va sobre la traza vertical de P; i, sobre la traza horizontal de Q"),
+               {iV, iH, labelV, labelH});
+        b.step(QStringLiteral("Extremos de i` y de i, unidos por perpendiculares a la línea de tierra"),
+               ends);
+        return b.take();
+    }();
+    return model;
 }
 
 // P profile, the other plane horizontal (palette 11, no letter): i is perpendicular to the
 // vertical plane. Its vertical projection is a point on the horizontal plane's trace straight
 // above P's line; its horizontal projection is P's horizontal trace.
-void Plate57(delgraph::DrawingContext &dc)
+const PlateModel &Model57()
 {
-    const int px = 100;                  // P's line
-    const int zH = 80;                   // the horizontal plane's height
-    const int hLeft = 40, hRight = 200;  // the horizontal plane's extent in space
-    const int depth = 110;               // both planes reach this far forward; so does i
-    const int top = 130;                 // P's height in space
+    static const PlateModel model = [] {
+        const int px = 100;                  // P's line
+        const int zH = 80;                   // the horizontal plane's height
+        const int hLeft = 40, hRight = 200;  // the horizontal plane's extent in space
+        const int depth = 110;               // both planes reach this far forward; so does i
+        const int top = 130;                 // P's height in space
+        ModelBuilder b(57, Plane::profile(px, kPlaneRed), Plane::horizontal(zH, kLightCyan));
 
-    const WPoint hBackLeft = WideningView(hLeft, 0, zH), hFrontLeft = WideningView(hLeft, depth, zH);
-    const WPoint iBack = WideningView(px, 0, zH), iFront = WideningView(px, depth, zH);
-    const WPoint foot = WideningView(px, 0, 0), frontFoot = WideningView(px, depth, 0);
-    // P's back edge rises straight up from its foot and goes under the horizontal plane here.
-    const WPoint underH = Meet(foot, {foot.x, foot.y - 1}, hBackLeft, hFrontLeft);
+        const WPoint hBackLeft = WideningView(hLeft, 0, zH), hFrontLeft = WideningView(hLeft, depth, zH);
+        const WPoint iBack = WideningView(px, 0, zH), iFront = WideningView(px, depth, zH);
+        const WPoint foot = WideningView(px, 0, 0), frontFoot = WideningView(px, depth, 0);
+        // P's back edge rises straight up from its foot and goes under the horizontal plane here.
+        const WPoint underH = Meet(foot, {foot.x, foot.y - 1}, hBackLeft, hFrontLeft);
 
-    Region(dc, kLightCyan,
-           {hBackLeft, WideningView(hRight, 0, zH), WideningView(hRight, depth, zH), hFrontLeft});
-    // P above the horizontal plane stands on it; below it, P shows under the plane's left and
-    // front edges.
-    Region(dc, kPlaneRed, {iBack, WideningView(px, 0, top), WideningView(px, depth, top), iFront});
-    Region(dc, kPlaneRed, {foot, underH, hFrontLeft, iFront, frontFoot});
-    SetPen(dc, kLineWhite, 0, 3);
-    Line(dc, iBack, iFront, kLineWhite);
-    SetPen(dc, kYellow, 0, 3);  // the yellow line keeps the width of the white one
-    dc.WorldLine(iBack.x, iBack.y - 1, iFront.x, iFront.y - 1, kYellow);
+        // P above the horizontal plane stands on it; below it, P shows under the plane's left
+        // and front edges. The yellow line keeps the width of the white one.
+        const QList<int> view = {
+            b.region("Q", kLightCyan,
+                     {hBackLeft, WideningView(hRight, 0, zH), WideningView(hRight, depth, zH), hFrontLeft}),
+            b.region("P", kPlaneRed, {iBack, WideningView(px, 0, top), WideningView(px, depth, top), iFront}),
+            b.piece({foot, underH, hFrontLeft, iFront, frontFoot}), b.line3d(iBack, iFront, kLineWhite, 3),
+            b.line3d({iBack.x, iBack.y - 1}, {iFront.x, iFront.y - 1}, kYellow, 3)};
 
-    Trace(dc, kLightCyan, {22, kGround - zH}, {212, kGround - zH});
-    Trace(dc, kPlaneRed, {px, kGround}, {px, kGround + depth});
-    const WPoint iV{px, kGround - zH};  // i seen end-on
-    SetPen(dc, kPlaneRed, 0, 1);
-    PointMark(dc, iV);
-    Projector(dc, {px, kGround}, iV);
+        const int qV = b.trace("Q", On::V, kLightCyan, {22, kGround - zH}, {212, kGround - zH});
+        // P's horizontal trace is i's horizontal projection too.
+        const int pH = b.trace("P", On::H, kPlaneRed, {px, kGround}, {px, kGround + depth});
+        const WPoint iV{px, kGround - zH};  // i seen end-on
+        const int pointiV = b.point("i`", iV, {double(px), 0, double(zH)}, kPlaneRed);
+        const int projector = b.projector({px, kGround}, iV);
 
-    TextPen(dc);
-    Label(dc, {px + 6, iV.y - 46}, QStringLiteral("P=P`"));
-    Label(dc, {px + 4, iV.y - 21}, QStringLiteral("i`"));
-    Label(dc, {px + 6, kGround + depth / 2}, QStringLiteral("i"));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal y"),
-             QStringLiteral("Plano de Perfil")});
+        const int labelP = b.label({px + 6, iV.y - 46}, QStringLiteral("P=P`"), {pH});
+        const int labeliV = b.label({px + 4, iV.y - 21}, QStringLiteral("i`"), {pointiV});
+        const int labeliH = b.label({px + 6, kGround + depth / 2}, QStringLiteral("i"), {pH});
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal y"),
+                                  QStringLiteral("Plano de Perfil")});
+
+        b.step(QStringLiteral("El plano de perfil P y el plano horizontal se cortan en i, de punta"),
+               view + caption);
+        b.step(QStringLiteral("Traza vertical del plano horizontal y traza horizontal de P, de perfil"),
+               {qV, pH, labelP});
+        b.step(QStringLiteral("i` es un punto: donde la perpendicular por P corta la traza vertical"),
+               {pointiV, projector, labeliV});
+        b.step(QStringLiteral("i está sobre la traza horizontal de P, perpendicular a la línea de tierra"),
+               {labeliH});
+        return b.take();
+    }();
+    return model;
 }
 
 // P horizontal (palette 12), Q through the ground line (palette 10), fixed by its point a: i is
@@ -151,105 +177,143 @@ void Plate57(delgraph::DrawingContext &dc)
 // projector of a: there a point stands at its own height and as far right of the profile line
 // as it lies in front of the vertical plane, and arcs about the profile line's foot turn a
 // depth into that distance and back.
-void Plate58(delgraph::DrawingContext &dc)
+const PlateModel &Model58()
 {
-    const int ax = 110;                    // a's projector: the profile line
-    const int ya = 45, za = 100;           // a's depth and height
-    const int zP = 60;                     // P's height
-    const int yi = zP * ya / za;           // 27: i's depth, where Q reaches P's height
-    const int qTop = 120;                  // Q's profile trace runs on to this height
-    const int qTopDepth = qTop * ya / za;  // 54: Q's depth there
-    const int left = 60, right = 200;      // P's extent in space, and i's
-    const int qLeft = 20;                  // Q reaches further left than P
-    const int yP = 120;                    // P reaches this far forward, past i
+    static const PlateModel model = [] {
+        const int ax = 110;                    // a's projector: the profile line
+        const int ya = 45, za = 100;           // a's depth and height
+        const int zP = 60;                     // P's height
+        const int yi = zP * ya / za;           // 27: i's depth, where Q reaches P's height
+        const int qTop = 120;                  // Q's profile trace runs on to this height
+        const int qTopDepth = qTop * ya / za;  // 54: Q's depth there
+        const int left = 60, right = 200;      // P's extent in space, and i's
+        const int qLeft = 20;                  // Q reaches further left than P
+        const int yP = 120;                    // P reaches this far forward, past i
+        const Vec3 a{double(ax), double(ya), double(za)};
+        ModelBuilder b(58, Plane::horizontal(zP, kPlaneRed), Plane::throughGroundLine(a, kPlaneGreen));
+        b.profileView(ax, 1);  // on a's projector, depth carried to the right by the arcs
 
-    // 3-D view. Q rises forward from the ground edge at a's slope; seen from above and in
-    // front, it stands over P's back part, and P hides the part of Q under it except left of
-    // P's left edge.
-    const WPoint pBackLeft = WideningView(left, 0, zP), pFrontLeft = WideningView(left, yP, zP);
-    const WPoint iLeft = WideningView(left, yi, zP), iRight = WideningView(right, yi, zP);
-    const WPoint qFoot = WideningView(qLeft, 0, 0);
-    const WPoint edgeCrossing = Meet(pBackLeft, pFrontLeft, qFoot, WideningView(right, 0, 0));
-    SetPen(dc, kPlaneRed, 0, 3);
-    Region(dc, kPlaneRed, {pBackLeft, WideningView(right, 0, zP), WideningView(right, yP, zP), pFrontLeft});
-    Region(dc, kPlaneGreen,
-           {iLeft, iRight, WideningView(right, qTopDepth, qTop), WideningView(qLeft, qTopDepth, qTop), qFoot,
-            edgeCrossing, iLeft});
-    SpaceLine(dc, iLeft, iRight, iLeft, iRight);
+        // 3-D view. Q rises forward from the ground edge at a's slope; seen from above and in
+        // front, it stands over P's back part, and P hides the part of Q under it except left of
+        // P's left edge. Both regions keep the wide outline of P's colour.
+        const WPoint pBackLeft = WideningView(left, 0, zP), pFrontLeft = WideningView(left, yP, zP);
+        const WPoint iLeft = WideningView(left, yi, zP), iRight = WideningView(right, yi, zP);
+        const WPoint qFoot = WideningView(qLeft, 0, 0);
+        const WPoint edgeCrossing = Meet(pBackLeft, pFrontLeft, qFoot, WideningView(right, 0, 0));
+        const ModelPen wide{0, 3};
+        QList<int> view = {
+            b.region("P", kPlaneRed,
+                     {pBackLeft, WideningView(right, 0, zP), WideningView(right, yP, zP), pFrontLeft})};
+        b.last().pen = wide;
+        view << b.region("Q", kPlaneGreen,
+                         {iLeft, iRight, WideningView(right, qTopDepth, qTop),
+                          WideningView(qLeft, qTopDepth, qTop), qFoot, edgeCrossing, iLeft});
+        b.last().pen = wide;
+        view << b.line3d(iLeft, iRight, kLineWhite, 3) << b.line3d(iLeft, iRight, kYellow, 1);
 
-    // Traces: P's vertical trace; both of Q's lie on the ground line.
-    Trace(dc, kPlaneRed, {22, kGround - zP}, {212, kGround - zP});
-    Trace(dc, kPlaneGreen, {18, kGround}, {214, kGround});
+        // Traces: P's vertical trace; both of Q's lie on the ground line.
+        const int pV = b.trace("P", On::V, kPlaneRed, {22, kGround - zP}, {212, kGround - zP});
+        const int qV = b.trace("Q", On::V, kPlaneGreen, {18, kGround}, {214, kGround});
 
-    // The point a and its projector, the profile line, in Q's colour.
-    const WPoint aH{ax, kGround + ya}, aV{ax, kGround - za};
-    const WPoint foot{ax, kGround};
-    SetPen(dc, kPlaneGreen, 0, 1);
-    PointMark(dc, aH);
-    PointMark(dc, aV);
-    AuxLine(dc, aH, aV, kPlaneGreen, 2);
+        // The point a and its projector, the profile line, in Q's colour.
+        const WPoint aH{ax, kGround + ya}, aV{ax, kGround - za};
+        const WPoint foot{ax, kGround};
+        const int pointa = b.point("a", aH, a, kPlaneGreen);
+        const int pointaV = b.point("a`", aV, a, kPlaneGreen);
+        const int projA = b.projector(aH, aV, kPlaneGreen);
 
-    // a in the profile view: its depth carried round to the ground line, then up to its height.
-    const WPoint aProfile{ax + ya, kGround - za};
-    Arc(dc, foot, ya, kPlaneGreen);
-    AuxLine(dc, aV, aProfile, kPlaneGreen, 2);
-    AuxLine(dc, {ax + ya, kGround}, aProfile, kPlaneGreen, 2);
-    SetPen(dc, kPlaneGreen, 0, 1);  // the mark is solid again
-    PointMark(dc, aProfile);
-    // Q's profile trace: from the foot through a's profile projection, on to qTop.
-    Trace(dc, kPlaneGreen, foot, {ax + qTopDepth, kGround - qTop});
+        // a in the profile view: its depth carried round to the ground line, then up to its height.
+        const WPoint aProfile{ax + ya, kGround - za};
+        const QList<int> profileA = {b.arc(foot, ya, kPlaneGreen), b.auxiliary(aV, aProfile, kPlaneGreen, 2),
+                                     b.auxiliary({ax + ya, kGround}, aProfile, kPlaneGreen, 2),
+                                     b.point("a``", aProfile, a, kPlaneGreen)};
+        // Q's profile trace: from the foot through a's profile projection, on to qTop.
+        const int qProfile = b.trace("Q", On::Profile, kPlaneGreen, foot, {ax + qTopDepth, kGround - qTop});
 
-    // i in the profile view, where Q's profile trace reaches P's height; its depth is carried
-    // back round on to the profile line.
-    const WPoint iProfile{ax + yi, kGround - zP};
-    AuxLine(dc, iProfile, {ax + yi, kGround}, kPlaneGreen, 2);
-    Arc(dc, foot, yi, kPlaneGreen);
+        // i in the profile view, where Q's profile trace reaches P's height; its depth is carried
+        // back round on to the profile line.
+        const WPoint iProfile{ax + yi, kGround - zP};
+        QList<int> profileI = {b.auxiliary(iProfile, {ax + yi, kGround}, kPlaneGreen, 2),
+                               b.arc(foot, yi, kPlaneGreen)};
 
-    const WPoint vLeft{left, kGround - zP}, vRight{right, kGround - zP};
-    const WPoint hLeft{left, kGround + yi}, hRight{right, kGround + yi};
-    Projection(dc, vLeft, vRight);
-    Projection(dc, hLeft, hRight);
-    PointMarks(dc, {iProfile, {ax, kGround + yi}, vLeft, vRight, hLeft, hRight});
-    Projector(dc, hLeft, vLeft);
-    Projector(dc, hRight, vRight);
+        const WPoint vLeft{left, kGround - zP}, vRight{right, kGround - zP};
+        const WPoint hLeft{left, kGround + yi}, hRight{right, kGround + yi};
+        const int iV = b.projection(On::V, vLeft, vRight);
+        const int iH = b.projection(On::H, hLeft, hRight);
+        const Vec3 onProfile{double(ax), double(yi), double(zP)};
+        profileI << b.point("c``", iProfile, onProfile) << b.point("c", {ax, kGround + yi}, onProfile);
+        const QList<int> ends = {b.point("m`", vLeft, {double(left), double(yi), double(zP)}),
+                                 b.point("n`", vRight, {double(right), double(yi), double(zP)}),
+                                 b.point("m", hLeft, {double(left), double(yi), double(zP)}),
+                                 b.point("n", hRight, {double(right), double(yi), double(zP)}),
+                                 b.projector(hLeft, vLeft),
+                                 b.projector(hRight, vRight)};
 
-    TextPen(dc);
-    Label(dc, {56, vLeft.y - 20}, QStringLiteral("P`=i`"));
-    Label(dc, {18, kGround - 24}, QStringLiteral("Q=Q`"));
-    Label(dc, {aV.x - 16, aV.y - 19}, QStringLiteral("a`"));
-    Label(dc, {aH.x - 13, aH.y - 10}, QStringLiteral("a"));
-    Label(dc, {aProfile.x + 5, aProfile.y - 3}, QStringLiteral("a``"));
-    Label(dc, {ax + qTopDepth + 4, kGround - qTop - 15}, QStringLiteral("Q``"));
-    Label(dc, {75, kGround + 3}, QStringLiteral("i"));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
-             QStringLiteral("p.q.pasa por l.t.")});
+        const int labelPi = b.label({56, vLeft.y - 20}, QStringLiteral("P`=i`"), {pV, iV});
+        const int labelQ = b.label({18, kGround - 24}, QStringLiteral("Q=Q`"), {qV});
+        const QList<int> aLabels = {b.label({aV.x - 16, aV.y - 19}, QStringLiteral("a`"), {pointaV}),
+                                    b.label({aH.x - 13, aH.y - 10}, QStringLiteral("a"), {pointa})};
+        const int labelaP =
+            b.label({aProfile.x + 5, aProfile.y - 3}, QStringLiteral("a``"), {profileA.last()});
+        const int labelQP =
+            b.label({ax + qTopDepth + 4, kGround - qTop - 15}, QStringLiteral("Q``"), {qProfile});
+        const int labeliH = b.label({75, kGround + 3}, QStringLiteral("i"), {iH});
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
+                                  QStringLiteral("p.q.pasa por l.t.")});
+
+        b.step(QStringLiteral("P horizontal y Q por la línea de tierra se cortan en i, paralela a ella"),
+               view + caption);
+        b.step(QStringLiteral("Traza vertical de P; las dos trazas de Q están en la línea de tierra"),
+               {pV, qV, labelQ});
+        b.step(QStringLiteral("Q se da por su punto a (a`, a)"),
+               QList<int>{pointa, pointaV, projA} + aLabels);
+        b.step(QStringLiteral("Perfil por a: un arco gira el alejamiento de a y da a`` a su altura"),
+               profileA + QList<int>{labelaP});
+        b.step(QStringLiteral("Traza de perfil Q``, desde la línea de tierra por a``"), {qProfile, labelQP});
+        b.step(QStringLiteral("Q`` corta a P` en c``; un arco devuelve su alejamiento al perfil por a"),
+               profileI);
+        b.step(QStringLiteral("i` va sobre la traza vertical de P; i, paralela a ella por c"),
+               QList<int>{iV, iH, labelPi, labeliH} + ends);
+        return b.take();
+    }();
+    return model;
 }
 
 // Two frontal planes: P (palette 12) near the vertical plane, Q (palette 10) further forward.
 // Both have only a horizontal trace, parallel to the ground line; they never meet.
-void Plate66(delgraph::DrawingContext &dc)
+const PlateModel &Model66()
 {
-    const int left = 30, right = 200;  // both traces, and both planes in space, span these x
-    const int yP = 40, yQ = 90;        // depths of P and Q
-    const int top = 110;               // both planes' height in space
+    static const PlateModel model = [] {
+        const int left = 30, right = 200;  // both traces, and both planes in space, span these x
+        const int yP = 40, yQ = 90;        // depths of P and Q
+        const int top = 110;               // both planes' height in space
+        ModelBuilder b(66, Plane::frontal(yP, kPlaneRed), Plane::frontal(yQ, kPlaneGreen));
 
-    // Q stands in front of P and covers it.
-    Region(dc, kPlaneRed,
-           {WideningView(left, yP, 0), WideningView(left, yP, top), WideningView(right, yP, top),
-            WideningView(right, yP, 0)});
-    Region(dc, kPlaneGreen,
-           {WideningView(left, yQ, 0), WideningView(left, yQ, top), WideningView(right, yQ, top),
-            WideningView(right, yQ, 0)});
+        // Q stands in front of P and covers it.
+        const QList<int> view = {b.region("P", kPlaneRed,
+                                          {WideningView(left, yP, 0), WideningView(left, yP, top),
+                                           WideningView(right, yP, top), WideningView(right, yP, 0)}),
+                                 b.region("Q", kPlaneGreen,
+                                          {WideningView(left, yQ, 0), WideningView(left, yQ, top),
+                                           WideningView(right, yQ, top), WideningView(right, yQ, 0)})};
 
-    Trace(dc, kPlaneGreen, {left, kGround + yQ}, {right, kGround + yQ});
-    Trace(dc, kPlaneRed, {left, kGround + yP}, {right, kGround + yP});
+        const int qH = b.trace("Q", On::H, kPlaneGreen, {left, kGround + yQ}, {right, kGround + yQ});
+        const int pH = b.trace("P", On::H, kPlaneRed, {left, kGround + yP}, {right, kGround + yP});
 
-    const int middle = (left + right) / 2;
-    TextPen(dc);
-    Caption(dc, {40, 360}, {QStringLiteral("Son Paralelos")});
-    Label(dc, {middle - 4, kGround + yP - 20}, QStringLiteral("P"));
-    Label(dc, {middle - 4, kGround + yQ - 20}, QStringLiteral("Q"));
+        const int middle = (left + right) / 2;
+        const QList<int> caption = b.caption({40, 360}, {QStringLiteral("Son Paralelos")});
+        const int labelP = b.label({middle - 4, kGround + yP - 20}, QStringLiteral("P"), {pH});
+        const int labelQ = b.label({middle - 4, kGround + yQ - 20}, QStringLiteral("Q"), {qH});
+
+        b.step(QStringLiteral("Los planos P y Q, frontales, son paralelos: no se cortan"), view + caption);
+        b.step(QStringLiteral("Traza horizontal de P, paralela a la línea de tierra; no tiene vertical"),
+               {pH, labelP});
+        b.step(QStringLiteral("Traza horizontal de Q, paralela y más alejada que la de P: no hay recta i"),
+               {qH, labelQ});
+        return b.take();
+    }();
+    return model;
 }
 
 }  // namespace plates

@@ -42,11 +42,11 @@ const PlateModel &Model47();
 const PlateModel &Model48();
 
 // With the horizontal and frontal planes (horfront.cpp).
-void Plate55(delgraph::DrawingContext &dc);
-void Plate56(delgraph::DrawingContext &dc);
-void Plate57(delgraph::DrawingContext &dc);
-void Plate58(delgraph::DrawingContext &dc);
-void Plate66(delgraph::DrawingContext &dc);
+const PlateModel &Model55();
+const PlateModel &Model56();
+const PlateModel &Model57();
+const PlateModel &Model58();
+const PlateModel &Model66();
 
 // With the profile and ground-line planes (profile.cpp).
 const PlateModel &Model67();

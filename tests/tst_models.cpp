@@ -146,8 +146,12 @@ void TestModels::brokenPlatesFail_data()
     QTest::addColumn<QString>("breakage");
     for (const PlateEntry &entry : AllPlates()) {
         if (!entry.model) continue;
+        // Parallel planes have no i, and a line seen end-on shows its projection as a point.
+        bool drawsProjection = false;
+        for (const Element &e : entry.model().elements) drawsProjection |= e.role == Role::Projection;
         for (const char *breakage : {"i` moved", "trace moved", "plane tilted", "element in no step"})
-            QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(entry.code).arg(breakage)))
+            if (drawsProjection || QLatin1String(breakage) != QLatin1String("i` moved"))
+                QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(entry.code).arg(breakage)))
                 << entry.code << QString::fromLatin1(breakage);
     }
 }
