@@ -74,10 +74,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption session(QStringLiteral("session"), QString(), QStringLiteral("sesión"));
     parser.addOptions({help, version, platform, session});
     const bool parsed = parser.parse(args);
-    if (parsed && parser.isSet(help)) return toolio::Print(kUsage) && toolio::FinishOutput() ? 0 : 1;
+    if (parsed && parser.isSet(help)) return toolio::PrintLast(kUsage);
     if (parsed && parser.isSet(version))
-        return toolio::Print(QStringLiteral("merlado " MERLADO_VERSION "\n")) && toolio::FinishOutput() ? 0
-                                                                                                        : 1;
+        return toolio::PrintLast(QStringLiteral("merlado " MERLADO_VERSION "\n"));
     QString problem = toolio::ParseProblem(parser, parsed, args);
     if (problem.isEmpty() && !parser.positionalArguments().isEmpty())
         problem = QStringLiteral("no se esperaba «%1»: el programa no toma ficheros ni otros argumentos")

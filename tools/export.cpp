@@ -281,7 +281,7 @@ int exportModel(const Options &o)
                                .arg(without.join(QStringLiteral(", "))));
     const QByteArray json = codes.size() == 1 ? QJsonDocument(models.first().toObject()).toJson()
                                               : QJsonDocument(models).toJson();
-    if (o.file.isEmpty()) return toolio::Print(QString::fromUtf8(json)) && toolio::FinishOutput() ? 0 : 1;
+    if (o.file.isEmpty()) return toolio::PrintLast(QString::fromUtf8(json));
     QString error;
     if (!toolio::WriteOutput(o.file, json, &error)) return failed(error);
     return toolio::FinishOutput() ? 0 : 1;
@@ -316,11 +316,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("s"));
     parser.addOptions({help, version, allowMissingFonts, format, output, questions, seed});
     const bool parsed = parser.parse(args);
-    if (parser.isSet(help)) return toolio::Print(kUsage) && toolio::FinishOutput() ? 0 : 1;
+    if (parser.isSet(help)) return toolio::PrintLast(kUsage);
     if (parsed && parser.isSet(version))
-        return toolio::Print(QStringLiteral("merlado-export " MERLADO_VERSION "\n")) && toolio::FinishOutput()
-                   ? 0
-                   : 1;
+        return toolio::PrintLast(QStringLiteral("merlado-export " MERLADO_VERSION "\n"));
     if (const QString problem = toolio::ParseProblem(parser, parsed, args); !problem.isEmpty())
         return badArguments(problem);
 

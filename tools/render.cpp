@@ -55,11 +55,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption allowMissingFonts(QStringLiteral("allow-missing-fonts"));
     parser.addOptions({help, version, allowMissingFonts});
     const bool parsed = parser.parse(args);
-    if (parsed && parser.isSet(help)) return toolio::Print(kUsage) && toolio::FinishOutput() ? 0 : 1;
+    if (parsed && parser.isSet(help)) return toolio::PrintLast(kUsage);
     if (parsed && parser.isSet(version))
-        return toolio::Print(QStringLiteral("merlado-render " MERLADO_VERSION "\n")) && toolio::FinishOutput()
-                   ? 0
-                   : 1;
+        return toolio::PrintLast(QStringLiteral("merlado-render " MERLADO_VERSION "\n"));
     if (const QString problem = toolio::ParseProblem(parser, parsed, args); !problem.isEmpty())
         return badArguments(problem);
     const QStringList positional = parser.positionalArguments();

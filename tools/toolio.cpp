@@ -305,6 +305,11 @@ void PrintError(const QString &text)
     std::fflush(stderr);
 }
 
+int PrintLast(const QString &text)
+{
+    return Print(text) && FinishOutput() ? 0 : 1;
+}
+
 bool FinishOutput()
 {
     if (std::fflush(stdout) != 0 && !outputErrno) outputErrno = errno ? errno : EIO;

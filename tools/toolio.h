@@ -45,6 +45,9 @@ bool Print(const QString &text);
 void PrintError(const QString &text);
 // Flushes standard output; false (with the reason on standard error) when a write failed.
 bool FinishOutput();
+// Prints `text` and finishes the output: the exit code of a tool whose last word it is, 0 when
+// all of it was written and 1 when not.
+int PrintLast(const QString &text);
 
 // The parser's failure or a repeated option as a Spanish message; empty when all is well.
 QString ParseProblem(const QCommandLineParser &parser, bool parsed, const QStringList &args);
