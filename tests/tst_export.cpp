@@ -16,8 +16,8 @@
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/startup.h"
+#include "print/plateprint.h"
 #include "tests/palettefolder.h"
-#include "tools/plateprint.h"
 
 namespace {
 

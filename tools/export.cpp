@@ -15,7 +15,7 @@
 #include "plates/model.h"
 #include "plates/modeljson.h"
 #include "plates/startup.h"
-#include "tools/plateprint.h"
+#include "print/plateprint.h"
 #include "tools/toolio.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
 #include "plates/startup.h"
-#include "tools/plateprint.h"
+#include "print/plateprint.h"
 #include "tools/toolio.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Plates outside the window: PNG, SVG and PDF plates, the reference booklet and quiz sheets.
-#include "tools/plateprint.h"
+#include "print/plateprint.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
