@@ -617,7 +617,7 @@ void TestExport::modelJson_data()
     QTest::addColumn<int>("code");
     QTest::newRow("to standard output") << QStringList{"model", "11"} << 11;
     for (const plates::PlateEntry &entry : plates::AllPlates())
-        if (entry.model && entry.code % 11 != 0)
+        if (entry.code % 11 != 0)
             QTest::newRow(qPrintable(QStringLiteral("mirror of %1, to a file").arg(entry.code)))
                 << QStringList{"model", QString::number(entry.code % 10 * 10 + entry.code / 10), "--output",
                                "m.json"}
@@ -644,18 +644,19 @@ void TestExport::modelJson()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
-// One array, in code order, of the plates that are models.
+// One array of all the plates, in code order, each with at least three steps.
 void TestExport::allModels()
 {
     const Run run = exporter({"model", "all"});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     const QJsonArray models = QJsonDocument::fromJson(run.out.toUtf8()).array();
     QList<int> expected;
-    for (const plates::PlateEntry &entry : plates::AllPlates())
-        if (entry.model) expected << entry.code;
+    for (const plates::PlateEntry &entry : plates::AllPlates()) expected << entry.code;
+    QCOMPARE(expected.size(), 36);
     QList<int> codes;
     for (const QJsonValue &m : models) {
         codes << m["code"].toInt();
+        QVERIFY2(m["steps"].toArray().size() >= 3, qPrintable(QString::number(codes.last())));
         const QString problem = schemaProblem(m.toObject());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }

@@ -259,19 +259,7 @@ int exportModel(const Options &o)
     plateprint::StartPlateDrawing(dc, &paletteWarning);
     warnPalette(paletteWarning);
     QJsonArray models;
-    QStringList without;
-    for (int code : codes) {
-        if (const plates::PlateModel *model = plates::ModelOf(code))
-            models.append(plates::ModelJson(*model, dc.CurrentPalette()));
-        else
-            without << QString::number(code);
-    }
-    if (codes.size() == 1 && models.isEmpty())
-        return failed(
-            QStringLiteral("la lámina %1 aún no está escrita como modelo de construcción").arg(which));
-    if (!without.isEmpty())
-        toolio::PrintError(QStringLiteral("aviso: láminas aún sin modelo de construcción: %1")
-                               .arg(without.join(QStringLiteral(", "))));
+    for (int code : codes) models.append(plates::ModelJson(*plates::ModelOf(code), dc.CurrentPalette()));
     const QByteArray json = codes.size() == 1 ? QJsonDocument(models.first().toObject()).toJson()
                                               : QJsonDocument(models).toJson();
     if (o.file.isEmpty()) return toolio::PrintLast(QString::fromUtf8(json));
