@@ -453,6 +453,9 @@ void TForm1::activateOnce()
     if (m_activated) return;
     m_activated = true;
     RunHandler([this] { FormActivate(this); });
+    // Drawn whether or not the palette could be read: the paint box then shows the default
+    // colours, as it always has.
+    FormPaint(this);
 }
 
 void TForm1::FormActivate(QObject *)
@@ -465,27 +468,33 @@ void TForm1::FormActivate(QObject *)
 
 void TForm1::paintEvent(QPaintEvent *)
 {
+    // A window painted before it was ever shown (a grab) still gets its set-up first.
     activateOnce();
-    FormPaint(this);
-    updateAccessibleTexts();
-    m_canvas.end();
     QPainter p(this);
     p.drawImage(PaintBox1->geometry().topLeft(), m_paintBox);
 }
 
 void TForm1::FormPaint(QObject *)
 {
+    // Everything the state shows is settled here, once per change: a repaint of the window
+    // only copies the image, so uncovering it costs a copy and changes no text.
     plates::DrawPictureAndPlate(m_drawing, PairCode);
+    m_canvas.end();
+    updateAccessibleTexts();
+    update(PaintBox1->geometry());
 }
 
 void TForm1::fondoClick(QObject *)
 {
     const QImage picture = plates::LoadBackgroundPicture();
     m_canvas.Draw(0, 0, picture);
+    m_canvas.end();
+    update(PaintBox1->geometry());
 }
 
 void TForm1::Refresh()
 {
+    FormPaint(this);
     repaint();
 }
 
@@ -527,12 +536,7 @@ void TForm1::OBLClick(QObject *)
     SetLabelText(Label2, QString::number(SecondPlane));
     PairCode = pairCodeOf(FirstPlane, SecondPlane);
     Memo1->hide();
-    Refresh();
-    plates::DrawPictureAndPlate(m_drawing, PairCode);
-    // Blanking the captions repaints the window, and that repaint names the pair again.
-    SetLabelText(NOMRECTA_, QString());
-    SetLabelText(DEFRECTA_, QString());
-    updateAccessibleTexts();
+    FormPaint(this);
 }
 
 void TForm1::TESTClick(QObject *)
@@ -542,15 +546,13 @@ void TForm1::TESTClick(QObject *)
     m_questionOpen = true;
     Memo1->hide();
     TEST->hide();
-    fondoClick(this);
-    SetLabelText(NOMRECTA_, QString());
-    SetLabelText(DEFRECTA_, QString());
     Respuesta->clearChoice();
     Respuesta->show();
     Label3->show();
     Label9->hide();
     AskQuestion();
-    updateAccessibleTexts();
+    // The asked pair's plate shows around the list; the captions keep its name to themselves.
+    FormPaint(this);
     Respuesta->setFocus(Qt::OtherFocusReason);
 }
 
@@ -593,8 +595,7 @@ void TForm1::dismissQuestion()
     if (!m_questionOpen) return;
     closeQuestion();
     PairCode = m_pairBeforeQuestion;
-    Refresh();
-    updateAccessibleTexts();
+    FormPaint(this);
     TEST->setFocus(Qt::OtherFocusReason);
 }
 
@@ -639,8 +640,7 @@ void TForm1::RespuestaClick(QObject *)
     }
     closeQuestion();
     showFeedback(FeedbackSentence(chosen, right));
-    Refresh();
-    plates::DrawPictureAndPlate(m_drawing, PairCode);
+    FormPaint(this);
     if (LastAnswerRight) {
         SetLabelColor(NOMRECTA_, kAqua);
     } else {

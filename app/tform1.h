@@ -37,6 +37,9 @@ public:
 
     // Handlers, named after control and event.
     void FormActivate(QObject *Sender);
+    // Draws the picture and the plate of PairCode into the paint box image, sets the caption
+    // labels and the accessible texts, and has the paint box repainted: what every change of
+    // state calls once. The paint event itself only copies the image.
     void FormPaint(QObject *Sender);
     void fondoClick(QObject *Sender);
     void OBLClick(QObject *Sender);
@@ -51,7 +54,7 @@ public:
     void setLineName(const QString &text) override;
     void setLineDefinition(const QString &text) override;
 
-    // Invalidates the whole window and repaints it before returning.
+    // Draws the current state afresh and repaints the whole window before returning.
     void Refresh();
 
     // Whether a question is open: the answer list and the question are on show.

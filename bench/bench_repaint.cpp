@@ -1,5 +1,6 @@
-// The repaint as the window does it: the background picture, then the plate of a pair code,
-// into the paint box's image; beside it the floor, the bare picture copied into the image.
+// Drawing a state as the window does it after a click: the background picture, then the plate
+// of a pair code, into the paint box's image; beside it the floor, the bare picture copied into
+// the image, which is also all that a repaint of the window does.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

@@ -3,11 +3,7 @@
 #pragma once
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
-#include <QStaticText>
-#include <QVarLengthArray>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -47,22 +43,7 @@ private:
     QPen qPen(ColorValue color, bool dashed) const;
     bool dashedWithGaps() const;
     void setRasterMode();
-    QImage *rgb32Image() const;
     void useTextFont(QPainter *p);
-
-    // A figure as numbers: its kind and its points.
-    using Shape = QVarLengthArray<int, 32>;
-    // One pass of a figure with one pen or one brush (the other empty); `draw(painter, pen,
-    // brush)` draws it.
-    template <typename Figure>
-    void paintOpaque(QPainter *p, const QPen &pen, const QBrush &brush, Shape shape, const Figure &draw);
-    // A run of pixels along a row; a single run of length -1 marks a figure that covers some
-    // pixels only partly.
-    struct Run {
-        int y, x, length;
-    };
-    // The pixels that `draw` covers on an image of `size`.
-    QList<Run> coverage(QSize size, const std::function<void(QPainter *)> &draw);
 
     QPaintDevice *m_device = nullptr;
     QPainter *m_external = nullptr;
@@ -76,20 +57,8 @@ private:
         QSize dpi;
         QFont font;
         std::optional<QFontMetrics> metrics;
-        qreal exactAscent = 0;
     };
     TextFont m_text;
-    // Texts laid out once, by font size, face name and text: a repaint draws the same labels
-    // again.
-    QHash<QString, QStaticText> m_laidOut;
-
-    // The pixels each figure covers: a plate draws the same lines and regions at every repaint,
-    // and finding their pixels costs far more than setting them. All 36 plates take some 950
-    // figures and 100,000 runs; past the bounds the store starts afresh.
-    static constexpr qsizetype kCoverageFigures = 4096, kCoverageRuns = 250000;
-    QHash<QByteArray, QList<Run>> m_coverage;
-    qsizetype m_coverageRuns = 0;
-    QImage m_mask;
 };
 
 QColor toQColor(ColorValue c);

@@ -79,13 +79,13 @@ void TestMemory::repaintsKeepMemoryFlat()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QList<int> codes;
     for (const plates::PlateEntry &plate : plates::AllPlates()) codes.append(plate.code);
-    // Each repaint shows the next plate, so that the first hundred have drawn every one of them
-    // (their texts, fonts and figures) at least twice.
+    // Each repaint draws and shows the next plate, so that the first hundred have drawn every
+    // one of them (their texts, fonts and figures) at least twice.
     int shown = 0;
     auto repaint = [&](int times) {
         for (int i = 0; i < times; ++i) {
             PairCode = codes[shown++ % codes.size()];
-            form.repaint();
+            form.Refresh();
             QCoreApplication::processEvents();  // the captions' own repaints
         }
     };

@@ -122,7 +122,7 @@ private slots:
     void stateAtStart();
     void setUpRunsOnce_data();
     void setUpRunsOnce();
-    void uncoveringRedrawsCurrentPair();
+    void uncoveringShowsWhatWasDrawn();
     void ownColoursUnderADarkTheme();
     void paletteFile_data();
     void paletteFile();
@@ -255,12 +255,7 @@ QHash<int, QImage> TestWindow::referencePlates(const QList<int> &codes)
     delgraph::DrawingContext dc(&canvas);
     plates::StartDrawing(dc, plates::kPaletteFile);
     for (int code : codes) {
-        // A plate starts from the pen that the drawing before it left (region outlines take
-        // its width), and the window has always drawn a pair once before the drawing that
-        // stays on show: the repaint after its captions change. So draw each pair twice.
-        for (int pass = 0; pass < 2; ++pass) {
-            plates::DrawPictureAndPlate(dc, code);
-        }
+        plates::DrawPictureAndPlate(dc, code);
         canvas.end();
         drawn.insert(code, image.copy());
     }
@@ -567,22 +562,31 @@ void TestWindow::ownColoursUnderADarkTheme()
     QCOMPARE(themed, usual);
 }
 
-void TestWindow::uncoveringRedrawsCurrentPair()
+void TestWindow::uncoveringShowsWhatWasDrawn()
 {
     QVERIFY(prepareFolder());
     const QImage eleven = referencePlates({11}).value(11);
-    QVERIFY(openForm());
-    // A pair set behind the window's back shows at the next repaint.
-    PairCode = 11;
-    form()->hide();
-    settle();
-    form()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
-    settle();
-    QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("Oblicua"));
-    QCOMPARE(form()->DEFRECTA_->text(), QStringLiteral("Obl. al H, Obl. al V"));
-    QCOMPARE(form()->paintBoxImage(), eleven);
     QVERIFY(eleven != pictureAlone());
+    QVERIFY(openForm());
+    TForm1 &f = *form();
+    click(f.OBL);
+    click(f.OBLq);
+    // The handlers draw; a repaint only copies their drawing. A pair code changed behind the
+    // window's back is neither drawn nor named by covering and uncovering the window.
+    PairCode = 55;
+    f.hide();
+    settle();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.repaint();
+    settle();
+    QCOMPARE(f.NOMRECTA_->text(), QStringLiteral("Oblicua"));
+    QCOMPARE(f.DEFRECTA_->text(), QStringLiteral("Obl. al H, Obl. al V"));
+    QCOMPARE(f.paintBoxImage(), eleven);
+    // The window shows the image at the paint box's place, left of where the splash stood.
+    const QRect strip(0, 0, f.Memo1->x() - f.PaintBox1->x(), f.Shape1->y() - f.PaintBox1->y());
+    const QImage shown = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(strip.translated(f.PaintBox1->pos())), eleven.copy(strip));
 }
 
 void TestWindow::paletteFile_data()
@@ -906,8 +910,9 @@ void TestWindow::unchangedCaptionsCauseNoRepaint()
     QVERIFY(start());
     click(form()->OBL);
     click(form()->OBLq);
+    // The definition's label lies outside the paint box, whose drawing repaints its own area.
     PaintCounter paints;
-    form()->NOMRECTA_->installEventFilter(&paints);
+    form()->DEFRECTA_->installEventFilter(&paints);
 
     form()->FormPaint(form());
     settle();
