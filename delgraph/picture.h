@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRgb>
 #include <cmath>
 
 namespace picture {
@@ -34,5 +35,16 @@ inline constexpr double kPanelDepth = kPanelBottom - kGroundY;  // 158
 inline constexpr QPointF kGroundEdgeLeft(246, 256), kGroundEdgeRight(461, 214);
 inline constexpr QPointF kFrontEdgeLeft(381, 402), kFrontEdgeRight(606, 264);
 inline constexpr double kTopEdgeY = 50;
+
+// The projection planes' look, which the live 3-D view paints again when it turns them: cyan
+// for the vertical plane, pale cyan for the horizontal one, each a touch darker towards the
+// ground line so the sheets meet there.
+inline constexpr QRgb kVerticalTop = qRgb(32, 230, 232);
+inline constexpr QRgb kVerticalBottom = qRgb(0, 204, 210);
+inline constexpr QRgb kHorizontalNear = qRgb(190, 238, 240);  // along the ground line
+inline constexpr QRgb kHorizontalFar = qRgb(222, 253, 253);   // at the front corner
+inline constexpr QRgb kPlaneOutline = qRgb(0, 128, 136);
+inline constexpr QRgb kGroundEdge = qRgb(0, 78, 88);
+inline constexpr double kGroundEdgeWidth = 2.0;
 
 }  // namespace picture

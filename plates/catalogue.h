@@ -52,7 +52,8 @@ using CaptionLabels = delgraph::CaptionLabels;
 
 // Draws the plate of a pair code over what the context's canvas holds, after clearing its
 // caption lines, and sets its caption labels to the line's name and definition; a code
-// without a plate draws nothing and empties both.
-void DrawPlate(delgraph::DrawingContext &dc, int code);
+// without a plate draws nothing and empties both. Without `view3d` a plate given as a model
+// leaves out its fixed 3-D view.
+void DrawPlate(delgraph::DrawingContext &dc, int code, bool view3d = true);
 
 }  // namespace plates

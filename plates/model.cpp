@@ -277,7 +277,7 @@ QString StepJoinVAndH()
     return QStringLiteral("i` une V con h`; i une H con v");
 }
 
-void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep)
+void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep, bool view3d)
 {
     QList<bool> shown(model.elements.size(), upToStep < 0);
     for (int s = 0; s < model.steps.size() && s < upToStep; ++s)
@@ -285,6 +285,7 @@ void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upTo
     for (int k = 0; k < model.elements.size(); ++k) {
         if (!shown[k]) continue;
         const Element &e = model.elements[k];
+        if (!view3d && (e.role == Role::Region3d || e.role == Role::Line3d)) continue;
         // Every element sets all it is drawn with: nothing carries over from the one before.
         dc.SetDrawColor(e.colour);
         dc.SetLineKind(std::uint8_t(e.pen.style), std::uint16_t(e.pen.mode), std::uint16_t(e.pen.width));

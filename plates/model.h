@@ -152,8 +152,10 @@ QString StepJoinVAndH();             // "i` une V con h`; i une H con v"
 
 // Draws the model's elements in order (up to and including step `upToStep` when given: the
 // elements of steps 1..upToStep), each with its own colour, pen, fill and font; caption lines go
-// to the context's caption lines.
-void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep = -1);
+// to the context's caption lines. Without `view3d` the regions and line of the fixed 3-D view
+// are left out, for the live view to draw its own.
+void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep = -1,
+                 bool view3d = true);
 
 // The model of a pair code's plate, or of its mirror; null for a code without a plate.
 const PlateModel *ModelOf(int code);

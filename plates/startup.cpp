@@ -107,6 +107,12 @@ void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code)
     DrawPlate(dc, code);
 }
 
+void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code)
+{
+    dc.CurrentCanvas()->Draw(0, 0, PaintBoxPictureWithoutPlanes());
+    DrawPlate(dc, code, false);
+}
+
 QImage LoadBackgroundPicture()
 {
     // Reading the picture means unpacking the resource and decoding the bitmap, which costs
@@ -118,6 +124,13 @@ QImage LoadBackgroundPicture()
 QImage PaintBoxPicture()
 {
     static const QImage picture = LoadBackgroundPicture().copy(0, 0, kPaintBoxWidth, kPaintBoxHeight);
+    return picture;
+}
+
+QImage PaintBoxPictureWithoutPlanes()
+{
+    static const QImage picture = delgraph::ReadBitmap(QStringLiteral(":/thepicture-2d.bmp"))
+                                      .copy(0, 0, kPaintBoxWidth, kPaintBoxHeight);
     return picture;
 }
 

@@ -44,11 +44,17 @@ void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search);
 // picture alone), as the paint box shows them; sets the context's caption labels.
 void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code);
 
+// For the live 3-D view: the picture without its projection planes, then the plate without
+// its fixed 3-D view (a plate without a model: whole).
+void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code);
+
 // The 666 x 425 background picture. It is decoded once and kept, in the paint box's pixel
 // format, so that a repaint only copies it.
 QImage LoadBackgroundPicture();
 // The part of it that the paint box shows.
 QImage PaintBoxPicture();
+// The same part of the picture without its projection planes, which the live 3-D view paints.
+QImage PaintBoxPictureWithoutPlanes();
 
 // Paint box size: the canvas shows and clips to this area.
 inline constexpr int kPaintBoxWidth = 625;

@@ -32,6 +32,17 @@ std::optional<std::pair<QPointF, QPointF>> panelLine(double a, double b, double 
     return std::pair{QPointF(a * c / n, b * c / n), QPointF(-b, a)};
 }
 
+// The panel points that i projects to where it is seen end-on: on V for a line square to V,
+// on H for a vertical one.
+QList<QPointF> pointProjections(const Line3 &line)
+{
+    const Vec3 p = line.point, d = line.direction;
+    QList<QPointF> out;
+    if (std::hypot(d.x, d.height) < 1e-9) out << QPointF(p.x, kGround - p.height);
+    if (std::hypot(d.x, d.depth) < 1e-9) out << QPointF(p.x, kGround + p.depth);
+    return out;
+}
+
 // What is wrong with a model, in words; empty when nothing is.
 QStringList problems(const PlateModel &m, int lineClass)
 {
@@ -91,6 +102,19 @@ QStringList problems(const PlateModel &m, int lineClass)
                     out << QStringLiteral("element %1: a label naming no element").arg(k);
     }
 
+    // Where i is seen end-on, its projection is a point, and a point mark stands there.
+    if (line)
+        for (const QPointF &at : pointProjections(*line)) {
+            bool marked = false;
+            for (const Element &e : m.elements)
+                marked |= e.role == Role::Point &&
+                          std::hypot(e.points[0].x - at.x(), e.points[0].y - at.y()) <= kTolerance;
+            if (!marked)
+                out << QStringLiteral("no point mark where i projects to the point (%1, %2)")
+                           .arg(at.x())
+                           .arg(at.y());
+        }
+
     QList<int> added(m.elements.size(), 0);
     for (const Step &s : m.steps) {
         if (s.text.isEmpty()) out << QStringLiteral("a step without its sentence");
@@ -148,8 +172,12 @@ void TestModels::brokenPlatesFail_data()
         // Parallel planes have no i, and a line seen end-on shows its projection as a point.
         bool drawsProjection = false;
         for (const Element &e : entry.model().elements) drawsProjection |= e.role == Role::Projection;
-        for (const char *breakage : {"i` moved", "trace moved", "plane tilted", "element in no step"})
-            if (drawsProjection || QLatin1String(breakage) != QLatin1String("i` moved"))
+        const std::optional<Line3> line = Intersection(entry.model().P, entry.model().Q);
+        const bool seenEndOn = line && !pointProjections(*line).isEmpty();
+        for (const char *breakage :
+             {"i` moved", "trace moved", "plane tilted", "element in no step", "end-on mark moved"})
+            if ((drawsProjection || QLatin1String(breakage) != QLatin1String("i` moved")) &&
+                (seenEndOn || QLatin1String(breakage) != QLatin1String("end-on mark moved")))
                 QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(entry.code).arg(breakage)))
                     << entry.code << QString::fromLatin1(breakage);
     }
@@ -177,6 +205,12 @@ void TestModels::brokenPlatesFail()
         moveAcross(firstOf(Role::Projection));
     } else if (breakage == QLatin1String("trace moved")) {
         moveAcross(firstOf(Role::Trace));
+    } else if (breakage == QLatin1String("end-on mark moved")) {
+        const QPointF at = pointProjections(*Intersection(m.P, m.Q)).first();
+        for (Element &e : m.elements)
+            if (e.role == Role::Point &&
+                std::hypot(e.points[0].x - at.x(), e.points[0].y - at.y()) <= kTolerance)
+                e.points[0].x += 5;
     } else if (breakage == QLatin1String("plane tilted")) {
         m.Q.equation[0] += 0.3 * std::hypot(m.Q.equation[1], m.Q.equation[2]) + 0.3;
         m.Q.equation[1] += 0.2;

@@ -4,7 +4,8 @@
 //
 //   merlado-artwork OUTDIR
 //
-// writes OUTDIR/thepicture.bmp (666 x 425) and OUTDIR/buttons/{obl,par,proyv,
+// writes OUTDIR/thepicture.bmp (666 x 425), the same without its projection
+// planes as OUTDIR/thepicture-2d.bmp, and OUTDIR/buttons/{obl,par,proyv,
 // proyh,hor,fro,per,plt}.bmp (28 x 24), all 24-bit BMP. Build and run with e.g.
 //
 //   QTGUI=$(pkg-config --cflags --libs Qt6Gui)
@@ -84,16 +85,15 @@ const QPointF kHorizontalBack = kGroundEdgeRight;
 const QPointF kHorizontalRight = picture::ToPixel(picture::kFrontEdgeRight);
 const QPointF kHorizontalFront = picture::ToPixel(picture::kFrontEdgeLeft);
 
-// Plane shading: cyan for the vertical plane, pale cyan for the horizontal
-// one, each a touch darker towards the ground line so the sheets meet there.
-const QColor kVerticalTop(32, 230, 232);
-const QColor kVerticalBottom(0, 204, 210);
-const QColor kHorizontalNear(190, 238, 240);  // along the ground line
-const QColor kHorizontalFar(222, 253, 253);   // at the front corner
-const QColor kPlaneOutline(0, 128, 136);
+// Plane shading (picture.h).
+const QColor kVerticalTop(picture::kVerticalTop);
+const QColor kVerticalBottom(picture::kVerticalBottom);
+const QColor kHorizontalNear(picture::kHorizontalNear);
+const QColor kHorizontalFar(picture::kHorizontalFar);
+const QColor kPlaneOutline(picture::kPlaneOutline);
 constexpr double kPlaneOutlineWidth = 1.0;
-const QColor kGroundEdge(0, 78, 88);
-constexpr double kGroundEdgeWidth = 2.0;
+const QColor kGroundEdge(picture::kGroundEdge);
+constexpr double kGroundEdgeWidth = picture::kGroundEdgeWidth;
 
 // Discreet plane letters, out of the way of the plates.
 const QColor kPlaneLetter(0, 150, 160);
@@ -186,14 +186,16 @@ void drawProjectionPlanes(QPainter &p) {
     p.restore();
 }
 
-QImage backgroundPicture() {
+// The picture with its 3-D part, or without it: the live 3-D view paints its own projection
+// planes over the second.
+QImage backgroundPicture(bool withProjectionPlanes) {
     QImage img(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     drawBackground(p);
     drawPanel(p);
     drawCaptionBox(p);
-    drawProjectionPlanes(p);
+    if (withProjectionPlanes) drawProjectionPlanes(p);
     p.end();
     return img;
 }
@@ -347,7 +349,8 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    bool ok = save24(backgroundPicture(), out.filePath(QStringLiteral("thepicture.bmp")));
+    bool ok = save24(backgroundPicture(true), out.filePath(QStringLiteral("thepicture.bmp")));
+    ok &= save24(backgroundPicture(false), out.filePath(QStringLiteral("thepicture-2d.bmp")));
     for (const ButtonArt &art : kButtons) {
         Button b;
         art.draw(b);
