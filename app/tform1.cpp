@@ -17,6 +17,7 @@
 
 #include "app/beep.h"
 #include "app/errorreport.h"
+#include "app/plateoutput.h"
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
@@ -194,6 +195,15 @@ void TForm1::setUpKeyboard()
         return action;
     };
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_save = addPlateAction(QStringLiteral("Guardar lámina…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                            [this] { plateoutput::SavePlateWithDialog(this, PairCode); });
+    m_copy = addPlateAction(QStringLiteral("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                            [this] { plateoutput::CopyImage(paintBoxImage()); });
+    m_print = addPlateAction(QStringLiteral("Imprimir…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                             [this] { plateoutput::PrintPlateWithDialog(this, PairCode); });
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    PaintBox1->addAction(separator);
     addPlateAction(QStringLiteral("Ayuda"), QKeySequence(Qt::Key_F1), &TForm1::showHelp);
     addPlateAction(QStringLiteral("Acerca de Merlado"), QKeySequence(), &TForm1::showAbout);
     addPlateAction(QStringLiteral("Salir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
@@ -262,12 +272,18 @@ QString HelpText()
         "<tr><td><b>F1</b></td><td>esta ayuda</td></tr>"
         "<tr><td><b>Ctrl+R</b></td><td>ronda nueva</td></tr>"
         "<tr><td><b>Escape</b></td><td>cerrar la pregunta sin contarla</td></tr>"
+        "<tr><td><b>Ctrl+S</b></td><td>guardar la lámina (PNG, SVG o PDF)</td></tr>"
+        "<tr><td><b>Ctrl+C</b></td><td>copiar la lámina como imagen</td></tr>"
+        "<tr><td><b>Ctrl+P</b></td><td>imprimir la lámina</td></tr>"
         "<tr><td><b>Ctrl+Q</b></td><td>salir</td></tr>"
         "</table>"
-        "<p><b>Guardar e imprimir.</b> Las láminas, un cuaderno con las 36 y hojas de test se "
-        "escriben en PNG, SVG o PDF con la orden <tt>merlado-export</tt> (<tt>merlado-export "
-        "--help</tt> lo explica todo). El menú de la lámina (botón derecho) reúne la ayuda, "
-        "«Acerca de Merlado» y «Salir».</p>");
+        "<p><b>Guardar e imprimir.</b> El menú de la lámina (botón derecho) guarda la lámina en "
+        "PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa "
+        "y la imprime, una lámina por página; al imprimir, el estilo para papel da fondo blanco y "
+        "ahorra tinta. Mientras hay una pregunta abierta no se puede. El menú reúne también la "
+        "ayuda, «Acerca de Merlado» y «Salir». Un cuaderno con las 36 láminas y hojas de test se "
+        "escriben con la orden <tt>merlado-export</tt> (<tt>merlado-export --help</tt> lo explica "
+        "todo).</p>");
 }
 
 QString AboutText()
@@ -544,6 +560,8 @@ void TForm1::TESTClick(QObject *)
     clearFeedback();
     m_pairBeforeQuestion = PairCode;
     m_questionOpen = true;
+    // The plate behind a question is the answer: it is not to be saved, copied or printed.
+    for (QAction *action : plateActions()) action->setEnabled(false);
     Memo1->hide();
     TEST->hide();
     Respuesta->clearChoice();
@@ -584,6 +602,7 @@ QString FeedbackSentence(int chosen, int right)
 void TForm1::closeQuestion()
 {
     m_questionOpen = false;
+    for (QAction *action : plateActions()) action->setEnabled(true);
     Respuesta->hide();
     Label3->hide();
     Label9->show();

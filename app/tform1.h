@@ -66,6 +66,8 @@ public:
     // The sentence that says whether the last answer was right; empty when none stands.
     QLabel *feedbackLabel() const { return m_feedback; }
     QAction *newRoundAction() const { return m_newRound; }
+    // Save, copy and print of the plate's context menu.
+    QList<QAction *> plateActions() const { return {m_save, m_copy, m_print}; }
 
     // The short help (F1) and the about box; both open without blocking the window.
     void showHelp();
@@ -115,6 +117,7 @@ private:
     QButtonGroup m_firstGroup, m_secondGroup;
     QLabel *m_feedback = nullptr;
     QAction *m_newRound = nullptr;
+    QAction *m_save = nullptr, *m_copy = nullptr, *m_print = nullptr;
     QPointer<QDialog> m_help;
     QPointer<QMessageBox> m_about;
     QString m_testDescription;

@@ -54,6 +54,10 @@ public:
     // The same from a file at the path as given, or from the file's bytes.
     void LoadPaletteFile(const QString &path);
     void LoadPaletteBytes(QByteArrayView bytes);
+    // Colours for paper: from now on pens, pixels and texts take entry i of `ink`, and fills
+    // entry i of `tint`, wherever the palette's entry i would be taken. The palette itself stays
+    // as it was loaded, so a plate reads the same entries in either look.
+    void SetPaperColours(const PaletteRecord &ink, const PaletteRecord &tint);
     void SetDrawColor(int index);
     void SetLineKind(std::uint8_t style, std::uint16_t mode, std::uint16_t width);
     void SetFillPattern(int pattern, int colour);
@@ -122,6 +126,11 @@ private:
 
     QStringList m_captionLines;
     CaptionLabels *m_captionLabels = nullptr;
+
+    ColorValue inkColor(int index) const;
+    ColorValue tintColor(int index) const;
+    bool m_paper = false;
+    PaletteRecord m_ink, m_tint;
 };
 
 }  // namespace delgraph

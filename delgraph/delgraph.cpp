@@ -174,9 +174,28 @@ void DrawingContext::LoadPaletteFile(const QString &name)
     }
 }
 
+void DrawingContext::SetPaperColours(const PaletteRecord &ink, const PaletteRecord &tint)
+{
+    m_paper = true;
+    m_ink = ink;
+    m_tint = tint;
+}
+
+ColorValue DrawingContext::inkColor(int index) const
+{
+    const auto i = std::uint8_t(index & 0xFF);
+    return m_paper ? (i < 16 ? m_ink.colors[i] : 0) : PaletteColor(i);
+}
+
+ColorValue DrawingContext::tintColor(int index) const
+{
+    const auto i = std::uint8_t(index & 0xFF);
+    return m_paper ? (i < 16 ? m_tint.colors[i] : 0) : PaletteColor(i);
+}
+
 void DrawingContext::SetDrawColor(int index)
 {
-    m_canvas->pen.color = PaletteColor(std::uint8_t(index & 0xFF));
+    m_canvas->pen.color = inkColor(index);
 }
 
 void DrawingContext::SetLineKind(std::uint8_t style, std::uint16_t mode, std::uint16_t width)
@@ -244,7 +263,7 @@ void DrawingContext::FillBar(int x1, int y1, int x2, int y2)
         }
         return;
     }
-    m_canvas->brush.color = PaletteColor(std::uint8_t(m_fillColor & 0xFF));
+    m_canvas->brush.color = tintColor(int(m_fillColor));
     m_canvas->FillRect(Edges{x1, y1, x2 + 1, y2 + 1});
 }
 
@@ -253,7 +272,7 @@ void DrawingContext::DrawPolygon(std::uint16_t count, PointBlock points)
     const int n = qMin<int>(count, int(points.size()));
     PenMoveTo(points[0].x, points[0].y);
     for (int i = 1; i < n; ++i) PenLineTo(points[i].x, points[i].y);
-    m_canvas->brush.color = PaletteColor(std::uint8_t(m_fillColor & 0xFF));
+    m_canvas->brush.color = tintColor(int(m_fillColor));
     if (n >= 4 && n <= 10) {
         QList<QPoint> corners;
         corners.reserve(n);
@@ -264,7 +283,7 @@ void DrawingContext::DrawPolygon(std::uint16_t count, PointBlock points)
 
 void DrawingContext::PlotPixel(int x, int y, int colour)
 {
-    m_canvas->SetPixel(x, y, PaletteColor(std::uint8_t(colour & 0xFF)));
+    m_canvas->SetPixel(x, y, inkColor(colour));
 }
 
 void DrawingContext::WriteText(int x, int y, const QString &text)

@@ -13,6 +13,7 @@
 #include "plates/catalogue.h"
 #include "plates/elements.h"
 #include "plates/startup.h"
+#include "print/paperstyle.h"
 
 namespace plateprint {
 
@@ -27,23 +28,7 @@ public:
 
 const QRect kPaintBox(0, 0, plates::kPaintBoxWidth, plates::kPaintBoxHeight);
 
-// Draws the plate over its picture with the paint box's top-left corner at the painter's
-// origin, clipped to the paint box.
-PlateTexts paintPlate(QPainter *painter, int code, QString *paletteWarning)
-{
-    painter->save();
-    painter->setClipRect(kPaintBox, Qt::IntersectClip);
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    PlateTexts texts;
-    {
-        delgraph::PainterCanvas canvas(painter);
-        texts = DrawPlatePicture(&canvas, code, paletteWarning);
-    }
-    painter->restore();
-    return texts;
-}
-
-QByteArray plateSvg(int code, QString *paletteWarning)
+QByteArray plateSvg(int code, QString *paletteWarning, PlateStyle style)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -56,7 +41,7 @@ QByteArray plateSvg(int code, QString *paletteWarning)
     if (const plates::PlateEntry *entry = plates::FindPlate(code))
         svg.setDescription(QStringLiteral("Recta intersección: %1. %2").arg(entry->name, entry->definition));
     QPainter painter(&svg);
-    paintPlate(&painter, code, paletteWarning);
+    PaintPlate(&painter, code, style, paletteWarning);
     painter.end();
     return buffer.data();
 }
@@ -68,7 +53,7 @@ void setUpPdf(QPdfWriter *pdf, const QString &title)
     pdf->setCreator(QStringLiteral("Merlado"));
 }
 
-QByteArray platePdf(int code, QString *paletteWarning)
+QByteArray platePdf(int code, QString *paletteWarning, PlateStyle style)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -80,7 +65,7 @@ QByteArray platePdf(int code, QString *paletteWarning)
     pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&pdf);
-    paintPlate(&painter, code, paletteWarning);
+    PaintPlate(&painter, code, style, paletteWarning);
     painter.end();
     return buffer.data();
 }
@@ -152,6 +137,29 @@ private:
     QPainter m_painter;
 };
 
+// The page of each question block, numbered from 0: each block whole on one page, as many
+// on a page as fit from `firstTop` (the first page) or `top` down to `bottom`, `gap` between
+// blocks. A last page with one question alone takes another from the page before it, so that
+// no question stands by itself before the key.
+QList<int> quizPages(const QList<qreal> &heights, qreal firstTop, qreal top, qreal bottom, qreal gap)
+{
+    QList<int> page;
+    qreal y = firstTop;
+    int current = 0;
+    for (qsizetype i = 0; i < heights.size(); ++i) {
+        if (i > 0 && y + heights[i] > bottom) {
+            ++current;
+            y = top;
+        }
+        page << current;
+        y += heights[i] + gap;
+    }
+    const qsizetype n = page.size();
+    if (n >= 3 && page[n - 1] > 0 && page[n - 2] != page[n - 1] && page[n - 3] == page[n - 2])
+        page[n - 2] = page[n - 1];
+    return page;
+}
+
 }  // namespace
 
 void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning)
@@ -168,6 +176,44 @@ void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning)
                 : QStringLiteral("No se pudo leer «%1» (%2).").arg(search.file, failure.message());
         *paletteWarning = why + QStringLiteral(" Se usan los colores por omisión.");
     }
+}
+
+bool ParsePlateStyle(const QString &text, PlateStyle *style)
+{
+    const QString t = text.toLower();
+    if (t == QLatin1String("screen"))
+        *style = PlateStyle::Screen;
+    else if (t == QLatin1String("print"))
+        *style = PlateStyle::Print;
+    else
+        return false;
+    return true;
+}
+
+PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *paletteWarning)
+{
+    painter->save();
+    painter->setClipRect(kPaintBox, Qt::IntersectClip);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    PlateTexts texts;
+    {
+        delgraph::PainterCanvas canvas(painter);
+        if (style == PlateStyle::Screen) {
+            texts = DrawPlatePicture(&canvas, code, paletteWarning);
+        } else {
+            // The same start and the same plate, over the paper picture and in paper colours.
+            delgraph::DrawingContext dc(&canvas);
+            StartPlateDrawing(dc, paletteWarning);
+            dc.SetPaperColours(PaperInk(dc.CurrentPalette()), PaperTint(dc.CurrentPalette()));
+            PaintPaperPicture(painter);
+            CollectedCaptions captions;
+            dc.setCaptionLabels(&captions);
+            plates::DrawPlate(dc, code);
+            texts = {dc.captionLines(), captions.name, captions.definition};
+        }
+    }
+    painter->restore();
+    return texts;
 }
 
 PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning)
@@ -189,6 +235,20 @@ QImage PlateImage(int code, PlateTexts *texts, QString *paletteWarning)
     canvas.end();
     if (texts) *texts = drawn;
     return paintBox;
+}
+
+QImage PlateImage(int code, PlateStyle style, int scale, QString *paletteWarning)
+{
+    if (style == PlateStyle::Screen && scale == 1) return PlateImage(code, nullptr, paletteWarning);
+    QImage image(kPaintBox.size() * scale, QImage::Format_RGB32);
+    image.fill(style == PlateStyle::Print ? Qt::white : Qt::black);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    // Larger than the screen's pixels, the picture is smoothed rather than blown up in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    PaintPlate(&painter, code, style, paletteWarning);
+    painter.end();
+    return image;
 }
 
 bool ParseExportFormat(const QString &text, ExportFormat *format)
@@ -227,17 +287,44 @@ QByteArray PngBytes(const QImage &image)
     return bytes;
 }
 
-QByteArray PlateFile(int code, ExportFormat format, QString *paletteWarning)
+QByteArray PlateFile(int code, ExportFormat format, QString *paletteWarning, PlateStyle style, int scale)
 {
     switch (format) {
         case ExportFormat::Png:
-            return PngBytes(PlateImage(code, nullptr, paletteWarning));
+            return PngBytes(PlateImage(code, style, scale, paletteWarning));
         case ExportFormat::Svg:
-            return plateSvg(code, paletteWarning);
+            return plateSvg(code, paletteWarning, style);
         case ExportFormat::Pdf:
-            return platePdf(code, paletteWarning);
+            return platePdf(code, paletteWarning, style);
     }
     return {};
+}
+
+bool PrintPlates(QPagedPaintDevice *device, const QList<int> &codes, PlateStyle style)
+{
+    QPainter painter;
+    if (!painter.begin(device)) return false;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF page(0, 0, device->width(), device->height());
+    QFont titleFont(QStringLiteral("Liberation Sans"));
+    titleFont.setPointSizeF(14);
+    titleFont.setBold(true);
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        if (i > 0 && !device->newPage()) return false;
+        painter.setFont(titleFont);
+        painter.setPen(Qt::black);
+        QRectF title;
+        painter.drawText(page, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         plates::PairTitle(codes[i]), &title);
+        const QRectF room = page.adjusted(0, title.height() * 1.5, 0, 0);
+        const qreal scale = qMin(room.width() / kPaintBox.width(), room.height() / kPaintBox.height());
+        painter.save();
+        painter.translate(room.center() - QPointF(kPaintBox.width(), kPaintBox.height()) * scale / 2);
+        painter.scale(scale, scale);
+        PaintPlate(&painter, codes[i], style);
+        painter.restore();
+    }
+    return painter.end();
 }
 
 QString AnswerItemText(int code)
@@ -246,7 +333,7 @@ QString AnswerItemText(int code)
     return lineClass ? plates::AnswerItems().at(lineClass - 1).trimmed() : QString();
 }
 
-QByteArray BookletFile(QString *paletteWarning)
+QByteArray BookletFile(QString *paletteWarning, PlateStyle style)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -275,7 +362,7 @@ QByteArray BookletFile(QString *paletteWarning)
             p->save();
             p->translate(doc.mm(left), doc.mm(y));
             p->scale(doc.mm(scale), doc.mm(scale));
-            const PlateTexts texts = paintPlate(p, entry.code, paletteWarning);
+            const PlateTexts texts = PaintPlate(p, entry.code, style, paletteWarning);
             p->restore();
             y += plates::kPaintBoxHeight * scale + 8;
 
@@ -378,15 +465,20 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
         y += 5;
 
         const int rowsPerColumn = (int(items.size()) + 1) / 2;
+        QStringList texts;
+        QList<qreal> heights;  // of each question with its answers, without the gap after them
         for (qsizetype i = 0; i < questions.size(); ++i) {
-            const QString question = QStringLiteral("%1.  %2").arg(i + 1).arg(
+            texts << QStringLiteral("%1.  %2").arg(i + 1).arg(
                 QuestionText(questions[i].first, questions[i].second));
-            const qreal questionHeight = doc.textHeight(width, question, questionFont);
-            if (y + questionHeight + 2 + rowsPerColumn * itemStep > bottom) {
+            heights << doc.textHeight(width, texts.last(), questionFont) + 2 + rowsPerColumn * itemStep;
+        }
+        const QList<int> page = quizPages(heights, y, 18, bottom, 5);
+        for (qsizetype i = 0; i < questions.size(); ++i) {
+            if (i > 0 && page[i] != page[i - 1]) {
                 nextPage();
                 y = 18;
             }
-            y += doc.text(QRectF(left, y, width, 20), question, questionFont) + 2;
+            y += doc.text(QRectF(left, y, width, 20), texts[i], questionFont) + 2;
             for (int k = 0; k < items.size(); ++k) {
                 const qreal x = left + 6 + (k / rowsPerColumn) * (width / 2);
                 const qreal rowY = y + (k % rowsPerColumn) * itemStep;

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QList>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,14 @@ struct PlateTexts {
     QString definition;
 };
 
+// How a plate is drawn: as the window shows it, or for paper (white ground, the projection
+// planes as light outlines, dark traces, i in black, the planes' colours as light tints).
+enum class PlateStyle { Screen, Print };
+// "screen" or "print", in any case; false for anything else.
+bool ParsePlateStyle(const QString &text, PlateStyle *style);
+// The largest --scale a PNG takes.
+inline constexpr int kMaxScale = 8;
+
 // Starts the context as the window starts its paint box, with the palette file that
 // plates::FindPaletteFile finds. A palette that is missing everywhere or cannot be read leaves
 // the default colours, and in `paletteWarning` a Spanish sentence that says why and where.
@@ -29,8 +39,15 @@ void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning = n
 // plate of the pair code over it (a code without a plate: the picture alone).
 PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning = nullptr);
 
+// Draws the plate over its picture in the given style with the paint box's top-left corner at
+// the painter's origin, in the paint box's pixels, clipped to the paint box: a scaled painter
+// draws it as vectors at its scale.
+PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *paletteWarning = nullptr);
+
 // The paint box's very pixels for a pair code.
 QImage PlateImage(int code, PlateTexts *texts = nullptr, QString *paletteWarning = nullptr);
+// The plate in a style, `scale` times the paint box's size, drawn at that size.
+QImage PlateImage(int code, PlateStyle style, int scale, QString *paletteWarning = nullptr);
 
 enum class ExportFormat { Png, Svg, Pdf };
 // "png", "svg" or "pdf", in any case; false for anything else.
@@ -42,13 +59,19 @@ QByteArray PngBytes(const QImage &image);
 
 // The bytes of one plate's file as the paint box shows it: PNG pixels, or SVG and PDF with
 // lines, regions, marks and texts as vector elements over the picture.
-QByteArray PlateFile(int code, ExportFormat format, QString *paletteWarning = nullptr);
+QByteArray PlateFile(int code, ExportFormat format, QString *paletteWarning = nullptr,
+                     PlateStyle style = PlateStyle::Screen, int scale = 1);
+
+// Plates one per page on any paged device (a printer the program hands in, a PDF writer):
+// each under its title, as large as the page allows, centred. False when the device cannot be
+// painted on.
+bool PrintPlates(QPagedPaintDevice *device, const QList<int> &codes, PlateStyle style);
 
 // The answer-list item of a pair's line class, trimmed ("6. FRONTAL"); empty without a plate.
 QString AnswerItemText(int code);
 
 // The reference booklet as a PDF file's bytes: one A4 page per plate, in catalogue order.
-QByteArray BookletFile(QString *paletteWarning = nullptr);
+QByteArray BookletFile(QString *paletteWarning = nullptr, PlateStyle style = PlateStyle::Screen);
 
 struct QuizQuestion {
     int first = 0, second = 0;  // plane kinds 1..8

@@ -10,12 +10,16 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <numeric>
 
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
+#include "delgraph/picture.h"
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
+#include "plates/model.h"
 #include "plates/startup.h"
+#include "print/paperstyle.h"
 #include "print/plateprint.h"
 #include "tests/palettefolder.h"
 
@@ -97,6 +101,12 @@ private slots:
     void quizSheetSameForSameSeed();
     void quizSheetWithoutSeed();
     void missingPalette();
+    void printStyle_data();
+    void printStyle();
+    void printStyleFiles();
+    void scaledPng();
+    void quizPages_data();
+    void quizPages();
     void badArguments_data();
     void badArguments();
     void help();
@@ -462,6 +472,164 @@ void TestExport::missingPalette()
     QVERIFY(withDefaults != withFile);
 }
 
+void TestExport::printStyle_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code : {11, 23, 36, 55, 66}) QTest::newRow(qPrintable(QString::number(code))) << code;
+}
+
+void TestExport::printStyle()
+{
+    // For paper: white ground, every trace dark, i black, each plane's regions in a light tint
+    // of its colour; read from the plate's model, so every plate's own elements are checked.
+    QFETCH(int, code);
+    const plates::PlateModel *model = plates::ModelOf(code);
+    if (!model) QSKIP("the plate is not a model yet");
+    delgraph::RecordingCanvas recording;
+    delgraph::DrawingContext dc(&recording);
+    plateprint::StartPlateDrawing(dc);
+    const delgraph::PaletteRecord tint = plateprint::PaperTint(dc.CurrentPalette());
+    const QImage paper = plateprint::PlateImage(code, plateprint::PlateStyle::Print, 1);
+    QCOMPARE(paper.size(), QSize(plates::kPaintBoxWidth, plates::kPaintBoxHeight));
+    QCOMPARE(paper.pixelColor(2, 2), QColor(Qt::white));
+    QCOMPARE(paper.pixelColor(620, 420), QColor(Qt::white));
+
+    // The darkest pixel within a pixel of the middle of a segment: labels and marks may cover
+    // the very middle, not all of its neighbours.
+    const auto darkest = [&](const plates::Element &e) {
+        const QPoint mid = picture::ToPixel(
+            QPointF((e.points[0].x + e.points[1].x) / 2.0, (e.points[0].y + e.points[1].y) / 2.0));
+        int least = 255;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                least = qMin(least, paper.pixelColor(mid + QPoint(dx, dy)).lightness());
+        return least;
+    };
+    QSet<QString> tinted;
+    for (const plates::Element &e : model->elements) {
+        if (e.points.size() < 2) continue;
+        if (e.role == plates::Role::Trace && e.on != plates::On::Profile)
+            QVERIFY2(darkest(e) < 110, qPrintable(QStringLiteral("trace of %1 not dark").arg(e.plane)));
+        if (e.role == plates::Role::Projection) QVERIFY2(darkest(e) < 40, "a projection of i is not black");
+        if (e.role == plates::Role::Region3d && !e.plane.isEmpty()) tinted << e.plane;
+    }
+    for (const QString &plane : tinted) {
+        const int colour = plane == QLatin1String("P") ? model->P.colour : model->Q.colour;
+        const QColor wanted = delgraph::toQColor(tint.colors[size_t(colour)]);
+        QVERIFY(wanted.lightness() > 170 && wanted != QColor(Qt::white));
+        int count = 0;
+        for (int y = 0; y < paper.height(); ++y)
+            for (int x = 0; x < paper.width(); ++x) count += paper.pixelColor(x, y) == wanted;
+        QVERIFY2(count > 100, qPrintable(QStringLiteral("plane %1: %2 tinted pixels").arg(plane).arg(count)));
+    }
+    // Much lighter than the screen's look over all.
+    const auto meanLightness = [](const QImage &image) {
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) sum += image.pixelColor(x, y).lightness();
+        return sum / (image.width() * image.height());
+    };
+    QVERIFY(meanLightness(paper) > 220);
+    QVERIFY(meanLightness(plateprint::PlateImage(code)) < 150);
+}
+
+void TestExport::printStyleFiles()
+{
+    // The vector files and the booklet take the style too: no screen picture under the plate,
+    // the same texts, and pages that are mostly paper.
+    const QString svg = m_dir.filePath("paper.svg");
+    const Run plate = exporter({"plate", "35", "--style", "print", "--output", svg});
+    QVERIFY2(plate.exitCode == 0, qPrintable(plate.err));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(!content.contains("<image"));
+    for (const QString &text : drawnTexts(35))
+        QVERIFY2(content.contains(text.toHtmlEscaped().toUtf8()), qPrintable(text));
+    QFile screen(plateFile(m_svg, 35, "svg"));
+    QVERIFY(screen.open(QIODevice::ReadOnly) && screen.readAll().contains("<image"));
+
+    const QString booklet = m_dir.filePath("papel.pdf");
+    const Run run = exporter({"booklet", "--style", "print", "--output", booklet});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(pdfInfo(booklet).value("Pages"), QStringLiteral("36"));
+    QProcess raster;
+    raster.start("pdftoppm", {"-r", "40", "-f", "1", "-l", "1", "-png", booklet, m_dir.filePath("papel")});
+    QVERIFY(raster.waitForFinished(60000) && raster.exitCode() == 0);
+    const QImage page(m_dir.filePath("papel-01.png"));
+    QVERIFY(!page.isNull());
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) dark += page.pixelColor(x, y).lightness() < 100;
+    QVERIFY2(dark < page.width() * page.height() / 50, qPrintable(QString::number(dark)));
+}
+
+void TestExport::scaledPng()
+{
+    // For slides: drawn at twice the size, not the 1x pixels blown up; lines keep their
+    // width in the plate's own units.
+    const QString file = m_dir.filePath("doble.png");
+    const Run run = exporter({"plate", "23", "--scale", "2", "--output", file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QImage twice(file), once(plateFile(m_png, 23, "png"));
+    QCOMPARE(twice.size(), once.size() * 2);
+    QVERIFY(twice != once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                         .convertToFormat(twice.format()));
+    // Text is drawn at the new size: its glyph edges are not whole 2 x 2 blocks.
+    int blocksBroken = 0;
+    for (int y = 700; y < 840; y += 2)
+        for (int x = 30; x < 430; x += 2) {
+            const QRgb c = twice.pixel(x, y);
+            blocksBroken +=
+                twice.pixel(x + 1, y) != c || twice.pixel(x, y + 1) != c || twice.pixel(x + 1, y + 1) != c;
+        }
+    QVERIFY2(blocksBroken > 50, qPrintable(QString::number(blocksBroken)));
+    const Run paper =
+        exporter({"plate", "23", "--scale", "3", "--style", "print", "--output", m_dir.filePath("t.png")});
+    QVERIFY2(paper.exitCode == 0, qPrintable(paper.err));
+    QCOMPARE(QImage(m_dir.filePath("t.png")).size(), once.size() * 3);
+}
+
+void TestExport::quizPages_data()
+{
+    QTest::addColumn<int>("count");
+    for (int count : {1, 2, 4, 5, 6, 7, 10, 11, 12, 13, 17, 18, 64})
+        QTest::newRow(qPrintable(QStringLiteral("%1 preguntas").arg(count))) << count;
+}
+
+void TestExport::quizPages()
+{
+    // A question and its ten boxes on one page, always; and the page before the key never
+    // holds one question alone.
+    QFETCH(int, count);
+    const QString file = m_dir.filePath(QStringLiteral("hoja%1.pdf").arg(count));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(plateprint::QuizSheetFile(plateprint::QuizQuestions(count, 5), 5));
+    }
+    const int pages = pdfInfo(file).value("Pages").toInt();
+    QVERIFY(pages >= 2);
+    static const QRegularExpression question(QStringLiteral("(\\d+)\\.\\s+¿QUE"));
+    const QString lastItem = plates::AnswerItems().last().trimmed();
+    QList<int> seen, perPage;
+    for (int p = 1; p < pages; ++p) {
+        const QString text = pdfText(file, p, p);
+        int here = 0;
+        for (auto m = question.globalMatch(text); m.hasNext(); ++here) seen << m.next().captured(1).toInt();
+        QCOMPARE(text.count(lastItem), here);
+        perPage << here;
+    }
+    QList<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    QCOMPARE(seen, numbers);
+    QVERIFY(!pdfText(file, pages, pages).contains(QStringLiteral("¿QUE")));
+    QStringList held;
+    for (int n : perPage) held << QString::number(n);
+    if (count > 1)
+        QVERIFY2(perPage.last() >= 2, qPrintable(QStringLiteral("pages hold %1").arg(held.join(','))));
+}
+
 void TestExport::badArguments_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -503,8 +671,21 @@ void TestExport::badArguments_data()
     // Qt's own options are nothing to the exporter.
     QTest::newRow("Qt's --platform") << QStringList{"--platform", "xcb", "plate", "11", "--output", "x.png"}
                                      << 2 << "opción desconocida «--platform»";
-    QTest::newRow("Qt's --style") << QStringList{"plate", "11", "--style", "fusion", "--output", "x.png"} << 2
-                                  << "opción desconocida «--style»";
+    QTest::newRow("Qt's --style is a plate style here")
+        << QStringList{"plate", "11", "--style", "fusion", "--output", "x.png"} << 2
+        << "estilo desconocido «fusion»: usa screen o print";
+    QTest::newRow("quiz has no plates to style")
+        << QStringList{"quiz", "--style", "print", "--output", "x.pdf"} << 2 << "«quiz» no admite --style";
+    QTest::newRow("scale 0") << QStringList{"plate", "11", "--scale", "0", "--output", "x.png"} << 2
+                             << "«0» no vale como escala: un número entero de 1 a 8";
+    QTest::newRow("scale 9") << QStringList{"plate", "11", "--scale", "9", "--output", "x.png"} << 2
+                             << "«9» no vale como escala";
+    QTest::newRow("scale in halves") << QStringList{"plate", "11", "--scale", "1.5", "--output", "x.png"} << 2
+                                     << "«1.5» no vale como escala";
+    QTest::newRow("scale for svg") << QStringList{"plate", "11", "--scale", "2", "--output", "x.svg"} << 2
+                                   << "--scale solo vale para PNG";
+    QTest::newRow("booklet takes no scale")
+        << QStringList{"booklet", "--scale", "2", "--output", "x.pdf"} << 2 << "no admite --scale";
     QTest::newRow("Qt's -session") << QStringList{"-session", "foo", "plate", "11", "--output", "x.png"} << 2
                                    << "opción desconocida «-session»";
     QTest::newRow("Qt's -qwindowgeometry")
@@ -565,7 +746,8 @@ void TestExport::help()
     const Run run = exporter({"--help"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty() || !run.err.contains("merlado-export:"));
-    for (const char *s : {"uso:", "plate CÓDIGO|all", "booklet --output", "quiz [--questions N] [--seed S]"})
+    for (const char *s : {"uso:", "plate CÓDIGO|all", "booklet --output", "quiz [--questions N] [--seed S]",
+                          "--style print", "--scale N"})
         QVERIFY2(run.out.contains(QString::fromUtf8(s)), s);
     QVERIFY(run.out.contains("png si falta --format"));
     QCOMPARE(exporter({"quiz", "--help"}).exitCode, 0);

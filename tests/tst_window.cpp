@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,11 +21,13 @@
 
 #include "app/beep.h"
 #include "app/errorreport.h"
+#include "app/plateoutput.h"
 #include "app/tform1.h"
 #include "app/widgets.h"
 #include "delgraph/delgraph.h"
 #include "delgraph/fonts.h"
 #include "delgraph/paintercanvas.h"
+#include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/startup.h"
 
@@ -174,6 +178,8 @@ private slots:
     void wholeQuizByKeyboard();
     void helpAboutQuit_data();
     void helpAboutQuit();
+    void saveCopyPrint();
+    void noSaveCopyPrintDuringAQuestion();
 
 private:
     // Makes a fresh folder the current one, holding `palette` as "pruebas.pal" (no file when
@@ -628,7 +634,8 @@ void TestWindow::paletteFile()
     // The current folder alone, as if no other place held a palette.
     m_paletteCandidates = {plates::kPaletteFile};
     QVERIFY(start(file, withFile));
-    for (QString &report : reports) report = report.arg(QDir::currentPath());
+    for (QString &report : reports)
+        if (report.contains(QLatin1String("%1"))) report = report.arg(QDir::currentPath());
 
     QCOMPARE(m_reports, reports);
     for (int i = 0; i < 16; ++i) QCOMPARE(paletteEntry(i), palette.at(i));
@@ -709,7 +716,8 @@ void TestWindow::paletteLookedForInTurn()
                            root.filePath("share/merlado/pruebas.pal")};
     QVERIFY(openForm());
 
-    QCOMPARE(m_reports, report.isEmpty() ? QStringList() : QStringList{report.arg(root.path())});
+    if (report.contains(QLatin1String("%1"))) report = report.arg(root.path());
+    QCOMPARE(m_reports, report.isEmpty() ? QStringList() : QStringList{report});
     for (int i = 0; i < 16; ++i) QCOMPARE(paletteEntry(i), palette.at(i));
 }
 
@@ -1623,13 +1631,83 @@ void TestWindow::helpAboutQuit()
     if (entry == QLatin1String("Ayuda")) {
         // Which row is which, the quiz with its keys, saving and printing.
         for (const char *needed : {"derecha elige el primer plano", "izquierda el segundo", "Escape",
-                                   "Ctrl+R", "cifras 1 a 9", "merlado-export"})
+                                   "Ctrl+R", "cifras 1 a 9", "merlado-export", "Ctrl+S", "Ctrl+C", "Ctrl+P"})
             QVERIFY2(text.contains(QString::fromUtf8(needed)), needed);
     } else {
         QVERIFY2(text.contains(QStringLiteral("Merlado 1.")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));
     }
     box->close();
+}
+
+void TestWindow::saveCopyPrint()
+{
+    QVERIFY(start());
+    TForm1 &f = *form();
+    click(f.OBL);
+    click(f.PROYVq);
+    QCOMPARE(PairCode, 13);
+    // The context menu's entries, with their keys, before help, about and quit.
+    QStringList entries;
+    for (QAction *a : f.PaintBox1->actions()) entries << a->text();
+    QCOMPARE(entries.mid(0, 3), (QStringList{"Guardar lámina…", "Copiar", "Imprimir…"}));
+    const QList<QKeySequence> keys = {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                      QKeySequence(Qt::CTRL | Qt::Key_P)};
+    for (int i = 0; i < 3; ++i) QCOMPARE(f.plateActions()[i]->shortcut(), keys[i]);
+
+    // Saved as SVG: the plate's own texts, as text.
+    delgraph::RecordingCanvas recording;
+    plateprint::DrawPlatePicture(&recording, PairCode);
+    QStringList texts;
+    for (const delgraph::DrawOp &op : recording.ops)
+        if (op.kind == delgraph::DrawOp::Text) texts << op.text;
+    QVERIFY(texts.size() > 3);
+    QString error;
+    const QString svg = m_dir->filePath("lamina.svg");
+    QVERIFY2(plateoutput::SavePlate(PairCode, svg, plateprint::ExportFormat::Svg, &error), qPrintable(error));
+    QFile saved(svg);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray content = saved.readAll();
+    for (const QString &text : texts)
+        QVERIFY2(content.contains(text.toHtmlEscaped().toUtf8()), qPrintable(text));
+    QVERIFY(!plateoutput::SavePlate(PairCode, m_dir->filePath("no/such/folder/x.png"),
+                                    plateprint::ExportFormat::Png, &error));
+    QVERIFY(!error.isEmpty());
+
+    // Copiar: the paint box's image on the clipboard.
+    QGuiApplication::clipboard()->clear();
+    f.plateActions()[1]->trigger();
+    settle();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), f.paintBoxImage());
+
+    // Printed on a PDF printer: one page, in the paper look.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir->filePath("impresa.pdf"));
+    QVERIFY(plateoutput::PrintPlate(&printer, PairCode, plateprint::PlateStyle::Print));
+    QFile printed(printer.outputFileName());
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    const QByteArray pdf = printed.readAll();
+    QVERIFY(pdf.startsWith("%PDF"));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    QCOMPARE(QString::fromLatin1(pdf).count(page), 1);
+}
+
+void TestWindow::noSaveCopyPrintDuringAQuestion()
+{
+    QVERIFY(start());
+    TForm1 &f = *form();
+    for (QAction *a : f.plateActions()) QVERIFY(a->isEnabled());
+    click(f.TEST);
+    QVERIFY(f.questionOpen());
+    for (QAction *a : f.plateActions()) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+    QGuiApplication::clipboard()->clear();
+    for (QAction *a : f.plateActions()) a->trigger();
+    settle();
+    QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    f.dismissQuestion();
+    for (QAction *a : f.plateActions()) QVERIFY(a->isEnabled());
 }
 
 QTEST_MAIN(TestWindow)

@@ -21,8 +21,9 @@ using plateprint::ExportFormat;
 
 const QString kUsage = QStringLiteral(
     "uso:\n"
-    "  merlado-export plate CÓDIGO|all [--format png|svg|pdf] --output RUTA\n"
-    "  merlado-export booklet --output FICHERO.pdf\n"
+    "  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]\n"
+    "                 [--scale N] --output RUTA\n"
+    "  merlado-export booklet --output FICHERO.pdf [--style screen|print]\n"
     "  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf\n"
     "  merlado-export model CÓDIGO|all [--output FICHERO.json]\n"
     "  merlado-export --help | --version\n"
@@ -45,6 +46,12 @@ const QString kUsage = QStringLiteral(
     "          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin\n"
     "          --output se escribe en la salida estándar.\n"
     "\n"
+    "--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección\n"
+    "          como contornos claros, trazas oscuras, la recta i en negro y los colores de los\n"
+    "          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto\n"
+    "          del programa.\n"
+    "--scale N  (solo PNG) la lámina N veces mayor (1 a 8), dibujada a ese tamaño y no\n"
+    "          ampliada: para diapositivas.\n"
     "--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la\n"
     "          del formato se rechaza, salvo que se dé --format.\n"
     "--allow-missing-fonts  escribe aunque falten las fuentes de los textos.\n"
@@ -68,7 +75,7 @@ int failed(const QString &message)
 struct Options {
     QString command;
     QStringList positional;
-    QString format, output, questions, seed;
+    QString format, output, questions, seed, style, scale;
     QByteArray file;  // --output as the bytes the user typed, made absolute
 };
 
@@ -88,7 +95,9 @@ QString unexpected(const Options &o, const QStringList &allowed)
 {
     const QList<std::pair<QString, QString>> given = {{QStringLiteral("--format"), o.format},
                                                       {QStringLiteral("--questions"), o.questions},
-                                                      {QStringLiteral("--seed"), o.seed}};
+                                                      {QStringLiteral("--seed"), o.seed},
+                                                      {QStringLiteral("--style"), o.style},
+                                                      {QStringLiteral("--scale"), o.scale}};
     for (const auto &[name, value] : given)
         if (!value.isEmpty() && !allowed.contains(name))
             return QStringLiteral("«%1» no admite %2").arg(o.command, name);
@@ -98,6 +107,15 @@ QString unexpected(const Options &o, const QStringList &allowed)
 void warnPalette(const QString &warning)
 {
     if (!warning.isEmpty()) toolio::PrintError(QStringLiteral("aviso: ") + warning);
+}
+
+// --style as given; false (with the message) when it names no style.
+bool readStyle(const Options &o, plateprint::PlateStyle *style, QString *problem)
+{
+    *style = plateprint::PlateStyle::Screen;
+    if (o.style.isEmpty() || plateprint::ParsePlateStyle(o.style, style)) return true;
+    *problem = QStringLiteral("estilo desconocido «%1»: usa screen o print").arg(o.style);
+    return false;
 }
 
 // The extension of the last part of a path, lower case; empty when there is none.
@@ -127,7 +145,10 @@ int exportPlates(const Options &o)
     if (o.positional.size() > 1)
         return badArguments(QStringLiteral("sobra «%1»: se exporta un código o «all»").arg(o.positional[1]));
     if (o.output.isEmpty()) return badArguments(QStringLiteral("falta --output"));
-    if (QString why = unexpected(o, {QStringLiteral("--format")}); !why.isEmpty()) return badArguments(why);
+    if (QString why =
+            unexpected(o, {QStringLiteral("--format"), QStringLiteral("--style"), QStringLiteral("--scale")});
+        !why.isEmpty())
+        return badArguments(why);
     const QString &which = o.positional.first();
     const bool all = which == QLatin1String("all");
     int code = 0;
@@ -151,10 +172,24 @@ int exportPlates(const Options &o)
     }
     if (all && toolio::IsStandardOutput(o.file))
         return badArguments(QStringLiteral("con «all», --output es una carpeta, no la salida estándar"));
+    plateprint::PlateStyle style;
+    if (QString why; !readStyle(o, &style, &why)) return badArguments(why);
+    int scale = 1;
+    if (!o.scale.isEmpty()) {
+        bool isNumber = false;
+        scale = o.scale.toInt(&isNumber);
+        if (!isNumber || o.scale.startsWith(QLatin1Char('+')) || scale < 1 || scale > plateprint::kMaxScale)
+            return badArguments(QStringLiteral("«%1» no vale como escala: un número entero de 1 a %2")
+                                    .arg(o.scale)
+                                    .arg(plateprint::kMaxScale));
+        if (format != ExportFormat::Png)
+            return badArguments(
+                QStringLiteral("--scale solo vale para PNG: SVG y PDF ya son nítidos a cualquier tamaño"));
+    }
 
     QString paletteWarning, error;
     if (!all) {
-        const QByteArray bytes = plateprint::PlateFile(code, format, &paletteWarning);
+        const QByteArray bytes = plateprint::PlateFile(code, format, &paletteWarning, style, scale);
         if (bytes.isEmpty()) return failed(QStringLiteral("no se pudo dibujar la lámina %1").arg(code));
         if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
         warnPalette(paletteWarning);
@@ -162,7 +197,7 @@ int exportPlates(const Options &o)
     }
     if (!toolio::MakeFolder(o.file, &error)) return failed(error);
     for (const plates::PlateEntry &entry : plates::AllPlates()) {
-        const QByteArray bytes = plateprint::PlateFile(entry.code, format, &paletteWarning);
+        const QByteArray bytes = plateprint::PlateFile(entry.code, format, &paletteWarning, style, scale);
         if (bytes.isEmpty()) return failed(QStringLiteral("no se pudo dibujar la lámina %1").arg(entry.code));
         const QByteArray file =
             o.file +
@@ -186,10 +221,13 @@ int exportBooklet(const Options &o)
 {
     if (!o.positional.isEmpty()) return badArguments(QStringLiteral("sobra «%1»").arg(o.positional.first()));
     if (o.output.isEmpty()) return badArguments(QStringLiteral("falta --output FICHERO.pdf"));
-    if (QString why = unexpected(o, {QStringLiteral("--format")}); !why.isEmpty()) return badArguments(why);
+    if (QString why = unexpected(o, {QStringLiteral("--format"), QStringLiteral("--style")}); !why.isEmpty())
+        return badArguments(why);
     if (QString why = onlyPdf(o, QStringLiteral("el cuaderno")); !why.isEmpty()) return badArguments(why);
+    plateprint::PlateStyle style;
+    if (QString why; !readStyle(o, &style, &why)) return badArguments(why);
     QString error, paletteWarning;
-    const QByteArray bytes = plateprint::BookletFile(&paletteWarning);
+    const QByteArray bytes = plateprint::BookletFile(&paletteWarning, style);
     if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
     warnPalette(paletteWarning);
     return done(o,
@@ -284,7 +322,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("ruta"));
     const QCommandLineOption questions(QStringLiteral("questions"), QString(), QStringLiteral("n"));
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("s"));
-    parser.addOptions({help, version, allowMissingFonts, format, output, questions, seed});
+    const QCommandLineOption style(QStringLiteral("style"), QString(), QStringLiteral("estilo"));
+    const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("n"));
+    parser.addOptions({help, version, allowMissingFonts, format, output, questions, seed, style, scale});
     const bool parsed = parser.parse(args);
     if (parser.isSet(help)) return toolio::PrintLast(kUsage);
     if (parsed && parser.isSet(version))
@@ -300,7 +340,9 @@ int main(int argc, char *argv[])
     o.output = parser.value(output);
     o.questions = parser.value(questions);
     o.seed = parser.value(seed);
-    for (const QCommandLineOption &option : {format, output, questions, seed})
+    o.style = parser.value(style);
+    o.scale = parser.value(scale);
+    for (const QCommandLineOption &option : {format, output, questions, seed, style, scale})
         if (parser.isSet(option) && parser.value(option).isEmpty())
             return badArguments(QStringLiteral("--%1 no puede quedar vacío").arg(option.names().first()));
     if (o.command.isEmpty())
