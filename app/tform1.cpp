@@ -514,6 +514,27 @@ void TForm1::Refresh()
     repaint();
 }
 
+QImage TForm1::plateImage(qreal scale)
+{
+    activateOnce();
+    const QSize size = (QSizeF(m_paintBox.size()) * scale).toSize();
+    QImage image(size, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    {
+        delgraph::PainterCanvas canvas(&image);
+        delgraph::DrawingContext dc(&canvas);
+        plates::StartDrawing(dc);
+        // The colours as the window has them, palette file and fixed entries included.
+        for (std::uint8_t i = 0; i < 16; ++i) {
+            const delgraph::ColorValue c = m_drawing.PaletteColor(i);
+            dc.SetPaletteEntry(i, delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
+        }
+        plates::DrawPictureAndPlate(dc, PairCode);
+    }
+    return image;
+}
+
 const QImage &TForm1::paintBoxImage()
 {
     m_canvas.end();

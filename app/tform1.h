@@ -76,6 +76,11 @@ public:
     // The paint box's own image: what handlers draw, and what every repaint shows.
     const QImage &paintBoxImage();
     delgraph::Canvas *paintBoxCanvas() { return &m_canvas; }
+    // The picture and the plate on show drawn afresh at `scale` times the paint box's size, in
+    // the window's colours: the figures and texts as vectors at that size, so that a copy for a
+    // slide or a sharp screen is not an enlarged image. The image's device pixel ratio is
+    // `scale`. The captions are left alone.
+    QImage plateImage(qreal scale);
     delgraph::DrawingContext &drawing() { return m_drawing; }
     bool setUpDone() const { return m_activated; }
     // Where the start-up looks for the palette file, in order; set before the window is shown.

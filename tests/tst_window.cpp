@@ -144,6 +144,7 @@ private slots:
     void pressingTheDownButtonReleasesIt();
     void plate11PointMarks();
     void unchangedCaptionsCauseNoRepaint();
+    void plateDrawnAtScale();
 
     // Quiz.
     void testOpensAQuestion();
@@ -932,6 +933,43 @@ void TestWindow::unchangedCaptionsCauseNoRepaint()
     settle();
     QVERIFY(paints.count > 0);
     QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("¡No hay intersección!"));
+}
+
+void TestWindow::plateDrawnAtScale()
+{
+    QVERIFY(start());
+    TForm1 &f = *form();
+    click(f.OBL);
+    click(f.OBLq);
+    const QImage one = f.plateImage(1).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(one, f.paintBoxImage().convertToFormat(QImage::Format_RGB32));
+
+    // Twice the size is drawn at twice the pixels, not enlarged from the image on show.
+    const QImage two = f.plateImage(2).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(two.size(), QSize(2 * plates::kPaintBoxWidth, 2 * plates::kPaintBoxHeight));
+    QCOMPARE(two.devicePixelRatio(), 2.0);
+    QImage enlarged = one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    enlarged.setDevicePixelRatio(2);
+    QVERIFY(two != enlarged);
+
+    // A pen one unit wide stays at most two device pixels wide at that size.
+    QImage sheet(200, 200, QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(2);
+    sheet.fill(Qt::black);
+    {
+        delgraph::PainterCanvas canvas(&sheet);
+        canvas.pen.color = delgraph::Rgb(255, 255, 255);
+        canvas.pen.width = 1;
+        canvas.MoveTo(10, 20);
+        canvas.LineTo(90, 20);
+        canvas.MoveTo(50, 30);
+        canvas.LineTo(50, 90);
+    }
+    int rows = 0, columns = 0;
+    for (int y = 0; y < sheet.height(); ++y) rows += sheet.pixel(60, y) != qRgb(0, 0, 0);
+    for (int x = 0; x < sheet.width(); ++x) columns += sheet.pixel(x, 120) != qRgb(0, 0, 0);
+    QVERIFY2(rows >= 1 && rows <= 2, qPrintable(QString::number(rows)));
+    QVERIFY2(columns >= 1 && columns <= 2, qPrintable(QString::number(columns)));
 }
 
 // ---------------------------------------------------------------------------------------------
