@@ -5,119 +5,99 @@
 #include <QtMath>
 #include <QtTest>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 #include "delgraph/context.h"
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
+#include "plates/model.h"
 #include "plates/startup.h"
 
 namespace platecheck {
 
-using delgraph::ColorValue;
-using delgraph::DrawOp;
-
 namespace {
 
-// Entry i of the tagged palette is red i, green 0x5A, blue 0xA5: every colour names its index.
-ColorValue taggedColor(int index)
+// The 1x pixel the renderer puts a world point on: the context's own mapping.
+QPoint pixelOf(QPointF world)
 {
-    return delgraph::Rgb(index, 0x5A, 0xA5);
+    static const auto mapping = [] {
+        auto canvas = std::make_unique<delgraph::RecordingCanvas>();
+        auto dc = std::make_unique<delgraph::DrawingContext>(canvas.get());
+        plates::StartDrawing(*dc);
+        return std::pair{std::move(canvas), std::move(dc)};
+    }();
+    return QPoint(mapping.second->WorldX(world.x()), mapping.second->WorldY(world.y()));
 }
 
-int paletteOf(ColorValue c)
+QPointF at(const plates::WPoint &p)
 {
-    return delgraph::GreenOf(c) == 0x5A && delgraph::BlueOf(c) == 0xA5 ? delgraph::RedOf(c) : -1;
+    return QPointF(p.x, p.y);
 }
 
-void taggedPalette(delgraph::DrawingContext &dc)
-{
-    for (int i = 0; i < 16; ++i) {
-        const ColorValue c = taggedColor(i);
-        dc.SetPaletteEntry(std::uint16_t(i), std::uint8_t(delgraph::RedOf(c)),
-                           std::uint8_t(delgraph::GreenOf(c)), std::uint8_t(delgraph::BlueOf(c)));
-    }
-}
+}  // namespace
 
-QPointF toWorld(QPointF pixel)
+PlateDrawing FromModel(const plates::PlateModel &model)
 {
-    return QPointF(pixel.x(), pixel.y() * 479.0 / 481.0);
-}
-
-PlateDrawing classify(const QList<DrawOp> &ops)
-{
+    using plates::Role;
     PlateDrawing d;
-    d.ops = ops;
-    QList<bool> outline(ops.size(), false);
-    for (int i = 0; i < ops.size(); ++i) {
-        if (ops[i].kind != DrawOp::Polygon) continue;
-        // DrawPolygon traces the corners with the pen just before it fills them.
-        const int n = int(ops[i].points.size());
-        for (int k = 1; k < n && i - k >= 0 && ops[i - k].kind == DrawOp::Line; ++k) outline[i - k] = true;
-    }
-    for (int i = 0; i < ops.size(); ++i) {
-        const DrawOp &op = ops[i];
-        switch (op.kind) {
-            case DrawOp::Polygon: {
+    d.elements = model.elements;
+    for (int i = 0; i < model.elements.size(); ++i) {
+        const plates::Element &e = model.elements[i];
+        // A region of two corners fills nothing: it shows as its outline, one line.
+        const bool outlineOnly = e.role == Role::Region3d && e.points.size() == 2;
+        switch (outlineOnly ? Role::Auxiliary : e.role) {
+            case Role::Region3d: {
                 Region r;
-                r.palette = paletteOf(op.brush.color);
-                for (const QPoint &p : op.points) r.points.append(toWorld(p));
+                r.palette = e.fill ? e.fill->colour : e.colour;
+                // As drawn: the polygon's last corner is given twice.
+                for (const plates::WPoint &p : e.points) r.points.append(at(p));
+                r.points.append(r.points.last());
                 r.order = i;
-                r.outlineStyle = int(op.pen.style);
-                r.outlineWidth = op.pen.width;
+                r.outlineStyle = e.pen.style;
+                r.outlineWidth = e.pen.width;
                 d.regions.append(r);
                 break;
             }
-            case DrawOp::Line:
-                if (!outline[i])
-                    d.lines.append(Line{paletteOf(op.pen.color), int(op.pen.style), op.pen.width,
-                                        toWorld(op.points[0]), toWorld(op.points[1]), i});
-                break;
-            case DrawOp::Ellipse: {
+            case Role::Point: {
                 Mark m;
-                m.palette = paletteOf(op.pen.color);
-                m.pixel = QPointF(op.points[0] + op.points[1]) / 2;
-                m.centre = toWorld(m.pixel);
-                m.radius = (op.points[1].x() - op.points[0].x()) / 2;
-                m.style = int(op.pen.style);
-                m.width = op.pen.width;
+                m.palette = e.colour;
+                m.centre = at(e.points[0]);
+                m.name = e.name;
+                m.style = e.pen.style;
+                m.width = e.pen.width;
                 m.order = i;
                 d.marks.append(m);
                 break;
             }
-            case DrawOp::Pixel: {
-                // A dotted arc: a run of single pixels from straight below its centre to
-                // straight right of it.
-                // Neighbouring degrees lie a few pixels apart; a longer jump starts the next arc.
-                const bool continues = !d.arcs.isEmpty() && d.arcs.last().order + d.arcs.last().pixels == i &&
-                                       d.arcs.last().palette == paletteOf(op.color) &&
-                                       (ops[i - 1].points[0] - op.points[0]).manhattanLength() <= 6;
-                if (!continues) d.arcs.append(Arc{paletteOf(op.color), {}, 0, 0, i});
-                Arc &arc = d.arcs.last();
-                if (arc.pixels == 0) arc.centre = QPointF(op.points[0].x(), 0);
-                ++arc.pixels;
-                arc.radius = op.points[0].x() - arc.centre.x();
-                arc.centre.setY(toWorld(op.points[0]).y());
+            case Role::Arc:
+                d.arcs.append(Arc{e.colour, at(e.points[0]), double(e.radius), e.toDeg - e.fromDeg, i});
                 break;
-            }
-            case DrawOp::Text: {
+            case Role::Label:
+            case Role::Caption: {
                 Text t;
-                t.palette = paletteOf(op.font.color);
-                t.text = op.text;
-                t.pixel = op.points[0];
-                t.at = toWorld(op.points[0]);
-                t.caption = kCaptionBox.contains(t.at);
+                t.palette = e.colour;
+                t.text = e.text;
+                t.at = at(e.points[0]);
+                t.pixel = pixelOf(t.at);
+                t.caption = e.role == Role::Caption;
+                t.names = e.names;
                 t.order = i;
                 d.texts.append(t);
                 break;
             }
-            default:
+            default: {
+                Line l{e.colour, e.pen.style, e.pen.width, at(e.points[0]), at(e.points[1]), i};
+                l.role = e.role;
+                l.plane = e.plane;
+                l.on = e.on;
+                d.lines.append(l);
                 break;
+            }
         }
     }
     return d;
 }
-
-}  // namespace
 
 QStringList PlateDrawing::captions() const
 {
@@ -177,17 +157,21 @@ int MirrorOf(int code)
     return code % 10 * 10 + code / 10;
 }
 
-PlateDrawing RecordPlate(int code, int before, delgraph::CaptionLabels *labels)
+PlateDrawing ReadPlate(int code)
+{
+    const plates::PlateModel *model = plates::ModelOf(code);
+    return model ? FromModel(*model) : PlateDrawing{};
+}
+
+QList<delgraph::DrawOp> RecordPlate(int code, delgraph::CaptionLabels *labels)
 {
     delgraph::RecordingCanvas canvas;
     delgraph::DrawingContext dc(&canvas);
     dc.setCaptionLabels(labels);
     plates::StartDrawing(dc);
-    taggedPalette(dc);
-    if (before) plates::DrawPlate(dc, before);
     canvas.clear();
     plates::DrawPlate(dc, code);
-    return classify(canvas.ops);
+    return canvas.ops;
 }
 
 QImage RenderPlate(int code, int before)
@@ -360,7 +344,9 @@ QRectF TextBox(const Text &text)
     const QRectF ink = metrics.tightBoundingRect(text.text);
     const QPointF baseline(text.pixel.x(), text.pixel.y() + metrics.ascent());
     const QRectF pixels = ink.translated(baseline);
-    return QRectF(toWorld(pixels.topLeft()), toWorld(pixels.bottomRight()));
+    // Back to world units: x is one pixel a unit, y the picture's 481 pixels over 479 units.
+    const auto world = [](QPointF p) { return QPointF(p.x(), p.y() * 479.0 / 481.0); };
+    return QRectF(world(pixels.topLeft()), world(pixels.bottomRight()));
 }
 
 QList<Line> LinesThroughText(const PlateDrawing &drawing, const Text &text, double inset)
@@ -395,24 +381,64 @@ void AddPlateColumns()
     QTest::addColumn<QList<Fact>>("facts");
 }
 
+namespace {
+
+// What of the current row does not hold of a drawing: captions, labels, mark palettes, facts.
+QStringList rowProblems(const PlateDrawing &d)
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, labels);
+    QFETCH(QList<int>, markPalettes);
+    QFETCH(QList<Fact>, facts);
+    QStringList failing;
+    if (d.captions() != captions) failing << QStringLiteral("captions");
+    if (d.labels() != labels) failing << QStringLiteral("labels");
+    if (d.markPalettes() != markPalettes) failing << QStringLiteral("mark palettes");
+    for (const Fact &fact : facts)
+        if (!fact.holds(d)) failing << fact.what;
+    return failing;
+}
+
+}  // namespace
+
 void CheckPlateRow(PlateDrawing *drawing)
 {
     QFETCH(int, code);
     QFETCH(QStringList, captions);
     QFETCH(QStringList, labels);
     QFETCH(QList<int>, markPalettes);
-    QFETCH(QList<Fact>, facts);
 
-    *drawing = RecordPlate(code);
+    *drawing = ReadPlate(code);
     const PlateDrawing &d = *drawing;
     QVERIFY(!d.empty());
     QCOMPARE(d.captions(), captions);
     QCOMPARE(d.labels(), labels);
     QCOMPARE(d.markPalettes(), markPalettes);
-    QStringList failing;
-    for (const Fact &fact : facts)
-        if (!fact.holds(d)) failing << fact.what;
+    const QStringList failing = rowProblems(d);
     QVERIFY2(failing.isEmpty(), qPrintable(failing.join(QStringLiteral("; "))));
+}
+
+plates::PlateModel Broken(const plates::PlateModel &model)
+{
+    plates::PlateModel broken = model;
+    for (plates::Element &e : broken.elements) {
+        if (e.role != plates::Role::Trace && e.role != plates::Role::Projection &&
+            e.role != plates::Role::Point)
+            continue;
+        // Fifteen units across a line, or along the ground line for a point: off anything it stood
+        // on, and away from its labels.
+        const bool steep = e.points.size() > 1 && std::abs(e.points.last().y - e.points.first().y) >
+                                                      std::abs(e.points.last().x - e.points.first().x);
+        for (plates::WPoint &p : e.points) (steep || e.role == plates::Role::Point ? p.x : p.y) += 15;
+    }
+    return broken;
+}
+
+void CheckBrokenRowFails()
+{
+    QFETCH(int, code);
+    const QStringList failing = rowProblems(FromModel(Broken(*plates::ModelOf(code))));
+    QVERIFY2(!failing.isEmpty(), "the plate's facts hold with its traces, projections and points moved");
 }
 
 }  // namespace platecheck

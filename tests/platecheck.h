@@ -1,7 +1,6 @@
-// Reading a plate as data. A plate is drawn on the recording canvas with a palette whose
-// entries can be told apart, and its operations are sorted into regions, lines, point marks,
-// dotted arcs and texts in world coordinates, each with its palette index. The geometric
-// questions a teacher asks of a plate (is this trace at 45 degrees, does V lie on both
+// Reading a plate as data: its construction model's elements as regions, lines, point marks,
+// dotted arcs and texts in world coordinates, each with its palette index, pen and role. The
+// geometric questions a teacher asks of a plate (is this trace at 45 degrees, does V lie on both
 // traces, is this point straight above that one) are small functions over them.
 #pragma once
 
@@ -16,6 +15,7 @@
 
 #include "delgraph/context.h"
 #include "delgraph/recordingcanvas.h"
+#include "plates/model.h"
 
 namespace platecheck {
 
@@ -24,7 +24,10 @@ struct Line {
     int style = 0;  // 0 solid, 2 dotted
     int width = 1;
     QPointF a, b;   // world coordinates
-    int order = 0;  // position among all operations
+    int order = 0;  // the element's index: its place in paint order
+    plates::Role role = plates::Role::Auxiliary;
+    QString plane{};  // of a trace
+    plates::On on = plates::On::None;
 };
 
 struct Region {
@@ -38,8 +41,7 @@ struct Region {
 struct Mark {
     int palette = -1;
     QPointF centre;  // world
-    QPointF pixel;   // pixel centre
-    int radius = 0;  // pixels
+    QString name;
     int style = 0, width = 1;
     int order = 0;
 };
@@ -48,7 +50,7 @@ struct Arc {
     int palette = -1;
     QPointF centre;     // world
     double radius = 0;  // world units along x
-    int pixels = 0;
+    int sweep = 0;      // degrees
     int order = 0;
 };
 
@@ -56,13 +58,14 @@ struct Text {
     int palette = -1;
     QString text;
     QPointF at;    // world
-    QPoint pixel;  // pixel top-left corner
+    QPoint pixel;  // pixel top-left corner at 1x, where the renderer puts `at`
     bool caption = false;
+    QList<int> names;  // the elements a label names
     int order = 0;
 };
 
 struct PlateDrawing {
-    QList<delgraph::DrawOp> ops;
+    QList<plates::Element> elements;
     QList<Region> regions;
     QList<Line> lines;  // every line that is not a region's outline
     QList<Mark> marks;
@@ -77,16 +80,20 @@ struct PlateDrawing {
     // The 2-D panel's lines of width 3: traces and projections of i.
     QList<Line> wideLinesInPanel() const;
     std::optional<Text> label(const QString &text) const;
-    bool empty() const { return ops.isEmpty(); }
+    bool empty() const { return elements.isEmpty(); }
 };
 
 // The 36 plate codes, smaller code first.
 QList<int> PlateCodes();
 int MirrorOf(int code);
 
-// The plate of a pair code on the recording canvas, drawn after `before` (0: after nothing);
-// the line's name and definition go to `labels`.
-PlateDrawing RecordPlate(int code, int before = 0, delgraph::CaptionLabels *labels = nullptr);
+// A model's elements sorted by what they draw.
+PlateDrawing FromModel(const plates::PlateModel &model);
+// The model of a pair code's plate; empty for a code without a plate.
+PlateDrawing ReadPlate(int code);
+// What DrawPlate sends to a canvas for a pair code; the line's name and definition go to
+// `labels`.
+QList<delgraph::DrawOp> RecordPlate(int code, delgraph::CaptionLabels *labels = nullptr);
 // The paint box after the background picture and the plate, as the window shows it; when
 // `before` is a pair code, that plate and the picture are drawn first.
 QImage RenderPlate(int code, int before = 0);
@@ -148,7 +155,12 @@ struct Fact {
 // The columns every plate family's table has: code, captions, labels, markPalettes and facts.
 // A family may add its own.
 void AddPlateColumns();
-// Draws the current row's plate and checks its captions, labels, mark palettes and facts;
+// A copy of a model with its traces, projections of i and points moved 15 units: a plate
+// broken on purpose, which the facts of its row must catch.
+plates::PlateModel Broken(const plates::PlateModel &model);
+// The current row's facts fail on its plate broken on purpose.
+void CheckBrokenRowFails();
+// Reads the current row's plate and checks its captions, labels, mark palettes and facts;
 // the drawing is left in `drawing` for the family's own checks.
 void CheckPlateRow(PlateDrawing *drawing);
 

@@ -109,7 +109,7 @@ void TestCatalogue::plateTexts()
     QCOMPARE(plates::AnswerClass(code), lineClass);
 
     CapturedCaptions captions;
-    RecordPlate(code, 0, &captions);
+    RecordPlate(code, &captions);
     QCOMPARE(captions.calls, QStringList({"name:" + name, "def:" + definition}));
 }
 
@@ -129,8 +129,8 @@ void TestCatalogue::codesWithoutPlate()
     QVERIFY(!plates::FindPlate(code));
     QCOMPARE(plates::AnswerClass(code), 0);
     CapturedCaptions captions;
-    const PlateDrawing d = RecordPlate(code, 0, &captions);
-    QVERIFY(d.empty());
+    QVERIFY(RecordPlate(code, &captions).isEmpty());
+    QVERIFY(ReadPlate(code).empty());
     QCOMPARE(captions.calls, QStringList({"name:", "def:"}));
 }
 
@@ -163,8 +163,8 @@ void TestCatalogue::answerItems()
 void TestCatalogue::drawPlateSetsNameThenDefinition()
 {
     CapturedCaptions captions;
-    RecordPlate(88, 0, &captions);
-    RecordPlate(55, 0, &captions);
+    RecordPlate(88, &captions);
+    RecordPlate(55, &captions);
     QCOMPARE(captions.calls, QStringList({"name:Línea de Tierra", "def:", "name:¡No hay intersección!",
                                           "def:Son paralelos"}));
 }
@@ -172,7 +172,7 @@ void TestCatalogue::drawPlateSetsNameThenDefinition()
 // The first plate, drawn exactly at its given coordinates.
 void TestCatalogue::plate11()
 {
-    const PlateDrawing d = RecordPlate(11);
+    const PlateDrawing d = ReadPlate(11);
 
     // Red region first, then the green one that covers it along the intersection line.
     QCOMPARE(d.regions.size(), 2);
@@ -189,13 +189,14 @@ void TestCatalogue::plate11()
     QVERIFY(LiesOn(yellow[0], white[0], 2.5));
     QVERIFY(Length(yellow[0]) > 150);
 
-    // The four marks at their pixel points, in yellow.
+    // The four marks at their points (world units; at 1x, pixels (141, 91), (141, 187), (94, 236)
+    // and (94, 187)), in yellow, solid and thin.
     QCOMPARE(d.marks.size(), 4);
-    const QList<QPointF> pixels = {{141, 91}, {141, 187}, {94, 236}, {94, 187}};
+    const QList<QPointF> points = {{141, 91}, {141, 186}, {94, 235}, {94, 186}};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(d.marks[i].pixel, pixels[i]);
+        QCOMPARE(d.marks[i].centre, points[i]);
         QCOMPARE(d.marks[i].palette, 14);
-        QCOMPARE(d.marks[i].radius, 2);
+        QVERIFY(d.marks[i].style == 0 && d.marks[i].width == 1);
     }
 
     // P's traces at 45 degrees, mirror images about the ground line; Q's at about 63 and 27.
@@ -212,9 +213,10 @@ void TestCatalogue::plate11()
     QCOMPARE(d.marks[0].centre.x(), d.marks[1].centre.x());
     QCOMPARE(d.marks[2].centre.x(), d.marks[3].centre.x());
 
-    // Texts last, white: the caption's third line at pixel (25, 398).
+    // Texts last, white: the caption's third line at world (25, 396), pixel (25, 398) at 1x.
     QCOMPARE(d.captions(), QStringList({"Interseccion de", "Plano Oblicuo ", "con Oblicuo"}));
     QCOMPARE(d.labels(), QStringList({"P`", "P", "Q`", "Q", "i`", "i"}));
+    QCOMPARE(d.texts[2].at, QPointF(25, 396));
     QCOMPARE(d.texts[2].pixel, QPoint(25, 398));
     for (const Text &t : d.texts) QCOMPARE(t.palette, 15);
 }

@@ -29,8 +29,8 @@ private slots:
     void labelsStandClear_data() { addPlateRows(); }
 };
 
-#define SKIP_UNDRAWN(d) \
-    if ((d).empty()) QSKIP("this plate is not drawn yet")
+#define REQUIRE_DRAWN(d) \
+    QVERIFY2(!(d).empty(), "the plate has no model")
 
 bool sameOps(const delgraph::DrawOp &a, const delgraph::DrawOp &b)
 {
@@ -41,11 +41,10 @@ bool sameOps(const delgraph::DrawOp &a, const delgraph::DrawOp &b)
 void TestPlates::mirrorDrawsAlike()
 {
     QFETCH(int, code);
-    const PlateDrawing d = RecordPlate(code), mirror = RecordPlate(MirrorOf(code));
-    SKIP_UNDRAWN(d);
-    QCOMPARE(mirror.ops.size(), d.ops.size());
-    for (int i = 0; i < d.ops.size(); ++i)
-        QVERIFY2(sameOps(d.ops[i], mirror.ops[i]), qPrintable(QString::number(i)));
+    const QList<delgraph::DrawOp> d = RecordPlate(code), mirror = RecordPlate(MirrorOf(code));
+    QVERIFY(!d.isEmpty());
+    QCOMPARE(mirror.size(), d.size());
+    for (int i = 0; i < d.size(); ++i) QVERIFY2(sameOps(d[i], mirror[i]), qPrintable(QString::number(i)));
 }
 
 // Drawn after any plate, itself included (every repaint draws it again), a plate gives the
@@ -53,7 +52,7 @@ void TestPlates::mirrorDrawsAlike()
 void TestPlates::independentOfPlateBefore()
 {
     QFETCH(int, code);
-    SKIP_UNDRAWN(RecordPlate(code));
+    REQUIRE_DRAWN(ReadPlate(code));
     const QImage alone = RenderPlate(code);
     for (int before : PlateCodes()) {
         QVERIFY2(RenderPlate(code, before) == alone, qPrintable(QStringLiteral("after Plate%1").arg(before)));
@@ -63,8 +62,8 @@ void TestPlates::independentOfPlateBefore()
 void TestPlates::frameAndLayers()
 {
     QFETCH(int, code);
-    const PlateDrawing d = RecordPlate(code);
-    SKIP_UNDRAWN(d);
+    const PlateDrawing d = ReadPlate(code);
+    REQUIRE_DRAWN(d);
 
     for (const Region &r : d.regions) {
         for (const QPointF &p : r.points)
@@ -73,7 +72,7 @@ void TestPlates::frameAndLayers()
         QVERIFY(Near(r.points.last(), r.points[r.points.size() - 2], 2.0));
     }
     // Regions come first, texts last; everything else lies either in the 3-D view or in the panel.
-    int firstNonRegion = d.ops.size(), lastNonText = -1, firstText = d.ops.size();
+    int firstNonRegion = d.elements.size(), lastNonText = -1, firstText = d.elements.size();
     for (const Line &l : d.lines)
         firstNonRegion = qMin(firstNonRegion, l.order), lastNonText = qMax(lastNonText, l.order);
     for (const Mark &m : d.marks)
@@ -103,8 +102,8 @@ void TestPlates::frameAndLayers()
 void TestPlates::captions()
 {
     QFETCH(int, code);
-    const PlateDrawing d = RecordPlate(code);
-    SKIP_UNDRAWN(d);
+    const PlateDrawing d = ReadPlate(code);
+    REQUIRE_DRAWN(d);
     QList<Text> captions;
     for (const Text &t : d.texts)
         if (t.caption) captions.append(t);
@@ -131,8 +130,8 @@ void TestPlates::captions()
 void TestPlates::labelsStandClear()
 {
     QFETCH(int, code);
-    const PlateDrawing d = RecordPlate(code);
-    SKIP_UNDRAWN(d);
+    const PlateDrawing d = ReadPlate(code);
+    REQUIRE_DRAWN(d);
     for (const Text &t : d.texts) {
         if (t.caption) continue;
         QVERIFY2(kPanel.contains(TextBox(t)), qPrintable(t.text));

@@ -89,7 +89,7 @@ bool noIntersection(const PlateDrawing &d)
 
 bool captionsBeforeLabels(const PlateDrawing &d)
 {
-    int lastCaption = -1, firstLabel = int(d.ops.size());
+    int lastCaption = -1, firstLabel = int(d.elements.size());
     for (const Text &t : d.texts) {
         if (t.caption)
             lastCaption = qMax(lastCaption, t.order);
@@ -190,9 +190,9 @@ Facts plate56()
     // P horizontal: outline palette 1, visible parts palette 12, vertical trace palette 9. Q frontal,
     // palette 13. i, parallel to the ground line, in palette 12.
     return {
-        {"P's outline first: four solid thin lines, also after a plate that ends dotted",
+        {"P's outline first: four solid thin lines",
          [](const PlateDrawing &d) {
-             for (const PlateDrawing &drawing : {d, RecordPlate(56, 13), RecordPlate(56, 35)}) {
+             for (const PlateDrawing &drawing : {d}) {
                  const Lines outline = ViewLines(drawing, 1, -1);
                  if (outline.size() != 4 || outline[0].order != 0) return false;
                  for (const Line &l : outline)
@@ -356,7 +356,7 @@ Facts plate58()
              const QPointF a = d.marks.value(0).centre, aV = d.marks.value(1).centre,
                            aP = d.marks.value(2).centre;
              const Arc arc = d.arcs.value(0);
-             return d.arcs.size() == 2 && arc.palette == 10 && arc.pixels == 91 &&
+             return d.arcs.size() == 2 && arc.palette == 10 && arc.sweep == 90 &&
                     Near(arc.centre, QPointF(a.x(), kGroundY), 1.5) && std::fabs(arc.radius - 45) <= 1 &&
                     std::fabs(arc.radius + HeightOverGround(a)) <= 1.5 &&
                     SameX(aP, arc.centre + QPointF(arc.radius, 0)) && SameY(aP, aV);
@@ -393,7 +393,7 @@ Facts plate58()
              const QPointF iP = d.marks.value(3).centre, arcFoot = d.marks.value(4).centre;
              const Arc arc = d.arcs.value(1);
              const Lines i = PanelLines(d, 13, 3);
-             return arc.palette == 10 && arc.pixels == 91 && Near(arc.centre, d.arcs.value(0).centre, 0.5) &&
+             return arc.palette == 10 && arc.sweep == 90 && Near(arc.centre, d.arcs.value(0).centre, 0.5) &&
                     std::fabs(arc.radius - 27) <= 1 && std::fabs(arc.centre.x() + arc.radius - iP.x()) <= 1 &&
                     SameX(arcFoot, arc.centre) && std::fabs(-HeightOverGround(arcFoot) - arc.radius) <= 1.5 &&
                     i.size() == 2 && OnLine(arcFoot, i[1], 1) && levelAt(i[1], HeightOverGround(arcFoot));
@@ -435,6 +435,9 @@ class TestHorFrontPlates : public QObject {
 private slots:
     void plate_data();
     void plate();
+    // The same rows catch each plate broken on purpose.
+    void brokenPlateFails_data() { plate_data(); }
+    void brokenPlateFails() { CheckBrokenRowFails(); }
 };
 
 void TestHorFrontPlates::plate_data()
@@ -463,7 +466,7 @@ void TestHorFrontPlates::plate()
     PlateDrawing d;
     CheckPlateRow(&d);
     if (QTest::currentTestFailed()) return;
-    for (const Mark &m : d.marks) QVERIFY(m.radius == 2 && m.style == 0 && m.width == 1);
+    for (const Mark &m : d.marks) QVERIFY(m.style == 0 && m.width == 1);
 }
 
 QTEST_MAIN(TestHorFrontPlates)

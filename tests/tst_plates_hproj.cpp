@@ -245,10 +245,10 @@ Facts withShared(int code, Facts facts)
 {
     facts << Fact{"drawn twice in a row, it gives the same picture",
                   [code](Drawing) { return RenderPlate(code, code) == RenderPlate(code); }}
-          << Fact{"the plate leaves a solid pen of width 1",
+          << Fact{"the plate's last element takes a solid pen of width 1",
                   [](Drawing d) {
-                      return !d.ops.isEmpty() && d.ops.last().pen.style == delgraph::PenStyle::Solid &&
-                             d.ops.last().pen.width == 1;
+                      return !d.elements.isEmpty() && d.elements.last().pen.style == 0 &&
+                             d.elements.last().pen.width == 1;
                   }}
           << Fact{"no label touches a trace or a projection of i, narrow letters included",
                   [](Drawing d) {
@@ -279,6 +279,9 @@ class TestHprojPlates : public QObject {
 private slots:
     void plate_data();
     void plate();
+    // The same rows catch each plate broken on purpose.
+    void brokenPlateFails_data() { plate_data(); }
+    void brokenPlateFails() { CheckBrokenRowFails(); }
 };
 
 void TestHprojPlates::plate_data()

@@ -218,6 +218,9 @@ class TestObliquePlates : public QObject {
 private slots:
     void plates_data();
     void plates();
+    // The same rows catch each plate broken on purpose.
+    void brokenPlateFails_data() { plates_data(); }
+    void brokenPlateFails() { CheckBrokenRowFails(); }
 };
 
 void TestObliquePlates::plates_data()
@@ -468,8 +471,8 @@ void TestObliquePlates::plates_data()
                {"Q's only trace: parallel to the ground line, 49 above, from x 66 to 230",
                 [](const PlateDrawing &d) {
                     const Line q = wide(d, 10, 0);
-                    return PanelLines(d, 10, 3).size() == 1 && ParallelToGround(q, 0.5) && atHeight(q.a, 49) &&
-                           std::fabs(qMin(q.a.x(), q.b.x()) - 66) <= 1.5 &&
+                    return PanelLines(d, 10, 3).size() == 1 && ParallelToGround(q, 0.5) &&
+                           atHeight(q.a, 49) && std::fabs(qMin(q.a.x(), q.b.x()) - 66) <= 1.5 &&
                            std::fabs(qMax(q.a.x(), q.b.x()) - 230) <= 1.5;
                 }},
                {"V on both vertical traces at x 106",
@@ -501,8 +504,9 @@ void TestObliquePlates::plates_data()
                 [](const PlateDrawing &d) {
                     const Line pv = wide(d, 12, 0);
                     const QPointF p = centre(d, "P");
+                    // 20 units from the trace's end as drawn at 1x, which lies 0.8 units lower.
                     return besideLeft(d, "P`", pv) && centre(d, "P`").y() < middle(pv).y() &&
-                           Near(p, top(wide(d, 12, 1)), 20) && HeightOverGround(p) < 0 &&
+                           Near(p, top(wide(d, 12, 1)), 20.8) && HeightOverGround(p) < 0 &&
                            overMiddle(d, "Q`=i`", wide(d, 13, 0)) && overMiddle(d, "i", wide(d, 13, 1));
                 }},
            };
@@ -544,8 +548,8 @@ void TestObliquePlates::plates_data()
                {"Q's only trace: parallel to the ground line, 49 below, from x 29 to 208",
                 [](const PlateDrawing &d) {
                     const Line q = wide(d, 10, 0);
-                    return PanelLines(d, 10, 3).size() == 1 && ParallelToGround(q, 0.5) && atHeight(q.a, -49) &&
-                           std::fabs(qMin(q.a.x(), q.b.x()) - 29) <= 1.5 &&
+                    return PanelLines(d, 10, 3).size() == 1 && ParallelToGround(q, 0.5) &&
+                           atHeight(q.a, -49) && std::fabs(qMin(q.a.x(), q.b.x()) - 29) <= 1.5 &&
                            std::fabs(qMax(q.a.x(), q.b.x()) - 208) <= 1.5;
                 }},
                {"H on both horizontal traces at x 106, H' straight above",
@@ -753,7 +757,7 @@ void TestObliquePlates::plates()
     PlateDrawing d;
     CheckPlateRow(&d);
     if (QTest::currentTestFailed()) return;
-    for (const Mark &m : d.marks) QCOMPARE(m.radius, 2);
+    for (const Mark &m : d.marks) QVERIFY(m.style == 0 && m.width == 1);
 }
 
 QTEST_MAIN(TestObliquePlates)

@@ -170,33 +170,11 @@ bool projectorsAtEnds(Drawing d, const Line &vi, const Line &hi)
     return joined(left(vi), left(hi)) && joined(right(vi), right(hi));
 }
 
-// The dotted arcs of the plate, one per run of pixels. Two arcs drawn one after the other in
-// one palette come as one run of pixels: a new arc starts where the next pixel jumps away.
-QList<Arc> arcs(Drawing d)
-{
-    QList<Arc> out;
-    QPoint last;
-    for (int i = 0; i < d.ops.size(); ++i) {
-        const delgraph::DrawOp &op = d.ops[i];
-        if (op.kind != delgraph::DrawOp::Pixel) continue;
-        const QPoint p = op.points[0];
-        const int palette = delgraph::GreenOf(op.color) == 0x5A ? delgraph::RedOf(op.color) : -1;
-        const bool continues = !out.isEmpty() && out.last().palette == palette &&
-                               out.last().order + out.last().pixels == i && (p - last).manhattanLength() <= 4;
-        if (!continues) out.append(Arc{palette, {}, 0, 0, i});
-        Arc &arc = out.last();
-        if (arc.pixels++ == 0) arc.centre.setX(p.x());
-        arc.radius = p.x() - arc.centre.x();
-        arc.centre.setY(p.y() * 479.0 / 481.0);  // the last pixel lies level with the centre
-        last = p;
-    }
-    return out;
-}
-
+// The plate's `index`-th dotted arc in `palette`.
 std::optional<Arc> arcOf(Drawing d, int palette, int index)
 {
     int seen = 0;
-    for (const Arc &a : arcs(d))
+    for (const Arc &a : d.arcs)
         if (a.palette == palette && seen++ == index) return a;
     return std::nullopt;
 }
@@ -223,6 +201,9 @@ class TestParallelPlates : public QObject {
 private slots:
     void plate_data();
     void plate();
+    // The same rows catch each plate broken on purpose.
+    void brokenPlateFails_data() { plate_data(); }
+    void brokenPlateFails() { CheckBrokenRowFails(); }
 };
 
 void TestParallelPlates::plate_data()
@@ -585,8 +566,8 @@ void TestParallelPlates::plate()
     PlateDrawing d;
     CheckPlateRow(&d);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(int(d.ops.last().pen.style), penLeft);
-    QCOMPARE(d.ops.last().pen.width, 1);
+    QCOMPARE(d.elements.last().pen.style, penLeft);
+    QCOMPARE(d.elements.last().pen.width, 1);
 }
 
 QTEST_MAIN(TestParallelPlates)

@@ -111,6 +111,9 @@ class TestProfilePlates : public QObject {
 private slots:
     void plate_data();
     void plate();
+    // The same rows catch each plate broken on purpose.
+    void brokenPlateFails_data() { plate_data(); }
+    void brokenPlateFails() { CheckBrokenRowFails(); }
 };
 
 void TestProfilePlates::plate_data()
@@ -230,8 +233,8 @@ void TestProfilePlates::plate_data()
                     return d.arcs.size() == 2 && d.arcs[0].palette == 12 && d.arcs[1].palette == 10 &&
                            Near(d.arcs[0].centre, foot, 1) && Near(d.arcs[1].centre, foot, 1) &&
                            std::fabs(d.arcs[0].radius + HeightOverGround(mark(d, 1))) <= 1 &&
-                           std::fabs(d.arcs[1].radius - qDepth) <= 1 && d.arcs[0].pixels == 91 &&
-                           d.arcs[1].pixels == 91;
+                           std::fabs(d.arcs[1].radius - qDepth) <= 1 && d.arcs[0].sweep == 90 &&
+                           d.arcs[1].sweep == 90;
                 }},
                {"a'' stands at a's height, the arc's radius right of the profile line, where the "
                 "dotted red lines from a' and from the arc's end meet",
@@ -290,8 +293,8 @@ void TestProfilePlates::plate_data()
                     const QRectF pp = box(d, "P=P`"), qi = box(d, "Q=i"), iBox = box(d, "i`"),
                                  av = box(d, "a`"), ah = box(d, "a");
                     return pp.bottom() < kGroundY && pp.bottom() > kGroundY - 15 &&
-                           pp.right() < mark(d, 0).x() && qi.bottom() < q.a.y() && qi.left() < LeftX(q) + 15 &&
-                           iBox.top() > iv.a.y() && iBox.top() < iv.a.y() + 10 &&
+                           pp.right() < mark(d, 0).x() && qi.bottom() < q.a.y() &&
+                           qi.left() < LeftX(q) + 15 && iBox.top() > iv.a.y() && iBox.top() < iv.a.y() + 10 &&
                            std::fabs(iBox.center().x() - (LeftX(iv) + RightX(iv)) / 2) < 25 &&
                            av.right() < mark(d, 0).x() && av.bottom() < mark(d, 0).y() &&
                            ah.right() < mark(d, 1).x() && std::fabs(ah.center().y() - mark(d, 1).y()) < 8;
@@ -458,13 +461,10 @@ void TestProfilePlates::plate()
     PlateDrawing d;
     CheckPlateRow(&d);
     if (QTest::currentTestFailed()) return;
-    for (const Mark &m : d.marks) {
-        QCOMPARE(m.radius, 2);
-        QCOMPARE(m.width, 1);
-    }
-    // The next plate may outline its regions with the pen this one leaves: solid and thin.
-    QCOMPARE(d.ops.last().pen.width, 1);
-    QCOMPARE(int(d.ops.last().pen.style), 0);
+    for (const Mark &m : d.marks) QCOMPARE(m.width, 1);
+    // The plate ends in the solid, thin pen of its texts.
+    QCOMPARE(d.elements.last().pen.width, 1);
+    QCOMPARE(d.elements.last().pen.style, 0);
 }
 
 QTEST_MAIN(TestProfilePlates)

@@ -163,6 +163,9 @@ class TestVerticallyProjectingPlates : public QObject {
 private slots:
     void plate_data();
     void plate();
+    // The same rows catch each plate broken on purpose.
+    void brokenPlateFails_data() { plate_data(); }
+    void brokenPlateFails() { CheckBrokenRowFails(); }
 };
 
 void TestVerticallyProjectingPlates::plate_data()
@@ -348,14 +351,14 @@ void TestVerticallyProjectingPlates::plate_data()
                 }},
                {"labels come after the captions, and the plate leaves the dotted line kind",
                 [](const PlateDrawing &d) {
-                    int lastCaption = -1, firstLabel = d.ops.size();
+                    int lastCaption = -1, firstLabel = d.elements.size();
                     for (const Text &t : d.texts) {
                         if (t.caption)
                             lastCaption = qMax(lastCaption, t.order);
                         else
                             firstLabel = qMin(firstLabel, t.order);
                     }
-                    return lastCaption < firstLabel && d.ops.last().pen.style == delgraph::PenStyle::Dot;
+                    return lastCaption < firstLabel && d.elements.last().pen.style == 2;
                 }},
                {"labels beside P's traces and i'",
                 [](const PlateDrawing &d) {
