@@ -76,7 +76,7 @@ void PictureScaled(benchmark::State &state)
         benchmark::DoNotOptimize(screen.constBits());
     }
 }
-BENCHMARK(PictureScaled);
+BENCHMARK(PictureScaled)->MeasureProcessCPUTime();
 
 void LiveFrame(benchmark::State &state)
 {
@@ -111,7 +111,7 @@ void ModelPlates(benchmark::internal::Benchmark *b)
     for (const plates::PlateEntry &e : plates::AllPlates())
         if (e.model) b->Arg(e.code);
 }
-BENCHMARK(LiveFrame)->Apply(ModelPlates);
+BENCHMARK(LiveFrame)->Apply(ModelPlates)->MeasureProcessCPUTime();
 
 }  // namespace
 

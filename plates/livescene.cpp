@@ -306,6 +306,23 @@ void line(QPainter &p, const Camera &camera, Segment3 s, const QColor &colour, d
     p.drawLine(camera.project(s.a), camera.project(s.b));
 }
 
+// A filled polygon with an antialiased outline. Antialiasing the fill as well costs some ten
+// times as much at full-screen size; the outline alone smooths the edges.
+void region(QPainter &p, const QPolygonF &polygon, const QBrush &fill, const QColor &outline)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPolygon(polygon);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // One device pixel wide, which Qt draws by its fast cosmetic path, edge by edge: a stroked
+    // polygon is rasterized over its whole bounding box.
+    QPen pen(outline, 1);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    for (qsizetype k = 0; k < polygon.size(); ++k) p.drawLine(polygon[k], polygon[(k + 1) % polygon.size()]);
+}
+
 Segment3 foldedSegment(Segment3 s, double fold)
 {
     return {Folded(s.a, fold), Folded(s.b, fold)};
@@ -441,18 +458,17 @@ void DrawLiveScene(QPainter &p, const LiveScene &scene, const LiveView &view,
     const Vec3 frontLeft = Folded(pictureFit().frontLeft, fold);
     const Vec3 frontRight = Folded(pictureFit().frontRight, fold);
     const Vec3 topLeft{kSpaceLeft, 0, kSpaceHeight}, topRight{kSpaceRight, 0, kSpaceHeight};
-    p.setPen(QPen(QColor(kPlaneOutline), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QLinearGradient vertical(camera.project(0.5 * (topLeft + topRight)),
                              camera.project(0.5 * (groundLeft + groundRight)));
     vertical.setColorAt(0, QColor(kVerticalTop));
     vertical.setColorAt(1, QColor(kVerticalBottom));
-    p.setBrush(vertical);
-    p.drawPolygon(projected(camera, {topLeft, topRight, groundRight, groundLeft}));
+    region(p, projected(camera, {topLeft, topRight, groundRight, groundLeft}), vertical,
+           QColor(kPlaneOutline));
     QLinearGradient horizontal(camera.project(0.5 * (groundLeft + groundRight)), camera.project(frontLeft));
     horizontal.setColorAt(0, QColor(kHorizontalNear));
     horizontal.setColorAt(1, QColor(kHorizontalFar));
-    p.setBrush(horizontal);
-    p.drawPolygon(projected(camera, {groundLeft, groundRight, frontRight, frontLeft}));
+    region(p, projected(camera, {groundLeft, groundRight, frontRight, frontLeft}), horizontal,
+           QColor(kPlaneOutline));
     line(p, camera, {groundLeft, groundRight}, QColor(kGroundEdge), kGroundEdgeWidth);
 
     // What lies on the projection planes: the traces, and, as H folds, the projections of i,
@@ -487,9 +503,7 @@ void DrawLiveScene(QPainter &p, const LiveScene &scene, const LiveView &view,
             if (piece.size() < 3) return;
             QColor colour = paletteColour(palette, plane.colour);
             colour.setAlphaF(float(opacity));
-            p.setPen(QPen(colour, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(colour);
-            p.drawPolygon(projected(camera, piece));
+            region(p, projected(camera, piece), colour, colour);
             // Its own stretch of its traces goes with the half, hidden where the half is.
             QColor trace = spaceTraceColour(paletteColour(palette, plane.colour));
             trace.setAlphaF(float(opacity));
