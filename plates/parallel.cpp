@@ -195,7 +195,7 @@ const PlateModel &Model23()
         const int labelPi = b.label({60, 122}, QStringLiteral("P`=i`"), {pV, iV});
         const int labelP = b.label({36, 280}, QStringLiteral("P"), {pH});
         const int labeli = b.label({95, 230}, QStringLiteral("i"), {iH});
-        const QList<int> qLabels = {b.label({190, kGround - qHigh - 18}, QStringLiteral("Q`"), {qV}),
+        const QList<int> qLabels = {b.label({188, kGround - qHigh - 20}, QStringLiteral("Q`"), {qV}),
                                     b.label({190, kGround + qDeep + 2}, QStringLiteral("Q"), {qH})};
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
@@ -258,11 +258,11 @@ const PlateModel &Model24()
         const int projV = b.projector(vFoot, V);
         const int projH = b.projector(H, hFoot);
 
-        const int labelP = b.label({42, 84}, QStringLiteral("P`"), {pV});
-        const int labelPi = b.label({130, 282}, QStringLiteral("P=i"), {pH, iH});
-        const QList<int> qLabels = {b.label({190, kGround - qHigh - 18}, QStringLiteral("Q`"), {qV}),
+        const int labelP = b.label({41, 83}, QStringLiteral("P`"), {pV});
+        const int labelPi = b.label({110, 216}, QStringLiteral("P=i"), {pH, iH});
+        const QList<int> qLabels = {b.label({188, kGround - qHigh - 20}, QStringLiteral("Q`"), {qV}),
                                     b.label({190, kGround + qDeep + 2}, QStringLiteral("Q"), {qH})};
-        const int labeli = b.label({108, 136}, QStringLiteral("i`"), {iV});
+        const int labeli = b.label({108, 135}, QStringLiteral("i`"), {iV});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
                                   QStringLiteral("y Paralelo a l.t.")});
@@ -278,9 +278,9 @@ const PlateModel &Model24()
     return model;
 }
 
-// A plane P parallel to the ground line (region 10, traces 11) and a horizontal plane Q
-// (region 12, trace 13). i lies in Q, at Q's height, and in P, at the depth where P is as
-// high as Q: i` lies on Q's trace and i is parallel to the ground line below.
+// A plane P parallel to the ground line (palette 10) and a horizontal plane Q (palette 12). i lies in Q, at
+// Q's height, and in P, at the depth where P is as high as Q: i` lies on Q's trace and i is parallel to the
+// ground line below.
 const PlateModel &Model25()
 {
     static const PlateModel model = [] {
@@ -308,22 +308,18 @@ const PlateModel &Model25()
                          {qBackL, FlatViewAlongEdge(qL, qOut, qHigh), FlatViewAlongEdge(end, qOut, qHigh), iR,
                           iL, Meet(pTopL, pFootL, qBackL, FlatViewAlongEdge(end, 0, qHigh))});
         b.last().pen = {0, 3};
-        view << b.line3d(iR, iL, kPlaneRed, 3) << b.line3d(iR, iL, kYellow, 1);
+        view << b.line3d(iR, iL, kLineWhite, 3) << b.line3d({iR.x + 1, iR.y}, {iL.x + 1, iL.y}, kYellow, 1);
 
-        const int qV = b.trace("Q", On::V, kLineWhite, {18, kGround - qHigh}, {214, kGround - qHigh});
-        const int pV = b.trace("P", On::V, kLightCyan, {18, kGround - pHigh}, {214, kGround - pHigh});
-        const int pH = b.trace("P", On::H, kLightCyan, {18, kGround + pDeep}, {214, kGround + pDeep});
+        const int qV = b.trace("Q", On::V, kPlaneRed, {18, kGround - qHigh}, {214, kGround - qHigh});
+        const int pV = b.trace("P", On::V, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
+        const int pH = b.trace("P", On::H, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
         const int iV = b.projection(On::V, {iLeft, kGround - qHigh}, {iRight, kGround - qHigh});
-        b.last().colour = kPlaneRed;
         const int iH = b.projection(On::H, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-        b.last().colour = kPlaneRed;
         const QList<int> projectors = {b.projector({iLeft, kGround - qHigh}, {iLeft, kGround + iDeep}),
                                        b.projector({iRight, kGround - qHigh}, {iRight, kGround + iDeep})};
-        // The ends of i, marked with the projectors' dotted pen.
+        // The ends of i.
         const auto mark = [&](const char *name, int x, int y) {
-            const int k = b.point(name, {x, y}, {double(x), iDeepExact, qHigh});
-            b.last().pen = {2, 1};
-            return k;
+            return b.point(name, {x, y}, {double(x), iDeepExact, qHigh});
         };
         const QList<int> endsV = {mark("a`", iLeft, kGround - qHigh), mark("b`", iRight, kGround - qHigh)};
         const QList<int> endsH = {mark("a", iLeft, kGround + iDeep), mark("b", iRight, kGround + iDeep)};
@@ -332,7 +328,7 @@ const PlateModel &Model25()
         const ModelPen dotted{2, 1};
         const QList<int> pLabels = {b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {pV}, dotted),
                                     b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH}, dotted)};
-        const int labelQi = b.label({60, kGround - qHigh - 18}, QStringLiteral("Q`=i`"), {qV, iV}, dotted);
+        const int labelQi = b.label({58, kGround - qHigh - 20}, QStringLiteral("Q`=i`"), {qV, iV}, dotted);
         const int labeli = b.label({60, kGround + iDeep - 18}, QStringLiteral("i"), {iH}, dotted);
         const QList<int> caption =
             b.caption({25, 356},

@@ -30,13 +30,13 @@ const PlateModel &Model67()
         const ModelPen wide{0, 3};
         const WPoint pFrontTop = WideningView(px, pDeep, pHigh);
         const int pRegion = b.region(
-            "P", kPlaneGreen,
+            "P", kPlaneRed,
             {WideningView(px, 0, pHigh), WideningView(px, 0, 0), WideningView(px, pDeep, 0), pFrontTop});
         b.last().pen = wide;
         const WPoint iTop = WideningView(px, qd, pHigh), iBottom = WideningView(px, qd, 0);
         const WPoint qBottomRight = WideningView(qRight, qd, 0);
         const int qRegion =
-            b.region("Q", kPlaneRed,
+            b.region("Q", kPlaneGreen,
                      {iTop, iBottom, WideningView(qLeft, qd, 0), WideningView(qLeft, qd, qHigh),
                       WideningView(qRight, qd, qHigh), qBottomRight,
                       Meet(iBottom, qBottomRight, WideningView(px, pDeep, 0), pFrontTop), pFrontTop, iTop});

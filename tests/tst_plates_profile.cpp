@@ -121,11 +121,11 @@ void TestProfilePlates::plate_data()
         << 67 << QStringList{"Interseccion de", "Plano Frontal con", "Plano de Perfil"}
         << QStringList{"P`=i`", "P=", "i", "Q"} << QList<int>{14, 14}
         << QList<Fact>{
-               {"P's region green, then Q's red outline of 8 corners closing on its first "
-                "corner twice, both outlined 3 wide",
+               {"P's region red like its traces, then Q's green outline of 8 corners closing on its "
+                "first corner twice, both outlined 3 wide",
                 [](const PlateDrawing &d) {
                     const Region q = d.regions.value(1);
-                    return regionsAre(d, {{10, 5}, {12, 10}}) && outlinedThick(d) && corners(q) == 8 &&
+                    return regionsAre(d, {{12, 5}, {10, 10}}) && outlinedThick(d) && corners(q) == 8 &&
                            Near(q.points[8], q.points[0], 0.5) && Near(q.points[9], q.points[0], 0.5);
                 }},
                {"Q's outline starts down the vertical intersection edge and comes back along "
