@@ -291,10 +291,10 @@ Facts plate57()
          [](const PlateDrawing &d) {
              const Line h = only(PanelLines(d, 11, 3));
              const Lines p = PanelLines(d, 12, 3);
-             return ParallelToGround(h, 0.5) && HeightOverGround(h.a) > 20 && Length(h) > 170 && p.size() == 2 &&
-                    PerpendicularToGround(p[0], 0.5) && PerpendicularToGround(p[1], 0.5) && SameX(p[0].a, p[1].a) &&
-                    BottomY(p[0]) <= kGroundY + 1.5 && TopY(p[0]) < h.a.y() - 20 && TopY(p[1]) >= kGroundY - 1.5 &&
-                    BottomY(p[1]) > kGroundY + 50;
+             return ParallelToGround(h, 0.5) && HeightOverGround(h.a) > 20 && Length(h) > 170 &&
+                    p.size() == 2 && PerpendicularToGround(p[0], 0.5) && PerpendicularToGround(p[1], 0.5) &&
+                    SameX(p[0].a, p[1].a) && BottomY(p[0]) <= kGroundY + 1.5 && TopY(p[0]) < h.a.y() - 20 &&
+                    TopY(p[1]) >= kGroundY - 1.5 && BottomY(p[1]) > kGroundY + 50;
          }},
         {"no line apart for i: no white line in the panel",
          [](const PlateDrawing &d) { return PanelLines(d, 13, -1).isEmpty(); }},

@@ -288,9 +288,9 @@ void TestObliquePlates::plates_data()
                     const Line pv = wide(d, 12, 0), qv = wide(d, 10, 0);
                     const QPointF q = centre(d, "Q`");
                     return beside(d, "P`", pv) && above(centre(d, "P`"), pv) && centre(d, "P`").x() < 80 &&
-                           beside(d, "P", wide(d, 12, 1)) && beside(d, "Q`", qv) && above(q, qv) && q.x() > 150 &&
-                           besideLeft(d, "Q", wide(d, 10, 1)) && beside(d, "i`", wide(d, 13, 0)) &&
-                           overMiddle(d, "i", wide(d, 13, 1));
+                           beside(d, "P", wide(d, 12, 1)) && beside(d, "Q`", qv) && above(q, qv) &&
+                           q.x() > 150 && besideLeft(d, "Q", wide(d, 10, 1)) &&
+                           beside(d, "i`", wide(d, 13, 0)) && overMiddle(d, "i", wide(d, 13, 1));
                 }},
            };
 
@@ -450,9 +450,7 @@ void TestObliquePlates::plates_data()
                     return along == 2;
                 }},
                {"the 3-D intersection line in palette 13, the lower side of P's upper piece",
-                [](const PlateDrawing &d) {
-                    return runsWhereSidesMeet(d, 13, 1, 0) && yellowOnIt(d, 13);
-                }},
+                [](const PlateDrawing &d) { return runsWhereSidesMeet(d, 13, 1, 0) && yellowOnIt(d, 13); }},
                {"the 3-D intersection line comes after P's traces and before Q's",
                 [](const PlateDrawing &d) {
                     const QList<Line> w = ViewLines(d, 13, 3);
@@ -467,8 +465,8 @@ void TestObliquePlates::plates_data()
                {"Q's only trace: parallel to the ground line, 49 above, from x 66 to 212, inside the panel",
                 [](const PlateDrawing &d) {
                     const Line q = wide(d, 10, 0);
-                    return PanelLines(d, 10, 3).size() == 1 && ParallelToGround(q, 0.5) && atHeight(q.a, 49) &&
-                           std::fabs(qMin(q.a.x(), q.b.x()) - 66) <= 1.5 &&
+                    return PanelLines(d, 10, 3).size() == 1 && ParallelToGround(q, 0.5) &&
+                           atHeight(q.a, 49) && std::fabs(qMin(q.a.x(), q.b.x()) - 66) <= 1.5 &&
                            std::fabs(qMax(q.a.x(), q.b.x()) - 212) <= 1.5;
                 }},
                {"V on both vertical traces at x 106",
@@ -572,14 +570,14 @@ void TestObliquePlates::plates_data()
                     return p.size() == 2 && Joins(p[0], mark(d, 1), mark(d, 0)) &&
                            Joins(p[1], mark(d, 2), mark(d, 3));
                 }},
-               {"labels: P` left of P's trace, i` between it and i', Q=i above i on Q's trace, P right of P's lower "
-                "part",
+               {"labels: P` left of P's trace, i` between it and i', Q=i above i on Q's trace, P right of "
+                "P's lower part",
                 [](const PlateDrawing &d) {
                     const Line ph = wide(d, 12, 1);
                     return besideLeft(d, "P`", wide(d, 12, 0)) && !leftOf(centre(d, "i`"), wide(d, 12, 0)) &&
                            leftOf(centre(d, "i`"), wide(d, 13, 1)) && overMiddle(d, "Q=i", wide(d, 13, 0)) &&
-                           beside(d, "Q=i", wide(d, 10, 0)) &&
-                           besideRight(d, "P", ph) && centre(d, "P").y() > middle(ph).y();
+                           beside(d, "Q=i", wide(d, 10, 0)) && besideRight(d, "P", ph) &&
+                           centre(d, "P").y() > middle(ph).y();
                 }},
            };
 
@@ -645,7 +643,8 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate18 with the plane through the ground line")
         << 18 << QStringList{"Interseccion de", "p. que pasa por ", "l.t. con oblicuo"}
-        << QStringList{"P`", "P", "Q=Q`", "a`", "a", "i`", "i", "h", "b", "b`"} << QList<int>{12, 12, 7, 7, 7, 7}
+        << QStringList{"P`", "P", "Q=Q`", "a`", "a", "i`", "i", "h", "b", "b`"}
+        << QList<int>{12, 12, 7, 7, 7, 7}
         << QList<Fact>{
                {"Q's quadrilateral on the ground edge, then P's region of 6 corners",
                 [](const PlateDrawing &d) {
@@ -655,11 +654,12 @@ void TestObliquePlates::plates_data()
                     return regionsAre(d, {{12, 5}, {10, 7}}) && cornersOnGroundEdge(q) == 2 && onEdge &&
                            corners(p).size() == 6 && Near(p.points[6], p.points[5], 1.0);
                 }},
-               {"the 3-D intersection line: wide only, from P's corner on the ground edge up to the right",
+               {"the 3-D intersection line: wide near-white under thin yellow, from P's corner on the ground "
+                "edge up to the right",
                 [](const PlateDrawing &d) {
                     const QList<Line> w = ViewLines(d, 13, 3);
                     return runsWhereSidesMeet(d, 13, 1, 0) && onGroundEdge(bottom(w[0])) &&
-                           top(w[0]).x() > bottom(w[0]).x() && d.linesOf(14).isEmpty();
+                           top(w[0]).x() > bottom(w[0]).x() && yellowOnIt(d);
                 }},
                {"Q's traces: one line on the ground line from x 39 to 191, drawn before P's traces",
                 [](const PlateDrawing &d) {
@@ -749,8 +749,8 @@ void TestObliquePlates::plates_data()
                {"the construction named: h beside the horizontal from vh to b, b and b` at their points",
                 [](const PlateDrawing &d) {
                     const Line h{7, 0, 1, mark(d, 3), mark(d, 4)};
-                    return beside(d, "h", h) && above(centre(d, "h"), h) && Near(centre(d, "b"), mark(d, 4), 16) &&
-                           Near(centre(d, "b`"), mark(d, 5), 16);
+                    return beside(d, "h", h) && above(centre(d, "h"), h) &&
+                           Near(centre(d, "b"), mark(d, 4), 16) && Near(centre(d, "b`"), mark(d, 5), 16);
                 }},
            };
 }
