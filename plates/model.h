@@ -155,7 +155,7 @@ QString StepJoinVAndH();             // "i` une V con h`; i une H con v"
 // to the context's caption lines.
 void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep = -1);
 
-// The model of a pair code's plate, or of its mirror; null for a plate still drawn as a script.
+// The model of a pair code's plate, or of its mirror; null for a code without a plate.
 const PlateModel *ModelOf(int code);
 
 }  // namespace plates
