@@ -20,13 +20,6 @@ namespace plates {
 
 namespace {
 
-// `from` moved `units` along the line towards `to`.
-WPoint Toward(WPoint from, WPoint to, double units)
-{
-    const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
-    return {int(std::lround(from.x + dx * units / len)), int(std::lround(from.y + dy * units / len))};
-}
-
 // Depth at which two planes parallel to the ground line meet: their profile traces
 // z = high (1 - y / deep) cross there.
 constexpr double MeetingDepth(double pHigh, double pDeep, double qHigh, double qDeep)
@@ -77,7 +70,7 @@ const PlateModel &Model22()
         const int iDeep = Round(iDeepExact), iHigh = Round(iHighExact);
 
         const int left = 18, right = 215;                      // ends of the traces
-        const int iLeft = 28, iRight = 212;                    // ends of the projections of i
+        const int iLeft = 28, iRight = 207;                    // clear of the ground line's end tick
         const int prof = 90;                                   // the profile line
         const WPoint profileI{prof + iDeep, kGround - iHigh};  // profile point of i
         const WPoint profileFoot{profileI.x, kGround};
@@ -100,7 +93,7 @@ const PlateModel &Model22()
             b.region("Q", kPlaneGreen,
                      {qTopL, FlatViewAlongEdge(qL, qDeep, 0), FlatViewAlongEdge(end, qDeep, 0), iR, iL,
                       Meet(pTopL, pFootL, qTopL, qTopR)}),
-            b.line3d(iR, iL, kLineWhite, 3), b.line3d(iR, Toward(iL, iR, 3), kYellow, 1)};
+            b.line3d(iR, iL, kLineWhite, 3), b.line3d({iR.x + 1, iR.y}, {iL.x + 1, iL.y}, kYellow, 1)};
 
         const QList<int> traces = {
             b.trace("P", On::V, kPlaneRed, {left, kGround - pHigh}, {right, kGround - pHigh}),
@@ -124,24 +117,24 @@ const PlateModel &Model22()
                                     b.auxiliary(profileI, profileLevel, kYellow, 2, 1),
                                     b.arc({prof, kGround}, iDeep, kConstruction1)};
 
-        // i` at the height of the profile point, broken where the dotted line runs; i at its depth.
+        // i` at the height of the profile point, through it; i at its depth.
         const QList<int> projections = {
-            b.projection(On::V, {iLeft, kGround - iHigh}, profileLevel),
-            b.projection(On::V, {profileI.x + 5, kGround - iHigh}, {iRight, kGround - iHigh}),
+            b.projection(On::V, {iLeft, kGround - iHigh}, profileI),
+            b.projection(On::V, profileI, {iRight, kGround - iHigh}),
             b.projection(On::H, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep})};
         const Ends ends = MarkEndsOfI(b, iLeft, iRight, iHigh, iDeep, {iDeepExact, iHighExact});
 
         const QList<int> traceLabels = {
             b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {traces[0]}),
             b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {traces[1]}),
-            b.label({20, kGround - qHigh - 18}, QStringLiteral("Q`"), {traces[2]}),
+            b.label({18, kGround - qHigh - 20}, QStringLiteral("Q`"), {traces[2]}),
             b.label({20, kGround + qDeep + 2}, QStringLiteral("Q"), {traces[3]})};
         const QList<int> iLabels = {
-            b.label({36, kGround - iHigh + 2}, QStringLiteral("i`"), {projections[0], projections[1]}),
+            b.label({35, kGround - iHigh + 3}, QStringLiteral("i`"), {projections[0], projections[1]}),
             b.label({36, kGround + iDeep - 18}, QStringLiteral("i"), {projections[2]})};
         const QList<int> profileLabels = {
-            b.label({prof + qDeep + 3, kGround - 17}, QStringLiteral("Q\""), {qProfile}),
-            b.label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P\""), {pProfile})};
+            b.label({prof + qDeep - 2, kGround - 22}, QStringLiteral("Q\""), {qProfile}),
+            b.label({prof + 12, kGround - pHigh + 2}, QStringLiteral("P\""), {pProfile})};
         const int labelI = b.label({prof + 20, profileI.y + 3}, QStringLiteral("i\""), {pointI});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
@@ -511,7 +504,7 @@ const PlateModel &Model28()
                          {pTopL, FlatViewAlongEdge(pL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
                           Meet(pTopL, pTopR, iR, qFarR), iR, iL, qFarL, Meet(pTopL, pTopR, qFarL, qFarR)});
         b.last().pen = wide;
-        view << b.line3d(iR, iL, kLineWhite, 3) << b.line3d(iR, Toward(iL, iR, 5), kYellow, 1);
+        view << b.line3d(iR, iL, kLineWhite, 3) << b.line3d({iR.x + 1, iR.y}, {iL.x + 1, iL.y}, kYellow, 1);
 
         const int pV = b.trace("P", On::V, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
         const int pH = b.trace("P", On::H, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
@@ -542,7 +535,7 @@ const PlateModel &Model28()
 
         const QList<int> labels = {b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {pV}),
                                    b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH}),
-                                   b.label({18, kGround + 5}, QStringLiteral("Q=Q`"), {qT})};
+                                   b.label({16, kGround - 20}, QStringLiteral("Q=Q`"), {qT})};
         const QList<int> aLabels = {
             b.label({ax - 18, kGround - aHigh - 8}, QStringLiteral("a`"), {pointA[1]}),
             b.label({ax - 14, kGround + aDeep - 8}, QStringLiteral("a"), {pointA[0]})};
