@@ -244,7 +244,7 @@ void TestParallelPlates::plate_data()
         << QStringList{"P`", "P", "Q`", "Q", "i`", "i", "Q\"", "P\"", "i\""} << QList<int>(7, 14) << 0
         << Facts{
                regions({{12, 4}, {10, 6}}),
-               spaceLine(13, 3),
+               spaceLine(),
                parallelPlane(12, 89, 47),
                parallelPlane(10, 41, 99),
                {"the profile line: thin, perpendicular, from above P` to below Q",
@@ -264,15 +264,15 @@ void TestParallelPlates::plate_data()
                     return profileTrace(panel(d, 12).value(2), x, 89, 47) &&
                            profileTrace(panel(d, 10).value(2), x, 41, 99);
                 }},
-               {"i' at the height of the profile point, broken between profile line and point",
+               {"i' at the height of the profile point, continuous through it",
                 [](Drawing d) {
                     const double x = panel(d, 1, 1).value(0).a.x();
                     const QPointF pi = *Crossing(panel(d, 12)[2], panel(d, 10)[2]);
                     const QList<Line> w = panel(d, 13);
                     return pi.x() > x && HeightOverGround(pi) > 0 && w.size() == 3 &&
                            parallelAt(w[0], HeightOverGround(pi)) && parallelAt(w[1], HeightOverGround(pi)) &&
-                           std::fabs(right(w[0]).x() - x) <= 1 && left(w[1]).x() > pi.x() &&
-                           left(w[1]).x() - pi.x() < 8;
+                           std::fabs(right(w[0]).x() - pi.x()) <= 1.5 &&
+                           std::fabs(left(w[1]).x() - pi.x()) <= 1.5;
                 }},
                {"the dotted lines run from the profile point down and across to the profile line",
                 [](Drawing d) {
@@ -512,7 +512,7 @@ void TestParallelPlates::plate_data()
         << QStringList{"P`", "P", "Q=Q`", "a`", "a", "i`", "i"} << QList<int>{12, 12, 12, 14, 14, 14, 14} << 0
         << Facts{
                regions({{12, 4}, {10, 9}}, 3),
-               spaceLine(13, 5),
+               spaceLine(),
                parallelPlane(10, 87, 55),
                {"Q's traces over the ground line, across most of the panel",
                 [](Drawing d) {
