@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRgb>
+#include <QRect>
 #include <cmath>
 
 namespace picture {
@@ -27,6 +28,30 @@ inline constexpr double kPanelLeft = 13, kPanelRight = 220, kPanelTop = 46, kPan
 // Units above the ground line up to the panel's top edge, and below it down to the bottom edge.
 inline constexpr double kPanelHeight = kGroundY - kPanelTop;    // 141
 inline constexpr double kPanelDepth = kPanelBottom - kGroundY;  // 158
+
+// The pixels the picture paints over the panel (corners inclusive): a one-pixel frame, the
+// ground line as a band of three rows across the inside, and a short tick hanging under each
+// end of the band. Labels keep clear of these as of any line a plate draws.
+inline QRect PanelFramePixels()
+{
+    return QRect(ToPixel({kPanelLeft, kPanelTop}), ToPixel({kPanelRight, kPanelBottom}));
+}
+inline QRect GroundBandPixels()
+{
+    const QRect frame = PanelFramePixels();
+    const int top = ToPixel({0, kGroundY}).y() - 1;
+    return QRect(QPoint(frame.left() + 1, top), QPoint(frame.right() - 1, top + 2));
+}
+inline constexpr int kGroundTickInset = 6;  // from the frame's inside to the tick
+inline constexpr int kGroundTickWidth = 2;
+inline constexpr int kGroundTickLength = 6;  // rows under the band
+inline QRect GroundTickPixels(bool right)
+{
+    const QRect band = GroundBandPixels();
+    const int x =
+        right ? band.right() - kGroundTickInset - kGroundTickWidth + 1 : band.left() + kGroundTickInset;
+    return QRect(x, band.bottom() + 1, kGroundTickWidth, kGroundTickLength);
+}
 
 // The 3-D view: the vertical projection plane stands on the ground edge and reaches up to the
 // top edge at y 50; the horizontal projection plane lies between the ground edge and its front

@@ -47,9 +47,9 @@ const PlateModel &Model55()
     return model;
 }
 
-// P horizontal, Q frontal: i is parallel to the ground line, at P's height and Q's depth. Its
-// vertical projection lies on P's vertical trace (palette 9), its horizontal projection on Q's
-// horizontal trace (palette 13); i itself and P's visible parts are drawn in palette 12.
+// P horizontal (palette 12), Q frontal (palette 10): i is parallel to the ground line, at P's
+// height and Q's depth. Its vertical projection lies on P's vertical trace, its horizontal
+// projection on Q's horizontal trace.
 const PlateModel &Model56()
 {
     static const PlateModel model = [] {
@@ -58,7 +58,7 @@ const PlateModel &Model56()
         const int yQ = 50;                 // Q's depth
         const int yP = 120;                // P reaches this far forward
         const int qTop = 125;              // Q's height, enough to hide P behind it
-        ModelBuilder b(56, Plane::horizontal(zP, kLightBlue), Plane::frontal(yQ, kLineWhite));
+        ModelBuilder b(56, Plane::horizontal(zP, kPlaneRed), Plane::frontal(yQ, kPlaneGreen));
 
         const WPoint backLeft = WideningView(left, 0, zP), backRight = WideningView(right, 0, zP);
         const WPoint frontLeft = WideningView(left, yP, zP), frontRight = WideningView(right, yP, zP);
@@ -72,23 +72,20 @@ const PlateModel &Model56()
             b.auxiliary(backLeft, frontLeft, kConstruction1),
             b.auxiliary(backRight, frontRight, kConstruction1),
             b.auxiliary(frontLeft, frontRight, kConstruction1),
-            b.region("Q", kLineWhite,
+            b.region("Q", kPlaneGreen,
                      {WideningView(left, yQ, 0), WideningView(left, yQ, qTop), WideningView(right, yQ, qTop),
                       WideningView(right, yQ, 0)}),
             // Of P behind Q, the corner left of Q's left edge shows; all of P in front of Q shows.
             b.region("P", kPlaneRed, {backLeft, behindQ}), b.piece({backLeft, behindQ, iLeft}),
-            b.piece({iLeft, iRight, frontRight, frontLeft}), b.line3d(iLeft, iRight, kPlaneRed, 3),
-            b.line3d(iLeft, iRight, kYellow, 1)};
+            b.piece({iLeft, iRight, frontRight, frontLeft}), b.line3d(iLeft, iRight, kLineWhite, 3),
+            b.line3d({iLeft.x + 1, iLeft.y}, {iRight.x + 1, iRight.y}, kYellow, 1)};
 
-        const int qH = b.trace("Q", On::H, kLineWhite, {22, kGround + yQ}, {212, kGround + yQ});
-        const int pV = b.trace("P", On::V, kLightBlue, {22, kGround - zP}, {212, kGround - zP});
+        const int qH = b.trace("Q", On::H, kPlaneGreen, {22, kGround + yQ}, {212, kGround + yQ});
+        const int pV = b.trace("P", On::V, kPlaneRed, {22, kGround - zP}, {212, kGround - zP});
         const WPoint vLeft{left, kGround - zP}, vRight{right, kGround - zP};  // i` over P's trace
         const WPoint hLeft{left, kGround + yQ}, hRight{right, kGround + yQ};  // i over Q's trace
-        // The projections of i in P's colour in space, not in the usual near-white.
         const int iV = b.projection(On::V, vLeft, vRight);
-        b.last().colour = kPlaneRed;
         const int iH = b.projection(On::H, hLeft, hRight);
-        b.last().colour = kPlaneRed;
 
         const QList<int> ends = {b.projector(hLeft, vLeft),
                                  b.projector(hRight, vRight),
@@ -143,16 +140,18 @@ const PlateModel &Model57()
                      {hBackLeft, WideningView(hRight, 0, zH), WideningView(hRight, depth, zH), hFrontLeft}),
             b.region("P", kPlaneRed, {iBack, WideningView(px, 0, top), WideningView(px, depth, top), iFront}),
             b.piece({foot, underH, hFrontLeft, iFront, frontFoot}), b.line3d(iBack, iFront, kLineWhite, 3),
-            b.line3d({iBack.x, iBack.y - 1}, {iFront.x, iFront.y - 1}, kYellow, 3)};
+            b.line3d({iBack.x, iBack.y - 1}, {iFront.x, iFront.y - 1}, kYellow, 1)};
 
         const int qV = b.trace("Q", On::V, kLightCyan, {22, kGround - zH}, {212, kGround - zH});
-        // P's horizontal trace is i's horizontal projection too.
+        // P's traces stand on one perpendicular to the ground line, as P's in space reaches as
+        // high as it reaches forward; the horizontal one is i's horizontal projection too.
+        const int pV = b.trace("P", On::V, kPlaneRed, {px, kGround - top}, {px, kGround});
         const int pH = b.trace("P", On::H, kPlaneRed, {px, kGround}, {px, kGround + depth});
-        const WPoint iV{px, kGround - zH};  // i seen end-on
-        const int pointiV = b.point("i`", iV, {double(px), 0, double(zH)}, kPlaneRed);
-        const int projector = b.projector({px, kGround}, iV);
+        const WPoint iV{px, kGround - zH};  // i seen end-on, on P`
+        const int pointiV = b.point("i`", iV, {double(px), 0, double(zH)});
 
-        const int labelP = b.label({px + 6, iV.y - 46}, QStringLiteral("P=P`"), {pH});
+        const int labelP = b.label({px + 6, iV.y - 46}, QStringLiteral("P=P`"), {pV, pH});
+        const int labelQ = b.label({px + 60, iV.y - 21}, QStringLiteral("Q`"), {qV});
         const int labeliV = b.label({px + 4, iV.y - 21}, QStringLiteral("i`"), {pointiV});
         const int labeliH = b.label({px + 6, kGround + depth / 2}, QStringLiteral("i"), {pH});
         const QList<int> caption =
@@ -162,9 +161,9 @@ const PlateModel &Model57()
         b.step(QStringLiteral("El plano de perfil P y el plano horizontal se cortan en i, de punta"),
                view + caption);
         b.step(QStringLiteral("Traza vertical del plano horizontal y traza horizontal de P, de perfil"),
-               {qV, pH, labelP});
+               {qV, pV, pH, labelP, labelQ});
         b.step(QStringLiteral("i` es un punto: donde la perpendicular por P corta la traza vertical"),
-               {pointiV, projector, labeliV});
+               {pointiV, labeliV});
         b.step(QStringLiteral("i está sobre la traza horizontal de P, perpendicular a la línea de tierra"),
                {labeliH});
         return b.take();
@@ -250,14 +249,14 @@ const PlateModel &Model58()
                                  b.projector(hRight, vRight)};
 
         const int labelPi = b.label({56, vLeft.y - 20}, QStringLiteral("P`=i`"), {pV, iV});
-        const int labelQ = b.label({18, kGround - 24}, QStringLiteral("Q=Q`"), {qV});
+        const int labelQ = b.label({18, kGround - 22}, QStringLiteral("Q=Q`"), {qV});
         const QList<int> aLabels = {b.label({aV.x - 16, aV.y - 19}, QStringLiteral("a`"), {pointaV}),
                                     b.label({aH.x - 13, aH.y - 10}, QStringLiteral("a"), {pointa})};
         const int labelaP =
-            b.label({aProfile.x + 5, aProfile.y - 3}, QStringLiteral("a``"), {profileA.last()});
+            b.label({aProfile.x + 5, aProfile.y - 1}, QStringLiteral("a``"), {profileA.last()});
         const int labelQP =
             b.label({ax + qTopDepth + 4, kGround - qTop - 15}, QStringLiteral("Q``"), {qProfile});
-        const int labeliH = b.label({75, kGround + 3}, QStringLiteral("i"), {iH});
+        const int labeliH = b.label({72, kGround + 6}, QStringLiteral("i"), {iH});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
                                   QStringLiteral("p.q.pasa por l.t.")});

@@ -82,7 +82,7 @@ const PlateModel &Model44()
             b.label({p0 - 22, top - 4}, QStringLiteral("P`"), {pV}),
             b.label({p0 + run + 4, kGround + run - 16}, QStringLiteral("P"), {pH}),
             b.label({q0 + 6, top - 4}, QStringLiteral("Q`"), {qV}),
-            b.label({q0 - run - 14, kGround + run - 16}, QStringLiteral("Q"), {qH})};
+            b.label({q0 - run - 15, kGround + run - 17}, QStringLiteral("Q"), {qH})};
         const int labeliV = b.label({ix + 6, (kGround + top) / 2 - 8}, QStringLiteral("i`"), {iV});
         const int labeliH = b.label({ix - 2, H.y + 6}, QStringLiteral("i"), {pointH});
         const QList<int> caption =
@@ -101,7 +101,7 @@ const PlateModel &Model44()
     return model;
 }
 
-// The horizontal plane P (region palette 10, trace palette 14) at height z, and the
+// The horizontal plane P (palette 10) at height z, and the
 // horizontally projecting plane Q (palette 12) standing on the ground line at q0, its
 // horizontal trace falling to the right at 45 degrees. i is horizontal: its vertical projection
 // lies on P's trace from Q's vertical trace on, its horizontal projection on Q's horizontal
@@ -140,7 +140,7 @@ const PlateModel &Model45()
             b.line3d(Up(qBack, pHigh), Up(qFront, pHigh), kLineWhite, 3),
             b.line3d(Up(qBack, pHigh + 1), Up(qFront, pHigh + 1), kYellow, 1)};
 
-        const int pV = b.trace("P", On::V, kYellow, {20, pY}, {212, pY});
+        const int pV = b.trace("P", On::V, kPlaneGreen, {20, pY}, {212, pY});
         const int qV = b.trace("Q", On::V, kPlaneRed, {q0, kGround}, {q0, 70});
         const int qH = b.trace("Q", On::H, kPlaneRed, {q0, kGround}, {q0 + 130, kGround + 130});
         const int iV = b.projection(On::V, V, vEnd);
@@ -152,12 +152,12 @@ const PlateModel &Model45()
         const int pointbV = b.point("b`", vEnd, {iEnd, iEnd - q0, double(z)}, kLineWhite);
         const int pointv = b.point("v", vFoot, {double(q0), 0, 0}, kLineWhite);
         const int pointb = b.point("b", hEnd, {iEnd, iEnd - q0, double(z)}, kLineWhite);
-        const int projB = b.projector({hEnd.x, hEnd.y - 2}, {vEnd.x, vEnd.y + 2}, kPlaneGreen);
-        // Beside Q's wide vertical trace, so that it shows.
-        const int projV = b.projector({q0 + 4, kGround + 2}, {q0 + 4, pY + 2}, kPlaneGreen);
+        const int projB = b.projector({hEnd.x, hEnd.y - 2}, {vEnd.x, vEnd.y + 2});
+        // Over Q's wide vertical trace, where V and v stand.
+        const int projV = b.projector({q0, kGround - 2}, {q0, pY + 2});
 
         const int labelPi = b.label({(q0 + end) / 2 - 16, pY - 19}, QStringLiteral("P`=i`"), {pV, iV});
-        const int labelQ = b.label({q0 - 18, 66}, QStringLiteral("Q`"), {qV});
+        const int labelQ = b.label({q0 - 20, 64}, QStringLiteral("Q`"), {qV});
         const WPoint iMid{(q0 + end) / 2, kGround + (end - q0) / 2};
         const int labeli = b.label({iMid.x + 8, iMid.y - 22}, QStringLiteral("i"), {iH});
         const int labelIsQ = b.label({iMid.x + 13, iMid.y - 20}, QStringLiteral("=Q"), {qH});
@@ -219,7 +219,7 @@ const PlateModel &Model46()
 
         const int labelP1 = b.label({p0 + 6, top - 4}, QStringLiteral("P`"), {pV});
         const int labeliV = b.label({iTop.x + 6, iTop.y - 4}, QStringLiteral("i`"), {iV});
-        const int labeliH = b.label({H.x - 12, H.y + 4}, QStringLiteral("i"), {pointH});
+        const int labeliH = b.label({H.x - 7, H.y + 9}, QStringLiteral("i"), {pointH});
         const int labelP = b.label({p0 + 100, kGround + 80}, QStringLiteral("P"), {pH});
         const int labelQ = b.label({H.x + 40, H.y - 20}, QStringLiteral("Q"), {qH});
         const QList<int> caption =
@@ -282,7 +282,7 @@ const PlateModel &Model47()
         const int labelP1 = b.label({p0 + 6, top - 4}, QStringLiteral("P`"), {pV});
         const int labelP = b.label({pEnd.x - 12, pEnd.y + 4}, QStringLiteral("P"), {pH});
         const int labelQi = b.label({qx - 62, 120}, QStringLiteral("Q=Q`=i`"), {qVH, iV});
-        const int labeliH = b.label({H.x + 5, H.y - 17}, QStringLiteral("i"), {pointH});
+        const int labeliH = b.label({H.x + 4, H.y - 16}, QStringLiteral("i"), {pointH});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy. Horizontal"),
                                   QStringLiteral("y Plano de Perfil")});
@@ -366,11 +366,11 @@ const PlateModel &Model48()
 
         const int labelP1 = b.label({p0 - 22, 66}, QStringLiteral("P`"), {pV});
         const int labelPi =
-            b.label({p0 + run / 2 + 10, kGround + run / 2 - 18}, QStringLiteral("P=i"), {pH, iH});
-        const int labelQ = b.label({bH.x + 14, kGround - 18}, QStringLiteral("Q=Q`"), {qTrace});
+            b.label({p0 + run / 2 + 7, kGround + run / 2 - 15}, QStringLiteral("P=i"), {pH, iH});
+        const int labelQ = b.label({bH.x + 12, kGround - 20}, QStringLiteral("Q=Q`"), {qTrace});
         const QList<int> aLabels = {b.label({aV.x - 6, aV.y - 20}, QStringLiteral("a`"), {pointA[0]}),
-                                    b.label({aH.x + 6, aH.y - 6}, QStringLiteral("a"), {pointA[1]})};
-        const int labeliV = b.label({iVEnd.x - 16, iVEnd.y - 8}, QStringLiteral("i`"), {iV});
+                                    b.label({aH.x + 4, aH.y - 1}, QStringLiteral("a"), {pointA[1]})};
+        const int labeliV = b.label({iVEnd.x - 17, iVEnd.y - 9}, QStringLiteral("i`"), {iV});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Horizontal y"),
                                   QStringLiteral("p.q.pasa por l.t.")});

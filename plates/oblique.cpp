@@ -53,9 +53,9 @@ const PlateModel &Model11()
                                   QStringLiteral("con Oblicuo")});
         const QList<int> traceLabels = {
             b.label({92, 100}, QStringLiteral("P`"), {pV}), b.label({144, 259}, QStringLiteral("P"), {pH}),
-            b.label({165, 107}, QStringLiteral("Q`"), {qV}), b.label({157, 203}, QStringLiteral("Q"), {qH})};
-        const int labeliV = b.label({119, 135}, QStringLiteral("i`"), {iV});
-        const int labeliH = b.label({112, 188}, QStringLiteral("i"), {iH});
+            b.label({165, 107}, QStringLiteral("Q`"), {qV}), b.label({159, 204}, QStringLiteral("Q"), {qH})};
+        const int labeliV = b.label({121, 136}, QStringLiteral("i`"), {iV});
+        const int labeliH = b.label({115, 191}, QStringLiteral("i"), {iH});
 
         b.step(StepInSpace(), view + caption);
         b.step(QStringLiteral("Trazas de los planos P y Q"), QList<int>{pV, pH, qV, qH} + traceLabels);
@@ -145,9 +145,9 @@ const PlateModel &Model12()
         const int projV = b.projector(vFoot, V);
 
         const QList<int> traceLabels = {
-            b.label({192, 86}, QStringLiteral("P`"), {pV}), b.label({110, 277}, QStringLiteral("P"), {pH}),
-            b.label({38, 56}, QStringLiteral("Q`"), {qV}), b.label({40, 214}, QStringLiteral("Q"), {qH})};
-        const QList<int> iLabels = {b.label({127, 140}, QStringLiteral("i`"), {iV}),
+            b.label({46, 86}, QStringLiteral("P`"), {pV}), b.label({110, 277}, QStringLiteral("P"), {pH}),
+            b.label({166, 66}, QStringLiteral("Q`"), {qV}), b.label({39, 214}, QStringLiteral("Q"), {qH})};
+        const QList<int> iLabels = {b.label({128, 141}, QStringLiteral("i`"), {iV}),
                                     b.label({112, 206}, QStringLiteral("i"), {iH})};
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
@@ -214,10 +214,10 @@ const PlateModel &Model13()
         const ModelPen dotted{2, 1};
         const QList<int> traceLabels = {b.label({174, 58}, QStringLiteral("P`"), {pV}, dotted),
                                         b.label({34, 240}, QStringLiteral("P"), {pH}, dotted),
-                                        b.label({40, 56}, QStringLiteral("Q`"), {qV}, dotted),
+                                        b.label({39, 55}, QStringLiteral("Q`"), {qV}, dotted),
                                         b.label({106, 249}, QStringLiteral("Q"), {qH}, dotted)};
-        const QList<int> iLabels = {b.label({64, 140}, QStringLiteral("i`"), {iV}, dotted),
-                                    b.label({122, 190}, QStringLiteral("i"), {iH}, dotted)};
+        const QList<int> iLabels = {b.label({83, 158}, QStringLiteral("i`"), {iV}, dotted),
+                                    b.label({119, 191}, QStringLiteral("i"), {iH}, dotted)};
         const QList<int> caption =
             b.caption({25, 356},
                       {QStringLiteral("Interseccion de "), QStringLiteral("Plano Oblicuo con"),
@@ -323,7 +323,8 @@ const PlateModel &Model15()
     static const PlateModel model = [] {
         const WPoint pFoot{58, kGround};  // P's traces leave the ground line here at 45 degrees
         const int qHeight = 49;
-        const int qLeft = 66, qRight = 230;  // Q's vertical trace
+        const int qLeft = 66, qRight = 230;  // Q in the 3-D view
+        const int traceRight = 212;          // Q's vertical trace stops inside the panel
         const WPoint V{pFoot.x + qHeight, kGround - qHeight};
         const WPoint iEnd{187, V.y};                            // b`, the right end of i`
         const WPoint iTop{V.x, kGround + 1};                    // i starts under V
@@ -354,10 +355,9 @@ const PlateModel &Model15()
 
         const int pV = b.trace("P", On::V, kPlaneRed, pFoot, pTop);
         const int pH = b.trace("P", On::H, kPlaneRed, pFoot, pFront);
-        // The intersection line in the colour of P, the plane it runs along.
-        const QList<int> line = {b.line3d(v3, iLeave, kPlaneRed, 3),
+        const QList<int> line = {b.line3d(v3, iLeave, kLineWhite, 3),
                                  b.line3d({v3.x, v3.y - 1}, {iLeave.x, iLeave.y - 1}, kYellow, 1)};
-        const int qV = b.trace("Q", On::V, kPlaneGreen, {qLeft, V.y}, {qRight, V.y});
+        const int qV = b.trace("Q", On::V, kPlaneGreen, {qLeft, V.y}, {traceRight, V.y});
 
         // i` over Q's vertical trace from V; i from v, parallel to P's horizontal trace.
         const int iV = b.projection(On::V, V, iEnd);
@@ -371,7 +371,7 @@ const PlateModel &Model15()
 
         const QList<int> traceLabels = {b.label({118, 82}, QStringLiteral("P`"), {pV}),
                                         b.label({54, 198}, QStringLiteral("P"), {pH})};
-        const int labelQi = b.label({132, 116}, QStringLiteral("Q`=i`"), {qV, iV});
+        const int labelQi = b.label({134, 118}, QStringLiteral("Q`=i`"), {qV, iV});
         const int labeli = b.label({148, 210}, QStringLiteral("i"), {iH});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Intersección de "), QStringLiteral("Horizontal con"),
@@ -436,7 +436,7 @@ const PlateModel &Model16()
 
         const int labelPV = b.label({110, 100}, QStringLiteral("P`"), {pV});
         const QList<int> iLabels = {b.label({138, 122}, QStringLiteral("i`"), {iV}),
-                                    b.label({144, 216}, QStringLiteral("i"), {iH})};
+                                    b.label({136, 216}, QStringLiteral("Q=i"), {qH, iH})};
         const int labelPH = b.label({180, 288}, QStringLiteral("P"), {pH});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "),
@@ -551,7 +551,8 @@ const PlateModel &Model18()
             b.region("P", kPlaneGreen,
                      {OnV(pFoot), top, Meet(OnV(pFoot), OnV(pTop), qHighLeft, qHighRight), OnV(pTop),
                       OffPlanes(pTop, pFoot, pFront, 0.45), OnH(pFront)}),
-            b.line3d(OnV(pFoot), top, kLineWhite, 3)};
+            b.line3d(OnV(pFoot), top, kLineWhite, 3),
+            b.line3d({OnV(pFoot).x + 1, OnV(pFoot).y}, {top.x + 1, top.y}, kYellow, 1)};
 
         const int qTrace = b.trace("Q", On::V, kPlaneRed, {qLeft, kGround}, {qRight, kGround});
         const int pV = b.trace("P", On::V, kPlaneGreen, pFoot, pTop);
@@ -588,9 +589,12 @@ const PlateModel &Model18()
                                         b.label({198, 306}, QStringLiteral("P"), {pH}),
                                         b.label({140, 166}, QStringLiteral("Q=Q`"), {qTrace})};
         const QList<int> aLabels = {b.label({38, 114}, QStringLiteral("a`"), {pointA[0]}),
-                                    b.label({40, 242}, QStringLiteral("a"), {pointA[1]})};
-        const QList<int> iLabels = {b.label({126, 136}, QStringLiteral("i`"), {iV}),
-                                    b.label({98, 192}, QStringLiteral("i"), {iH})};
+                                    b.label({39, 243}, QStringLiteral("a"), {pointA[1]})};
+        const QList<int> iLabels = {b.label({126, 137}, QStringLiteral("i`"), {iV}),
+                                    b.label({99, 191}, QStringLiteral("i"), {iH})};
+        const int labelh = b.label({166, 212}, QStringLiteral("h"), {lineH});
+        const QList<int> bLabels = {b.label({177, 265}, QStringLiteral("b"), {pointB[0]}),
+                                    b.label({194, 116}, QStringLiteral("b`"), {pointB[1]})};
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p. que pasa por "),
                                   QStringLiteral("l.t. con oblicuo")});
@@ -604,9 +608,9 @@ const PlateModel &Model18()
         b.step(
             QStringLiteral("Plano horizontal auxiliar por a: corta a Q en la paralela a la línea de tierra "
                            "por a y a P en su horizontal h, de traza vertical Vh"),
-            QList<int>{lineH, projHV} + throughA + pointsH + view2);
+            QList<int>{lineH, projHV, labelh} + throughA + pointsH + view2);
         b.step(QStringLiteral("h y la paralela por a se cortan en b (b`, b), un segundo punto de i"),
-               QList<int>{projB} + extensions + pointB);
+               QList<int>{projB} + extensions + pointB + bLabels);
         b.step(QStringLiteral("i` une el punto de P en la línea de tierra con b`; i lo une con b"),
                QList<int>{iV, iH} + iLabels);
         return b.take();

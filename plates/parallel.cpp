@@ -20,13 +20,6 @@ namespace plates {
 
 namespace {
 
-// `from` moved `units` along the line towards `to`.
-WPoint Toward(WPoint from, WPoint to, double units)
-{
-    const double dx = to.x - from.x, dy = to.y - from.y, len = std::hypot(dx, dy);
-    return {int(std::lround(from.x + dx * units / len)), int(std::lround(from.y + dy * units / len))};
-}
-
 // Depth at which two planes parallel to the ground line meet: their profile traces
 // z = high (1 - y / deep) cross there.
 constexpr double MeetingDepth(double pHigh, double pDeep, double qHigh, double qDeep)
@@ -77,7 +70,7 @@ const PlateModel &Model22()
         const int iDeep = Round(iDeepExact), iHigh = Round(iHighExact);
 
         const int left = 18, right = 215;                      // ends of the traces
-        const int iLeft = 28, iRight = 212;                    // ends of the projections of i
+        const int iLeft = 28, iRight = 207;                    // clear of the ground line's end tick
         const int prof = 90;                                   // the profile line
         const WPoint profileI{prof + iDeep, kGround - iHigh};  // profile point of i
         const WPoint profileFoot{profileI.x, kGround};
@@ -100,7 +93,7 @@ const PlateModel &Model22()
             b.region("Q", kPlaneGreen,
                      {qTopL, FlatViewAlongEdge(qL, qDeep, 0), FlatViewAlongEdge(end, qDeep, 0), iR, iL,
                       Meet(pTopL, pFootL, qTopL, qTopR)}),
-            b.line3d(iR, iL, kLineWhite, 3), b.line3d(iR, Toward(iL, iR, 3), kYellow, 1)};
+            b.line3d(iR, iL, kLineWhite, 3), b.line3d({iR.x + 1, iR.y}, {iL.x + 1, iL.y}, kYellow, 1)};
 
         const QList<int> traces = {
             b.trace("P", On::V, kPlaneRed, {left, kGround - pHigh}, {right, kGround - pHigh}),
@@ -124,24 +117,24 @@ const PlateModel &Model22()
                                     b.auxiliary(profileI, profileLevel, kYellow, 2, 1),
                                     b.arc({prof, kGround}, iDeep, kConstruction1)};
 
-        // i` at the height of the profile point, broken where the dotted line runs; i at its depth.
+        // i` at the height of the profile point, through it; i at its depth.
         const QList<int> projections = {
-            b.projection(On::V, {iLeft, kGround - iHigh}, profileLevel),
-            b.projection(On::V, {profileI.x + 5, kGround - iHigh}, {iRight, kGround - iHigh}),
+            b.projection(On::V, {iLeft, kGround - iHigh}, profileI),
+            b.projection(On::V, profileI, {iRight, kGround - iHigh}),
             b.projection(On::H, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep})};
         const Ends ends = MarkEndsOfI(b, iLeft, iRight, iHigh, iDeep, {iDeepExact, iHighExact});
 
         const QList<int> traceLabels = {
             b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {traces[0]}),
             b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {traces[1]}),
-            b.label({20, kGround - qHigh - 18}, QStringLiteral("Q`"), {traces[2]}),
+            b.label({18, kGround - qHigh - 20}, QStringLiteral("Q`"), {traces[2]}),
             b.label({20, kGround + qDeep + 2}, QStringLiteral("Q"), {traces[3]})};
         const QList<int> iLabels = {
-            b.label({36, kGround - iHigh + 2}, QStringLiteral("i`"), {projections[0], projections[1]}),
+            b.label({35, kGround - iHigh + 3}, QStringLiteral("i`"), {projections[0], projections[1]}),
             b.label({36, kGround + iDeep - 18}, QStringLiteral("i"), {projections[2]})};
         const QList<int> profileLabels = {
-            b.label({prof + qDeep + 3, kGround - 17}, QStringLiteral("Q\""), {qProfile}),
-            b.label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P\""), {pProfile})};
+            b.label({prof + qDeep - 2, kGround - 22}, QStringLiteral("Q\""), {qProfile}),
+            b.label({prof + 12, kGround - pHigh + 2}, QStringLiteral("P\""), {pProfile})};
         const int labelI = b.label({prof + 20, profileI.y + 3}, QStringLiteral("i\""), {pointI});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
@@ -210,7 +203,7 @@ const PlateModel &Model23()
         const int labelPi = b.label({60, 122}, QStringLiteral("P`=i`"), {pV, iV});
         const int labelP = b.label({36, 280}, QStringLiteral("P"), {pH});
         const int labeli = b.label({95, 230}, QStringLiteral("i"), {iH});
-        const QList<int> qLabels = {b.label({190, kGround - qHigh - 18}, QStringLiteral("Q`"), {qV}),
+        const QList<int> qLabels = {b.label({188, kGround - qHigh - 20}, QStringLiteral("Q`"), {qV}),
                                     b.label({190, kGround + qDeep + 2}, QStringLiteral("Q"), {qH})};
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
@@ -273,11 +266,11 @@ const PlateModel &Model24()
         const int projV = b.projector(vFoot, V);
         const int projH = b.projector(H, hFoot);
 
-        const int labelP = b.label({42, 84}, QStringLiteral("P`"), {pV});
-        const int labelPi = b.label({130, 282}, QStringLiteral("P=i"), {pH, iH});
-        const QList<int> qLabels = {b.label({190, kGround - qHigh - 18}, QStringLiteral("Q`"), {qV}),
+        const int labelP = b.label({41, 83}, QStringLiteral("P`"), {pV});
+        const int labelPi = b.label({110, 216}, QStringLiteral("P=i"), {pH, iH});
+        const QList<int> qLabels = {b.label({188, kGround - qHigh - 20}, QStringLiteral("Q`"), {qV}),
                                     b.label({190, kGround + qDeep + 2}, QStringLiteral("Q"), {qH})};
-        const int labeli = b.label({108, 136}, QStringLiteral("i`"), {iV});
+        const int labeli = b.label({108, 135}, QStringLiteral("i`"), {iV});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
                                   QStringLiteral("y Paralelo a l.t.")});
@@ -293,9 +286,9 @@ const PlateModel &Model24()
     return model;
 }
 
-// A plane P parallel to the ground line (region 10, traces 11) and a horizontal plane Q
-// (region 12, trace 13). i lies in Q, at Q's height, and in P, at the depth where P is as
-// high as Q: i` lies on Q's trace and i is parallel to the ground line below.
+// A plane P parallel to the ground line (palette 10) and a horizontal plane Q (palette 12). i lies in Q, at
+// Q's height, and in P, at the depth where P is as high as Q: i` lies on Q's trace and i is parallel to the
+// ground line below.
 const PlateModel &Model25()
 {
     static const PlateModel model = [] {
@@ -323,22 +316,18 @@ const PlateModel &Model25()
                          {qBackL, FlatViewAlongEdge(qL, qOut, qHigh), FlatViewAlongEdge(end, qOut, qHigh), iR,
                           iL, Meet(pTopL, pFootL, qBackL, FlatViewAlongEdge(end, 0, qHigh))});
         b.last().pen = {0, 3};
-        view << b.line3d(iR, iL, kPlaneRed, 3) << b.line3d(iR, iL, kYellow, 1);
+        view << b.line3d(iR, iL, kLineWhite, 3) << b.line3d({iR.x + 1, iR.y}, {iL.x + 1, iL.y}, kYellow, 1);
 
-        const int qV = b.trace("Q", On::V, kLineWhite, {18, kGround - qHigh}, {214, kGround - qHigh});
-        const int pV = b.trace("P", On::V, kLightCyan, {18, kGround - pHigh}, {214, kGround - pHigh});
-        const int pH = b.trace("P", On::H, kLightCyan, {18, kGround + pDeep}, {214, kGround + pDeep});
+        const int qV = b.trace("Q", On::V, kPlaneRed, {18, kGround - qHigh}, {214, kGround - qHigh});
+        const int pV = b.trace("P", On::V, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
+        const int pH = b.trace("P", On::H, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
         const int iV = b.projection(On::V, {iLeft, kGround - qHigh}, {iRight, kGround - qHigh});
-        b.last().colour = kPlaneRed;
         const int iH = b.projection(On::H, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-        b.last().colour = kPlaneRed;
         const QList<int> projectors = {b.projector({iLeft, kGround - qHigh}, {iLeft, kGround + iDeep}),
                                        b.projector({iRight, kGround - qHigh}, {iRight, kGround + iDeep})};
-        // The ends of i, marked with the projectors' dotted pen.
+        // The ends of i.
         const auto mark = [&](const char *name, int x, int y) {
-            const int k = b.point(name, {x, y}, {double(x), iDeepExact, qHigh});
-            b.last().pen = {2, 1};
-            return k;
+            return b.point(name, {x, y}, {double(x), iDeepExact, qHigh});
         };
         const QList<int> endsV = {mark("a`", iLeft, kGround - qHigh), mark("b`", iRight, kGround - qHigh)};
         const QList<int> endsH = {mark("a", iLeft, kGround + iDeep), mark("b", iRight, kGround + iDeep)};
@@ -347,7 +336,7 @@ const PlateModel &Model25()
         const ModelPen dotted{2, 1};
         const QList<int> pLabels = {b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {pV}, dotted),
                                     b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH}, dotted)};
-        const int labelQi = b.label({60, kGround - qHigh - 18}, QStringLiteral("Q`=i`"), {qV, iV}, dotted);
+        const int labelQi = b.label({58, kGround - qHigh - 20}, QStringLiteral("Q`=i`"), {qV, iV}, dotted);
         const int labeli = b.label({60, kGround + iDeep - 18}, QStringLiteral("i"), {iH}, dotted);
         const QList<int> caption =
             b.caption({25, 356},
@@ -515,7 +504,7 @@ const PlateModel &Model28()
                          {pTopL, FlatViewAlongEdge(pL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
                           Meet(pTopL, pTopR, iR, qFarR), iR, iL, qFarL, Meet(pTopL, pTopR, qFarL, qFarR)});
         b.last().pen = wide;
-        view << b.line3d(iR, iL, kLineWhite, 3) << b.line3d(iR, Toward(iL, iR, 5), kYellow, 1);
+        view << b.line3d(iR, iL, kLineWhite, 3) << b.line3d({iR.x + 1, iR.y}, {iL.x + 1, iL.y}, kYellow, 1);
 
         const int pV = b.trace("P", On::V, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
         const int pH = b.trace("P", On::H, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
@@ -546,7 +535,7 @@ const PlateModel &Model28()
 
         const QList<int> labels = {b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {pV}),
                                    b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH}),
-                                   b.label({18, kGround + 5}, QStringLiteral("Q=Q`"), {qT})};
+                                   b.label({16, kGround - 20}, QStringLiteral("Q=Q`"), {qT})};
         const QList<int> aLabels = {
             b.label({ax - 18, kGround - aHigh - 8}, QStringLiteral("a`"), {pointA[1]}),
             b.label({ax - 14, kGround + aDeep - 8}, QStringLiteral("a"), {pointA[0]})};

@@ -30,13 +30,13 @@ const PlateModel &Model67()
         const ModelPen wide{0, 3};
         const WPoint pFrontTop = WideningView(px, pDeep, pHigh);
         const int pRegion = b.region(
-            "P", kPlaneGreen,
+            "P", kPlaneRed,
             {WideningView(px, 0, pHigh), WideningView(px, 0, 0), WideningView(px, pDeep, 0), pFrontTop});
         b.last().pen = wide;
         const WPoint iTop = WideningView(px, qd, pHigh), iBottom = WideningView(px, qd, 0);
         const WPoint qBottomRight = WideningView(qRight, qd, 0);
         const int qRegion =
-            b.region("Q", kPlaneRed,
+            b.region("Q", kPlaneGreen,
                      {iTop, iBottom, WideningView(qLeft, qd, 0), WideningView(qLeft, qd, qHigh),
                       WideningView(qRight, qd, qHigh), qBottomRight,
                       Meet(iBottom, qBottomRight, WideningView(px, pDeep, 0), pFrontTop), pFrontTop, iTop});
@@ -122,8 +122,9 @@ const PlateModel &Model68()
         const int qTrace = b.trace("Q", On::H, kPlaneGreen, {16, kGround + qd}, {217, kGround + qd});
         // One stroke for both of P's traces, on the ground line.
         const int pTrace = b.trace("P", On::V, kPlaneRed, {16, kGround}, {217, kGround});
-        // The intersection line of the 3-D view, drawn after the traces and without a thin line.
-        const int line = b.line3d(iStart, iEnd, kLineWhite, 3);
+        // The intersection line of the 3-D view, drawn after the traces.
+        const QList<int> line = {b.line3d(iStart, iEnd, kLineWhite, 3),
+                                 b.line3d({iStart.x, iStart.y - 1}, {iEnd.x, iEnd.y - 1}, kYellow, 1)};
 
         // Point a and its projector, the profile line.
         const QList<int> pointA = {b.point("a`", aV, a, kPlaneRed), b.point("a", aH, a, kPlaneRed)};
@@ -152,25 +153,31 @@ const PlateModel &Model68()
                                        b.projector(iProfile, {iRight, kGround + qd})};
 
         const int labelP = b.label({58, kGround - 19}, QStringLiteral("P=P`"), {pTrace});
-        const int labelQi = b.label({16, kGround + qd - 22}, QStringLiteral("Q=i"), {qTrace, iH});
+        const int labelQi = b.label({17, kGround + qd - 21}, QStringLiteral("Q=i"), {qTrace, iH});
         const int labeliV = b.label({75, iProfile.y + 3}, QStringLiteral("i`"), {iV});
         const QList<int> aLabels = {b.label({ax - 18, aV.y - 17}, QStringLiteral("a`"), {pointA[0]}),
-                                    b.label({ax - 12, aH.y - 8}, QStringLiteral("a"), {pointA[1]})};
+                                    b.label({ax - 13, aH.y - 9}, QStringLiteral("a"), {pointA[1]})};
+        const int labelaProfile =
+            b.label({aProfile.x - 19, aProfile.y - 18}, QStringLiteral("a\""), {profileA.last()});
+        const int labelpProfile =
+            b.label({ax + qd + 12, kGround - iHigh - 26}, QStringLiteral("P\""), {pProfile});
+        const int labelqProfile =
+            b.label({iProfile.x + 4, kGround - iHigh / 2}, QStringLiteral("Q\""), {qProfile});
         // Two calls, in order: the second block of caption lines stands lower, and apart.
         QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con plano")});
         caption += b.caption({22, 397}, {QStringLiteral("que pasa por l.t.")});
 
         b.step(QStringLiteral("P y Q se cortan en la recta i, paralela a la línea de tierra"),
-               QList<int>{pRegion, qRegion, line} + caption);
+               QList<int>{pRegion, qRegion} + line + caption);
         b.step(QStringLiteral("Traza de Q, frontal; las de P están en la línea de tierra y P pasa por a"),
                QList<int>{qTrace, pTrace, labelP, projA} + pointA + aLabels);
         b.step(QStringLiteral("Perfil de a: el arco lleva su alejamiento y da a\" a la altura de a`"),
-               profileA);
+               profileA + QList<int>{labelaProfile});
         b.step(QStringLiteral("La traza de perfil de P va del pie de la línea de perfil por a\""),
-               {pProfile});
+               {pProfile, labelpProfile});
         b.step(QStringLiteral("El arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i\""),
-               {arcQ, qProfile, iPoint});
+               {arcQ, qProfile, iPoint, labelqProfile});
         b.step(QStringLiteral("i` pasa por i\" paralela a la línea de tierra; i va sobre la traza de Q"),
                QList<int>{iV, iH, labelQi, labeliV} + ends + endsH + projectors);
         return b.take();
@@ -269,6 +276,8 @@ const PlateModel &Model78()
         const int labelQ = b.label({18, kGround - 22}, QStringLiteral("Q=Q`"), {qTrace});
         const QList<int> aLabels = {b.label({ax - 18, aV.y - 17}, QStringLiteral("a`"), {pointA[0]}),
                                     b.label({ax - 13, aH.y - 8}, QStringLiteral("a"), {pointA[1]})};
+        const QList<int> bLabels = {b.label({px + 6, bV.y - 17}, QStringLiteral("b`"), {pointB[0]}),
+                                    b.label({px + 6, bH.y + 3}, QStringLiteral("b"), {pointB[1]})};
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.de perfil con p."),
                                   QStringLiteral("que pasa por l.t.")});
@@ -278,7 +287,7 @@ const PlateModel &Model78()
         b.step(QStringLiteral("Trazas de P, de perfil; las de Q están en la línea de tierra y Q pasa por a"),
                QList<int>{pTrace, qTrace, projA, labelQ} + pointA + aLabels);
         b.step(QStringLiteral("La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)"),
-               parallel + pointB);
+               parallel + pointB + bLabels);
         b.step(QStringLiteral("i` e i unen el punto de P en la línea de tierra con b` y con b, sobre P"),
                {iV, iH, labelAll});
         return b.take();
@@ -300,12 +309,17 @@ const PlateModel &Model88()
         const Plane Q = Plane::throughGroundLine({0, double(qOut), double(qUp)}, kPlaneGreen);
         ModelBuilder b(88, P, Q);
 
-        const QList<int> view = {b.region("P", kPlaneRed,
-                                          {WideningView(left, 0, 0), WideningView(right, 0, 0),
-                                           WideningView(right, pOut, pUp), WideningView(left, pOut, pUp)}),
-                                 b.region("Q", kPlaneGreen,
-                                          {WideningView(left, 0, 0), WideningView(right, 0, 0),
-                                           WideningView(right, qOut, qUp), WideningView(left, qOut, qUp)})};
+        const QList<int> view = {
+            b.region("P", kPlaneRed,
+                     {WideningView(left, 0, 0), WideningView(right, 0, 0), WideningView(right, pOut, pUp),
+                      WideningView(left, pOut, pUp)}),
+            b.region("Q", kPlaneGreen,
+                     {WideningView(left, 0, 0), WideningView(right, 0, 0), WideningView(right, qOut, qUp),
+                      WideningView(left, qOut, qUp)}),
+            // i is the ground line: both regions' common edge.
+            b.line3d(WideningView(left, 0, 0), WideningView(right, 0, 0), kLineWhite, 3),
+            b.line3d({WideningView(left, 0, 0).x, WideningView(left, 0, 0).y - 1},
+                     {WideningView(right, 0, 0).x, WideningView(right, 0, 0).y - 1}, kYellow, 1)};
 
         // One stroke for both traces of each plane, one unit below and above the ground line, so
         // that both colours show along it.

@@ -79,9 +79,9 @@ const PlateModel &Model33()
         const int projV = b.projector(Up(m, 0), Up(m, h));
 
         const QList<int> traceLabels = {
-            b.label({62, 140}, QStringLiteral("P`"), {pV}), b.label({24, 268}, QStringLiteral("P"), {pH}),
-            b.label({155, 140}, QStringLiteral("Q`"), {qV}), b.label({197, 268}, QStringLiteral("Q"), {qH})};
-        const int labeliV = b.label({127, 113}, QStringLiteral("i`"), {iV});
+            b.label({62, 140}, QStringLiteral("P`"), {pV}), b.label({26, 266}, QStringLiteral("P"), {pH}),
+            b.label({155, 139}, QStringLiteral("Q`"), {qV}), b.label({195, 266}, QStringLiteral("Q"), {qH})};
+        const int labeliV = b.label({128, 114}, QStringLiteral("i`"), {iV});
         const int labeliH = b.label({122, 268}, QStringLiteral("i"), {iH});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
@@ -143,7 +143,7 @@ const PlateModel &Model34()
 
         const int labelPV = b.label({156, 112}, QStringLiteral("P`"), {pV});
         const int labelPi = b.label({104, 246}, QStringLiteral("P=i"), {pH, iH});
-        const int labelQH = b.label({26, 268}, QStringLiteral("Q"), {qH});
+        const int labelQH = b.label({28, 266}, QStringLiteral("Q"), {qH});
         const int labelQi = b.label({56, 118}, QStringLiteral("Q`=i`"), {qV, iV});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Vertical con"),
@@ -208,16 +208,19 @@ const PlateModel &Model35()
                       {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
                        QStringLiteral("Proy. Vertical")},
                       dotted);
-        const QList<int> traceLabels = {b.label({68, 147}, QStringLiteral("P`"), {pV}, dotted),
-                                        b.label({44, 268}, QStringLiteral("p"), {pH}, dotted)};
-        const int labeliV = b.label({120, 108}, QStringLiteral("i`"), {iV}, dotted);
+        const QList<int> traceLabels = {
+            b.label({66, 145}, QStringLiteral("P`"), {pV}, dotted),
+            b.label({44, 268}, QStringLiteral("p"), {pH}, dotted),
+            b.label({179, kGround - level - 19}, QStringLiteral("Q`"), {qV}, dotted)};
+        const int labeliV = b.label({105, 115}, QStringLiteral("i`"), {iV}, dotted);
+        const int labeliH = b.label({ix + 6, kGround + 40}, QStringLiteral("i"), {iH}, dotted);
 
         b.step(StepInSpace(QStringLiteral("de punta")), view + caption);
         b.step(QStringLiteral("Trazas de P; la de Q, horizontal, es paralela a la línea de tierra"),
                QList<int>{pV, pH, qV} + traceLabels);
         b.step(QStringLiteral("La traza de Q corta a la traza vertical de P en i`, un punto: i es de punta"),
                {iV, projV, labeliV});
-        b.step(QStringLiteral("i es perpendicular a la línea de tierra, bajo i`"), {iH});
+        b.step(QStringLiteral("i es perpendicular a la línea de tierra, bajo i`"), {iH, labeliH});
         return b.take();
     }();
     return model;
@@ -313,7 +316,8 @@ const PlateModel &Model37()
             b.region("Q", kPlaneGreen,
                      {Meet(sheetTop, sheetFrontTop, qGround, qWall), qWall, Pic({q0 + reach, far, reach}),
                       iFront, sheetFrontTop}),
-            b.piece({qGround, iBack, iFront, Pic({q0, far, 0})})};
+            b.piece({qGround, iBack, iFront, Pic({q0, far, 0})}), b.line3d(iBack, iFront, kLineWhite, 3),
+            b.line3d({iBack.x + 1, iBack.y}, {iFront.x + 1, iFront.y}, kYellow, 1)};
 
         // One stroke draws both of P's traces, above and below the ground line.
         const int pVH = b.trace("P", On::V, kPlaneRed, Up(p0, reach), Down(p0, reach));
@@ -325,10 +329,11 @@ const PlateModel &Model37()
         const int iV = b.point("i`", Up(p0, h), {double(p0), 0, double(h)});
         const int projV = b.projector(Up(p0, 0), Up(p0, h));
 
-        const int labelP = b.label({107, 48}, QStringLiteral("P=P`"), {pVH});
+        const int labelP = b.label({106, 49}, QStringLiteral("P=P`"), {pVH});
         const QList<int> qLabels = {b.label({65, 130}, QStringLiteral("Q`"), {qV}),
                                     b.label({30, 268}, QStringLiteral("Q"), {qH})};
-        const int labeliV = b.label({132, 116}, QStringLiteral("i`"), {iV});
+        const int labeliV = b.label({131, 115}, QStringLiteral("i`"), {iV});
+        const int labeliH = b.label({p0 + 6, kGround + 40}, QStringLiteral("i"), {iH});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Vertical con"),
                                   QStringLiteral("Plano de Perfil")});
@@ -339,7 +344,7 @@ const PlateModel &Model37()
         b.step(QStringLiteral("La traza vertical de Q corta a la de P en i`, un punto: i es de punta"),
                {iV, projV, labeliV});
         b.step(QStringLiteral("i va sobre la traza horizontal de P, perpendicular a la línea de tierra"),
-               {iH});
+               {iH, labeliH});
         return b.take();
     }();
     return model;
@@ -407,9 +412,9 @@ const PlateModel &Model38()
 
         const int labelPi = b.label({70, 98}, QStringLiteral("P`=i`"), {pV, iV});
         const QList<int> traceLabels = {b.label({24, 290}, QStringLiteral("P"), {pH}),
-                                        b.label({150, 190}, QStringLiteral("Q=Q`"), {qTrace})};
-        const QList<int> aLabels = {b.label({182, 112}, QStringLiteral("a`"), {pointA[0]}),
-                                    b.label({182, 262}, QStringLiteral("a"), {pointA[1]})};
+                                        b.label({135, 190}, QStringLiteral("Q=Q`"), {qTrace})};
+        const QList<int> aLabels = {b.label({181, 111}, QStringLiteral("a`"), {pointA[0]}),
+                                    b.label({181, 261}, QStringLiteral("a"), {pointA[1]})};
         const int labeliH = b.label({112, 296}, QStringLiteral("i"), {iH});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),

@@ -187,8 +187,8 @@ Facts plate66()
 
 Facts plate56()
 {
-    // P horizontal: outline palette 1, visible parts palette 12, vertical trace palette 9. Q frontal,
-    // palette 13. i, parallel to the ground line, in palette 12.
+    // P horizontal: outline palette 1, visible parts and vertical trace palette 12. Q frontal,
+    // palette 10. i, parallel to the ground line, in the near-white of every plate's i.
     return {
         {"P's outline first: four solid thin lines",
          [](const PlateDrawing &d) {
@@ -203,7 +203,7 @@ Facts plate56()
         {"Q upright, then P's triangle and front part; its back-edge segment as an outline only",
          [](const PlateDrawing &d) {
              const Lines segment = ViewLines(d, 12, 1);
-             return regionPalettes(d) == QList<int>({13, 12, 12}) &&
+             return regionPalettes(d) == QList<int>({10, 12, 12}) &&
                     regionPoints(d) == QList<int>({5, 4, 5}) && uprightSides(d.regions[0]) &&
                     !segment.isEmpty() && LiesOn(segment[0], ViewLines(d, 1, -1).value(0)) &&
                     segment[0].order < d.regions[1].order;
@@ -211,34 +211,33 @@ Facts plate56()
         {"P's triangle runs along its back edge to Q's left edge, then down to i's left end",
          [](const PlateDrawing &d) {
              const QList<QPointF> t = d.regions.value(1).points;
-             const Line back = ViewLines(d, 1, -1).value(0), i = only(ViewLines(d, 12, 3));
+             const Line back = ViewLines(d, 1, -1).value(0), i = only(ViewLines(d, 13, 3));
              const QPointF qLeft = d.regions[0].points[0];
              return t.size() == 4 && Near(t[0], back.a) && OnLine(t[1], back) && SameX(t[1], qLeft) &&
                     Near(t[2], i.a) && SameX(t[2], qLeft);
          }},
-        {"P's front part starts at the 3-D intersection, drawn in palette 12 with yellow over it",
+        {"P's front part starts at the 3-D intersection, drawn in palette 13 with yellow over it",
          [](const PlateDrawing &d) {
              const QList<QPointF> f = d.regions.value(2).points;
-             const Line i = only(ViewLines(d, 12, 3)), thin = only(ViewLines(d, 14, 1));
-             return f.size() == 5 && Joins(i, f[0], f[1]) && LiesOn(thin, i, 1) && thin.order > i.order &&
-                    ViewLines(d, 13, -1).isEmpty();
+             const Line i = only(ViewLines(d, 13, 3)), thin = only(ViewLines(d, 14, 1));
+             return f.size() == 5 && Joins(i, f[0], f[1]) && LiesOn(thin, i, 1) && thin.order > i.order;
          }},
         {"Q's trace below the ground line, P's above it, both nearly across the panel",
          [](const PlateDrawing &d) {
-             const Line q = only(PanelLines(d, 13, 3)), p = only(PanelLines(d, 9, 3));
+             const Line q = only(PanelLines(d, 10, 3)), p = only(PanelLines(d, 12, 3));
              return ParallelToGround(q, 0.5) && HeightOverGround(q.a) < -10 && ParallelToGround(p, 0.5) &&
                     HeightOverGround(p.a) > 10 && Length(q) > 170 && Length(p) > 170 && q.order < p.order;
          }},
         {"i' over P's vertical trace, i over Q's horizontal trace, shorter, same end abscissas",
          [](const PlateDrawing &d) {
-             const Lines i = PanelLines(d, 12, 3);
-             const Line p = only(PanelLines(d, 9, 3)), q = only(PanelLines(d, 13, 3));
+             const Lines i = PanelLines(d, 13, 3);
+             const Line p = only(PanelLines(d, 12, 3)), q = only(PanelLines(d, 10, 3));
              return i.size() == 2 && shorter(i[0], p) && shorter(i[1], q) && sameEnds(i[0], i[1]) &&
                     i[0].order > p.order && i[1].order > q.order;
          }},
         {"projectors join i to i' at both ends, marks at the four ends",
          [](const PlateDrawing &d) {
-             const Lines i = PanelLines(d, 12, 3), projectors = PanelLines(d, 14, 1);
+             const Lines i = PanelLines(d, 13, 3), projectors = PanelLines(d, 14, 1);
              if (i.size() != 2 || projectors.size() != 2 || d.marks.size() != 4) return false;
              for (const Line &pr : projectors)
                  if (pr.style != 2 || !PerpendicularToGround(pr) || pr.order > d.marks[0].order) return false;
@@ -250,7 +249,7 @@ Facts plate56()
          }},
         {"labels above the middle of i' and of i",
          [](const PlateDrawing &d) {
-             const Lines i = PanelLines(d, 12, 3);
+             const Lines i = PanelLines(d, 13, 3);
              return i.size() == 2 && labelOverMiddle(d, "P`=i`", i[0]) && labelOverMiddle(d, "Q=i", i[1]);
          }},
         {"labels, then captions 21 and 41 units apart",
@@ -267,7 +266,7 @@ Facts plate56()
 
 Facts plate57()
 {
-    // P profile (palette 12); the horizontal plane (palette 11) has no letter.
+    // P profile (palette 12); the horizontal plane (palette 11) is Q.
     return {
         {"the horizontal plane, then P above it and P below it",
          [](const PlateDrawing &d) {
@@ -280,38 +279,42 @@ Facts plate57()
              return OnLine(below[1], edge(h[0], h[3])) && Near(below[2], h[3]) &&
                     OnLine(below[3], edge(h[3], h[2])) && below[4].y() > below[3].y();
          }},
-        {"the 3-D intersection along P's upper piece's lower edge, yellow as wide, one unit off",
+        {"the 3-D intersection along P's upper piece's lower edge, thin yellow over it, one unit off",
          [](const PlateDrawing &d) {
              const QList<QPointF> above = d.regions[1].points;
              const Line white = only(ViewLines(d, 13, -1)), yellow = only(ViewLines(d, 14, -1));
-             return white.width == 3 && yellow.width == 3 && Joins(white, above[0], above[3]) &&
+             return white.width == 3 && yellow.width == 1 && Joins(white, above[0], above[3]) &&
                     LiesOn(yellow, white, 1.5) && !LiesOn(yellow, white, 0.1) && yellow.order > white.order;
          }},
-        {"the plane's trace parallel above the ground line; P's perpendicular, only below it",
+        {"the plane's trace parallel above the ground line; P's two traces on one perpendicular, the "
+         "vertical one reaching above the plane's trace",
          [](const PlateDrawing &d) {
-             const Line h = only(PanelLines(d, 11, 3)), p = only(PanelLines(d, 12, 3));
+             const Line h = only(PanelLines(d, 11, 3));
+             const Lines p = PanelLines(d, 12, 3);
              return ParallelToGround(h, 0.5) && HeightOverGround(h.a) > 20 && Length(h) > 170 &&
-                    PerpendicularToGround(p, 0.5) && TopY(p) >= kGroundY - 1.5 && BottomY(p) > kGroundY + 50;
+                    p.size() == 2 && PerpendicularToGround(p[0], 0.5) && PerpendicularToGround(p[1], 0.5) &&
+                    SameX(p[0].a, p[1].a) && BottomY(p[0]) <= kGroundY + 1.5 && TopY(p[0]) < h.a.y() - 20 &&
+                    TopY(p[1]) >= kGroundY - 1.5 && BottomY(p[1]) > kGroundY + 50;
          }},
         {"no line apart for i: no white line in the panel",
          [](const PlateDrawing &d) { return PanelLines(d, 13, -1).isEmpty(); }},
-        {"i' on the plane's trace straight above P's trace, a dotted projector up to it from the ground line",
+        {"i' marked where P's vertical trace crosses the plane's trace, with no projector",
          [](const PlateDrawing &d) {
-             const Line h = only(PanelLines(d, 11, 3)), p = only(PanelLines(d, 12, 3));
-             const Line projector = only(PanelLines(d, 14, -1));
+             const Line h = only(PanelLines(d, 11, 3)), pv = PanelLines(d, 12, 3).value(0);
              const QPointF iV = d.marks.value(0).centre;
-             return d.marks.size() == 1 && d.marks[0].width == 1 && OnLine(iV, h) && SameX(iV, p.a) &&
-                    projector.style == 2 && Joins(projector, QPointF(iV.x(), kGroundY), iV, 3);
+             return d.marks.size() == 1 && d.marks[0].width == 1 && OnLine(iV, h) && OnLine(iV, pv) &&
+                    PanelLines(d, 14, -1).isEmpty();
          }},
-        {"i` just above the mark to its right, P=P` higher, i right of P's trace",
+        {"i` just above the mark to its right, P=P` higher, Q` over the plane's trace, i right of P's trace",
          [](const PlateDrawing &d) {
              const QPointF iV = d.marks.value(0).centre;
-             const Line p = only(PanelLines(d, 12, 3));
-             const QRectF v = box(d, "i`"), pp = box(d, "P=P`"), h = box(d, "i");
+             const Line p = PanelLines(d, 12, 3).value(1), h = only(PanelLines(d, 11, 3));
+             const QRectF v = box(d, "i`"), pp = box(d, "P=P`"), q = box(d, "Q`"), i = box(d, "i");
              return v.bottom() < iV.y() && iV.y() - v.bottom() < 10 && v.left() > iV.x() &&
                     v.left() - iV.x() < 10 && pp.left() > iV.x() && pp.bottom() < v.top() &&
-                    iV.y() - pp.bottom() > 20 && h.left() > RightX(p) && h.left() - RightX(p) < 12 &&
-                    h.top() > TopY(p) && h.bottom() < BottomY(p);
+                    iV.y() - pp.bottom() > 20 && q.bottom() < h.a.y() && h.a.y() - q.bottom() < 10 &&
+                    q.left() > v.right() && i.left() > RightX(p) && i.left() - RightX(p) < 12 &&
+                    i.top() > TopY(p) && i.bottom() < BottomY(p);
          }},
     };
 }
@@ -453,8 +456,8 @@ void TestHorFrontPlates::plate_data()
         << 56 << QStringList{de, "Horizontal con", "Frontal"} << QStringList{"P`=i`", "Q=i"}
         << QList<int>{14, 14, 14, 14} << plate56();
     QTest::newRow("Plate57 horizontal and profile")
-        << 57 << QStringList{de, "Horizontal y", "Plano de Perfil"} << QStringList{"P=P`", "i`", "i"}
-        << QList<int>{12} << plate57();
+        << 57 << QStringList{de, "Horizontal y", "Plano de Perfil"} << QStringList{"P=P`", "Q`", "i`", "i"}
+        << QList<int>{14} << plate57();
     QTest::newRow("Plate58 horizontal and through the ground line")
         << 58 << QStringList{de, "Horizontal con", "p.q.pasa por l.t."}
         << QStringList{"P`=i`", "Q=Q`", "a`", "a", "a``", "Q``", "i"}

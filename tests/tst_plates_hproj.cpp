@@ -382,9 +382,9 @@ void TestHprojPlates::plate_data()
                             return upper.size() == 2 && lower.size() == 2 &&
                                    std::fabs(upper[0] - lower[0]) <= 1 && std::fabs(upper[1] - lower[1]) <= 1;
                         }},
-                       {"P`: one yellow trace parallel to the ground line, above it, nearly across",
+                       {"P`: one trace in P's green, parallel to the ground line, above it, nearly across",
                         [](Drawing d) {
-                            const QList<Line> p = panel(d, 14);
+                            const QList<Line> p = panel(d, 10);
                             return p.size() == 1 && ParallelToGround(p[0], 0.5) &&
                                    HeightOverGround(p[0].a) > 20 && Length(p[0]) > 170;
                         }},
@@ -394,7 +394,7 @@ void TestHprojPlates::plate_data()
                         "below i`'s far end",
                         [](Drawing d) {
                             const QList<Line> i = panel(d, 13), q = panel(d, 12);
-                            const Line p = panel(d, 14).value(0);
+                            const Line p = panel(d, 10).value(0);
                             if (i.size() != 2 || q.size() != 2) return false;
                             const QPointF left = rightEnd(i[0]) == i[0].a ? i[0].b : i[0].a;
                             return LiesOn(i[0], p, 2) && OnLine(left, q[0], 2) && LiesOn(i[1], q[1], 2) &&
@@ -414,16 +414,16 @@ void TestHprojPlates::plate_data()
                             }
                             return true;
                         }},
-                       {"green projectors: i's far end up to i`'s, and beside Q` from just below the "
-                        "ground line up to i`",
+                       {"yellow projectors: i's far end up to i`'s, and over Q`, where V and v stand, from "
+                        "just above the ground line up to i`",
                         [](Drawing d) {
-                            const QList<Line> pr = projectors(d, 10), i = panel(d, 13), q = panel(d, 12);
+                            const QList<Line> pr = projectors(d, 14), i = panel(d, 13), q = panel(d, 12);
                             if (pr.size() != 2 || i.size() != 2 || q.size() != 2) return false;
                             const double off = std::fabs(pr[1].a.x() - q[0].a.x());
                             const double low = qMax(pr[1].a.y(), pr[1].b.y());
                             return Joins(pr[0], freeEnd(i[1]), rightEnd(i[0]), 4) &&
-                                   PerpendicularToGround(pr[1]) && off >= 2 && off <= 6 && low >= kGroundY &&
-                                   low <= kGroundY + 5 &&
+                                   PerpendicularToGround(pr[1]) && off <= 0.5 && low >= kGroundY - 4 &&
+                                   low <= kGroundY &&
                                    std::fabs(qMin(pr[1].a.y(), pr[1].b.y()) - i[0].a.y()) <= 4;
                         }},
                        {"labels: P`=i` over i`, Q` left of Q`'s top, \"i\" and \"=Q\" reading as one "

@@ -286,14 +286,14 @@ void TestObliquePlates::plates_data()
                     return p.size() == 2 && Joins(p[0], mark(d, 2), mark(d, 3)) &&
                            Joins(p[1], mark(d, 1), mark(d, 0));
                 }},
-               {"labels beside their lines; Q` high in the upper left",
+               {"labels beside their lines; P` over the left end of P`, Q` over the top of Q`",
                 [](const PlateDrawing &d) {
-                    const Line pv = wide(d, 12, 0);
+                    const Line pv = wide(d, 12, 0), qv = wide(d, 10, 0);
                     const QPointF q = centre(d, "Q`");
-                    return beside(d, "P`", pv) && above(centre(d, "P`"), pv) && centre(d, "P`").x() > 170 &&
-                           beside(d, "P", wide(d, 12, 1)) && q.x() < 80 && HeightOverGround(q) > 110 &&
-                           besideLeft(d, "Q", wide(d, 10, 1)) && beside(d, "i`", wide(d, 13, 0)) &&
-                           overMiddle(d, "i", wide(d, 13, 1));
+                    return beside(d, "P`", pv) && above(centre(d, "P`"), pv) && centre(d, "P`").x() < 80 &&
+                           beside(d, "P", wide(d, 12, 1)) && beside(d, "Q`", qv) && above(q, qv) &&
+                           q.x() > 150 && besideLeft(d, "Q", wide(d, 10, 1)) &&
+                           beside(d, "i`", wide(d, 13, 0)) && overMiddle(d, "i", wide(d, 13, 1));
                 }},
            };
 
@@ -346,7 +346,7 @@ void TestObliquePlates::plates_data()
                            HeightOverGround(bottom(p[0])) > -3 && Near(top(p[0]), mark(d, 0)) &&
                            Joins(p[1], mark(d, 3), mark(d, 2)) && LiesOn(p[1], wide(d, 12, 1));
                 }},
-               {"labels: P` at the top of P's trace, Q` left of Q's, i` left of i', i right of V'",
+               {"labels: P` at the top of P's trace, Q` left of Q's, i` right of i', i right of V'",
                 [](const PlateDrawing &d) {
                     const Line qh = wide(d, 10, 1);
                     const QPointF q = centre(d, "Q"), i = centre(d, "i");
@@ -355,7 +355,7 @@ void TestObliquePlates::plates_data()
                            Near(centre(d, "Q`"), top(wide(d, 10, 0)), 16) &&
                            centre(d, "Q`").x() < top(wide(d, 10, 0)).x() && beside(d, "Q", qh) &&
                            !above(q, qh) && std::fabs(q.x() - middle(qh).x()) <= 20 &&
-                           besideLeft(d, "i`", wide(d, 13, 0)) && i.x() > mark(d, 1).x() &&
+                           besideRight(d, "i`", wide(d, 13, 0)) && i.x() > mark(d, 1).x() &&
                            Near(i, mark(d, 1), 20);
                 }},
            };
@@ -452,14 +452,11 @@ void TestObliquePlates::plates_data()
                     for (const Line &s : sides(d.regions.value(2))) along += alongSide(s, d.regions.value(0));
                     return along == 2;
                 }},
-               {"the 3-D intersection line in palette 12, the lower side of P's upper piece",
-                [](const PlateDrawing &d) {
-                    return ViewLines(d, 13, 3).isEmpty() && runsWhereSidesMeet(d, 12, 1, 0) &&
-                           yellowOnIt(d, 12);
-                }},
+               {"the 3-D intersection line in palette 13, the lower side of P's upper piece",
+                [](const PlateDrawing &d) { return runsWhereSidesMeet(d, 13, 1, 0) && yellowOnIt(d, 13); }},
                {"the 3-D intersection line comes after P's traces and before Q's",
                 [](const PlateDrawing &d) {
-                    const QList<Line> w = ViewLines(d, 12, 3);
+                    const QList<Line> w = ViewLines(d, 13, 3);
                     return w.size() == 1 && w[0].order > wide(d, 12, 1).order &&
                            w[0].order < wide(d, 10, 0).order;
                 }},
@@ -468,12 +465,12 @@ void TestObliquePlates::plates_data()
                     return leavesGroundAt(wide(d, 12, 0), 58) && AtAngle(wide(d, 12, 0), 45, 1) &&
                            leavesGroundAt(wide(d, 12, 1), 58) && AtAngle(wide(d, 12, 1), 135, 1);
                 }},
-               {"Q's only trace: parallel to the ground line, 49 above, from x 66 to 230",
+               {"Q's only trace: parallel to the ground line, 49 above, from x 66 to 212, inside the panel",
                 [](const PlateDrawing &d) {
                     const Line q = wide(d, 10, 0);
                     return PanelLines(d, 10, 3).size() == 1 && ParallelToGround(q, 0.5) &&
                            atHeight(q.a, 49) && std::fabs(qMin(q.a.x(), q.b.x()) - 66) <= 1.5 &&
-                           std::fabs(qMax(q.a.x(), q.b.x()) - 230) <= 1.5;
+                           std::fabs(qMax(q.a.x(), q.b.x()) - 212) <= 1.5;
                 }},
                {"V on both vertical traces at x 106",
                 [](const PlateDrawing &d) {
@@ -513,7 +510,7 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate16 with the frontal plane")
         << 16 << QStringList{"Interseccion de", "Plano Oblicuo ", "con Frontal"}
-        << QStringList{"P`", "i`", "i", "P"} << yellow4
+        << QStringList{"P`", "i`", "Q=i", "P"} << yellow4
         << QList<Fact>{
                {"P's quadrilateral with a corner on the ground edge, then Q's",
                 [](const PlateDrawing &d) {
@@ -577,12 +574,14 @@ void TestObliquePlates::plates_data()
                     return p.size() == 2 && Joins(p[0], mark(d, 1), mark(d, 0)) &&
                            Joins(p[1], mark(d, 2), mark(d, 3));
                 }},
-               {"labels: P` left of P's trace, i` between it and i', i above i, P right of P's lower part",
+               {"labels: P` left of P's trace, i` between it and i', Q=i above i on Q's trace, P right of "
+                "P's lower part",
                 [](const PlateDrawing &d) {
                     const Line ph = wide(d, 12, 1);
                     return besideLeft(d, "P`", wide(d, 12, 0)) && !leftOf(centre(d, "i`"), wide(d, 12, 0)) &&
-                           leftOf(centre(d, "i`"), wide(d, 13, 1)) && overMiddle(d, "i", wide(d, 13, 0)) &&
-                           besideRight(d, "P", ph) && centre(d, "P").y() > middle(ph).y();
+                           leftOf(centre(d, "i`"), wide(d, 13, 1)) && overMiddle(d, "Q=i", wide(d, 13, 0)) &&
+                           beside(d, "Q=i", wide(d, 10, 0)) && besideRight(d, "P", ph) &&
+                           centre(d, "P").y() > middle(ph).y();
                 }},
            };
 
@@ -648,7 +647,8 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate18 with the plane through the ground line")
         << 18 << QStringList{"Interseccion de", "p. que pasa por ", "l.t. con oblicuo"}
-        << QStringList{"P`", "P", "Q=Q`", "a`", "a", "i`", "i"} << QList<int>{12, 12, 7, 7, 7, 7}
+        << QStringList{"P`", "P", "Q=Q`", "a`", "a", "i`", "i", "h", "b", "b`"}
+        << QList<int>{12, 12, 7, 7, 7, 7}
         << QList<Fact>{
                {"Q's quadrilateral on the ground edge, then P's region of 6 corners",
                 [](const PlateDrawing &d) {
@@ -658,11 +658,12 @@ void TestObliquePlates::plates_data()
                     return regionsAre(d, {{12, 5}, {10, 7}}) && cornersOnGroundEdge(q) == 2 && onEdge &&
                            corners(p).size() == 6 && Near(p.points[6], p.points[5], 1.0);
                 }},
-               {"the 3-D intersection line: wide only, from P's corner on the ground edge up to the right",
+               {"the 3-D intersection line: wide near-white under thin yellow, from P's corner on the ground "
+                "edge up to the right",
                 [](const PlateDrawing &d) {
                     const QList<Line> w = ViewLines(d, 13, 3);
                     return runsWhereSidesMeet(d, 13, 1, 0) && onGroundEdge(bottom(w[0])) &&
-                           top(w[0]).x() > bottom(w[0]).x() && d.linesOf(14).isEmpty();
+                           top(w[0]).x() > bottom(w[0]).x() && yellowOnIt(d);
                 }},
                {"Q's traces: one line on the ground line from x 39 to 191, drawn before P's traces",
                 [](const PlateDrawing &d) {
@@ -748,6 +749,12 @@ void TestObliquePlates::plates_data()
                            a1.y() < mark(d, 0).y() && Near(a1, mark(d, 0), 20) && a.x() < mark(d, 1).x() &&
                            a.y() < mark(d, 1).y() && Near(a, mark(d, 1), 20) &&
                            overMiddle(d, "i`", wide(d, 13, 0)) && overMiddle(d, "i", wide(d, 13, 1));
+                }},
+               {"the construction named: h beside the horizontal from vh to b, b and b` at their points",
+                [](const PlateDrawing &d) {
+                    const Line h{7, 0, 1, mark(d, 3), mark(d, 4)};
+                    return beside(d, "h", h) && above(centre(d, "h"), h) &&
+                           Near(centre(d, "b"), mark(d, 4), 16) && Near(centre(d, "b`"), mark(d, 5), 16);
                 }},
            };
 }

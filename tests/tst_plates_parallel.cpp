@@ -225,7 +225,7 @@ void TestParallelPlates::plate_data()
         << QStringList{"P`", "P", "Q`", "Q", "i`", "i", "Q\"", "P\"", "i\""} << QList<int>(7, 14) << 0
         << Facts{
                regions({{12, 4}, {10, 6}}),
-               spaceLine(13, 3),
+               spaceLine(),
                parallelPlane(12, 89, 47),
                parallelPlane(10, 41, 99),
                {"the profile line: thin, perpendicular, from above P` to below Q",
@@ -245,15 +245,15 @@ void TestParallelPlates::plate_data()
                     return profileTrace(panel(d, 12).value(2), x, 89, 47) &&
                            profileTrace(panel(d, 10).value(2), x, 41, 99);
                 }},
-               {"i' at the height of the profile point, broken between profile line and point",
+               {"i' at the height of the profile point, continuous through it",
                 [](Drawing d) {
                     const double x = panel(d, 1, 1).value(0).a.x();
                     const QPointF pi = *Crossing(panel(d, 12)[2], panel(d, 10)[2]);
                     const QList<Line> w = panel(d, 13);
                     return pi.x() > x && HeightOverGround(pi) > 0 && w.size() == 3 &&
                            parallelAt(w[0], HeightOverGround(pi)) && parallelAt(w[1], HeightOverGround(pi)) &&
-                           std::fabs(right(w[0]).x() - x) <= 1 && left(w[1]).x() > pi.x() &&
-                           left(w[1]).x() - pi.x() < 8;
+                           std::fabs(right(w[0]).x() - pi.x()) <= 1.5 &&
+                           std::fabs(left(w[1]).x() - pi.x()) <= 1.5;
                 }},
                {"the dotted lines run from the profile point down and across to the profile line",
                 [](Drawing d) {
@@ -391,31 +391,31 @@ void TestParallelPlates::plate_data()
         << QStringList{"P`", "P", "Q`=i`", "i"} << yellow4 << 2
         << Facts{
                regions({{10, 4}, {12, 6}}, 3),
-               spaceLine(12),
-               {"Q` in palette 13, 42 above; P's traces in palette 11, 94 above and 88 below",
+               spaceLine(),
+               {"Q` in Q's palette 12, 42 above; P's traces in P's palette 10, 94 above and 88 below",
                 [](Drawing d) {
-                    const QList<Line> q = panel(d, 13), p = panel(d, 11);
+                    const QList<Line> q = panel(d, 12), p = panel(d, 10);
                     return q.size() == 1 && parallelAt(q[0], 42) && p.size() == 2 && parallelAt(p[0], 94) &&
                            parallelAt(p[1], -88);
                 }},
                {"i' over Q` on a shorter stretch; i at the depth where P is 42 high",
                 [](Drawing d) {
-                    const QList<Line> w = panel(d, 12);
+                    const QList<Line> w = panel(d, 13);
                     const double depth = 88.0 * (94 - 42) / 94;
-                    return w.size() == 2 && LiesOn(w[0], panel(d, 13)[0]) &&
-                           Length(w[0]) < Length(panel(d, 13)[0]) - 20 && parallelAt(w[1], -depth) &&
+                    return w.size() == 2 && LiesOn(w[0], panel(d, 12)[0]) &&
+                           Length(w[0]) < Length(panel(d, 12)[0]) - 20 && parallelAt(w[1], -depth) &&
                            stacked(left(w[0]), left(w[1])) && stacked(right(w[0]), right(w[1]));
                 }},
-               {"projectors at both ends, then the marks with their dotted pen",
+               {"projectors at both ends, then the marks, solid",
                 [](Drawing d) {
-                    const QList<Line> w = panel(d, 12), dots = panel(d, 14, 1, 2);
+                    const QList<Line> w = panel(d, 13), dots = panel(d, 14, 1, 2);
                     if (!projectorsAtEnds(d, w[0], w[1]) || d.marks.size() != 4) return false;
                     for (const Mark &m : d.marks)
-                        if (m.style != 2 || m.order < dots.last().order) return false;
+                        if (m.style != 0 || m.order < dots.last().order) return false;
                     return marksAt(d, {left(w[0]), right(w[0]), left(w[1]), right(w[1])});
                 }},
                labelsBeside(
-                   {{"P`", wide(11, 0)}, {"P", wide(11, 1)}, {"Q`=i`", wide(12, 0)}, {"i", wide(12, 1)}}),
+                   {{"P`", wide(10, 0)}, {"P", wide(10, 1)}, {"Q`=i`", wide(13, 0)}, {"i", wide(13, 1)}}),
            };
 
     // The frontal plane at 54 meets P (89 above, 96 below) where P is 54 deep.
@@ -493,7 +493,7 @@ void TestParallelPlates::plate_data()
         << QStringList{"P`", "P", "Q=Q`", "a`", "a", "i`", "i"} << QList<int>{12, 12, 12, 14, 14, 14, 14} << 0
         << Facts{
                regions({{12, 4}, {10, 9}}, 3),
-               spaceLine(13, 5),
+               spaceLine(),
                parallelPlane(10, 87, 55),
                {"Q's traces over the ground line, across most of the panel",
                 [](Drawing d) {

@@ -124,11 +124,11 @@ void TestProfilePlates::plate_data()
         << 67 << QStringList{"Interseccion de", "Plano Frontal con", "Plano de Perfil"}
         << QStringList{"P`=i`", "P=", "i", "Q"} << QList<int>{14, 14}
         << QList<Fact>{
-               {"P's region green, then Q's red outline of 8 corners closing on its first "
-                "corner twice, both outlined 3 wide",
+               {"P's region red like its traces, then Q's green outline of 8 corners closing on its "
+                "first corner twice, both outlined 3 wide",
                 [](const PlateDrawing &d) {
                     const Region q = d.regions.value(1);
-                    return regionsAre(d, {{10, 5}, {12, 10}}) && outlinedThick(d) && corners(q) == 8 &&
+                    return regionsAre(d, {{12, 5}, {10, 10}}) && outlinedThick(d) && corners(q) == 8 &&
                            Near(q.points[8], q.points[0], 0.5) && Near(q.points[9], q.points[0], 0.5);
                 }},
                {"Q's outline starts down the vertical intersection edge and comes back along "
@@ -191,7 +191,8 @@ void TestProfilePlates::plate_data()
 
     QTest::newRow("Plate68 frontal with a plane through the ground line: a profile view")
         << 68 << QStringList{"Interseccion de", "Frontal con plano", "que pasa por l.t."}
-        << QStringList{"P=P`", "Q=i", "i`", "a`", "a"} << QList<int>{12, 12, 12, 14, 14, 14, 14}
+        << QStringList{"P=P`", "Q=i", "i`", "a`", "a", "a\"", "P\"", "Q\""}
+        << QList<int>{12, 12, 12, 14, 14, 14, 14}
         << QList<Fact>{
                {"P's region red with its first corner given three times, then Q's green outline "
                 "of 8 corners closing on the first, both outlined 3 wide",
@@ -201,12 +202,13 @@ void TestProfilePlates::plate_data()
                            Near(p.points[4], p.points[0]) && Near(p.points[5], p.points[0]) &&
                            corners(q) == 8 && Near(q.points[8], q.points[0], 0.5);
                 }},
-               {"the 3-D intersection is one wide near-white line without a yellow one, along "
+               {"the 3-D intersection is one wide near-white line under a thin yellow one, along "
                 "the lower side of the band left out of Q, drawn after the 2-D traces",
                 [](const PlateDrawing &d) {
-                    const Lines white = ViewLines(d, 13, 3);
+                    const Lines white = ViewLines(d, 13, 3), yellow = ViewLines(d, 14, 1);
                     const Region q = d.regions.value(1);
-                    return white.size() == 1 && ViewLines(d, 14, -1).isEmpty() && isCornerOf(white[0].a, q) &&
+                    return white.size() == 1 && yellow.size() == 1 && LiesOn(yellow[0], white[0], 1.5) &&
+                           yellow[0].order > white[0].order && isCornerOf(white[0].a, q) &&
                            isCornerOf(white[0].b, q) && white[0].order > only(PanelLines(d, 10, 3)).order &&
                            white[0].order > d.linesOf(12, 3).first().order;
                 }},
@@ -348,7 +350,7 @@ void TestProfilePlates::plate_data()
 
     QTest::newRow("Plate78 profile with a plane through the ground line: the line through a")
         << 78 << QStringList{"Interseccion de", "p.de perfil con p.", "que pasa por l.t."}
-        << QStringList{"P=P`=i=i`", "Q=Q`", "a`", "a"} << QList<int>{12, 12, 12, 12}
+        << QStringList{"P=P`=i=i`", "Q=Q`", "a`", "a", "b`", "b"} << QList<int>{12, 12, 12, 12}
         << QList<Fact>{
                {"Q's region red, then P's green outline of 7 corners in 9 points closing on the "
                 "first, both outlined 3 wide",
@@ -443,10 +445,12 @@ void TestProfilePlates::plate_data()
                            std::fabs(HeightOverGround(q.a) - 1) <= 0.5 && LeftX(p) == LeftX(q) &&
                            RightX(p) == RightX(q) && Length(p) > 150;
                 }},
-               {"no line apart for the intersection in either view, and no arc",
+               {"no line apart for the intersection in the panel, and no arc; in the 3-D view i along the "
+                "regions' common edge, wide near-white under thin yellow",
                 [](const PlateDrawing &d) {
-                    return d.linesOf(13).isEmpty() && d.linesOf(14).isEmpty() && d.arcs.isEmpty() &&
-                           d.lines.size() == 2;
+                    return d.linesOf(13).size() == 1 && d.linesOf(14).size() == 1 &&
+                           ViewLines(d, 13, 3).size() == 1 && ViewLines(d, 14, 1).size() == 1 &&
+                           d.arcs.isEmpty() && d.lines.size() == 4;
                 }},
                {"the label stands above the ground line at the left",
                 [](const PlateDrawing &d) {

@@ -304,7 +304,7 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate35 vertically projecting P, horizontal plane")
         << 35 << QStringList{"Interseccion de", "Horizontal con", "Proy. Vertical"}
-        << QStringList{"P`", "p", "i`"} << QList<int>{14}
+        << QStringList{"P`", "p", "Q`", "i`", "i"} << QList<int>{14}
         << QList<Fact>{
                {"the horizontal plane a quadrilateral first, then P a quadrilateral and a pentagon",
                 [](const PlateDrawing &d) {
@@ -431,15 +431,15 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate37 profile P, vertically projecting Q")
         << 37 << QStringList{"Interseccion de ", "Proy.Vertical con", "Plano de Perfil"}
-        << QStringList{"P=P`", "Q`", "Q", "i`"} << QList<int>{14}
+        << QStringList{"P=P`", "Q`", "Q", "i`", "i"} << QList<int>{14}
         << QList<Fact>{
                {"P a quadrilateral, Q a pentagon and a quadrilateral",
                 [](const PlateDrawing &d) {
                     return regionShapes(d) == Shapes{{12, 4}, {10, 5}, {10, 4}};
                 }},
-               {"no intersection line in the 3-D view",
+               {"i of the 3-D view runs along the side where Q's quadrilateral meets P's sheet",
                 [](const PlateDrawing &d) {
-                    return ViewLines(d, 13, 3).isEmpty() && ViewLines(d, 14, 1).isEmpty();
+                    return found(spaceLine(d)) && alongSide(spaceLine(d), d.regions[2]);
                 }},
                {"Q's quadrilateral meets P's sheet along a side from its back upright side to its front one",
                 [](const PlateDrawing &d) {

@@ -52,13 +52,7 @@ const QPoint kPanelTopLeft = picture::ToPixel({picture::kPanelLeft, picture::kPa
 const QPoint kPanelBottomRight = picture::ToPixel({picture::kPanelRight, picture::kPanelBottom});
 const QColor kPanelFill(40, 124, 80);       // a sea green a little darker than (46,139,87)
 const QColor kPanelOutline(144, 230, 150);  // light green
-// The panel's ground line: three pixel rows across the panel, in a darker
-// shade of the panel colour, with the usual short end marks under its ends.
-const int kPanelGroundTop = picture::ToPixel({0, picture::kGroundY}).y() - 1;
-const int kPanelGroundBottom = kPanelGroundTop + 2;
-constexpr int kPanelGroundMarkInset = 6;  // distance of each end mark from the outline
-constexpr int kPanelGroundMarkWidth = 2;
-constexpr int kPanelGroundMarkLength = 6;  // pixels below the ground line
+// The ground line and its end ticks, in a darker shade of the panel colour.
 const QColor kPanelGround(18, 74, 46);
 
 // The caption box under the panel (corners inclusive).
@@ -120,20 +114,9 @@ void drawBackground(QPainter &p) {
 void drawPanel(QPainter &p) {
     framedBox(p, kPanelTopLeft, kPanelBottomRight, kPanelFill, kPanelOutline);
 
-    const int left = kPanelTopLeft.x() + 1;
-    const int right = kPanelBottomRight.x() - 1;
-    p.fillRect(QRect(QPoint(left, kPanelGroundTop), QPoint(right, kPanelGroundBottom)),
-               kPanelGround);
-
+    p.fillRect(picture::GroundBandPixels(), kPanelGround);
     // End marks: short strokes hanging under each end of the ground line.
-    const int markTop = kPanelGroundBottom + 1;
-    const int markBottom = kPanelGroundBottom + kPanelGroundMarkLength;
-    const int leftMark = left + kPanelGroundMarkInset;
-    const int rightMark = right - kPanelGroundMarkInset - kPanelGroundMarkWidth + 1;
-    for (int x : {leftMark, rightMark}) {
-        p.fillRect(QRect(QPoint(x, markTop), QPoint(x + kPanelGroundMarkWidth - 1, markBottom)),
-                   kPanelGround);
-    }
+    for (bool right : {false, true}) p.fillRect(picture::GroundTickPixels(right), kPanelGround);
 }
 
 void drawCaptionBox(QPainter &p) {

@@ -1,0 +1,422 @@
+// The rules every plate's drawing keeps, read from its model: each label stands clear of every
+// line, mark and other text and nearest to an element it names; a trace is in its plane's
+// colour; the projections of i are near-white, and the 3-D line of i is drawn the one way.
+#include <QJsonArray>
+#include <QtTest>
+#include <cmath>
+
+#include "delgraph/picture.h"
+#include "delgraph/recordingcanvas.h"
+#include "plates/catalogue.h"
+#include "plates/model.h"
+#include "plates/modeljson.h"
+#include "plates/startup.h"
+
+using namespace plates;
+
+namespace {
+
+// Clear pixels a label keeps from anything else.
+constexpr double kClearance = 2;
+
+// What an element covers on the paint box, in pixel areas (pixel x covers [x, x + 1)): strokes as
+// segments with their half width, point marks as discs, dotted arcs and the picture's own parts
+// as rectangles.
+struct Shape {
+    enum Kind { Segment, Disc, Box } kind = Box;
+    QPointF a, b;      // segment ends, or the disc's centre
+    double reach = 0;  // half a stroke's width, or the disc's radius
+    QRectF box;
+};
+
+double pointToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0;
+    const QPointF q = a + t * d - p;
+    return std::hypot(q.x(), q.y());
+}
+
+double pointToBox(QPointF p, const QRectF &r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    const auto side = [](QPointF p, QPointF q, QPointF r) {
+        return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+double segmentToBox(QPointF a, QPointF b, const QRectF &r)
+{
+    if (r.contains(a) || r.contains(b)) return 0;
+    const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    double best = std::min(pointToBox(a, r), pointToBox(b, r));
+    for (int i = 0; i < 4; ++i) {
+        if (segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
+        best = std::min(best, pointToSegment(corners[i], a, b));
+    }
+    return best;
+}
+
+double distance(const QRectF &label, const Shape &s)
+{
+    switch (s.kind) {
+        case Shape::Segment:
+            return segmentToBox(s.a, s.b, label) - s.reach;
+        case Shape::Disc:
+            return pointToBox(s.a, label) - s.reach;
+        case Shape::Box: {
+            const double dx = std::max({s.box.left() - label.right(), 0.0, label.left() - s.box.right()});
+            const double dy = std::max({s.box.top() - label.bottom(), 0.0, label.top() - s.box.bottom()});
+            return std::hypot(dx, dy);
+        }
+    }
+    return 0;
+}
+
+double distance(const QRectF &label, const QList<Shape> &shapes)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const Shape &s : shapes) best = std::min(best, distance(label, s));
+    return best;
+}
+
+QRectF pixelArea(const QRect &pixels)
+{
+    return QRectF(pixels.left(), pixels.top(), pixels.width(), pixels.height());
+}
+
+// The paint box as the plates draw on it: world units to pixels as the drawing context maps them.
+class Paper {
+public:
+    Paper() : m_dc(&m_canvas) { StartDrawing(m_dc); }
+
+    QPointF centre(WPoint p) const { return QPointF(m_dc.WorldX(p.x) + 0.5, m_dc.WorldY(p.y) + 0.5); }
+
+    QList<Shape> shapes(const Element &e) const
+    {
+        QList<Shape> out;
+        switch (e.role) {
+            case Role::Trace:
+            case Role::Projection:
+            case Role::Projector:
+            case Role::Auxiliary:
+            case Role::Line3d:
+                out.append({Shape::Segment, centre(e.points[0]), centre(e.points[1]), e.pen.width / 2.0, {}});
+                break;
+            case Role::Point:  // a ring of radius 2 pixels round the point's pixel
+                out.append({Shape::Disc, centre(e.points[0]), {}, m_dc.WorldX(2) + 0.5, {}});
+                break;
+            case Role::Arc: {  // the pixels the dotted arc plots
+                const double rx = m_dc.WorldX(e.radius), ry = m_dc.WorldY(e.radius);
+                const QPointF c = centre(e.points[0]) - QPointF(0.5, 0.5);
+                for (int a = e.fromDeg; a <= e.toDeg; ++a) {
+                    const double t = (a + 90) * M_PI / 180;
+                    const QPointF p(c.x() + std::nearbyint(rx * std::sin(t)),
+                                    c.y() + std::nearbyint(ry * std::cos(t)));
+                    out.append({Shape::Box, {}, {}, 0, QRectF(p, QSizeF(1, 1))});
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        return out;
+    }
+
+private:
+    delgraph::RecordingCanvas m_canvas;
+    delgraph::DrawingContext m_dc;
+};
+
+// The picture's own lines in the panel: its frame, the ground line and the ground line's ticks.
+QList<Shape> pictureLines()
+{
+    const QRectF frame = pixelArea(picture::PanelFramePixels());
+    QList<Shape> out;
+    for (const QRectF &side : {QRectF(frame.left(), frame.top(), frame.width(), 1),
+                               QRectF(frame.left(), frame.bottom() - 1, frame.width(), 1),
+                               QRectF(frame.left(), frame.top(), 1, frame.height()),
+                               QRectF(frame.right() - 1, frame.top(), 1, frame.height())})
+        out.append({Shape::Box, {}, {}, 0, side});
+    out.append({Shape::Box, {}, {}, 0, pixelArea(picture::GroundBandPixels())});
+    for (bool right : {false, true})
+        out.append({Shape::Box, {}, {}, 0, pixelArea(picture::GroundTickPixels(right))});
+    return out;
+}
+
+bool isText(const Element &e)
+{
+    return e.role == Role::Label || e.role == Role::Caption;
+}
+
+bool isLine(const Element &e)
+{
+    return e.role != Role::Point && e.role != Role::Region3d && !isText(e);
+}
+
+QString textOf(const Element &e)
+{
+    return QStringLiteral("\"%1\"").arg(e.text);
+}
+
+// The boxes of the model's texts: their ink on the paint box at 1x, as the model's JSON gives it.
+QList<QRectF> textBoxes(const PlateModel &m)
+{
+    const QJsonArray json =
+        ModelJson(m, delgraph::DefaultPalette()).value(QStringLiteral("elements")).toArray();
+    QList<QRectF> boxes(m.elements.size());
+    for (int k = 0; k < m.elements.size(); ++k) {
+        if (!isText(m.elements[k])) continue;
+        const QJsonArray px = json[k].toObject().value(QStringLiteral("boxPixels")).toArray();
+        boxes[k] =
+            QRectF(QPointF(px[0].toDouble(), px[1].toDouble()), QPointF(px[2].toDouble(), px[3].toDouble()));
+    }
+    return boxes;
+}
+
+// Whether line j passes through a point mark the label names: a label beside a point where lines
+// cross stands as near to those lines as to the point, and names the crossing.
+bool throughNamedPoint(const PlateModel &m, const QList<QList<Shape>> &shapes, const Element &label, int j)
+{
+    for (int n : label.names) {
+        if (m.elements[n].role != Role::Point) continue;
+        const QPointF centre = shapes[n].first().a;
+        for (const Shape &s : shapes[j])
+            if (s.kind == Shape::Segment && pointToSegment(centre, s.a, s.b) <= s.reach + 0.5) return true;
+    }
+    return false;
+}
+
+// The faults of label k standing in `box`, in words.
+QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const QList<QList<Shape>> &shapes,
+                        int k, const QRectF &box)
+{
+    static const QList<Shape> picture = pictureLines();
+    const Element &label = m.elements[k];
+    QStringList out;
+    double named = std::numeric_limits<double>::infinity();
+    double other = distance(box, picture);
+    QString otherWhat = QStringLiteral("the picture's lines");
+    for (int j = 0; j < m.elements.size(); ++j) {
+        if (j == k) continue;
+        const Element &e = m.elements[j];
+        const double d =
+            isText(e) ? distance(box, Shape{Shape::Box, {}, {}, 0, boxes[j]}) : distance(box, shapes[j]);
+        if (d < kClearance && (isText(e) || !shapes[j].isEmpty()))
+            out << QStringLiteral("%1 is %2 px from element %3").arg(textOf(label)).arg(d, 0, 'f', 1).arg(j);
+        if (label.names.contains(j)) {
+            named = std::min(named, d);
+        } else if (isLine(e) && d < other && !throughNamedPoint(m, shapes, label, j)) {
+            other = d;
+            otherWhat = QStringLiteral("element %1").arg(j);
+        }
+    }
+    if (distance(box, picture) < kClearance)
+        out << QStringLiteral("%1 touches the picture's lines").arg(textOf(label));
+    if (named > other)
+        out << QStringLiteral("%1 is nearer to %2 than to what it names").arg(textOf(label), otherWhat);
+    return out;
+}
+
+QList<QList<Shape>> shapesOf(const PlateModel &m)
+{
+    const Paper paper;
+    QList<QList<Shape>> shapes;
+    for (const Element &e : m.elements) shapes.append(paper.shapes(e));
+    return shapes;
+}
+
+QStringList labelProblems(const PlateModel &m)
+{
+    const QList<QRectF> boxes = textBoxes(m);
+    const QList<QList<Shape>> shapes = shapesOf(m);
+    QStringList out;
+    for (int k = 0; k < m.elements.size(); ++k)
+        if (m.elements[k].role == Role::Label) out += labelFaults(m, boxes, shapes, k, boxes[k]);
+    return out;
+}
+
+// The faults of the colours: a trace against its plane's colour and its plane's 3-D region, a
+// plane in the colours of the intersection or the marks, a projection of i not near-white.
+QStringList colourProblems(const PlateModel &m)
+{
+    QStringList out;
+    for (const Plane *plane : {&m.P, &m.Q})
+        if (plane->colour == kLineWhite || plane->colour == kYellow)
+            out << QStringLiteral("a plane in palette %1").arg(plane->colour);
+    for (int k = 0; k < m.elements.size(); ++k) {
+        const Element &e = m.elements[k];
+        const int planeColour = e.plane == QLatin1String("P") ? m.P.colour : m.Q.colour;
+        if (e.role == Role::Trace && e.colour != planeColour)
+            out << QStringLiteral("element %1: a trace of %2 in palette %3, its plane is %4")
+                       .arg(k)
+                       .arg(e.plane)
+                       .arg(e.colour)
+                       .arg(planeColour);
+        if (e.role == Role::Region3d && (e.colour != planeColour || !e.fill || e.fill->colour != planeColour))
+            out << QStringLiteral("element %1: %2's region in palette %3, its plane is %4")
+                       .arg(k)
+                       .arg(e.plane)
+                       .arg(e.colour)
+                       .arg(planeColour);
+        if (e.role == Role::Projection && e.colour != kLineWhite)
+            out << QStringLiteral("element %1: a projection of i in palette %2").arg(k).arg(e.colour);
+    }
+    return out;
+}
+
+// The 3-D line of i as the oblique planes' plate draws it: a wide near-white stroke, then a thin
+// yellow one along it at most a unit away at each end. A plate whose planes meet draws it.
+QStringList intersectionProblems(const PlateModel &m)
+{
+    QStringList out;
+    int pairs = 0;
+    const auto near = [](WPoint a, WPoint b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; };
+    for (int k = 0; k < m.elements.size(); ++k) {
+        const Element &wide = m.elements[k];
+        if (wide.role != Role::Line3d) continue;
+        const Element *thin = k + 1 < m.elements.size() ? &m.elements[k + 1] : nullptr;
+        const bool wideRight = wide.colour == kLineWhite && wide.pen.width == 3 && wide.pen.style == 0;
+        const bool thinRight =
+            thin && thin->role == Role::Line3d && thin->colour == kYellow && thin->pen.width == 1 &&
+            thin->pen.style == 0 &&
+            ((near(thin->points[0], wide.points[0]) && near(thin->points[1], wide.points[1])) ||
+             (near(thin->points[0], wide.points[1]) && near(thin->points[1], wide.points[0])));
+        if (!wideRight || !thinRight) {
+            out << QStringLiteral("element %1: a 3-D line of i not drawn wide near-white under thin yellow")
+                       .arg(k);
+            continue;
+        }
+        ++pairs;
+        ++k;
+    }
+    if (Intersection(m.P, m.Q) && pairs == 0)
+        out << QStringLiteral("the planes meet but i is not in the 3-D view");
+    return out;
+}
+
+QStringList problems(const PlateModel &m)
+{
+    return labelProblems(m) + colourProblems(m) + intersectionProblems(m);
+}
+
+int firstOf(const PlateModel &m, Role role, int colour = -1)
+{
+    for (int k = 0; k < m.elements.size(); ++k)
+        if (m.elements[k].role == role && (colour < 0 || m.elements[k].colour == colour)) return k;
+    return -1;
+}
+
+// Takes element k out, the labels' names following the elements after it.
+void remove(PlateModel &m, int k)
+{
+    m.elements.removeAt(k);
+    for (Element &e : m.elements)
+        for (int &n : e.names)
+            if (n > k) --n;
+}
+
+}  // namespace
+
+class TestRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void platesKeepTheRules_data();
+    void platesKeepTheRules();
+    void brokenPlatesFail_data();
+    void brokenPlatesFail();
+};
+
+void TestRules::platesKeepTheRules_data()
+{
+    QTest::addColumn<int>("code");
+    for (const PlateEntry &entry : AllPlates())
+        if (entry.model) QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
+}
+
+void TestRules::platesKeepTheRules()
+{
+    QFETCH(int, code);
+    const QStringList wrong = problems(*ModelOf(code));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+// Each rule, broken on purpose on plates that keep them all.
+void TestRules::brokenPlatesFail_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("breakage");
+    for (int code : {14, 26})
+        for (const char *breakage :
+             {"label on its line", "label against another label", "label naming a far line",
+              "label on the ground line", "trace recoloured", "region recoloured",
+              "plane in the marks' colour", "projection recoloured", "3-D line without its thin line",
+              "3-D line removed"})
+            QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(code).arg(breakage)))
+                << code << QString::fromLatin1(breakage);
+}
+
+void TestRules::brokenPlatesFail()
+{
+    QFETCH(int, code);
+    QFETCH(QString, breakage);
+    PlateModel m = *ModelOf(code);
+    QVERIFY(problems(m).isEmpty());
+    const int label = firstOf(m, Role::Label);
+    QVERIFY(label >= 0 && !m.elements[label].names.isEmpty());
+    Element &l = m.elements[label];
+    const Element &named = m.elements[l.names[0]];
+    if (breakage == QLatin1String("label on its line")) {
+        l.points[0] = named.points[0];
+    } else if (breakage == QLatin1String("label against another label")) {
+        int other = label + 1;
+        while (other < m.elements.size() && m.elements[other].role != Role::Label) ++other;
+        QVERIFY(other < m.elements.size());
+        l.points[0] = {m.elements[other].points[0].x + 3, m.elements[other].points[0].y};
+    } else if (breakage == QLatin1String("label naming a far line")) {
+        // It now names the line farthest from it: some other line is nearer.
+        const Paper paper;
+        const QPointF at = paper.centre(l.points[0]);
+        int far = -1;
+        double farthest = -1;
+        for (int j = 0; j < m.elements.size(); ++j) {
+            const Element &e = m.elements[j];
+            if (e.role != Role::Trace && e.role != Role::Projection) continue;
+            const double d = pointToSegment(at, paper.centre(e.points[0]), paper.centre(e.points[1]));
+            if (d > farthest) farthest = d, far = j;
+        }
+        l.names = {far};
+    } else if (breakage == QLatin1String("label on the ground line")) {
+        l.points[0] = {100, kGround - 6};
+    } else if (breakage == QLatin1String("trace recoloured")) {
+        m.elements[firstOf(m, Role::Trace)].colour = kLightBlue;
+    } else if (breakage == QLatin1String("region recoloured")) {
+        Element &region = m.elements[firstOf(m, Role::Region3d)];
+        region.colour = region.fill->colour = kLightBlue;
+    } else if (breakage == QLatin1String("plane in the marks' colour")) {
+        // The whole plane, its traces and regions with it, in the marks' yellow.
+        for (Element &e : m.elements)
+            if (e.plane == QLatin1String("Q"))
+                e.colour = kYellow, e.fill = e.fill ? Fill{1, kYellow} : e.fill;
+        m.Q.colour = kYellow;
+    } else if (breakage == QLatin1String("projection recoloured")) {
+        m.elements[firstOf(m, Role::Projection)].colour = kPlaneRed;
+    } else if (breakage == QLatin1String("3-D line without its thin line")) {
+        remove(m, firstOf(m, Role::Line3d, kYellow));
+    } else {
+        while (firstOf(m, Role::Line3d) >= 0) remove(m, firstOf(m, Role::Line3d));
+    }
+    QVERIFY(!problems(m).isEmpty());
+}
+
+QTEST_MAIN(TestRules)
+#include "tst_rules.moc"
