@@ -164,13 +164,13 @@ int AnswerClass(int code)
     return entry ? entry->lineClass : 0;
 }
 
-void DrawPlate(delgraph::DrawingContext &dc, int code)
+void DrawPlate(delgraph::DrawingContext &dc, int code, int step)
 {
     QString name, definition;
     dc.clearCaptionLines();
     if (const PlateEntry *entry = FindPlate(code)) {
         if (entry->model)
-            RenderModel(dc, entry->model());
+            RenderModel(dc, entry->model(), step);
         else if (entry->draw)
             entry->draw(dc);
         name = entry->name;

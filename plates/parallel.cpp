@@ -201,12 +201,12 @@ const PlateModel &Model23()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
                                   QStringLiteral("Paralelo a l.t.")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, proyectante vertical, y de Q, paralelas a la línea de tierra"),
-               QList<int>{pV, pH, qV, qH, labelP} + qLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelP} + qLabels);
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
         b.step(StepHorizontalTracesMeet(), {pointH, pointh, projH});
-        b.step(QStringLiteral("i` está sobre P`, de h` a V; i une H con v"), {iV, iH, labelPi, labeli});
+        b.step(QStringLiteral("i` une h` con V sobre la traza vertical de P; i une H con v"),
+               QList<int>{iV, iH, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -267,12 +267,12 @@ const PlateModel &Model24()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
                                   QStringLiteral("y Paralelo a l.t.")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, proyectante horizontal, y de Q, paralelas a la línea de tierra"),
-               QList<int>{pV, pH, qV, qH, labelP} + qLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelP} + qLabels);
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
         b.step(StepHorizontalTracesMeet(), {pointH, pointh, projH});
-        b.step(QStringLiteral("i está sobre P, de v a H; i` une V con h`"), {iV, iH, labelPi, labeli});
+        b.step(QStringLiteral("i une H con v sobre la traza horizontal de P; i` une V con h`"),
+               QList<int>{iV, iH, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -340,12 +340,12 @@ const PlateModel &Model25()
                        QStringLiteral("Paralelo a L.T.")},
                       dotted);
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra, y traza vertical de Q"),
-               QList<int>{qV, pV, pH} + pLabels);
-        b.step(QStringLiteral("i` está sobre Q`, a la altura de Q"), QList<int>{iV, labelQi} + endsV);
-        b.step(QStringLiteral("i, paralela a la línea de tierra, donde P tiene la altura de Q"),
-               QList<int>{iH, labeli} + projectors + endsH);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{qV, pV, pH} + pLabels);
+        b.step(QStringLiteral("i` va sobre la traza vertical de Q: i tiene la altura de Q"),
+               QList<int>{iV, labelQi} + endsV);
+        b.step(QStringLiteral("i, paralela a la línea de tierra, con el alejamiento de P a esa altura"),
+               QList<int>{iH, labeli} + projectors + endsH + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -398,12 +398,12 @@ const PlateModel &Model26()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
                                   QStringLiteral("Paralelo a l.t.")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra, y traza horizontal de Q"),
-               QList<int>{qH, pV, pH} + pLabels);
-        b.step(QStringLiteral("i está sobre Q, a la distancia de Q"), QList<int>{iH, labelQi} + ends.h);
-        b.step(QStringLiteral("i`, paralela a la línea de tierra, a la altura que P tiene en Q"),
-               QList<int>{iV, labeli} + ends.v + ends.projectors);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{qH, pV, pH} + pLabels);
+        b.step(QStringLiteral("i va sobre la traza horizontal de Q: i tiene el alejamiento de Q"),
+               QList<int>{iH, labelQi} + ends.h);
+        b.step(QStringLiteral("i`, paralela a la línea de tierra, con la altura de P a ese alejamiento"),
+               QList<int>{iV, labeli} + ends.v + ends.projectors + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -451,11 +451,12 @@ const PlateModel &Model27()
                                     b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH})};
         const int labelAll = b.label({qx + 6, 150}, QStringLiteral("Q`=Q=i`=i"), {qT, iVH});
 
-        b.step(StepInSpace(QStringLiteral("de perfil")), view + caption);
-        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra"), QList<int>{pV, pH} + pLabels);
-        b.step(QStringLiteral("Trazas de Q, en una misma perpendicular a la línea de tierra"), {qT});
-        b.step(QStringLiteral("V y H, donde Q corta las trazas de P; v y h` en la línea de tierra"), points);
-        b.step(QStringLiteral("i` une h` con V e i une v con H, sobre las trazas de Q"), {iVH, labelAll});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qT} + pLabels);
+        b.step(QStringLiteral("Q corta las trazas de P en V y en H; v y h` están en la línea de tierra"),
+               points);
+        b.step(QStringLiteral("i` une h` con V e i une v con H, sobre las trazas de Q"),
+               QList<int>{iVH, labelAll} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;

@@ -61,13 +61,11 @@ const PlateModel &Model67()
         const int labeli = b.label({px + 6, iPoint.y - 18}, QStringLiteral("i"), {pointH});
         const int labelQ = b.label({px - 30, iPoint.y + 5}, QStringLiteral("Q"), {qTrace});
 
-        b.step(StepInSpace(QStringLiteral("vertical")), view + caption);
-        b.step(QStringLiteral("Trazas de P, de perfil, y de Q, frontal, que solo tiene traza horizontal"),
-               {pTrace, qTrace, labelP, labelQ});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pTrace, qTrace, labelP, labelQ});
         b.step(QStringLiteral("La traza de P corta a la de Q en H; h` está en la línea de tierra"),
                {pointh, pointH, projH});
-        b.step(QStringLiteral("i, vertical, se proyecta en el punto H; i` sube desde h` sobre P`"),
-               {iV, labelPi, labeli});
+        b.step(StepVerticalLineFromGround(), QList<int>{iV, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;

@@ -20,10 +20,10 @@ void StartDrawing(delgraph::DrawingContext &dc, const QString &paletteFile)
     dc.SetPaletteEntry(10, 5, 250, 5);      // bright green: the second plane
 }
 
-void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code)
+void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step)
 {
     dc.CurrentCanvas()->Draw(0, 0, PaintBoxPicture());
-    DrawPlate(dc, code);
+    DrawPlate(dc, code, step);
 }
 
 QImage LoadBackgroundPicture()

@@ -19,8 +19,9 @@ inline const QString kPaletteFile = QStringLiteral("pruebas.pal");
 void StartDrawing(delgraph::DrawingContext &dc, const QString &paletteFile = QString());
 
 // The background picture, then the plate of a pair code over it (a code without a plate: the
-// picture alone), as the paint box shows them; sets the context's caption labels.
-void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code);
+// picture alone), as the paint box shows them; sets the context's caption labels. With a `step`,
+// the plate's construction up to that step (see DrawPlate).
+void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step = -1);
 
 // The 666 x 425 background picture. It is decoded once and kept, in the paint box's pixel
 // format, so that a repaint only copies it.
