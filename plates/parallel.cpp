@@ -340,12 +340,39 @@ const PlateModel &Model25()
                        QStringLiteral("Paralelo a L.T.")},
                       dotted);
 
+        // Only when stepping: the profile view that finds the depth of i, which the plate
+        // gives without its construction. Q's profile trace runs along Q`, so it is named there.
+        const int prof = 90;  // the profile line, depth carried to the right by the arcs
+        b.profileView(prof, 1);
+        const WPoint centre{prof, kGround};
+        const QList<int> profileLine = {
+            b.auxiliary({prof, kGround - pHigh - 12}, {prof, kGround + pDeep + 10}, kConstruction1),
+            b.arc(centre, pDeep, kConstruction1)};
+        const int pProfile =
+            b.trace("P", On::Profile, kLightCyan, {prof + pDeep, kGround}, {prof, kGround - pHigh});
+        const int labelPP = b.label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P``"), {pProfile});
+        const WPoint iProfile{prof + iDeep, kGround - qHigh};
+        const int pointiP = b.point("i``", iProfile, {double(prof), iDeepExact, double(qHigh)});
+        const QList<int> iSide = {pointiP,
+                                  b.label({iProfile.x + 4, iProfile.y + 2}, QStringLiteral("i``"), {pointiP}),
+                                  b.label({196, kGround - qHigh - 18}, QStringLiteral("Q``"), {qV})};
+        const QList<int> depthBack = {b.projector(iProfile, {iProfile.x, kGround}),
+                                      b.arc(centre, iDeep, kConstruction1)};
+
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{qV, pV, pH} + pLabels);
         b.step(QStringLiteral("i` va sobre la traza vertical de Q: i tiene la altura de Q"),
                QList<int>{iV, labelQi} + endsV);
         b.step(QStringLiteral("i, paralela a la línea de tierra, con el alejamiento de P a esa altura"),
                QList<int>{iH, labeli} + projectors + endsH + b.ofRole(view, Role::Line3d));
+        b.step(QStringLiteral("Perfil: un arco lleva el alejamiento de P a la línea de tierra"), profileLine,
+               true);
+        b.step(QStringLiteral("Traza de perfil P``, de la altura de P` al alejamiento de P"),
+               {pProfile, labelPP}, true);
+        b.step(QStringLiteral("Q`` va sobre Q` y corta a P`` en i``: la recta i vista de perfil"), iSide,
+               true);
+        b.step(QStringLiteral("Un arco devuelve el alejamiento de i`` al perfil: es el de i"), depthBack,
+               true);
         return b.take();
     }();
     return model;
@@ -398,12 +425,40 @@ const PlateModel &Model26()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
                                   QStringLiteral("Paralelo a l.t.")});
 
+        // Only when stepping: the profile view that finds the height of i, which the plate
+        // gives without its construction.
+        const int prof = 90;  // the profile line, depth carried to the right by the arcs
+        b.profileView(prof, 1);
+        const WPoint centre{prof, kGround};
+        const QList<int> profileLine = {
+            b.auxiliary({prof, kGround - pHigh - 12}, {prof, kGround + pDeep + 10}, kConstruction1),
+            b.arc(centre, pDeep, kConstruction1), b.arc(centre, qDeep, kConstruction1)};
+        const int pProfile =
+            b.trace("P", On::Profile, kPlaneGreen, {prof + pDeep, kGround}, {prof, kGround - pHigh});
+        const int qProfile =
+            b.trace("Q", On::Profile, kPlaneRed, {prof + qDeep, kGround}, {prof + qDeep, kGround - pHigh});
+        const QList<int> profileTraces = {
+            pProfile, qProfile, b.label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P``"), {pProfile}),
+            b.label({prof + qDeep + 4, kGround - pHigh - 18}, QStringLiteral("Q``"), {qProfile})};
+        const WPoint iProfile{prof + qDeep, kGround - iHigh};
+        const int pointiP = b.point("i``", iProfile, {double(prof), double(qDeep), iHighExact});
+        const QList<int> iSide = {
+            pointiP, b.label({iProfile.x + 4, iProfile.y + 2}, QStringLiteral("i``"), {pointiP})};
+        const int heightBack = b.auxiliary(iProfile, {prof, iProfile.y}, kYellow, 2, 1);
+
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{qH, pV, pH} + pLabels);
         b.step(QStringLiteral("i va sobre la traza horizontal de Q: i tiene el alejamiento de Q"),
                QList<int>{iH, labelQi} + ends.h);
         b.step(QStringLiteral("i`, paralela a la línea de tierra, con la altura de P a ese alejamiento"),
                QList<int>{iV, labeli} + ends.v + ends.projectors + b.ofRole(view, Role::Line3d));
+        b.step(QStringLiteral("Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra"),
+               profileLine, true);
+        b.step(QStringLiteral("Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra"),
+               profileTraces, true);
+        b.step(QStringLiteral("P`` y Q`` se cortan en i``: la recta i vista de perfil"), iSide, true);
+        b.step(QStringLiteral("La altura de i`` es la de i`, paralela a la línea de tierra"), {heightBack},
+               true);
         return b.take();
     }();
     return model;
