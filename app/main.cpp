@@ -46,7 +46,8 @@ const QString kUsage = QStringLiteral(
     "  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)\n"
     "  -session SESIÓN     la sesión que restaura el gestor de sesiones\n"
     "\n"
-    "La paleta pruebas.pal se lee de la carpeta actual.\n");
+    "La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego\n"
+    "en la que se instaló con el programa (share/merlado).\n");
 
 // The arguments Qt is given: the program's name and Qt's own options that the window takes.
 // Their bytes must outlive the application, which keeps argc and argv.

@@ -457,7 +457,7 @@ void TForm1::activateOnce()
 
 void TForm1::FormActivate(QObject *)
 {
-    plates::StartDrawing(m_drawing, plates::kPaletteFile);
+    plates::StartDrawing(m_drawing, plates::FindPaletteFile(m_paletteCandidates));
     Hits = 0;
     Misses = 0;
     updateAccessibleTexts();

@@ -12,6 +12,7 @@
 
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
+#include "plates/startup.h"
 #include "ui_tform1.h"
 
 class TForm1;
@@ -72,6 +73,8 @@ public:
     delgraph::Canvas *paintBoxCanvas() { return &m_canvas; }
     delgraph::DrawingContext &drawing() { return m_drawing; }
     bool setUpDone() const { return m_activated; }
+    // Where the start-up looks for the palette file, in order; set before the window is shown.
+    void setPaletteCandidates(const QStringList &candidates) { m_paletteCandidates = candidates; }
 
     // Sets a label's text; a label that sizes itself to its text is resized.
     static void SetLabelText(QLabel *label, const QString &text);
@@ -112,6 +115,7 @@ private:
     QPointer<QDialog> m_help;
     QPointer<QMessageBox> m_about;
     QString m_testDescription;
+    QStringList m_paletteCandidates = plates::PaletteCandidates();
 };
 
 // Opens a question on a random pair: sets PairCode and the question text.

@@ -65,42 +65,42 @@ enum LineClass {
 QList<PlateEntry> buildPlates()
 {
     return {
-        {11, nullptr, kOblicua, QStringLiteral("Obl. al H, Obl. al V"), Oblique, Model11},
-        {12, nullptr, kOblicua, kOblOblique, Oblique, Model12},
-        {13, nullptr, kOblicua, kOblOblique, Oblique, Model13},
-        {14, nullptr, kOblicua, kOblOblique, Oblique, Model14},
-        {15, nullptr, kHorizontal, kParHOblV, HorizontalLine, Model15},
-        {16, nullptr, kFrontal, kOblHParV, FrontalLine, Model16},
-        {17, nullptr, kDePerfil, kOblHVPerpLT, ProfileLine, Model17},
-        {18, nullptr, kCortaLT, kOblHV, CrossesGroundLine, Model18},
-        {22, Plate22, kParalela, kParAll, ParallelToGroundLine},
-        {23, nullptr, kOblicua, kOblOblique, Oblique, Model23},
-        {24, nullptr, kOblicua, kOblOblique, Oblique, Model24},
-        {25, nullptr, kParalela, kParAll, ParallelToGroundLine, Model25},
-        {26, nullptr, kParalela, kParAll, ParallelToGroundLine, Model26},
-        {27, nullptr, kDePerfil, kOblHVPerpLT, ProfileLine, Model27},
-        {28, Plate28, kParalela, kParAll, ParallelToGroundLine},
-        {33, nullptr, kDePunta, kParHPerpV, PointLine, Model33},
-        {34, nullptr, kOblicua, kOblOblique, Oblique, Model34},
-        {35, nullptr, kDePunta, kParHPerpV, PointLine, Model35},
-        {36, nullptr, kFrontal, kOblHParV, FrontalLine, Model36},
-        {37, nullptr, kDePunta, kParHPerpV, PointLine, Model37},
-        {38, nullptr, kCortaLT, kOblHV, CrossesGroundLine, Model38},
-        {44, nullptr, kVertical, kPerpHParV, VerticalLine, Model44},
-        {45, nullptr, kHorizontal, kParHOblV, HorizontalLine, Model45},
-        {46, nullptr, kVertical, kPerpHParV, VerticalLine, Model46},
-        {47, nullptr, kVertical, kPerpHParV, VerticalLine, Model47},
-        {48, nullptr, kCortaLT, kOblHV, CrossesGroundLine, Model48},
-        {55, nullptr, kNoHay, kSonParalelos, NoIntersection, Model55},
-        {56, nullptr, kParalela, kParAll, ParallelToGroundLine, Model56},
-        {57, nullptr, kDePunta, kParHPerpV, PointLine, Model57},
-        {58, nullptr, kParalela, kParAll, ParallelToGroundLine, Model58},
-        {66, nullptr, kNoHay, kSonParalelos, NoIntersection, Model66},
-        {67, nullptr, kVertical, kPerpHParV, VerticalLine, Model67},
-        {68, Plate68, kParalela, kParAll, ParallelToGroundLine},
-        {77, Plate77, kNoHay, kSonParalelos, NoIntersection},
-        {78, Plate78, kCortaLT, kOblHV, CrossesGroundLine},
-        {88, Plate88, QStringLiteral("Línea de Tierra"), QString(), GroundLine},
+        {11, kOblicua, QStringLiteral("Obl. al H, Obl. al V"), Oblique, Model11},
+        {12, kOblicua, kOblOblique, Oblique, Model12},
+        {13, kOblicua, kOblOblique, Oblique, Model13},
+        {14, kOblicua, kOblOblique, Oblique, Model14},
+        {15, kHorizontal, kParHOblV, HorizontalLine, Model15},
+        {16, kFrontal, kOblHParV, FrontalLine, Model16},
+        {17, kDePerfil, kOblHVPerpLT, ProfileLine, Model17},
+        {18, kCortaLT, kOblHV, CrossesGroundLine, Model18},
+        {22, kParalela, kParAll, ParallelToGroundLine, Model22},
+        {23, kOblicua, kOblOblique, Oblique, Model23},
+        {24, kOblicua, kOblOblique, Oblique, Model24},
+        {25, kParalela, kParAll, ParallelToGroundLine, Model25},
+        {26, kParalela, kParAll, ParallelToGroundLine, Model26},
+        {27, kDePerfil, kOblHVPerpLT, ProfileLine, Model27},
+        {28, kParalela, kParAll, ParallelToGroundLine, Model28},
+        {33, kDePunta, kParHPerpV, PointLine, Model33},
+        {34, kOblicua, kOblOblique, Oblique, Model34},
+        {35, kDePunta, kParHPerpV, PointLine, Model35},
+        {36, kFrontal, kOblHParV, FrontalLine, Model36},
+        {37, kDePunta, kParHPerpV, PointLine, Model37},
+        {38, kCortaLT, kOblHV, CrossesGroundLine, Model38},
+        {44, kVertical, kPerpHParV, VerticalLine, Model44},
+        {45, kHorizontal, kParHOblV, HorizontalLine, Model45},
+        {46, kVertical, kPerpHParV, VerticalLine, Model46},
+        {47, kVertical, kPerpHParV, VerticalLine, Model47},
+        {48, kCortaLT, kOblHV, CrossesGroundLine, Model48},
+        {55, kNoHay, kSonParalelos, NoIntersection, Model55},
+        {56, kParalela, kParAll, ParallelToGroundLine, Model56},
+        {57, kDePunta, kParHPerpV, PointLine, Model57},
+        {58, kParalela, kParAll, ParallelToGroundLine, Model58},
+        {66, kNoHay, kSonParalelos, NoIntersection, Model66},
+        {67, kVertical, kPerpHParV, VerticalLine, Model67},
+        {68, kParalela, kParAll, ParallelToGroundLine, Model68},
+        {77, kNoHay, kSonParalelos, NoIntersection, Model77},
+        {78, kCortaLT, kOblHV, CrossesGroundLine, Model78},
+        {88, QStringLiteral("Línea de Tierra"), QString(), GroundLine, Model88},
     };
 }
 
@@ -169,10 +169,7 @@ void DrawPlate(delgraph::DrawingContext &dc, int code, int step)
     QString name, definition;
     dc.clearCaptionLines();
     if (const PlateEntry *entry = FindPlate(code)) {
-        if (entry->model)
-            RenderModel(dc, entry->model(), step);
-        else if (entry->draw)
-            entry->draw(dc);
+        RenderModel(dc, entry->model(), step);
         name = entry->name;
         definition = entry->definition;
     }

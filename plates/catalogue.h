@@ -28,18 +28,16 @@ QStringList AnswerItems();
 // The class 1..10 of a pair code's intersection line; 0 for a code without a plate.
 int AnswerClass(int code);
 
-using PlateProc = void (*)(delgraph::DrawingContext &);
 struct PlateModel;
-// A plate given as a construction model, built once.
+// A plate's construction model, built once.
 using ModelProc = const PlateModel &(*)();
 
 struct PlateEntry {
     int code = 0;  // the smaller of the pair's two codes
-    PlateProc draw = nullptr;
     QString name;  // of the intersection line
     QString definition;
     int lineClass = 0;
-    ModelProc model = nullptr;  // when set, the plate is drawn from its model and `draw` is null
+    ModelProc model = nullptr;
 };
 
 // Whether both digits of the code lie in 1..8.

@@ -105,10 +105,11 @@ int LineClass(const std::optional<Line3> &line)
     if (zero(d.x, 1) && zero(d.height, 1)) return 4;  // perpendicular to V
     if (zero(d.height, 1)) return 5;                  // horizontal
     if (zero(d.depth, 1)) return 6;                   // frontal
-    if (zero(d.x, 1)) return 7;                       // profile
-    // Where the line's height is 0, is its depth 0 too?
+    // Where the line's height is 0, is its depth 0 too? A profile line through the ground line
+    // is counted as crossing it, as the catalogue does.
     const double t = -p.height / d.height;
-    return std::fabs(p.depth + t * d.depth) < kNear ? 8 : 1;
+    if (std::fabs(p.depth + t * d.depth) < kNear) return 8;
+    return zero(d.x, 1) ? 7 : 1;  // profile, or oblique
 }
 
 ModelBuilder::ModelBuilder(int code, const Plane &P, const Plane &Q)
@@ -317,9 +318,10 @@ QString StepJoinVAndH()
     return QStringLiteral("i` une V con h`; i une H con v");
 }
 
-QString StepPlaneByPoint()
+QString StepPlaneByPoint(const QString &plane)
 {
-    return QStringLiteral("Q, que contiene la línea de tierra, queda fijado por su punto a (a`, a)");
+    return QStringLiteral("%1, que contiene la línea de tierra, queda fijado por su punto a (a`, a)")
+        .arg(plane);
 }
 
 QString StepVerticalLineMeets()
@@ -393,7 +395,7 @@ namespace plates {
 const PlateModel *ModelOf(int code)
 {
     const PlateEntry *entry = FindPlate(code);
-    return entry && entry->model ? &entry->model() : nullptr;
+    return entry ? &entry->model() : nullptr;
 }
 
 }  // namespace plates

@@ -161,7 +161,8 @@ QString StepInSpace(const QString &lineKind = QString());
 QString StepVerticalTracesMeet();    // V, and v on the ground line
 QString StepHorizontalTracesMeet();  // H, and h` on the ground line
 QString StepJoinVAndH();             // "i` une V con h`; i une H con v"
-QString StepPlaneByPoint();          // a plane through the ground line, fixed by its point a
+// A plane through the ground line, Q unless named, fixed by its point a.
+QString StepPlaneByPoint(const QString &plane = QStringLiteral("Q"));
 // A vertical i: it projects onto H as one point, where the horizontal traces meet, and i` rises
 // from h`.
 QString StepVerticalLineMeets();
@@ -177,7 +178,7 @@ QString StepEndOnLineFromGround();
 // elements of the steps shown only when stepping.
 void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep = -1);
 
-// The model of a pair code's plate, or of its mirror; null for a plate still drawn as a script.
+// The model of a pair code's plate, or of its mirror; null for a code without a plate.
 const PlateModel *ModelOf(int code);
 
 }  // namespace plates

@@ -44,20 +44,9 @@ int Round(double v)
     return int(std::lround(v));
 }
 
-// The ends of i's projections, running from x `left` to `right`: i' `high` above the ground
-// line and i `deep` below it. Each end is marked, and the ends straight over each other are
-// joined by a projector.
-void MarkEndsOfI(delgraph::DrawingContext &dc, int left, int right, int high, int deep)
-{
-    PointMarks(
-        dc,
-        {{left, kGround - high}, {right, kGround - high}, {left, kGround + deep}, {right, kGround + deep}});
-    Projector(dc, {left, kGround - high}, {left, kGround + deep});
-    Projector(dc, {right, kGround - high}, {right, kGround + deep});
-}
-
-// The same ends in a model: a`, b` over a, b, each end standing for the point of i at `space`
-// (depth, height).
+// The ends of i's projections, running from x `left` to `right`: a`, b` `high` above the
+// ground line over a, b `deep` below it, each end standing for the point of i at `space`
+// (depth, height), and the projectors joining the ends straight over each other.
 struct Ends {
     QList<int> v, h, projectors;
 };
@@ -78,71 +67,97 @@ Ends MarkEndsOfI(ModelBuilder &b, int left, int right, int high, int deep, std::
 
 // Two planes parallel to the ground line: P (palette 12) high and shallow, Q (palette 10) low
 // and deep. Their traces never cross, so a profile view on the line x = prof finds i.
-void Plate22(delgraph::DrawingContext &dc)
+const PlateModel &Model22()
 {
-    const int pHigh = 89, pDeep = 47;  // P's traces above and below the ground line
-    const int qHigh = 41, qDeep = 99;  // Q's: nearer the ground line above, farther below
-    const double iDeepExact = MeetingDepth(pHigh, pDeep, qHigh, qDeep);
-    const double iHighExact = HeightAt(iDeepExact, pHigh, pDeep);
-    const int iDeep = Round(iDeepExact), iHigh = Round(iHighExact);
+    static const PlateModel model = [] {
+        const int pHigh = 89, pDeep = 47;  // P's traces above and below the ground line
+        const int qHigh = 41, qDeep = 99;  // Q's: nearer the ground line above, farther below
+        const double iDeepExact = MeetingDepth(pHigh, pDeep, qHigh, qDeep);
+        const double iHighExact = HeightAt(iDeepExact, pHigh, pDeep);
+        const int iDeep = Round(iDeepExact), iHigh = Round(iHighExact);
 
-    const int left = 18, right = 215;                      // ends of the traces
-    const int iLeft = 28, iRight = 212;                    // ends of the projections of i
-    const int prof = 90;                                   // the profile line
-    const WPoint profileI{prof + iDeep, kGround - iHigh};  // profile point of i
-    const WPoint profileFoot{profileI.x, kGround};
-    const WPoint profileLevel{prof, profileI.y};
+        const int left = 18, right = 215;                      // ends of the traces
+        const int iLeft = 28, iRight = 212;                    // ends of the projections of i
+        const int prof = 90;                                   // the profile line
+        const WPoint profileI{prof + iDeep, kGround - iHigh};  // profile point of i
+        const WPoint profileFoot{profileI.x, kGround};
+        const WPoint profileLevel{prof, profileI.y};
+        const Vec3 iOnProfile{double(prof), iDeepExact, iHighExact};
+        ModelBuilder b(22, Plane::parallelToGround(pHigh, pDeep, kPlaneRed),
+                       Plane::parallelToGround(qHigh, qDeep, kPlaneGreen));
+        b.profileView(prof, 1);  // the arcs carry depth to the right of the profile line
 
-    // 3-D view. Q lies under P between the vertical plane and i and over it in front of i;
-    // its left end reaches past P's, so Q shows behind P there up to P's left edge.
-    const double pL = 36, qL = 12, end = 196;
-    const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pFootL = FlatViewAlongEdge(pL, pDeep, 0);
-    const WPoint qTopL = FlatViewAlongEdge(qL, 0, qHigh), qTopR = FlatViewAlongEdge(end, 0, qHigh);
-    const WPoint iL = FlatViewAlongEdge(pL, iDeepExact, iHighExact),
-                 iR = FlatViewAlongEdge(end, iDeepExact, iHighExact);
-    Region(dc, kPlaneRed,
-           {pTopL, FlatViewAlongEdge(end, 0, pHigh), FlatViewAlongEdge(end, pDeep, 0), pFootL});
-    Region(dc, kPlaneGreen,
-           {qTopL, FlatViewAlongEdge(qL, qDeep, 0), FlatViewAlongEdge(end, qDeep, 0), iR, iL,
-            Meet(pTopL, pFootL, qTopL, qTopR)});
-    SpaceLine(dc, iR, iL, iR, Toward(iL, iR, 3));
+        // 3-D view. Q lies under P between the vertical plane and i and over it in front of i;
+        // its left end reaches past P's, so Q shows behind P there up to P's left edge.
+        const double pL = 36, qL = 12, end = 196;
+        const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pFootL = FlatViewAlongEdge(pL, pDeep, 0);
+        const WPoint qTopL = FlatViewAlongEdge(qL, 0, qHigh), qTopR = FlatViewAlongEdge(end, 0, qHigh);
+        const WPoint iL = FlatViewAlongEdge(pL, iDeepExact, iHighExact),
+                     iR = FlatViewAlongEdge(end, iDeepExact, iHighExact);
+        const QList<int> view = {
+            b.region("P", kPlaneRed,
+                     {pTopL, FlatViewAlongEdge(end, 0, pHigh), FlatViewAlongEdge(end, pDeep, 0), pFootL}),
+            b.region("Q", kPlaneGreen,
+                     {qTopL, FlatViewAlongEdge(qL, qDeep, 0), FlatViewAlongEdge(end, qDeep, 0), iR, iL,
+                      Meet(pTopL, pFootL, qTopL, qTopR)}),
+            b.line3d(iR, iL, kLineWhite, 3), b.line3d(iR, Toward(iL, iR, 3), kYellow, 1)};
 
-    Trace(dc, kPlaneRed, {left, kGround - pHigh}, {right, kGround - pHigh});
-    Trace(dc, kPlaneRed, {left, kGround + pDeep}, {right, kGround + pDeep});
-    Trace(dc, kPlaneGreen, {left, kGround - qHigh}, {right, kGround - qHigh});
-    Trace(dc, kPlaneGreen, {left, kGround + qDeep}, {right, kGround + qDeep});
+        const QList<int> traces = {
+            b.trace("P", On::V, kPlaneRed, {left, kGround - pHigh}, {right, kGround - pHigh}),
+            b.trace("P", On::H, kPlaneRed, {left, kGround + pDeep}, {right, kGround + pDeep}),
+            b.trace("Q", On::V, kPlaneGreen, {left, kGround - qHigh}, {right, kGround - qHigh}),
+            b.trace("Q", On::H, kPlaneGreen, {left, kGround + qDeep}, {right, kGround + qDeep})};
 
-    // Profile view: the arcs carry the depths of the horizontal traces over to the ground line.
-    AuxLine(dc, {prof, kGround - pHigh - 12}, {prof, kGround + qDeep + 10}, kConstruction1);
-    Arc(dc, {prof, kGround}, pDeep, kConstruction1);
-    Arc(dc, {prof, kGround}, qDeep, kConstruction1);
-    Trace(dc, kPlaneRed, {prof + pDeep, kGround}, {prof, kGround - pHigh});
-    Trace(dc, kPlaneGreen, {prof + qDeep, kGround}, {prof, kGround - qHigh});
-    PointMarks(dc, {profileI, profileFoot, profileLevel});
-    Projector(dc, profileI, profileFoot);
-    AuxLine(dc, profileI, profileLevel, kYellow, 2, 1);
-    // ... and the depth of i back onto the profile line.
-    Arc(dc, {prof, kGround}, iDeep, kConstruction1);
+        // Profile view: the arcs carry the depths of the horizontal traces over to the ground line.
+        const QList<int> profileLine = {
+            b.auxiliary({prof, kGround - pHigh - 12}, {prof, kGround + qDeep + 10}, kConstruction1),
+            b.arc({prof, kGround}, pDeep, kConstruction1), b.arc({prof, kGround}, qDeep, kConstruction1)};
+        const int pProfile =
+            b.trace("P", On::Profile, kPlaneRed, {prof + pDeep, kGround}, {prof, kGround - pHigh});
+        const int qProfile =
+            b.trace("Q", On::Profile, kPlaneGreen, {prof + qDeep, kGround}, {prof, kGround - qHigh});
+        const int pointI = b.point("i\"", profileI, iOnProfile);
+        // ... and the depth of i back onto the profile line, its height across to it.
+        const QList<int> carried = {b.point("", profileFoot, {double(prof), iDeepExact, 0}),
+                                    b.point("", profileLevel, {double(prof), 0, iHighExact}),
+                                    b.projector(profileI, profileFoot),
+                                    b.auxiliary(profileI, profileLevel, kYellow, 2, 1),
+                                    b.arc({prof, kGround}, iDeep, kConstruction1)};
 
-    // i' at the height of the profile point, broken where the dotted line runs; i at its depth.
-    Projection(dc, {iLeft, kGround - iHigh}, profileLevel);
-    Projection(dc, {profileI.x + 5, kGround - iHigh}, {iRight, kGround - iHigh});
-    Projection(dc, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-    MarkEndsOfI(dc, iLeft, iRight, iHigh, iDeep);
+        // i` at the height of the profile point, broken where the dotted line runs; i at its depth.
+        const QList<int> projections = {
+            b.projection(On::V, {iLeft, kGround - iHigh}, profileLevel),
+            b.projection(On::V, {profileI.x + 5, kGround - iHigh}, {iRight, kGround - iHigh}),
+            b.projection(On::H, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep})};
+        const Ends ends = MarkEndsOfI(b, iLeft, iRight, iHigh, iDeep, {iDeepExact, iHighExact});
 
-    TextPen(dc);
-    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label(dc, {20, kGround - qHigh - 18}, QStringLiteral("Q`"));
-    Label(dc, {20, kGround + qDeep + 2}, QStringLiteral("Q"));
-    Label(dc, {36, kGround - iHigh + 2}, QStringLiteral("i`"));
-    Label(dc, {36, kGround + iDeep - 18}, QStringLiteral("i"));
-    Label(dc, {prof + qDeep + 3, kGround - 17}, QStringLiteral("Q\""));
-    Label(dc, {prof + 4, kGround - pHigh - 18}, QStringLiteral("P\""));
-    Label(dc, {prof + 20, profileI.y + 3}, QStringLiteral("i\""));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
-             QStringLiteral("Paralelo a l.t.")});
+        const QList<int> traceLabels = {
+            b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {traces[0]}),
+            b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {traces[1]}),
+            b.label({20, kGround - qHigh - 18}, QStringLiteral("Q`"), {traces[2]}),
+            b.label({20, kGround + qDeep + 2}, QStringLiteral("Q"), {traces[3]})};
+        const QList<int> iLabels = {
+            b.label({36, kGround - iHigh + 2}, QStringLiteral("i`"), {projections[0], projections[1]}),
+            b.label({36, kGround + iDeep - 18}, QStringLiteral("i"), {projections[2]})};
+        const QList<int> profileLabels = {
+            b.label({prof + qDeep + 3, kGround - 17}, QStringLiteral("Q\""), {qProfile}),
+            b.label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P\""), {pProfile})};
+        const int labelI = b.label({prof + 20, profileI.y + 3}, QStringLiteral("i\""), {pointI});
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
+                                  QStringLiteral("Paralelo a l.t.")});
+
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + traces + traceLabels);
+        b.step(QStringLiteral("Línea de perfil; los arcos llevan los alejamientos de P y de Q"), profileLine);
+        b.step(QStringLiteral("Trazas de perfil P\" y Q\"; se cortan en i\", la recta i vista de perfil"),
+               QList<int>{pProfile, qProfile, pointI, labelI} + profileLabels);
+        b.step(QStringLiteral("El alejamiento y la altura de i\" se llevan a la línea de perfil"), carried);
+        b.step(QStringLiteral("i` a la altura de i\" e i a su alejamiento, paralelas a la línea de tierra"),
+               projections + iLabels + ends.v + ends.h + ends.projectors + b.ofRole(view, Role::Line3d));
+        return b.take();
+    }();
+    return model;
 }
 
 // A vertically projecting plane P (palette 12) and a plane Q parallel to the ground line
@@ -520,69 +535,98 @@ const PlateModel &Model27()
 // A plane P parallel to the ground line (palette 10) and a plane Q through the ground line
 // (palette 12), fixed by its point a. The profile view on a's projector finds i: Q's profile
 // trace runs from the ground line through the profile projection of a.
-void Plate28(delgraph::DrawingContext &dc)
+const PlateModel &Model28()
 {
-    const int pHigh = 87, pDeep = 55;   // P's traces above and below the ground line
-    const int aHigh = 102, aDeep = 78;  // a' above and a below the ground line
-    const int ax = 100;                 // a's projector: the profile line
-    // i: where P's profile trace z = pHigh (1 - y / pDeep) meets Q's z = y aHigh / aDeep.
-    const double iDeepExact = pHigh / (double(aHigh) / aDeep + double(pHigh) / pDeep);
-    const double iHighExact = iDeepExact * aHigh / aDeep;
-    const int iDeep = Round(iDeepExact), iHigh = Round(iHighExact);
-    const WPoint profileA{ax + aDeep, kGround - aHigh};
-    const WPoint profileI{ax + iDeep, kGround - iHigh};
-    const int iLeft = 60, iRight = 206;
+    static const PlateModel model = [] {
+        const int pHigh = 87, pDeep = 55;   // P's traces above and below the ground line
+        const int aHigh = 102, aDeep = 78;  // a' above and a below the ground line
+        const int ax = 100;                 // a's projector: the profile line
+        // i: where P's profile trace z = pHigh (1 - y / pDeep) meets Q's z = y aHigh / aDeep.
+        const double iDeepExact = pHigh / (double(aHigh) / aDeep + double(pHigh) / pDeep);
+        const double iHighExact = iDeepExact * aHigh / aDeep;
+        const int iDeep = Round(iDeepExact), iHigh = Round(iHighExact);
+        const WPoint profileA{ax + aDeep, kGround - aHigh};
+        const WPoint profileI{ax + iDeep, kGround - iHigh};
+        const int iLeft = 60, iRight = 206;
+        const Vec3 a{double(ax), double(aDeep), double(aHigh)};
+        ModelBuilder b(28, Plane::parallelToGround(pHigh, pDeep, kPlaneGreen),
+                       Plane::throughGroundLine(a, kPlaneRed));
+        b.profileView(ax, 1);  // on a's projector, depth carried to the right by the arcs
 
-    // 3-D view: Q rises from the ground edge out over the horizontal plane. P lies in front
-    // of Q below i and behind it above i, where Q hides P up to Q's far edge.
-    // Q's far edge half as far again as a: it rises over P's top edge there.
-    const double pL = 10, pR = 215, qL = 50, qR = 105;
-    const double qOut = 1.5 * aDeep, qUp = 1.5 * aHigh;
-    const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pTopR = FlatViewAlongEdge(pR, 0, pHigh);
-    const WPoint qFarL = FlatViewAlongEdge(qL, qOut, qUp), qFarR = FlatViewAlongEdge(qR, qOut, qUp);
-    const WPoint iL = FlatViewAlongEdge(qL, iDeepExact, iHighExact),
-                 iR = FlatViewAlongEdge(qR, iDeepExact, iHighExact);
-    SetPen(dc, kPlaneRed, 0, 3);
-    Region(dc, kPlaneRed, {FlatViewAlongEdge(qL, 0, 0), FlatViewAlongEdge(qR, 0, 0), qFarR, qFarL});
-    Region(dc, kPlaneGreen,
-           {pTopL, FlatViewAlongEdge(pL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
-            Meet(pTopL, pTopR, iR, qFarR), iR, iL, qFarL, Meet(pTopL, pTopR, qFarL, qFarR)});
-    SpaceLine(dc, iR, iL, iR, Toward(iL, iR, 5));
+        // 3-D view: Q rises from the ground edge out over the horizontal plane. P lies in front
+        // of Q below i and behind it above i, where Q hides P up to Q's far edge.
+        // Q's far edge half as far again as a: it rises over P's top edge there. Both outlines
+        // are 3 wide, in Q's colour.
+        const double pL = 10, pR = 215, qL = 50, qR = 105;
+        const double qOut = 1.5 * aDeep, qUp = 1.5 * aHigh;
+        const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pTopR = FlatViewAlongEdge(pR, 0, pHigh);
+        const WPoint qFarL = FlatViewAlongEdge(qL, qOut, qUp), qFarR = FlatViewAlongEdge(qR, qOut, qUp);
+        const WPoint iL = FlatViewAlongEdge(qL, iDeepExact, iHighExact),
+                     iR = FlatViewAlongEdge(qR, iDeepExact, iHighExact);
+        const ModelPen wide{0, 3};
+        QList<int> view = {b.region(
+            "Q", kPlaneRed, {FlatViewAlongEdge(qL, 0, 0), FlatViewAlongEdge(qR, 0, 0), qFarR, qFarL})};
+        b.last().pen = wide;
+        view << b.region("P", kPlaneGreen,
+                         {pTopL, FlatViewAlongEdge(pL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
+                          Meet(pTopL, pTopR, iR, qFarR), iR, iL, qFarL, Meet(pTopL, pTopR, qFarL, qFarR)});
+        b.last().pen = wide;
+        view << b.line3d(iR, iL, kLineWhite, 3) << b.line3d(iR, Toward(iL, iR, 5), kYellow, 1);
 
-    Trace(dc, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
-    Trace(dc, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
-    Trace(dc, kPlaneRed, {18, kGround}, {214, kGround});
-    SetPen(dc, kPlaneRed, 0, 1);
-    PointMark(dc, {ax, kGround + aDeep});
-    PointMark(dc, {ax, kGround - aHigh});
-    AuxLine(dc, {ax, kGround - aHigh}, {ax, kGround + aDeep}, kPlaneRed, 2, 1);
-    Arc(dc, {ax, kGround}, aDeep, kPlaneRed);
-    AuxLine(dc, {ax + aDeep, kGround}, profileA, kPlaneRed, 2, 1);
-    AuxLine(dc, profileA, {ax, kGround - aHigh}, kPlaneRed, 2, 1);
-    // Q's profile trace, a sixth of the way past the profile projection of a.
-    Trace(dc, kPlaneRed, {ax, kGround}, {ax + aDeep * 7 / 6, kGround - aHigh * 7 / 6});
-    SetPen(dc, kPlaneRed, 0, 1);
-    PointMark(dc, profileA);
-    Arc(dc, {ax, kGround}, pDeep, kPlaneRed);
-    Trace(dc, kPlaneGreen, {ax + pDeep, kGround}, {ax, kGround - pHigh});
-    AuxLine(dc, {profileI.x, kGround}, profileI, kPlaneGreen, 2, 1);
-    Arc(dc, {ax, kGround}, iDeep, kPlaneGreen);
+        const int pV = b.trace("P", On::V, kPlaneGreen, {18, kGround - pHigh}, {214, kGround - pHigh});
+        const int pH = b.trace("P", On::H, kPlaneGreen, {18, kGround + pDeep}, {214, kGround + pDeep});
+        // One stroke for both of Q's traces, on the ground line.
+        const int qT = b.trace("Q", On::V, kPlaneRed, {18, kGround}, {214, kGround});
+        const WPoint aV{ax, kGround - aHigh}, aH{ax, kGround + aDeep};
+        const QList<int> pointA = {b.point("a", aH, a, kPlaneRed), b.point("a`", aV, a, kPlaneRed)};
+        const int projA = b.projector(aV, aH, kPlaneRed);
+        // a in the profile view: its depth carried round to the ground line, then up to its height.
+        QList<int> aInProfile = {b.arc({ax, kGround}, aDeep, kPlaneRed),
+                                 b.auxiliary({ax + aDeep, kGround}, profileA, kPlaneRed, 2),
+                                 b.auxiliary(profileA, aV, kPlaneRed, 2)};
+        // Q's profile trace, a sixth of the way past the profile projection of a.
+        const int qProfile = b.trace("Q", On::Profile, kPlaneRed, {ax, kGround},
+                                     {ax + aDeep * 7 / 6, kGround - aHigh * 7 / 6});
+        aInProfile << b.point("a\"", profileA, a, kPlaneRed);
+        // P's profile trace, and i" where the two meet; the arc carries i's depth back.
+        const QList<int> profileP = {
+            b.arc({ax, kGround}, pDeep, kPlaneRed),
+            b.trace("P", On::Profile, kPlaneGreen, {ax + pDeep, kGround}, {ax, kGround - pHigh})};
+        const QList<int> iInProfile = {b.auxiliary({profileI.x, kGround}, profileI, kPlaneGreen, 2),
+                                       b.arc({ax, kGround}, iDeep, kPlaneGreen)};
 
-    Projection(dc, {iLeft, kGround - iHigh}, {iRight, kGround - iHigh});
-    Projection(dc, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep});
-    MarkEndsOfI(dc, iLeft, iRight, iHigh, iDeep);
+        const QList<int> projections = {
+            b.projection(On::V, {iLeft, kGround - iHigh}, {iRight, kGround - iHigh}),
+            b.projection(On::H, {iLeft, kGround + iDeep}, {iRight, kGround + iDeep})};
+        const Ends ends = MarkEndsOfI(b, iLeft, iRight, iHigh, iDeep, {iDeepExact, iHighExact});
 
-    TextPen(dc);
-    Label(dc, {20, kGround - pHigh - 18}, QStringLiteral("P`"));
-    Label(dc, {20, kGround + pDeep + 2}, QStringLiteral("P"));
-    Label(dc, {18, kGround + 5}, QStringLiteral("Q=Q`"));
-    Label(dc, {ax - 18, kGround - aHigh - 8}, QStringLiteral("a`"));
-    Label(dc, {ax - 14, kGround + aDeep - 8}, QStringLiteral("a"));
-    Label(dc, {64, kGround - iHigh - 18}, QStringLiteral("i`"));
-    Label(dc, {64, kGround + iDeep + 2}, QStringLiteral("i"));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
-             QStringLiteral("y paralelo a l.t.")});
+        const QList<int> labels = {b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {pV}),
+                                   b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH}),
+                                   b.label({18, kGround + 5}, QStringLiteral("Q=Q`"), {qT})};
+        const QList<int> aLabels = {
+            b.label({ax - 18, kGround - aHigh - 8}, QStringLiteral("a`"), {pointA[1]}),
+            b.label({ax - 14, kGround + aDeep - 8}, QStringLiteral("a"), {pointA[0]})};
+        const QList<int> iLabels = {
+            b.label({64, kGround - iHigh - 18}, QStringLiteral("i`"), {projections[0]}),
+            b.label({64, kGround + iDeep + 2}, QStringLiteral("i"), {projections[1]})};
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
+                                  QStringLiteral("y paralelo a l.t.")});
+
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qT} + labels);
+        b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
+        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a\" a la altura de a`"),
+               aInProfile);
+        b.step(QStringLiteral("La traza de perfil de Q sale del pie de la línea de perfil y pasa por a\""),
+               {qProfile});
+        b.step(QStringLiteral("La traza de perfil de P corta a la de Q en i\"; un arco lleva su alejamiento"),
+               profileP + iInProfile);
+        b.step(QStringLiteral("i` a la altura de i\" e i a su alejamiento, paralelas a la línea de tierra"),
+               projections + iLabels + ends.v + ends.h + ends.projectors + b.ofRole(view, Role::Line3d));
+        return b.take();
+    }();
+    return model;
 }
 
 }  // namespace plates

@@ -1,8 +1,6 @@
-// The plates, one for each unordered pair of plane kinds, named after the smaller pair code:
-// construction models (ModelNN), or procedures that still draw their plate (PlateNN).
+// The plates, one for each unordered pair of plane kinds, as construction models named after
+// the smaller pair code.
 #pragma once
-
-#include "delgraph/context.h"
 
 namespace plates {
 
@@ -18,13 +16,13 @@ const PlateModel &Model17();
 const PlateModel &Model18();
 
 // With the plane parallel to the ground line (parallel.cpp).
-void Plate22(delgraph::DrawingContext &dc);
+const PlateModel &Model22();
 const PlateModel &Model23();
 const PlateModel &Model24();
 const PlateModel &Model25();
 const PlateModel &Model26();
 const PlateModel &Model27();
-void Plate28(delgraph::DrawingContext &dc);
+const PlateModel &Model28();
 
 // With the vertically projecting plane (vproj.cpp).
 const PlateModel &Model33();
@@ -50,9 +48,9 @@ const PlateModel &Model66();
 
 // With the profile and ground-line planes (profile.cpp).
 const PlateModel &Model67();
-void Plate68(delgraph::DrawingContext &dc);
-void Plate77(delgraph::DrawingContext &dc);
-void Plate78(delgraph::DrawingContext &dc);
-void Plate88(delgraph::DrawingContext &dc);
+const PlateModel &Model68();
+const PlateModel &Model77();
+const PlateModel &Model78();
+const PlateModel &Model88();
 
 }  // namespace plates

@@ -1,4 +1,7 @@
 // Plates of the frontal, profile and ground-line planes with the profile and ground-line planes.
+#include <cmath>
+#include <tuple>
+
 #include "plates/elements.h"
 #include "plates/model.h"
 #include "plates/plates.h"
@@ -73,178 +76,296 @@ const PlateModel &Model67()
 
 // Frontal plane Q and the plane P through the ground line, fixed by its point a. i is parallel
 // to the ground line at Q's distance in front of the vertical projection plane; a profile view
-// on the projector of a finds its height where the profile traces of P and Q meet.
-void Plate68(delgraph::DrawingContext &dc)
+// on the projector of a finds its height where the profile traces of P and Q meet: its
+// profile line is a's projector, and the arcs carry depth to the right of it.
+const PlateModel &Model68()
 {
-    const int ax = 100;             // a's projector: the profile line
-    const int aHigh = 60, aD = 35;  // a's height and its distance in front
-    const int qd = 56;              // Q's horizontal trace lies this far below the ground line
-    // In the profile view P's trace rises aHigh for every aD it runs out: at Q it is this high.
-    const int iHigh = qd * aHigh / aD;
-    const WPoint centre{ax, kGround};  // the arcs turn about the foot of the profile line
-    const WPoint aV{ax, kGround - aHigh}, aH{ax, kGround + aD};
-    const WPoint aProfile{ax + aD, aV.y};
-    const WPoint iProfile{ax + qd, kGround - iHigh};
-    const int iLeft = 50, iRight = iProfile.x;  // the ends of both projections of i, and of i
-    const int pFar = 80;                        // P's region runs out to this distance in front
-    const int pLeft = iLeft, pRight = 175;      // P's region along the ground edge
-    const int qLeft = 15, qHigh = 141;          // Q's region: it ends where i does, on the right
-    const int pTopHigh = pFar * aHigh / aD;
+    static const PlateModel model = [] {
+        const int ax = 100;             // a's projector: the profile line
+        const int aHigh = 60, aD = 35;  // a's height and its distance in front
+        const int qd = 56;              // Q's horizontal trace lies this far below the ground line
+        // In the profile view P's trace rises aHigh for every aD it runs out: at Q it is this high.
+        const int iHigh = qd * aHigh / aD;
+        const WPoint centre{ax, kGround};  // the arcs turn about the foot of the profile line
+        const WPoint aV{ax, kGround - aHigh}, aH{ax, kGround + aD};
+        const WPoint aProfile{ax + aD, aV.y};
+        const WPoint iProfile{ax + qd, kGround - iHigh};
+        const int iLeft = 50, iRight = iProfile.x;  // the ends of both projections of i, and of i
+        const int pFar = 80;                        // P's region runs out to this distance in front
+        const int pLeft = iLeft, pRight = 175;      // P's region along the ground edge
+        const int qLeft = 15, qHigh = 141;          // Q's region: it ends where i does, on the right
+        const int pTopHigh = pFar * aHigh / aD;
+        const Vec3 a{double(ax), double(aD), double(aHigh)};
+        const Vec3 iStartSpace{double(iLeft), double(qd), double(iHigh)},
+            iEndSpace{double(iRight), double(qd), double(iHigh)};
+        const Plane P = Plane::throughGroundLine(a, kPlaneRed);
+        const Plane Q = Plane::frontal(qd, kPlaneGreen);
+        ModelBuilder b(68, P, Q);
+        b.profileView(ax, 1);
 
-    // 3-D view: P leans back from the ground edge; Q, drawn second, leaves out the band where P
-    // passes in front of it, between i and P's left and top edges.
-    SetPen(dc, kPlaneRed, 0, 3);  // both outlines 3 wide
-    const WPoint pFarLeft = WideningView(pLeft, pFar, pTopHigh),
-                 pFarRight = WideningView(pRight, pFar, pTopHigh);
-    Region(dc, kPlaneRed,
-           {WideningView(pLeft, 0, 0), WideningView(pRight, 0, 0), pFarRight, pFarLeft,
-            WideningView(pLeft, 0, 0)});
-    const WPoint iStart = WideningView(pLeft, qd, iHigh), iEnd = WideningView(iRight, qd, iHigh);
-    const WPoint qTopRight = WideningView(iRight, qd, qHigh), qBottomRight = WideningView(iRight, qd, 0);
-    Region(dc, kPlaneGreen,
-           {iStart, pFarLeft, Meet(pFarLeft, pFarRight, qBottomRight, qTopRight), qTopRight,
-            WideningView(qLeft, qd, qHigh), WideningView(qLeft, qd, 0), qBottomRight, iEnd, iStart});
+        // 3-D view: P leans back from the ground edge; Q, drawn second, leaves out the band where P
+        // passes in front of it, between i and P's left and top edges. Both outlines are 3 wide.
+        const ModelPen wide{0, 3};
+        const WPoint pFarLeft = WideningView(pLeft, pFar, pTopHigh),
+                     pFarRight = WideningView(pRight, pFar, pTopHigh);
+        const int pRegion = b.region("P", kPlaneRed,
+                                     {WideningView(pLeft, 0, 0), WideningView(pRight, 0, 0), pFarRight,
+                                      pFarLeft, WideningView(pLeft, 0, 0)});
+        b.last().pen = wide;
+        const WPoint iStart = WideningView(pLeft, qd, iHigh), iEnd = WideningView(iRight, qd, iHigh);
+        const WPoint qTopRight = WideningView(iRight, qd, qHigh), qBottomRight = WideningView(iRight, qd, 0);
+        const int qRegion = b.region(
+            "Q", kPlaneGreen,
+            {iStart, pFarLeft, Meet(pFarLeft, pFarRight, qBottomRight, qTopRight), qTopRight,
+             WideningView(qLeft, qd, qHigh), WideningView(qLeft, qd, 0), qBottomRight, iEnd, iStart});
+        b.last().pen = wide;
 
-    Trace(dc, kPlaneGreen, {16, kGround + qd}, {217, kGround + qd});
-    Trace(dc, kPlaneRed, {16, kGround}, {217, kGround});
-    AuxLine(dc, iStart, iEnd, kLineWhite, 0, 3);
+        const int qTrace = b.trace("Q", On::H, kPlaneGreen, {16, kGround + qd}, {217, kGround + qd});
+        // One stroke for both of P's traces, on the ground line.
+        const int pTrace = b.trace("P", On::V, kPlaneRed, {16, kGround}, {217, kGround});
+        // The intersection line of the 3-D view, drawn after the traces and without a thin line.
+        const int line = b.line3d(iStart, iEnd, kLineWhite, 3);
 
-    // Point a and its projector, the profile line.
-    SetPen(dc, kPlaneRed, 0, 1);
-    PointMark(dc, aV);
-    PointMark(dc, aH);
-    AuxLine(dc, aV, aH, kPlaneRed, 2);
+        // Point a and its projector, the profile line.
+        const QList<int> pointA = {b.point("a`", aV, a, kPlaneRed), b.point("a", aH, a, kPlaneRed)};
+        const int projA = b.projector(aV, aH, kPlaneRed);
 
-    // Profile view of a: its distance in front turned about the foot of the profile line.
-    Arc(dc, centre, aD, kPlaneRed);
-    AuxLine(dc, aV, aProfile, kPlaneRed, 2);
-    AuxLine(dc, {aProfile.x, kGround}, aProfile, kPlaneRed, 2);
-    SetPen(dc, kPlaneRed, 0, 1);
-    PointMark(dc, aProfile);
-    // P's profile trace runs from the foot through a'' and a little beyond Q's.
-    Trace(dc, kPlaneRed, centre, {ax + qd + 7, kGround - (qd + 7) * aHigh / aD});
+        // Profile view of a: its distance in front turned about the foot of the profile line.
+        const QList<int> profileA = {b.arc(centre, aD, kPlaneRed), b.projector(aV, aProfile, kPlaneRed),
+                                     b.auxiliary({aProfile.x, kGround}, aProfile, kPlaneRed, 2),
+                                     b.point("a\"", aProfile, a, kPlaneRed)};
+        // P's profile trace runs from the foot through a" and a little beyond Q's.
+        const int pProfile =
+            b.trace("P", On::Profile, kPlaneRed, centre, {ax + qd + 7, kGround - (qd + 7) * aHigh / aD});
 
-    // Q's profile trace: its distance in front turned onto the ground line, then straight up.
-    Arc(dc, centre, qd, kPlaneGreen);
-    Trace(dc, kPlaneGreen, {iProfile.x, kGround}, iProfile);
+        // Q's profile trace: its distance in front turned onto the ground line, then straight up.
+        const int arcQ = b.arc(centre, qd, kPlaneGreen);
+        const int qProfile = b.trace("Q", On::Profile, kPlaneGreen, {iProfile.x, kGround}, iProfile);
 
-    Projection(dc, {iLeft, iProfile.y}, iProfile);
-    Projection(dc, {iLeft, kGround + qd}, {iRight, kGround + qd});
-    PointMarks(dc, {{iLeft, iProfile.y}, iProfile, {iLeft, kGround + qd}, {iRight, kGround + qd}});
-    Projector(dc, {iLeft, iProfile.y}, {iLeft, kGround + qd});
-    Projector(dc, iProfile, {iRight, kGround + qd});
+        const int iV = b.projection(On::V, {iLeft, iProfile.y}, iProfile);
+        const int iH = b.projection(On::H, {iLeft, kGround + qd}, {iRight, kGround + qd});
+        const QList<int> ends = {b.point("b`", {iLeft, iProfile.y}, iStartSpace)};
+        // The right end of i` is also i", where the profile traces meet.
+        const int iPoint = b.point("c`=i\"", iProfile, iEndSpace);
+        const QList<int> endsH = {b.point("b", {iLeft, kGround + qd}, iStartSpace),
+                                  b.point("c", {iRight, kGround + qd}, iEndSpace)};
+        const QList<int> projectors = {b.projector({iLeft, iProfile.y}, {iLeft, kGround + qd}),
+                                       b.projector(iProfile, {iRight, kGround + qd})};
 
-    TextPen(dc);
-    Label(dc, {58, kGround - 19}, QStringLiteral("P=P`"));
-    Label(dc, {16, kGround + qd - 22}, QStringLiteral("Q=i"));
-    Label(dc, {75, iProfile.y + 3}, QStringLiteral("i`"));
-    Label(dc, {ax - 18, aV.y - 17}, QStringLiteral("a`"));
-    Label(dc, {ax - 12, aH.y - 8}, QStringLiteral("a"));
-    Caption(dc, {25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con plano")});
-    Caption(dc, {22, 397}, {QStringLiteral("que pasa por l.t.")});
+        const int labelP = b.label({58, kGround - 19}, QStringLiteral("P=P`"), {pTrace});
+        const int labelQi = b.label({16, kGround + qd - 22}, QStringLiteral("Q=i"), {qTrace, iH});
+        const int labeliV = b.label({75, iProfile.y + 3}, QStringLiteral("i`"), {iV});
+        const QList<int> aLabels = {b.label({ax - 18, aV.y - 17}, QStringLiteral("a`"), {pointA[0]}),
+                                    b.label({ax - 12, aH.y - 8}, QStringLiteral("a"), {pointA[1]})};
+        // Two calls, in order: the second block of caption lines stands lower, and apart.
+        QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con plano")});
+        caption += b.caption({22, 397}, {QStringLiteral("que pasa por l.t.")});
+
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               QList<int>{pRegion, qRegion, qTrace, pTrace, labelP} + caption);
+        b.step(StepPlaneByPoint(QStringLiteral("P")), QList<int>{projA} + pointA + aLabels);
+        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a\" a la altura de a`"),
+               profileA);
+        b.step(QStringLiteral("La traza de perfil de P sale del pie de la línea de perfil y pasa por a\""),
+               {pProfile});
+        b.step(QStringLiteral("Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i\""),
+               {arcQ, qProfile, iPoint});
+        b.step(QStringLiteral("i` pasa por i\" paralela a la línea de tierra; i va sobre la traza de Q"),
+               QList<int>{iV, iH, labelQi, labeliV, line} + ends + endsH + projectors);
+        return b.take();
+    }();
+    return model;
 }
 
 // Two profile planes: parallel, they do not meet. P stands left of Q along the ground line.
-void Plate77(delgraph::DrawingContext &dc)
+const PlateModel &Model77()
 {
-    const int px = 70, qx = 150;  // the two profile lines
-    // Both planes reach as high above the ground line as they reach in front of the vertical
-    // projection plane.
-    const int reach = 110;
+    static const PlateModel model = [] {
+        const int px = 70, qx = 150;  // the two profile lines
+        // Both planes reach as high above the ground line as they reach in front of the vertical
+        // projection plane.
+        const int reach = 110;
+        const Plane P = Plane::profile(px, kPlaneGreen);
+        const Plane Q = Plane::profile(qx, kPlaneRed);
+        ModelBuilder b(77, P, Q);
 
-    Region(dc, kPlaneRed,
-           {WideningView(qx, 0, reach), WideningView(qx, 0, 0), WideningView(qx, reach, 0),
-            WideningView(qx, reach, reach)});
-    Region(dc, kPlaneGreen,
-           {WideningView(px, 0, reach), WideningView(px, 0, 0), WideningView(px, reach, 0),
-            WideningView(px, reach, reach)});
+        const QList<int> view = {b.region("Q", kPlaneRed,
+                                          {WideningView(qx, 0, reach), WideningView(qx, 0, 0),
+                                           WideningView(qx, reach, 0), WideningView(qx, reach, reach)}),
+                                 b.region("P", kPlaneGreen,
+                                          {WideningView(px, 0, reach), WideningView(px, 0, 0),
+                                           WideningView(px, reach, 0), WideningView(px, reach, reach)})};
 
-    Trace(dc, kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
-    Trace(dc, kPlaneRed, {qx, kGround - reach}, {qx, kGround + reach});
+        // One stroke draws both traces of each plane, across the ground line.
+        const int pTrace = b.trace("P", On::V, kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
+        const int qTrace = b.trace("Q", On::V, kPlaneRed, {qx, kGround - reach}, {qx, kGround + reach});
 
-    TextPen(dc);
-    Label(dc, {px - 44, kGround - reach - 2}, QStringLiteral("P=P`"));
-    Label(dc, {qx + 6, kGround + 30}, QStringLiteral("Q=Q`"));
-    Caption(dc, {40, 360}, {QStringLiteral("Son Paralelos")});
+        const int labelP = b.label({px - 44, kGround - reach - 2}, QStringLiteral("P=P`"), {pTrace});
+        const int labelQ = b.label({qx + 6, kGround + 30}, QStringLiteral("Q=Q`"), {qTrace});
+        const QList<int> caption = b.caption({40, 360}, {QStringLiteral("Son Paralelos")});
+
+        b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pTrace, qTrace});
+        b.step(QStringLiteral("Las trazas de P están en una perpendicular a la línea de tierra"), {labelP});
+        b.step(QStringLiteral("Las de Q, en otra: los planos son paralelos y no hay recta i"), {labelQ});
+        return b.take();
+    }();
+    return model;
 }
 
 // Profile plane P and the plane Q through the ground line, fixed by its point a. The line of Q
 // through a parallel to the ground line meets P at b; i joins b to the point where P's line
 // crosses the ground line, so both its projections lie on P's line.
-void Plate78(delgraph::DrawingContext &dc)
+const PlateModel &Model78()
 {
-    const int px = 130;             // P's line, perpendicular to the ground line
-    const int reach = 120;          // P's extent above and below the ground line
-    const int ax = 60;              // a, left of P's line ...
-    const int aHigh = 90, aD = 70;  // ... at this height and this far in front
-    const WPoint aV{ax, kGround - aHigh}, aH{ax, kGround + aD};
-    const WPoint bV{px, aV.y}, bH{px, aH.y};  // b: on P, at a's height and distance
-    const int qLeft = 85, qRight = 200;       // Q's region along the ground edge
+    static const PlateModel model = [] {
+        const int px = 130;             // P's line, perpendicular to the ground line
+        const int reach = 120;          // P's extent above and below the ground line
+        const int ax = 60;              // a, left of P's line ...
+        const int aHigh = 90, aD = 70;  // ... at this height and this far in front
+        const WPoint aV{ax, kGround - aHigh}, aH{ax, kGround + aD};
+        const WPoint bV{px, aV.y}, bH{px, aH.y};  // b: on P, at a's height and distance
+        const int qLeft = 85, qRight = 200;       // Q's region along the ground edge
+        const Vec3 a{double(ax), double(aD), double(aHigh)}, bSpace{double(px), double(aD), double(aHigh)};
+        const Plane P = Plane::profile(px, kPlaneGreen);
+        const Plane Q = Plane::throughGroundLine(a, kPlaneRed);
+        ModelBuilder b(78, P, Q);
 
-    // 3-D view: Q is the strip of its plane between the ground edge and the parallel through
-    // a. P, drawn second, leaves out where Q passes in front of it: the cut between P's back
-    // edge, Q's left and far edges, and i, which runs from the ground edge up to b.
-    SetPen(dc, kPlaneRed, 0, 3);  // both outlines 3 wide
-    const WPoint qFarLeft = WideningView(qLeft, aD, aHigh);
-    Region(
-        dc, kPlaneRed,
-        {WideningView(qLeft, 0, 0), WideningView(qRight, 0, 0), WideningView(qRight, aD, aHigh), qFarLeft});
-    const WPoint ground = WideningView(px, 0, 0), b = WideningView(px, aD, aHigh),
-                 backTop = WideningView(px, 0, reach);
-    Region(dc, kPlaneGreen,
-           {ground, WideningView(px, reach, 0), WideningView(px, reach, reach), backTop,
-            Meet(ground, backTop, WideningView(qLeft, 0, 0), qFarLeft), qFarLeft, b, ground});
-    SpaceLine(dc, ground, b, {ground.x + 1, ground.y}, {b.x + 1, b.y});
+        // 3-D view: Q is the strip of its plane between the ground edge and the parallel through
+        // a. P, drawn second, leaves out where Q passes in front of it: the cut between P's back
+        // edge, Q's left and far edges, and i, which runs from the ground edge up to b. Both
+        // outlines are 3 wide.
+        const ModelPen wide{0, 3};
+        const WPoint qFarLeft = WideningView(qLeft, aD, aHigh);
+        const int qRegion = b.region("Q", kPlaneRed,
+                                     {WideningView(qLeft, 0, 0), WideningView(qRight, 0, 0),
+                                      WideningView(qRight, aD, aHigh), qFarLeft});
+        b.last().pen = wide;
+        const WPoint ground = WideningView(px, 0, 0), b3 = WideningView(px, aD, aHigh),
+                     backTop = WideningView(px, 0, reach);
+        const int pRegion =
+            b.region("P", kPlaneGreen,
+                     {ground, WideningView(px, reach, 0), WideningView(px, reach, reach), backTop,
+                      Meet(ground, backTop, WideningView(qLeft, 0, 0), qFarLeft), qFarLeft, b3, ground});
+        b.last().pen = wide;
+        const QList<int> view = {qRegion, pRegion, b.line3d(ground, b3, kLineWhite, 3),
+                                 b.line3d({ground.x + 1, ground.y}, {b3.x + 1, b3.y}, kYellow, 1)};
 
-    Trace(dc, kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
-    Trace(dc, kPlaneRed, {16, kGround}, {217, kGround});
-    SetPen(dc, kPlaneRed, 0, 1);
-    PointMark(dc, aV);
-    PointMark(dc, aH);
-    PointMark(dc, bV);
-    PointMark(dc, bH);
-    // The projector of a, and the line of Q through a parallel to the ground line.
-    Projector(dc, aV, aH);
-    AuxLine(dc, aV, bV, kYellow, 2);
-    AuxLine(dc, aH, bH, kYellow, 2);
-    Projection(dc, {px, kGround}, bV);
-    Projection(dc, {px, kGround}, bH);
+        // One stroke draws both of P's traces across the ground line; both of Q's lie on it.
+        const int pTrace = b.trace("P", On::V, kPlaneGreen, {px, kGround - reach}, {px, kGround + reach});
+        const int qTrace = b.trace("Q", On::V, kPlaneRed, {16, kGround}, {217, kGround});
+        const QList<int> pointA = {b.point("a`", aV, a, kPlaneRed), b.point("a", aH, a, kPlaneRed)};
+        const QList<int> pointB = {b.point("b`", bV, bSpace, kPlaneRed), b.point("b", bH, bSpace, kPlaneRed)};
+        // The projector of a, and the line of Q through a parallel to the ground line.
+        const int projA = b.projector(aV, aH);
+        const QList<int> parallel = {b.auxiliary(aV, bV, kYellow, 2), b.auxiliary(aH, bH, kYellow, 2)};
+        const int iV = b.projection(On::V, {px, kGround}, bV);
+        const int iH = b.projection(On::H, {px, kGround}, bH);
 
-    TextPen(dc);
-    Label(dc, {px + 6, kGround - 40}, QStringLiteral("P=P`=i=i`"));
-    Label(dc, {18, kGround - 22}, QStringLiteral("Q=Q`"));
-    Label(dc, {ax - 18, aV.y - 17}, QStringLiteral("a`"));
-    Label(dc, {ax - 13, aH.y - 8}, QStringLiteral("a"));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("p.de perfil con p."),
-             QStringLiteral("que pasa por l.t.")});
+        const int labelAll = b.label({px + 6, kGround - 40}, QStringLiteral("P=P`=i=i`"), {pTrace, iV, iH});
+        const int labelQ = b.label({18, kGround - 22}, QStringLiteral("Q=Q`"), {qTrace});
+        const QList<int> aLabels = {b.label({ax - 18, aV.y - 17}, QStringLiteral("a`"), {pointA[0]}),
+                                    b.label({ax - 13, aH.y - 8}, QStringLiteral("a"), {pointA[1]})};
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.de perfil con p."),
+                                  QStringLiteral("que pasa por l.t.")});
+
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pTrace, qTrace, labelQ});
+        b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
+        b.step(QStringLiteral("La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)"),
+               parallel + pointB);
+        b.step(QStringLiteral("i` e i unen con b` y con b el punto de P en la línea de tierra, sobre P"),
+               QList<int>{iV, iH, labelAll} + b.ofRole(view, Role::Line3d));
+        return b.take();
+    }();
+    return model;
 }
 
 // Two planes through the ground line: they meet in the ground line itself, which carries all
 // four traces.
-void Plate88(delgraph::DrawingContext &dc)
+const PlateModel &Model88()
 {
-    const int left = 40, right = 190;  // both regions stand on this stretch of the ground edge
-    // P rises 130 over the 30 it runs out in front, leaning back steeply; Q rises as far as it
-    // runs out, leaning back less, and stands in front of P.
-    const int pOut = 30, pUp = 130, qOut = 80, qUp = 80;
+    static const PlateModel model = [] {
+        const int left = 40, right = 190;  // both regions stand on this stretch of the ground edge
+        // The panel fixes neither plane: all their traces lie on the ground line. Their slopes
+        // come from the 3-D view: P rises 130 over the 30 it runs out in front, leaning back
+        // steeply; Q rises as far as it runs out, leaning back less, and stands in front of P.
+        const int pOut = 30, pUp = 130, qOut = 80, qUp = 80;
+        const Plane P = Plane::throughGroundLine({0, double(pOut), double(pUp)}, kPlaneRed);
+        const Plane Q = Plane::throughGroundLine({0, double(qOut), double(qUp)}, kPlaneGreen);
+        ModelBuilder b(88, P, Q);
 
-    Region(dc, kPlaneRed,
-           {WideningView(left, 0, 0), WideningView(right, 0, 0), WideningView(right, pOut, pUp),
-            WideningView(left, pOut, pUp)});
-    Region(dc, kPlaneGreen,
-           {WideningView(left, 0, 0), WideningView(right, 0, 0), WideningView(right, qOut, qUp),
-            WideningView(left, qOut, qUp)});
+        const QList<int> view = {b.region("P", kPlaneRed,
+                                          {WideningView(left, 0, 0), WideningView(right, 0, 0),
+                                           WideningView(right, pOut, pUp), WideningView(left, pOut, pUp)}),
+                                 b.region("Q", kPlaneGreen,
+                                          {WideningView(left, 0, 0), WideningView(right, 0, 0),
+                                           WideningView(right, qOut, qUp), WideningView(left, qOut, qUp)})};
 
-    // One unit below and above the ground line, so that both colours show along it.
-    Trace(dc, kPlaneRed, {20, kGround + 1}, {213, kGround + 1});
-    Trace(dc, kPlaneGreen, {20, kGround - 1}, {213, kGround - 1});
+        // One stroke for both traces of each plane, one unit below and above the ground line, so
+        // that both colours show along it.
+        const int pTrace = b.trace("P", On::V, kPlaneRed, {20, kGround + 1}, {213, kGround + 1});
+        const int qTrace = b.trace("Q", On::V, kPlaneGreen, {20, kGround - 1}, {213, kGround - 1});
 
-    TextPen(dc);
-    Label(dc, {18, kGround - 22}, QStringLiteral("P=P`=Q=Q`=i=i`"));
-    Caption(dc, {25, 356},
-            {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t y"),
-             QStringLiteral("p.q.pasa por l.t.")});
+        const int label = b.label({18, kGround - 22}, QStringLiteral("P=P`=Q=Q`=i=i`"), {pTrace, qTrace});
+        const QList<int> caption =
+            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t y"),
+                                  QStringLiteral("p.q.pasa por l.t.")});
+
+        // Only when stepping: a point of each plane fixes it, and the profile view shows both
+        // planes as their profile traces through the ground line.
+        const int prof = 110;  // the profile line, depth carried to the right by the arcs
+        b.profileView(prof, 1);
+        const WPoint centre{prof, kGround};
+        const int ax = 60, bx = 160;  // a of P, b of Q, along the ground line
+        const Vec3 a{double(ax), pOut * 0.7, pUp * 0.7}, bq{double(bx), qOut * 0.7, qUp * 0.7};
+        const auto onPanel = [](const Vec3 &p, bool vertical) {
+            return WPoint{int(std::lround(p.x)),
+                          int(std::lround(vertical ? kGround - p.height : kGround + p.depth))};
+        };
+        const auto inProfile = [&](const Vec3 &p) {
+            return WPoint{prof + int(std::lround(p.depth)), int(std::lround(kGround - p.height))};
+        };
+        QList<int> points;
+        for (const auto &[name, p, colour] : {std::tuple{QStringLiteral("a"), a, kPlaneRed},
+                                              std::tuple{QStringLiteral("b"), bq, kPlaneGreen}}) {
+            const int v = b.point(name + QStringLiteral("`"), onPanel(p, true), p, colour);
+            const int h = b.point(name, onPanel(p, false), p, colour);
+            points << v << h << b.projector(onPanel(p, true), onPanel(p, false), colour)
+                   << b.label({onPanel(p, true).x - 18, onPanel(p, true).y - 17}, name + QStringLiteral("`"),
+                              {v})
+                   << b.label({onPanel(p, false).x - 12, onPanel(p, false).y - 2}, name, {h});
+        }
+        QList<int> profileView = {b.auxiliary({prof, kGround - pUp}, {prof, kGround + qOut}, kConstruction1)};
+        for (const auto &[name, p, colour] : {std::tuple{QStringLiteral("a``"), a, kPlaneRed},
+                                              std::tuple{QStringLiteral("b``"), bq, kPlaneGreen}}) {
+            const int depth = int(std::lround(p.depth));
+            profileView << b.arc(centre, depth, kConstruction1)
+                        << b.auxiliary({prof + depth, kGround}, inProfile(p), colour, 2)
+                        << b.auxiliary(onPanel(p, true), inProfile(p), colour, 2);
+            const int k = b.point(name, inProfile(p), p, colour);
+            profileView << k << b.label({inProfile(p).x + 5, inProfile(p).y - 3}, name, {k});
+        }
+        const int pProfile = b.trace("P", On::Profile, kPlaneRed, centre, {prof + pOut, kGround - pUp});
+        const int qProfile = b.trace("Q", On::Profile, kPlaneGreen, centre, {prof + qOut, kGround - qUp});
+        const QList<int> profileTraces = {
+            pProfile, qProfile,
+            b.label({prof + pOut + 4, kGround - pUp - 15}, QStringLiteral("P``"), {pProfile}),
+            b.label({prof + qOut + 4, kGround - qUp - 15}, QStringLiteral("Q``"), {qProfile})};
+
+        b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pTrace, qTrace});
+        b.step(QStringLiteral("Se cortan en la línea de tierra: i e i` coinciden con ella"), {label});
+        b.step(QStringLiteral("Un punto fija cada plano: a (a`, a) el plano P y b (b`, b) el plano Q"),
+               points, true);
+        b.step(
+            QStringLiteral("Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura"),
+            profileView, true);
+        b.step(QStringLiteral("Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``"),
+               profileTraces, true);
+        return b.take();
+    }();
+    return model;
 }
 
 }  // namespace plates

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include "delgraph/context.h"
 
@@ -12,11 +13,32 @@ namespace plates {
 
 inline const QString kPaletteFile = QStringLiteral("pruebas.pal");
 
+// The places the palette file is looked for, in order: the current folder (as a relative
+// name, so that a folder deleted under the program still reads as "not here"), the user's
+// configuration folder, then share/merlado beside the folder of the executable, which is where
+// an installation and the build tree both keep it.
+QStringList PaletteCandidates();
+
+// The outcome of looking for the palette file.
+struct PaletteSearch {
+    QString file;       // the first candidate that exists; empty when none does
+    QStringList tried;  // every candidate looked at, as absolute paths where they can be had
+};
+// The first of `candidates` that exists. Only an absent file passes the search on to the
+// next: one that is there but cannot be read is still the palette, and its error is reported.
+PaletteSearch FindPaletteFile(const QStringList &candidates = PaletteCandidates());
+// Why no palette was found, in Spanish, naming every place tried; it holds "File not found".
+QString PaletteNotFoundMessage(const QStringList &tried);
+
 // Clears the context's canvas, selects world window 2, reads the palette file at the path
 // given (none: the default colours stay) and sets entries 1, 13 and 10. A palette file error
 // escapes as delgraph::InOutError, after the entries read so far and before the three fixed
 // entries.
 void StartDrawing(delgraph::DrawingContext &dc, const QString &paletteFile = QString());
+// The same with the palette file the search found. When it found none, the start-up stops
+// where a missing file stops it, with an InOutError (code 2) whose message is
+// PaletteNotFoundMessage.
+void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search);
 
 // The background picture, then the plate of a pair code over it (a code without a plate: the
 // picture alone), as the paint box shows them; sets the context's caption labels. With a `step`,

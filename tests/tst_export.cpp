@@ -16,8 +16,8 @@
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/startup.h"
+#include "print/plateprint.h"
 #include "tests/palettefolder.h"
-#include "tools/plateprint.h"
 
 namespace {
 
@@ -105,20 +105,23 @@ private slots:
     void allModels();
 
 private:
-    Run exporter(const QStringList &args, const QString &folder = QString());
+    Run exporter(const QStringList &args, const QString &folder = QString(),
+                 const QString &program = QStringLiteral(MERLADO_EXPORT));
     QTemporaryDir m_dir;
+    QString m_config;             // the user's configuration folder, empty
     QString m_png, m_svg, m_pdf;  // folders of all 36 plates in each format
 };
 
-Run TestExport::exporter(const QStringList &args, const QString &folder)
+Run TestExport::exporter(const QStringList &args, const QString &folder, const QString &program)
 {
     QProcess process;
     process.setWorkingDirectory(folder.isEmpty() ? m_dir.path() : folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");  // it must not need a display of any kind
     env.remove("DISPLAY");
+    env.insert("XDG_CONFIG_HOME", m_config);  // no palette of the user's own
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(MERLADO_EXPORT), args);
+    process.start(program, args);
     Run run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
     run.exitCode = process.exitCode();
@@ -130,6 +133,7 @@ Run TestExport::exporter(const QStringList &args, const QString &folder)
 void TestExport::initTestCase()
 {
     QVERIFY(EnterPaletteFolder(m_dir));
+    m_config = m_dir.filePath("config");
     m_png = m_dir.filePath("png");
     m_svg = m_dir.filePath("svg");
     m_pdf = m_dir.filePath("pdf/nueva");  // a folder that does not exist yet is made
@@ -429,13 +433,31 @@ void TestExport::quizSheetWithoutSeed()
 
 void TestExport::missingPalette()
 {
-    // As the program does: a warning, the default colours, and the plate all the same.
-    QTemporaryDir empty;
-    const QString file = empty.filePath("sin-paleta.png");
-    const Run run = exporter({"plate", "11", "--output", file}, empty.path());
+    // Started in another folder, the exporter finds the palette where the program does: the
+    // build keeps it in share/merlado beside the folder of the executable.
+    QTemporaryDir elsewhere;
+    const QString found = elsewhere.filePath("con-paleta.png");
+    const Run away = exporter({"plate", "11", "--output", found}, elsewhere.path());
+    QCOMPARE(away.exitCode, 0);
+    QVERIFY2(!away.err.contains("aviso"), qPrintable(away.err));
+    const QImage withFile(plateFile(m_png, 11, "png"));
+    QVERIFY(QImage(found) == withFile);
+
+    // A copy of the exporter with no palette anywhere: as the program does, a warning that
+    // names every place looked in, the default colours, and the plate all the same.
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("work"));
+    QVERIFY(QFile::copy(QStringLiteral(MERLADO_EXPORT), prefix.filePath("bin/merlado-export")));
+    const QString file = prefix.filePath("work/sin-paleta.png");
+    const Run run = exporter({"plate", "11", "--output", file}, prefix.filePath("work"),
+                             prefix.filePath("bin/merlado-export"));
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.contains("aviso") && run.err.contains("pruebas.pal"), qPrintable(run.err));
-    const QImage withDefaults(file), withFile(plateFile(m_png, 11, "png"));
+    for (const QString &tried : {prefix.filePath("work/pruebas.pal"), m_config + "/merlado/pruebas.pal",
+                                 prefix.filePath("share/merlado/pruebas.pal")})
+        QVERIFY2(run.err.contains(QStringLiteral("«%1»").arg(tried)), qPrintable(run.err));
+    QVERIFY2(run.err.contains("aviso: No se encuentra la paleta pruebas.pal (File not found)"),
+             qPrintable(run.err));
+    const QImage withDefaults(file);
     QCOMPARE(withDefaults.size(), withFile.size());
     QVERIFY(withDefaults != withFile);
 }
@@ -595,7 +617,7 @@ void TestExport::modelJson_data()
     QTest::addColumn<int>("code");
     QTest::newRow("to standard output") << QStringList{"model", "11"} << 11;
     for (const plates::PlateEntry &entry : plates::AllPlates())
-        if (entry.model && entry.code % 11 != 0)
+        if (entry.code % 11 != 0)
             QTest::newRow(qPrintable(QStringLiteral("mirror of %1, to a file").arg(entry.code)))
                 << QStringList{"model", QString::number(entry.code % 10 * 10 + entry.code / 10), "--output",
                                "m.json"}
@@ -622,18 +644,19 @@ void TestExport::modelJson()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
-// One array, in code order, of the plates that are models.
+// One array of all the plates, in code order, each with at least three steps.
 void TestExport::allModels()
 {
     const Run run = exporter({"model", "all"});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     const QJsonArray models = QJsonDocument::fromJson(run.out.toUtf8()).array();
     QList<int> expected;
-    for (const plates::PlateEntry &entry : plates::AllPlates())
-        if (entry.model) expected << entry.code;
+    for (const plates::PlateEntry &entry : plates::AllPlates()) expected << entry.code;
+    QCOMPARE(expected.size(), 36);
     QList<int> codes;
     for (const QJsonValue &m : models) {
         codes << m["code"].toInt();
+        QVERIFY2(m["steps"].toArray().size() >= 3, qPrintable(QString::number(codes.last())));
         const QString problem = schemaProblem(m.toObject());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }

@@ -125,7 +125,7 @@ void TestModels::consistent_data()
 {
     QTest::addColumn<int>("code");
     for (const PlateEntry &entry : AllPlates())
-        if (entry.model) QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
+        QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
 }
 
 void TestModels::consistent()
@@ -145,14 +145,13 @@ void TestModels::brokenPlatesFail_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("breakage");
     for (const PlateEntry &entry : AllPlates()) {
-        if (!entry.model) continue;
         // Parallel planes have no i, and a line seen end-on shows its projection as a point.
         bool drawsProjection = false;
         for (const Element &e : entry.model().elements) drawsProjection |= e.role == Role::Projection;
         for (const char *breakage : {"i` moved", "trace moved", "plane tilted", "element in no step"})
             if (drawsProjection || QLatin1String(breakage) != QLatin1String("i` moved"))
                 QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(entry.code).arg(breakage)))
-                << entry.code << QString::fromLatin1(breakage);
+                    << entry.code << QString::fromLatin1(breakage);
     }
 }
 
@@ -225,6 +224,10 @@ void TestModels::linesOfPlanes_data()
     QTest::newRow("oblique and profile") << oblique << Plane::profile(120, 10) << 7;
     QTest::newRow("oblique and through the ground line")
         << oblique << Plane::throughGroundLine({0, 70, 50}, 10) << 8;
+    QTest::newRow("profile and through the ground line, meeting on it")
+        << Plane::profile(130, 12) << Plane::throughGroundLine({0, 70, 90}, 10) << 8;
+    QTest::newRow("profile and parallel to the ground line")
+        << Plane::profile(130, 12) << Plane::parallelToGround(80, 40, 10) << 7;
     QTest::newRow("two parallel to the ground line")
         << Plane::parallelToGround(80, 40, 12) << Plane::parallelToGround(40, 90, 10) << 2;
     QTest::newRow("two horizontally projecting")

@@ -8,8 +8,8 @@
 
 #include "plates/catalogue.h"
 #include "plates/startup.h"
+#include "print/plateprint.h"
 #include "tests/palettefolder.h"
-#include "tools/plateprint.h"
 
 class TestPixels : public QObject {
     Q_OBJECT

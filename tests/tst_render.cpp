@@ -6,8 +6,8 @@
 
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
+#include "print/plateprint.h"
 #include "tests/palettefolder.h"
-#include "tools/plateprint.h"
 
 class TestRender : public QObject {
     Q_OBJECT

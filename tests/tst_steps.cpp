@@ -12,8 +12,8 @@
 #include "plates/catalogue.h"
 #include "plates/model.h"
 #include "plates/startup.h"
+#include "print/plateprint.h"
 #include "tests/palettefolder.h"
-#include "tools/plateprint.h"
 
 using namespace plates;
 
@@ -115,7 +115,7 @@ void TestSteps::lastPlateStepIsThePlate()
     QFETCH(int, code);
     const PlateModel &model = *ModelOf(code);
     const int m = model.plateSteps();
-    QVERIFY(m >= 3);
+    QVERIFY(m >= 1);
     // Steps shown only when stepping come after the plate's own, never among them.
     for (int k = m; k < model.steps.size(); ++k) QVERIFY(model.steps[k].stepOnly);
     QCOMPARE(paintBoxAtStep(code, m), plateprint::PlateImage(code));

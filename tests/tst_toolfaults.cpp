@@ -631,7 +631,7 @@ void TestToolFaults::toolsWithAPaletteFifo()
     child.deadline = 60000;
     const Run r = run(child);
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.err.contains("pruebas.pal (File access denied)"), r.err.constData());
+    QVERIFY2(r.err.contains("«pruebas.pal» (File access denied)"), r.err.constData());
     QVERIFY(QFileInfo(dir.filePath(output)).size() > 0);
 }
 

@@ -126,6 +126,9 @@ private slots:
     void ownColoursUnderADarkTheme();
     void paletteFile_data();
     void paletteFile();
+    void paletteLookedForInTurn_data();
+    void paletteLookedForInTurn();
+    void paletteFromAnotherFolder();
 
     // Plane buttons.
     void oneRowOnly_data();
@@ -197,6 +200,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TForm1> m_form;
+    QStringList m_paletteCandidates;  // none: the program's own
     QString m_startDir;
     QStringList m_reports;
     int m_beeps = 0;
@@ -223,6 +227,7 @@ void TestWindow::init()
     LastAnswerRight = false;
     m_reports.clear();
     m_beeps = 0;
+    m_paletteCandidates.clear();
 }
 
 void TestWindow::cleanup()
@@ -265,6 +270,7 @@ QHash<int, QImage> TestWindow::referencePlates(const QList<int> &codes)
 bool TestWindow::openForm()
 {
     m_form = std::make_unique<TForm1>();
+    if (!m_paletteCandidates.isEmpty()) m_form->setPaletteCandidates(m_paletteCandidates);
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return false;
     settle();
@@ -598,7 +604,10 @@ void TestWindow::paletteFile_data()
     QList<QColor> shortRead = own;
     shortRead[15] = defaults[15];
 
-    const QString notFound = QStringLiteral("File not found.");
+    // The folder's name is known once the test runs.
+    const QString notFound = QStringLiteral(
+        "No se encuentra la paleta pruebas.pal (File not found). Se ha "
+        "buscado en «%1/pruebas.pal».");
     const QString beyondEnd = QStringLiteral("Read beyond end of file.");
     QTest::newRow("no file") << false << QByteArray() << QStringList{notFound} << defaults;
     QTest::newRow("empty file") << true << QByteArray() << QStringList{beyondEnd} << defaults;
@@ -612,7 +621,10 @@ void TestWindow::paletteFile()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, reports);
     QFETCH(QList<QColor>, palette);
+    // The current folder alone, as if no other place held a palette.
+    m_paletteCandidates = {plates::kPaletteFile};
     QVERIFY(start(file, withFile));
+    for (QString &report : reports) report = report.arg(QDir::currentPath());
 
     QCOMPARE(m_reports, reports);
     for (int i = 0; i < 16; ++i) QCOMPARE(paletteEntry(i), palette.at(i));
@@ -628,6 +640,94 @@ void TestWindow::paletteFile()
     QCOMPARE(m_reports, reports);
     QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("Oblicua"));
     QCOMPARE(form()->DEFRECTA_->text(), QStringLiteral("Obl. al H, Obl. al V"));
+}
+
+void TestWindow::paletteLookedForInTurn_data()
+{
+    // Each place holds a palette file (its bytes), a broken one, or nothing (a null array).
+    QTest::addColumn<QByteArray>("here");
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QByteArray>("share");
+    QTest::addColumn<QString>("report");  // %1 the folder of the three places
+    QTest::addColumn<QList<QColor>>("palette");
+
+    QList<QList<QColor>> own(3);
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 16; ++i) own[k] << QColor(i * 16 + k, 200 - i * 10, 40 + k * 50);
+    QList<QList<QColor>> shown = own;
+    for (QList<QColor> &colours : shown) {
+        colours[1] = colours[13] = QColor(250, 250, 255);
+        colours[10] = QColor(5, 250, 5);
+    }
+    QList<QColor> halfRead = own[1];
+    halfRead[15] = kDefaultPalette[15];
+    const QList<QColor> defaults(kDefaultPalette.begin(), kDefaultPalette.end());
+    const QByteArray none;
+
+    QTest::newRow("the current folder first")
+        << paletteBytes(own[0]) << paletteBytes(own[1]) << paletteBytes(own[2]) << QString() << shown[0];
+    QTest::newRow("none here: the configuration folder")
+        << none << paletteBytes(own[1]) << paletteBytes(own[2]) << QString() << shown[1];
+    QTest::newRow("none here nor there: share/merlado")
+        << none << none << paletteBytes(own[2]) << QString() << shown[2];
+    QTest::newRow("a broken file is not passed over")
+        << none << paletteBytes(own[1]).left(47) << paletteBytes(own[2])
+        << QStringLiteral("Read beyond end of file.") << halfRead;
+    QTest::newRow("none anywhere")
+        << none << none << none
+        << QStringLiteral(
+               "No se encuentra la paleta pruebas.pal (File not found). Se ha buscado en "
+               "«%1/here/pruebas.pal», «%1/config/merlado/pruebas.pal» y "
+               "«%1/share/merlado/pruebas.pal».")
+        << defaults;
+}
+
+void TestWindow::paletteLookedForInTurn()
+{
+    QFETCH(QByteArray, here);
+    QFETCH(QByteArray, config);
+    QFETCH(QByteArray, share);
+    QFETCH(QString, report);
+    QFETCH(QList<QColor>, palette);
+    QTemporaryDir places;
+    const QDir root(places.path());
+    QVERIFY(root.mkpath("here") && root.mkpath("config/merlado") && root.mkpath("share/merlado"));
+    const QList<std::pair<QString, QByteArray>> files = {{"here/pruebas.pal", here},
+                                                         {"config/merlado/pruebas.pal", config},
+                                                         {"share/merlado/pruebas.pal", share}};
+    for (const auto &[name, bytes] : files) {
+        if (bytes.isNull()) continue;
+        QFile file(root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    QVERIFY(QDir::setCurrent(root.filePath("here")));
+    m_paletteCandidates = {plates::kPaletteFile, root.filePath("config/merlado/pruebas.pal"),
+                           root.filePath("share/merlado/pruebas.pal")};
+    QVERIFY(openForm());
+
+    QCOMPARE(m_reports, report.isEmpty() ? QStringList() : QStringList{report.arg(root.path())});
+    for (int i = 0; i < 16; ++i) QCOMPARE(paletteEntry(i), palette.at(i));
+}
+
+void TestWindow::paletteFromAnotherFolder()
+{
+    // Started in a folder without a palette, by a user without one of their own, the window
+    // draws with the palette kept in share/merlado beside its executable, as the build keeps it,
+    // and says nothing.
+    QTemporaryDir configHome;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    const bool opened = start(QByteArray(), false);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    QVERIFY(opened);
+    QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
+    QFile installed(QStringLiteral(MERLADO_PALETTE));
+    QVERIFY(installed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = installed.readAll();
+    for (int i : {0, 2, 12, 14, 15})
+        QCOMPARE(paletteEntry(i),
+                 QColor(quint8(bytes[3 * i]), quint8(bytes[3 * i + 1]), quint8(bytes[3 * i + 2])));
+    QCOMPARE(paletteEntry(13), QColor(250, 250, 255));
 }
 
 // ---------------------------------------------------------------------------------------------

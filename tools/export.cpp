@@ -1,9 +1,7 @@
 // merlado-export: plates, the reference booklet and quiz sheets as files for teachers to
-// print. It needs no display; the palette file is read from the current folder, as the
-// program reads it, or else from the folder an installed program keeps it in.
+// print. It needs no display; the palette file is looked for where the program looks for it.
 #include <QCommandLineParser>
 #include <QDateTime>
-#include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +12,7 @@
 #include "plates/catalogue.h"
 #include "plates/model.h"
 #include "plates/modeljson.h"
-#include "plates/startup.h"
-#include "tools/plateprint.h"
+#include "print/plateprint.h"
 #include "tools/toolio.h"
 
 namespace {
@@ -52,8 +49,8 @@ const QString kUsage = QStringLiteral(
     "          del formato se rechaza, salvo que se dé --format.\n"
     "--allow-missing-fonts  escribe aunque falten las fuentes de los textos.\n"
     "\n"
-    "La paleta pruebas.pal se lee de la carpeta actual, como la lee el programa; si no está\n"
-    "allí, se usa la que se instaló con el programa.\n");
+    "La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en\n"
+    "~/.config/merlado y luego en la que se instaló con el programa (share/merlado).\n");
 
 int badArguments(const QString &message)
 {
@@ -100,9 +97,7 @@ QString unexpected(const Options &o, const QStringList &allowed)
 
 void warnPalette(const QString &warning)
 {
-    if (warning.isEmpty()) return;
-    toolio::PrintError(QStringLiteral("aviso: no se pudo leer %1 (%2): se usan los colores por omisión")
-                           .arg(plates::kPaletteFile, warning));
+    if (!warning.isEmpty()) toolio::PrintError(QStringLiteral("aviso: ") + warning);
 }
 
 // The extension of the last part of a path, lower case; empty when there is none.
@@ -260,42 +255,17 @@ int exportModel(const Options &o)
     // The palette as the program draws with it: the file's entries, then the fixed ones.
     delgraph::RecordingCanvas canvas;
     delgraph::DrawingContext dc(&canvas);
-    try {
-        plates::StartDrawing(dc, plates::kPaletteFile);
-    } catch (const delgraph::InOutError &failure) {
-        warnPalette(QString::fromUtf8(failure.what()));
-    }
+    QString paletteWarning;
+    plateprint::StartPlateDrawing(dc, &paletteWarning);
+    warnPalette(paletteWarning);
     QJsonArray models;
-    QStringList without;
-    for (int code : codes) {
-        if (const plates::PlateModel *model = plates::ModelOf(code))
-            models.append(plates::ModelJson(*model, dc.CurrentPalette()));
-        else
-            without << QString::number(code);
-    }
-    if (codes.size() == 1 && models.isEmpty())
-        return failed(
-            QStringLiteral("la lámina %1 aún no está escrita como modelo de construcción").arg(which));
-    if (!without.isEmpty())
-        toolio::PrintError(QStringLiteral("aviso: láminas aún sin modelo de construcción: %1")
-                               .arg(without.join(QStringLiteral(", "))));
+    for (int code : codes) models.append(plates::ModelJson(*plates::ModelOf(code), dc.CurrentPalette()));
     const QByteArray json = codes.size() == 1 ? QJsonDocument(models.first().toObject()).toJson()
                                               : QJsonDocument(models).toJson();
     if (o.file.isEmpty()) return toolio::PrintLast(QString::fromUtf8(json));
     QString error;
     if (!toolio::WriteOutput(o.file, json, &error)) return failed(error);
     return toolio::FinishOutput() ? 0 : 1;
-}
-
-// Without a palette in the current folder, an installed exporter reads the one installed beside
-// the program (share/merlado), so that it draws in the program's colours from any folder. The
-// output path was made absolute before, against the folder the user is in.
-void useInstalledPalette()
-{
-    if (QFile::exists(plates::kPaletteFile)) return;
-    const QDir installed(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/merlado"));
-    if (!installed.exists(plates::kPaletteFile)) return;
-    QDir::setCurrent(installed.absolutePath());
 }
 
 }  // namespace
@@ -361,7 +331,6 @@ int main(int argc, char *argv[])
             return failed(
                 QStringLiteral("no se escribe nada; instala las fuentes o da --allow-missing-fonts"));
     }
-    useInstalledPalette();
     return toolio::RunOnPoolThread([&] {
         if (o.command == QLatin1String("plate")) return exportPlates(o);
         if (o.command == QLatin1String("booklet")) return exportBooklet(o);

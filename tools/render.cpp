@@ -1,14 +1,13 @@
 // merlado-render CODE FILE.png: draws the background picture and the plate of a pair code
 // into a PNG with the very pixels that the window's paint box shows. It needs no display.
-// The palette file is read from the current folder, as the program reads it.
+// The palette file is looked for where the program looks for it.
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
 
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
-#include "plates/startup.h"
-#include "tools/plateprint.h"
+#include "print/plateprint.h"
 #include "tools/toolio.h"
 
 namespace {
@@ -26,7 +25,8 @@ const QString kUsage = QStringLiteral(
     "\n"
     "--allow-missing-fonts  escribe la lámina aunque falten las fuentes de sus textos\n"
     "\n"
-    "La paleta pruebas.pal se lee de la carpeta actual, como la lee el programa.\n");
+    "La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en\n"
+    "~/.config/merlado y luego en la que se instaló con el programa (share/merlado).\n");
 
 int badArguments(const QString &message)
 {
@@ -93,10 +93,7 @@ int main(int argc, char *argv[])
         plateprint::PlateTexts texts;
         QString paletteWarning;
         const QByteArray png = plateprint::PngBytes(plateprint::PlateImage(code, &texts, &paletteWarning));
-        if (!paletteWarning.isEmpty())
-            toolio::PrintError(
-                QStringLiteral("aviso: no se pudo leer %1 (%2): se usan los colores por omisión")
-                    .arg(plates::kPaletteFile, paletteWarning));
+        if (!paletteWarning.isEmpty()) toolio::PrintError(QStringLiteral("aviso: ") + paletteWarning);
         if (png.isEmpty()) return failed(QStringLiteral("no se pudo codificar la lámina en PNG"));
         if (!toolio::WriteOutput(file, png, &error)) return failed(error);
         // With the picture on standard output, its texts go to standard error.

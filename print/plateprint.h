@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "delgraph/canvas.h"
+#include "delgraph/context.h"
 
 namespace plateprint {
 
@@ -19,9 +20,13 @@ struct PlateTexts {
     QString definition;
 };
 
-// Sets the canvas up as the window sets up its paint box, then draws the background picture
-// and the plate of the pair code over it (a code without a plate: the picture alone). A palette
-// file that cannot be read leaves the default colours and its failure in `paletteWarning`.
+// Starts the context as the window starts its paint box, with the palette file that
+// plates::FindPaletteFile finds. A palette that is missing everywhere or cannot be read leaves
+// the default colours, and in `paletteWarning` a Spanish sentence that says why and where.
+void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning = nullptr);
+
+// Sets the canvas up as StartPlateDrawing does, then draws the background picture and the
+// plate of the pair code over it (a code without a plate: the picture alone).
 PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning = nullptr);
 
 // The paint box's very pixels for a pair code.

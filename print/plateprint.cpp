@@ -1,5 +1,5 @@
 // Plates outside the window: PNG, SVG and PDF plates, the reference booklet and quiz sheets.
-#include "tools/plateprint.h"
+#include "print/plateprint.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -154,15 +154,26 @@ private:
 
 }  // namespace
 
+void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning)
+{
+    const plates::PaletteSearch search = plates::FindPaletteFile();
+    try {
+        plates::StartDrawing(dc, search);
+    } catch (const delgraph::InOutError &failure) {
+        // The window runs on with the palette as it stands; so does the picture.
+        if (!paletteWarning) return;
+        const QString why =
+            search.file.isEmpty()
+                ? failure.message()
+                : QStringLiteral("No se pudo leer «%1» (%2).").arg(search.file, failure.message());
+        *paletteWarning = why + QStringLiteral(" Se usan los colores por omisión.");
+    }
+}
+
 PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning)
 {
     delgraph::DrawingContext dc(canvas);
-    try {
-        plates::StartDrawing(dc, plates::kPaletteFile);
-    } catch (const delgraph::InOutError &failure) {
-        // The window runs on with the palette as it stands; so does the picture.
-        if (paletteWarning) *paletteWarning = QString::fromUtf8(failure.what());
-    }
+    StartPlateDrawing(dc, paletteWarning);
     CollectedCaptions captions;
     dc.setCaptionLabels(&captions);
     plates::DrawPictureAndPlate(dc, code);
