@@ -164,12 +164,12 @@ int AnswerClass(int code)
     return entry ? entry->lineClass : 0;
 }
 
-void DrawPlate(delgraph::DrawingContext &dc, int code, bool view3d)
+void DrawPlate(delgraph::DrawingContext &dc, int code, int step, bool view3d)
 {
     QString name, definition;
     dc.clearCaptionLines();
     if (const PlateEntry *entry = FindPlate(code)) {
-        RenderModel(dc, entry->model(), -1, view3d);
+        RenderModel(dc, entry->model(), step, view3d);
         name = entry->name;
         definition = entry->definition;
     }

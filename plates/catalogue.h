@@ -52,8 +52,8 @@ using CaptionLabels = delgraph::CaptionLabels;
 
 // Draws the plate of a pair code over what the context's canvas holds, after clearing its
 // caption lines, and sets its caption labels to the line's name and definition; a code
-// without a plate draws nothing and empties both. Without `view3d` a plate given as a model
-// leaves out its fixed 3-D view.
-void DrawPlate(delgraph::DrawingContext &dc, int code, bool view3d = true);
+// without a plate draws nothing and empties both. With a `step` (from 1) a plate given as a model
+// draws its construction up to that step; without `view3d` it leaves out its fixed 3-D view.
+void DrawPlate(delgraph::DrawingContext &dc, int code, int step = -1, bool view3d = true);
 
 }  // namespace plates

@@ -37,11 +37,11 @@ const PlateModel &Model55()
         const int labelP = b.label({middle - 7, kGround - zP - 20}, QStringLiteral("P`"), {pV});
         const int labelQ = b.label({middle - 7, kGround - zQ - 20}, QStringLiteral("Q`"), {qV});
 
-        b.step(QStringLiteral("Los planos P y Q, horizontales, son paralelos: no se cortan"), view + caption);
-        b.step(QStringLiteral("Traza vertical de P, paralela a la línea de tierra; no tiene horizontal"),
-               {pV, labelP});
-        b.step(QStringLiteral("Traza vertical de Q, paralela y más baja que la de P: no hay recta i"),
-               {qV, labelQ});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pV, qV});
+        b.step(QStringLiteral("La traza vertical de P es paralela a la línea de tierra; no hay horizontal"),
+               {labelP});
+        b.step(QStringLiteral("La de Q, más baja, también lo es: los planos son paralelos y no hay recta i"),
+               {labelQ});
         return b.take();
     }();
     return model;
@@ -101,13 +101,11 @@ const PlateModel &Model56()
         QList<int> caption = b.caption({25, 356}, {QStringLiteral("Interseccion de")});
         caption += b.caption({25, 377}, {QStringLiteral("Horizontal con"), QStringLiteral("Frontal")});
 
-        b.step(QStringLiteral("P horizontal y Q frontal se cortan en i, paralela a la línea de tierra"),
-               view + caption);
-        b.step(QStringLiteral("Traza vertical de P y traza horizontal de Q, paralelas a la línea de tierra"),
-               {qH, pV});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{qH, pV});
         b.step(QStringLiteral("i` va sobre la traza vertical de P; i, sobre la traza horizontal de Q"),
-               {iV, iH, labelV, labelH});
-        b.step(QStringLiteral("Extremos de i` y de i, unidos por perpendiculares a la línea de tierra"),
+               QList<int>{iV, iH, labelV, labelH} + b.ofRole(view, Role::Line3d));
+        b.step(QStringLiteral("Los extremos de i` y de i, unidos por perpendiculares a la línea de tierra"),
                ends);
         return b.take();
     }();
@@ -158,14 +156,10 @@ const PlateModel &Model57()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal y"),
                                   QStringLiteral("Plano de Perfil")});
 
-        b.step(QStringLiteral("El plano de perfil P y el plano horizontal se cortan en i, de punta"),
-               view + caption);
-        b.step(QStringLiteral("Traza vertical del plano horizontal y traza horizontal de P, de perfil"),
-               {qV, pV, pH, labelP, labelQ});
-        b.step(QStringLiteral("i` es un punto: donde la perpendicular por P corta la traza vertical"),
-               {pointiV, labeliV});
-        b.step(QStringLiteral("i está sobre la traza horizontal de P, perpendicular a la línea de tierra"),
-               {labeliH});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{qV, pV, pH, labelP, labelQ});
+        b.step(StepEndOnLineMeets(), {pointiV, labeliV});
+        b.step(StepEndOnLineFromGround(), QList<int>{labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -261,19 +255,17 @@ const PlateModel &Model58()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
                                   QStringLiteral("p.q.pasa por l.t.")});
 
-        b.step(QStringLiteral("P horizontal y Q por la línea de tierra se cortan en i, paralela a ella"),
-               view + caption);
-        b.step(QStringLiteral("Traza vertical de P; las dos trazas de Q están en la línea de tierra"),
-               {pV, qV, labelQ});
-        b.step(QStringLiteral("Q se da por su punto a (a`, a)"),
-               QList<int>{pointa, pointaV, projA} + aLabels);
-        b.step(QStringLiteral("Perfil por a: un arco gira el alejamiento de a y da a`` a su altura"),
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, qV, labelQ});
+        b.step(StepPlaneByPoint(), QList<int>{pointa, pointaV, projA} + aLabels);
+        b.step(QStringLiteral("Perfil por a: un arco lleva el alejamiento de a y da a`` a su altura"),
                profileA + QList<int>{labelaP});
-        b.step(QStringLiteral("Traza de perfil Q``, desde la línea de tierra por a``"), {qProfile, labelQP});
-        b.step(QStringLiteral("Q`` corta a P` en c``; un arco devuelve su alejamiento al perfil por a"),
+        b.step(QStringLiteral("La traza de perfil Q`` sale de la línea de tierra y pasa por a``"),
+               {qProfile, labelQP});
+        b.step(QStringLiteral("Q`` corta a P` en c``; un arco lleva su alejamiento al perfil por a"),
                profileI);
-        b.step(QStringLiteral("i` va sobre la traza vertical de P; i, paralela a ella por c"),
-               QList<int>{iV, iH, labelPi, labeliH} + ends);
+        b.step(QStringLiteral("i` va sobre la traza vertical de P; i, paralela a la línea de tierra por c"),
+               QList<int>{iV, iH, labelPi, labeliH} + ends + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -305,11 +297,12 @@ const PlateModel &Model66()
         const int labelP = b.label({middle - 4, kGround + yP - 20}, QStringLiteral("P"), {pH});
         const int labelQ = b.label({middle - 4, kGround + yQ - 20}, QStringLiteral("Q"), {qH});
 
-        b.step(QStringLiteral("Los planos P y Q, frontales, son paralelos: no se cortan"), view + caption);
-        b.step(QStringLiteral("Traza horizontal de P, paralela a la línea de tierra; no tiene vertical"),
-               {pH, labelP});
-        b.step(QStringLiteral("Traza horizontal de Q, paralela y más alejada que la de P: no hay recta i"),
-               {qH, labelQ});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pH, qH});
+        b.step(QStringLiteral("La traza horizontal de P es paralela a la línea de tierra; no hay vertical"),
+               {labelP});
+        b.step(
+            QStringLiteral("La de Q, más alejada, también lo es: los planos son paralelos y no hay recta i"),
+            {labelQ});
         return b.take();
     }();
     return model;

@@ -89,13 +89,11 @@ const PlateModel &Model44()
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Horizontal y"),
                                   QStringLiteral("Proy. Horizontal")});
 
-        b.step(StepInSpace(QStringLiteral("vertical")), view + caption);
-        b.step(QStringLiteral("Trazas de P y Q; las verticales, perpendiculares a la línea de tierra"),
-               QList<int>{pV, pH, qV, qH} + traceLabels);
-        b.step(QStringLiteral("Las trazas horizontales se cortan en H: en ese punto se proyecta toda i"),
-               {pointH, labeliH});
-        b.step(QStringLiteral("i` sale de h`, en la línea de tierra, perpendicular a ella"),
-               {pointh, projH, iV, labeliV});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH} + traceLabels);
+        b.step(StepVerticalLineMeets(), {pointH, labeliH});
+        b.step(StepVerticalLineFromGround(),
+               QList<int>{pointh, projH, iV, labeliV} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -165,12 +163,13 @@ const PlateModel &Model45()
             b.caption({25, 356}, {QStringLiteral("Intersección de "), QStringLiteral("Horizontal con"),
                                   QStringLiteral("Proy. Horizontal")});
 
-        b.step(StepInSpace(QStringLiteral("horizontal")), view + caption);
-        b.step(QStringLiteral("Trazas de Q y única traza de P, horizontal: paralela a la línea de tierra"),
-               {pV, qV, qH, labelQ});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, qV, qH, labelQ});
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
-        b.step(QStringLiteral("i` va por la traza vertical de P desde V; i, por la horizontal de Q desde v"),
-               {iV, iH, pointbV, pointb, projB, labelPi, labeli, labelIsQ});
+        b.step(QStringLiteral("i` va sobre la traza vertical de P desde V; i, sobre la traza de Q desde v"),
+               QList<int>{iV, iH, labelPi, labeli, labelIsQ} + b.ofRole(view, Role::Line3d));
+        b.step(QStringLiteral("b (b`, b) es otro punto de i, la recta horizontal de P y Q"),
+               {pointbV, pointb, projB});
         return b.take();
     }();
     return model;
@@ -226,13 +225,11 @@ const PlateModel &Model46()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con"),
                                   QStringLiteral("Proy. Horizontal")});
 
-        b.step(StepInSpace(QStringLiteral("vertical")), view + caption);
-        b.step(QStringLiteral("Trazas de P y única traza de Q, frontal: paralela a la línea de tierra"),
-               {pV, pH, qH, labelP1, labelP, labelQ});
-        b.step(QStringLiteral("Las trazas horizontales se cortan en H: en ese punto se proyecta toda i"),
-               {pointH, labeliH});
-        b.step(QStringLiteral("i` sale de h`, en la línea de tierra, perpendicular a ella"),
-               {pointh, projH, iV, labeliV});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qH, labelP1, labelP, labelQ});
+        b.step(StepVerticalLineMeets(), {pointH, labeliH});
+        b.step(StepVerticalLineFromGround(),
+               QList<int>{pointh, projH, iV, labeliV} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -287,13 +284,11 @@ const PlateModel &Model47()
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy. Horizontal"),
                                   QStringLiteral("y Plano de Perfil")});
 
-        b.step(StepInSpace(QStringLiteral("vertical")), view + caption);
-        b.step(QStringLiteral("Trazas de P; las de Q, de perfil, en una perpendicular a la línea de tierra"),
-               {qVH, pV, pH, labelP1, labelP});
-        b.step(QStringLiteral("La traza horizontal de P corta a la de Q en H: allí se proyecta toda i"),
-               {pointH, labeliH});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{qVH, pV, pH, labelP1, labelP});
+        b.step(StepVerticalLineMeets(), {pointH, labeliH});
         b.step(QStringLiteral("i` sale de la línea de tierra sobre las trazas de Q, perpendicular a ella"),
-               {projH, iV, labelQi});
+               QList<int>{projH, iV, labelQi} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -375,15 +370,14 @@ const PlateModel &Model48()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Horizontal y"),
                                   QStringLiteral("p.q.pasa por l.t.")});
 
-        b.step(QStringLiteral("Los planos P y Q en el espacio: Q, por la línea de tierra, corta a P en i"),
-               view + caption);
-        b.step(QStringLiteral("Trazas de P; las de Q, en la línea de tierra; Q pasa por a (a`, a)"),
-               QList<int>{pV, pH, qTrace, labelP1, labelQ, projA} + pointA + aLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qTrace, labelP1, labelQ});
+        b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
         b.step(QStringLiteral("Recta de Q por a, paralela a la línea de tierra"), throughA);
-        b.step(QStringLiteral("Esa recta corta a la traza horizontal de P en b, segundo punto de i (b`, b)"),
+        b.step(QStringLiteral("Esa recta corta a P en b (b`, b), sobre su traza horizontal: otro punto de i"),
                QList<int>{projB} + pointB);
-        b.step(QStringLiteral("i` une con b` el punto de P en la línea de tierra; i, sobre la traza de P"),
-               {iV, iH, labelPi, labeliV});
+        b.step(QStringLiteral("i` une con b` el pie de las trazas de P; i va sobre la traza horizontal de P"),
+               QList<int>{iV, iH, labelPi, labeliV} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;

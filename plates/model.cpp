@@ -254,6 +254,47 @@ void ModelBuilder::step(const QString &text, QList<int> adds, bool stepOnly)
     m_model.steps.append(Step{text, std::move(adds), stepOnly});
 }
 
+QList<int> ModelBuilder::ofRole(const QList<int> &indices, Role role) const
+{
+    QList<int> out = indices;
+    out.removeIf([&](int k) { return m_model.elements[k].role != role; });
+    return out;
+}
+
+QList<int> ModelBuilder::notOfRole(const QList<int> &indices, Role role) const
+{
+    QList<int> out = indices;
+    out.removeIf([&](int k) { return m_model.elements[k].role == role; });
+    return out;
+}
+
+int PlateModel::plateSteps() const
+{
+    int m = 0;
+    while (m < steps.size() && !steps[m].stepOnly) ++m;
+    return m;
+}
+
+QString StepPlanesAndTraces(const Plane &P, const Plane &Q)
+{
+    if (P.kind == Q.kind) {
+        // The kind's name in the plural, for two planes of one kind.
+        static const std::array<QString, kKindCount> plural = {
+            QStringLiteral("oblicuos"),
+            QStringLiteral("paralelos a la línea de tierra"),
+            QStringLiteral("proyectantes verticales"),
+            QStringLiteral("proyectantes horizontales"),
+            QStringLiteral("horizontales"),
+            QStringLiteral("frontales"),
+            QStringLiteral("de perfil"),
+            QStringLiteral("que contienen la línea de tierra"),
+        };
+        const QString kinds = P.kind >= 1 && P.kind <= kKindCount ? plural[size_t(P.kind - 1)] : QString();
+        return QStringLiteral("Planos P y Q %1, con sus trazas").arg(kinds);
+    }
+    return QStringLiteral("Plano P %1 y plano Q %2, con sus trazas").arg(KindName(P.kind), KindName(Q.kind));
+}
+
 QString StepInSpace(const QString &lineKind)
 {
     const QString sentence = QStringLiteral("Los planos P y Q en el espacio se cortan en la recta i");
@@ -277,11 +318,39 @@ QString StepJoinVAndH()
     return QStringLiteral("i` une V con h`; i une H con v");
 }
 
+QString StepPlaneByPoint(const QString &plane)
+{
+    return QStringLiteral("%1, que contiene la línea de tierra, queda fijado por su punto a (a`, a)")
+        .arg(plane);
+}
+
+QString StepVerticalLineMeets()
+{
+    return QStringLiteral("Las trazas horizontales se cortan en H: toda la recta i se proyecta en ese punto");
+}
+
+QString StepVerticalLineFromGround()
+{
+    return QStringLiteral("i` sale de h`, en la línea de tierra, perpendicular a ella");
+}
+
+QString StepEndOnLineMeets()
+{
+    return QStringLiteral("La traza vertical de Q corta a la de P en i`, un punto: i es de punta");
+}
+
+QString StepEndOnLineFromGround()
+{
+    return QStringLiteral("i va sobre la traza horizontal de P, perpendicular a la línea de tierra");
+}
+
 void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep, bool view3d)
 {
     QList<bool> shown(model.elements.size(), upToStep < 0);
-    for (int s = 0; s < model.steps.size() && s < upToStep; ++s)
-        for (int k : model.steps[s].adds) shown[k] = true;
+    for (int s = 0; s < model.steps.size(); ++s) {
+        const bool show = upToStep < 0 ? !model.steps[s].stepOnly : s < upToStep;
+        for (int k : model.steps[s].adds) shown[k] = show;
+    }
     for (int k = 0; k < model.elements.size(); ++k) {
         if (!shown[k]) continue;
         const Element &e = model.elements[k];

@@ -110,6 +110,10 @@ struct PlateModel {
     std::optional<ProfileView> profile;
     QList<Element> elements;
     QList<Step> steps;
+
+    // The steps that build the plate as the window draws it: those before the first step shown
+    // only when stepping.
+    int plateSteps() const;
 };
 
 // Builds a model: each element is added with everything it is drawn with and returns its
@@ -134,6 +138,12 @@ public:
     // The elements the previous element's region goes on with: one more piece of it.
     int piece(QList<WPoint> corners);
     void step(const QString &text, QList<int> adds, bool stepOnly = false);
+    // The elements of `indices` that are, or are not, of `role`: the planes of a 3-D view
+    // without the line they meet in, which a later step draws.
+    QList<int> ofRole(const QList<int> &indices, Role role) const;
+    QList<int> notOfRole(const QList<int> &indices, Role role) const;
+    const Plane &P() const { return m_model.P; }
+    const Plane &Q() const { return m_model.Q; }
     Element &last() { return m_model.elements.last(); }
     PlateModel take() { return std::move(m_model); }
 
@@ -143,17 +153,30 @@ private:
 };
 
 // Step sentences that many plates share.
+// The first step: "Plano P oblicuo y plano Q frontal, con sus trazas", from the planes' kinds.
+QString StepPlanesAndTraces(const Plane &P, const Plane &Q);
 // "Los planos P y Q en el espacio se cortan en la recta i", and ", horizontal" after it when
 // the line's kind is given.
 QString StepInSpace(const QString &lineKind = QString());
 QString StepVerticalTracesMeet();    // V, and v on the ground line
 QString StepHorizontalTracesMeet();  // H, and h` on the ground line
 QString StepJoinVAndH();             // "i` une V con h`; i une H con v"
+// A plane through the ground line, Q unless named, fixed by its point a.
+QString StepPlaneByPoint(const QString &plane = QStringLiteral("Q"));
+// A vertical i: it projects onto H as one point, where the horizontal traces meet, and i` rises
+// from h`.
+QString StepVerticalLineMeets();
+QString StepVerticalLineFromGround();
+// An i square to V: i` is one point, where Q's vertical trace meets P's, and i lies on P's
+// horizontal trace.
+QString StepEndOnLineMeets();
+QString StepEndOnLineFromGround();
 
 // Draws the model's elements in order (up to and including step `upToStep` when given: the
 // elements of steps 1..upToStep), each with its own colour, pen, fill and font; caption lines go
-// to the context's caption lines. Without `view3d` the regions and line of the fixed 3-D view
-// are left out, for the live view to draw its own.
+// to the context's caption lines. Without a step it draws the whole plate, which leaves out the
+// elements of the steps shown only when stepping. Without `view3d` the regions and line of the
+// fixed 3-D view are left out, for the live view to draw its own.
 void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep = -1,
                  bool view3d = true);
 

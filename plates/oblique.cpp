@@ -57,11 +57,11 @@ const PlateModel &Model11()
         const int labeliV = b.label({121, 136}, QStringLiteral("i`"), {iV});
         const int labeliH = b.label({115, 191}, QStringLiteral("i"), {iH});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de los planos P y Q"), QList<int>{pV, pH, qV, qH} + traceLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH} + traceLabels);
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
         b.step(StepHorizontalTracesMeet(), {pointH, pointh, projH});
-        b.step(StepJoinVAndH(), {iV, iH, labeliV, labeliH});
+        b.step(StepJoinVAndH(), QList<int>{iV, iH, labeliV, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -153,12 +153,11 @@ const PlateModel &Model12()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
                                   QStringLiteral("Paralelo a l.t.")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra, y trazas de Q"),
-               QList<int>{pV, pH, qV, qH} + traceLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH} + traceLabels);
         b.step(StepVerticalTracesMeet(), atV + QList<int>{projV});
         b.step(StepHorizontalTracesMeet(), atH + QList<int>{projH});
-        b.step(StepJoinVAndH(), QList<int>{iV, iH} + iLabels);
+        b.step(StepJoinVAndH(), QList<int>{iV, iH} + iLabels + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -224,16 +223,13 @@ const PlateModel &Model13()
                        QStringLiteral("Proy. Vertical")},
                       dotted);
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, proyectante vertical, y de Q; la traza horizontal de P es "
-                              "perpendicular a la línea de tierra"),
-               QList<int>{pV, pH, qV, qH} + traceLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH} + traceLabels);
         b.step(StepVerticalTracesMeet(), atV + QList<int>{projV});
-        b.step(QStringLiteral("Las trazas horizontales se cortan en H; su proyección vertical h` es el pie "
-                              "de P en la línea de tierra"),
+        b.step(QStringLiteral("Las trazas horizontales se cortan en H; h` es el pie de las trazas de P"),
                atH + QList<int>{projH});
-        b.step(QStringLiteral("i` une h` con V, sobre la traza vertical de P; i une H con v"),
-               QList<int>{iV, iH} + iLabels);
+        b.step(QStringLiteral("i` une h` con V sobre la traza vertical de P; i une H con v"),
+               QList<int>{iV, iH} + iLabels + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -302,14 +298,12 @@ const PlateModel &Model14()
         const int labelQV = b.label({155, 100}, QStringLiteral("Q`"), {qV}, dotted);
         const int labeliV = b.label({122, 132}, QStringLiteral("i`"), {iV}, dotted);
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P y de Q, proyectante horizontal; la traza vertical de Q es "
-                              "perpendicular a la línea de tierra"),
-               QList<int>{pV, pH, qV, qH, labelQV} + traceLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelQV} + traceLabels);
         b.step(StepVerticalTracesMeet(), atV + QList<int>{projV});
         b.step(StepHorizontalTracesMeet(), atH + QList<int>{projH});
-        b.step(QStringLiteral("i une v con H, sobre la traza horizontal de Q; i` une V con h`"),
-               {iH, iV, labelQi, labeliV});
+        b.step(QStringLiteral("i une H con v sobre la traza horizontal de Q; i` une V con h`"),
+               QList<int>{iH, iV, labelQi, labeliV} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -377,14 +371,13 @@ const PlateModel &Model15()
             b.caption({25, 356}, {QStringLiteral("Intersección de "), QStringLiteral("Horizontal con"),
                                   QStringLiteral("Plano Oblicuo")});
 
-        b.step(StepInSpace(QStringLiteral("horizontal")), view + line + caption);
-        b.step(QStringLiteral("Trazas de P; Q, horizontal, solo tiene traza vertical, paralela a la línea "
-                              "de tierra"),
-               QList<int>{pV, pH, qV} + traceLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pV, pH, qV} + traceLabels);
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
-        b.step(QStringLiteral("i` va por la traza vertical de Q desde V; i sale de v paralela a la traza "
-                              "horizontal de P; b (b`, b) es otro punto de i"),
-               QList<int>{iV, iH, projB, labelQi, labeli} + atB);
+        b.step(QStringLiteral(
+                   "i` va sobre la traza vertical de Q; i sale de v, paralela a la traza horizontal de P"),
+               QList<int>{iV, iH, labelQi, labeli} + line);
+        b.step(QStringLiteral("b (b`, b) es otro punto de i, la recta horizontal de P y Q"),
+               QList<int>{projB} + atB);
         return b.take();
     }();
     return model;
@@ -442,14 +435,14 @@ const PlateModel &Model16()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "),
                                   QStringLiteral("con Frontal")});
 
-        b.step(StepInSpace(QStringLiteral("frontal")), view + caption);
-        b.step(QStringLiteral("Trazas de P; Q, frontal, solo tiene traza horizontal, paralela a la línea "
-                              "de tierra"),
-               {pV, pH, qH, labelPV, labelPH});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qH, labelPV, labelPH});
         b.step(StepHorizontalTracesMeet(), atH + QList<int>{projH});
-        b.step(QStringLiteral("i va por la traza horizontal de Q desde H; i` sale de h` paralela a la traza "
-                              "vertical de P; b (b`, b) es otro punto de i"),
-               QList<int>{iH, iV, projB} + atB + iLabels);
+        b.step(QStringLiteral(
+                   "i va sobre la traza horizontal de Q; i` sale de h`, paralela a la traza vertical de P"),
+               QList<int>{iH, iV} + iLabels + b.ofRole(view, Role::Line3d));
+        b.step(QStringLiteral("b (b`, b) es otro punto de i, la recta frontal de P y Q"),
+               QList<int>{projB} + atB);
         return b.take();
     }();
     return model;
@@ -499,14 +492,12 @@ const PlateModel &Model17()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
                                   QStringLiteral("Plano de Perfil")});
 
-        b.step(QStringLiteral("Los planos P y Q en el espacio se cortan en la recta i, de perfil"),
-               view + caption);
-        b.step(QStringLiteral("Trazas de P; las dos trazas de Q, de perfil, están en una perpendicular a la "
-                              "línea de tierra"),
-               QList<int>{pV, pH, qVH} + traceLabels);
-        b.step(QStringLiteral("Las trazas de Q cortan a las de P en V y en H, sobre la misma perpendicular"),
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qVH} + traceLabels);
+        b.step(QStringLiteral("Las trazas de Q cortan a las de P en V y en H, en una misma perpendicular"),
                points);
-        b.step(QStringLiteral("i` va de V a h` e i de v a H, las dos sobre las trazas de Q"), {iVH, labelQi});
+        b.step(QStringLiteral("i` une V con h` e i une H con v, las dos sobre las trazas de Q"),
+               QList<int>{iVH, labelQi} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -599,20 +590,18 @@ const PlateModel &Model18()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p. que pasa por "),
                                   QStringLiteral("l.t. con oblicuo")});
 
-        b.step(QStringLiteral("Los planos P y Q en el espacio: Q contiene la línea de tierra y corta a P en "
-                              "la recta i"),
-               view + caption);
-        b.step(QStringLiteral("Trazas de P; las dos trazas de Q están en la línea de tierra y Q se da por su "
-                              "punto a (a`, a)"),
-               QList<int>{pV, pH, qTrace, projA} + pointA + traceLabels + aLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qTrace} + traceLabels);
+        b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
         b.step(
-            QStringLiteral("Plano horizontal auxiliar por a: corta a Q en la paralela a la línea de tierra "
-                           "por a y a P en su horizontal h, de traza vertical Vh"),
-            QList<int>{lineH, projHV, labelh} + throughA + pointsH + view2);
+            QStringLiteral("Un plano horizontal por a corta a Q en la paralela a la línea de tierra por a"),
+            throughA + view2.mid(0, 1));
+        b.step(QStringLiteral("El mismo plano corta a P en su horizontal h, de traza vertical Vh"),
+               QList<int>{lineH, projHV, labelh} + pointsH + view2.mid(1));
         b.step(QStringLiteral("h y la paralela por a se cortan en b (b`, b), un segundo punto de i"),
                QList<int>{projB} + extensions + pointB + bLabels);
-        b.step(QStringLiteral("i` une el punto de P en la línea de tierra con b`; i lo une con b"),
-               QList<int>{iV, iH} + iLabels);
+        b.step(QStringLiteral("i` une b` con el pie de las trazas de P; i une b con ese mismo punto"),
+               QList<int>{iV, iH} + iLabels + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;

@@ -140,14 +140,14 @@ const PlateModel &Model22()
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
                                   QStringLiteral("Paralelo a l.t.")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P y Q, todas paralelas a la línea de tierra"), traces + traceLabels);
-        b.step(QStringLiteral("Línea de perfil; los arcos llevan los alejamientos de P y Q"), profileLine);
-        b.step(QStringLiteral("Trazas de perfil P\" y Q\"; se cortan en i\", perfil de la recta i"),
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + traces + traceLabels);
+        b.step(QStringLiteral("Línea de perfil; los arcos llevan los alejamientos de P y de Q"), profileLine);
+        b.step(QStringLiteral("Trazas de perfil P\" y Q\"; se cortan en i\", la recta i vista de perfil"),
                QList<int>{pProfile, qProfile, pointI, labelI} + profileLabels);
-        b.step(QStringLiteral("Alejamiento y cota de i\" llevados a la línea de perfil"), carried);
-        b.step(QStringLiteral("i` a la cota de i\" e i a su alejamiento, paralelas a la línea de tierra"),
-               projections + iLabels + ends.v + ends.h + ends.projectors);
+        b.step(QStringLiteral("El alejamiento y la altura de i\" se llevan a la línea de perfil"), carried);
+        b.step(QStringLiteral("i` a la altura de i\" e i a su alejamiento, paralelas a la línea de tierra"),
+               projections + iLabels + ends.v + ends.h + ends.projectors + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -209,12 +209,12 @@ const PlateModel &Model23()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
                                   QStringLiteral("Paralelo a l.t.")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, proyectante vertical, y de Q, paralelas a la línea de tierra"),
-               QList<int>{pV, pH, qV, qH, labelP} + qLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelP} + qLabels);
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
         b.step(StepHorizontalTracesMeet(), {pointH, pointh, projH});
-        b.step(QStringLiteral("i` está sobre P`, de h` a V; i une H con v"), {iV, iH, labelPi, labeli});
+        b.step(QStringLiteral("i` une h` con V sobre la traza vertical de P; i une H con v"),
+               QList<int>{iV, iH, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -275,12 +275,12 @@ const PlateModel &Model24()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
                                   QStringLiteral("y Paralelo a l.t.")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, proyectante horizontal, y de Q, paralelas a la línea de tierra"),
-               QList<int>{pV, pH, qV, qH, labelP} + qLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelP} + qLabels);
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
         b.step(StepHorizontalTracesMeet(), {pointH, pointh, projH});
-        b.step(QStringLiteral("i está sobre P, de v a H; i` une V con h`"), {iV, iH, labelPi, labeli});
+        b.step(QStringLiteral("i une H con v sobre la traza horizontal de P; i` une V con h`"),
+               QList<int>{iV, iH, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -344,12 +344,39 @@ const PlateModel &Model25()
                        QStringLiteral("Paralelo a L.T.")},
                       dotted);
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra, y traza vertical de Q"),
-               QList<int>{qV, pV, pH} + pLabels);
-        b.step(QStringLiteral("i` está sobre Q`, a la altura de Q"), QList<int>{iV, labelQi} + endsV);
-        b.step(QStringLiteral("i, paralela a la línea de tierra, donde P tiene la altura de Q"),
-               QList<int>{iH, labeli} + projectors + endsH);
+        // Only when stepping: the profile view that finds the depth of i, which the plate
+        // gives without its construction. Q's profile trace runs along Q`, so it is named there.
+        const int prof = 90;  // the profile line, depth carried to the right by the arcs
+        b.profileView(prof, 1);
+        const WPoint centre{prof, kGround};
+        const QList<int> profileLine = {
+            b.auxiliary({prof, kGround - pHigh - 12}, {prof, kGround + pDeep + 10}, kConstruction1),
+            b.arc(centre, pDeep, kConstruction1)};
+        const int pProfile =
+            b.trace("P", On::Profile, kLightCyan, {prof + pDeep, kGround}, {prof, kGround - pHigh});
+        const int labelPP = b.label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P``"), {pProfile});
+        const WPoint iProfile{prof + iDeep, kGround - qHigh};
+        const int pointiP = b.point("i``", iProfile, {double(prof), iDeepExact, double(qHigh)});
+        const QList<int> iSide = {pointiP,
+                                  b.label({iProfile.x + 4, iProfile.y + 2}, QStringLiteral("i``"), {pointiP}),
+                                  b.label({196, kGround - qHigh - 18}, QStringLiteral("Q``"), {qV})};
+        const QList<int> depthBack = {b.projector(iProfile, {iProfile.x, kGround}),
+                                      b.arc(centre, iDeep, kConstruction1)};
+
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{qV, pV, pH} + pLabels);
+        b.step(QStringLiteral("i` va sobre la traza vertical de Q: i tiene la altura de Q"),
+               QList<int>{iV, labelQi} + endsV);
+        b.step(QStringLiteral("i, paralela a la línea de tierra, con el alejamiento de P a esa altura"),
+               QList<int>{iH, labeli} + projectors + endsH + b.ofRole(view, Role::Line3d));
+        b.step(QStringLiteral("Perfil: un arco lleva el alejamiento de P a la línea de tierra"), profileLine,
+               true);
+        b.step(QStringLiteral("Traza de perfil P``, de la altura de P` al alejamiento de P"),
+               {pProfile, labelPP}, true);
+        b.step(QStringLiteral("Q`` va sobre Q` y corta a P`` en i``: la recta i vista de perfil"), iSide,
+               true);
+        b.step(QStringLiteral("Un arco devuelve el alejamiento de i`` al perfil: es el de i"), depthBack,
+               true);
         return b.take();
     }();
     return model;
@@ -402,12 +429,40 @@ const PlateModel &Model26()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
                                   QStringLiteral("Paralelo a l.t.")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra, y traza horizontal de Q"),
-               QList<int>{qH, pV, pH} + pLabels);
-        b.step(QStringLiteral("i está sobre Q, a la distancia de Q"), QList<int>{iH, labelQi} + ends.h);
-        b.step(QStringLiteral("i`, paralela a la línea de tierra, a la altura que P tiene en Q"),
-               QList<int>{iV, labeli} + ends.v + ends.projectors);
+        // Only when stepping: the profile view that finds the height of i, which the plate
+        // gives without its construction.
+        const int prof = 90;  // the profile line, depth carried to the right by the arcs
+        b.profileView(prof, 1);
+        const WPoint centre{prof, kGround};
+        const QList<int> profileLine = {
+            b.auxiliary({prof, kGround - pHigh - 12}, {prof, kGround + pDeep + 10}, kConstruction1),
+            b.arc(centre, pDeep, kConstruction1), b.arc(centre, qDeep, kConstruction1)};
+        const int pProfile =
+            b.trace("P", On::Profile, kPlaneGreen, {prof + pDeep, kGround}, {prof, kGround - pHigh});
+        const int qProfile =
+            b.trace("Q", On::Profile, kPlaneRed, {prof + qDeep, kGround}, {prof + qDeep, kGround - pHigh});
+        const QList<int> profileTraces = {
+            pProfile, qProfile, b.label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P``"), {pProfile}),
+            b.label({prof + qDeep + 4, kGround - pHigh - 18}, QStringLiteral("Q``"), {qProfile})};
+        const WPoint iProfile{prof + qDeep, kGround - iHigh};
+        const int pointiP = b.point("i``", iProfile, {double(prof), double(qDeep), iHighExact});
+        const QList<int> iSide = {
+            pointiP, b.label({iProfile.x + 4, iProfile.y + 2}, QStringLiteral("i``"), {pointiP})};
+        const int heightBack = b.auxiliary(iProfile, {prof, iProfile.y}, kYellow, 2, 1);
+
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{qH, pV, pH} + pLabels);
+        b.step(QStringLiteral("i va sobre la traza horizontal de Q: i tiene el alejamiento de Q"),
+               QList<int>{iH, labelQi} + ends.h);
+        b.step(QStringLiteral("i`, paralela a la línea de tierra, con la altura de P a ese alejamiento"),
+               QList<int>{iV, labeli} + ends.v + ends.projectors + b.ofRole(view, Role::Line3d));
+        b.step(QStringLiteral("Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra"),
+               profileLine, true);
+        b.step(QStringLiteral("Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra"),
+               profileTraces, true);
+        b.step(QStringLiteral("P`` y Q`` se cortan en i``: la recta i vista de perfil"), iSide, true);
+        b.step(QStringLiteral("La altura de i`` es la de i`, paralela a la línea de tierra"), {heightBack},
+               true);
         return b.take();
     }();
     return model;
@@ -455,11 +510,12 @@ const PlateModel &Model27()
                                     b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH})};
         const int labelAll = b.label({qx + 6, 150}, QStringLiteral("Q`=Q=i`=i"), {qT, iVH});
 
-        b.step(StepInSpace(QStringLiteral("de perfil")), view + caption);
-        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra"), QList<int>{pV, pH} + pLabels);
-        b.step(QStringLiteral("Trazas de Q, en una misma perpendicular a la línea de tierra"), {qT});
-        b.step(QStringLiteral("V y H, donde Q corta las trazas de P; v y h` en la línea de tierra"), points);
-        b.step(QStringLiteral("i` une h` con V e i une v con H, sobre las trazas de Q"), {iVH, labelAll});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qT} + pLabels);
+        b.step(QStringLiteral("Q corta las trazas de P en V y en H; v y h` están en la línea de tierra"),
+               points);
+        b.step(QStringLiteral("i` une h` con V e i une v con H, sobre las trazas de Q"),
+               QList<int>{iVH, labelAll} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -546,19 +602,17 @@ const PlateModel &Model28()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
                                   QStringLiteral("y paralelo a l.t.")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, paralelas a la línea de tierra; las de Q están en ella"),
-               QList<int>{pV, pH, qT} + labels);
-        b.step(QStringLiteral("Q pasa por a (a`, a); su proyector es la línea de perfil"),
-               QList<int>{projA} + pointA + aLabels);
-        b.step(QStringLiteral("Perfil de a: el arco lleva su alejamiento y da a\" a la cota de a`"),
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qT} + labels);
+        b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
+        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a\" a la altura de a`"),
                aInProfile);
-        b.step(QStringLiteral("La traza de perfil de Q va del pie de la línea de perfil por a\""),
+        b.step(QStringLiteral("La traza de perfil de Q sale del pie de la línea de perfil y pasa por a\""),
                {qProfile});
-        b.step(QStringLiteral("La traza de perfil de P corta a la de Q en i\"; el arco da su alejamiento"),
+        b.step(QStringLiteral("La traza de perfil de P corta a la de Q en i\"; un arco lleva su alejamiento"),
                profileP + iInProfile);
-        b.step(QStringLiteral("i` a la cota de i\" e i a su alejamiento, paralelas a la línea de tierra"),
-               projections + iLabels + ends.v + ends.h + ends.projectors);
+        b.step(QStringLiteral("i` a la altura de i\" e i a su alejamiento, paralelas a la línea de tierra"),
+               projections + iLabels + ends.v + ends.h + ends.projectors + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;

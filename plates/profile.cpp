@@ -1,4 +1,7 @@
 // Plates of the frontal, profile and ground-line planes with the profile and ground-line planes.
+#include <cmath>
+#include <tuple>
+
 #include "plates/elements.h"
 #include "plates/model.h"
 #include "plates/plates.h"
@@ -61,13 +64,11 @@ const PlateModel &Model67()
         const int labeli = b.label({px + 6, iPoint.y - 18}, QStringLiteral("i"), {pointH});
         const int labelQ = b.label({px - 30, iPoint.y + 5}, QStringLiteral("Q"), {qTrace});
 
-        b.step(StepInSpace(QStringLiteral("vertical")), view + caption);
-        b.step(QStringLiteral("Trazas de P, de perfil, y de Q, frontal, que solo tiene traza horizontal"),
-               {pTrace, qTrace, labelP, labelQ});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pTrace, qTrace, labelP, labelQ});
         b.step(QStringLiteral("La traza de P corta a la de Q en H; h` está en la línea de tierra"),
                {pointh, pointH, projH});
-        b.step(QStringLiteral("i, vertical, se proyecta en el punto H; i` sube desde h` sobre P`"),
-               {iV, labelPi, labeli});
+        b.step(StepVerticalLineFromGround(), QList<int>{iV, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -168,18 +169,17 @@ const PlateModel &Model68()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con plano")});
         caption += b.caption({22, 397}, {QStringLiteral("que pasa por l.t.")});
 
-        b.step(QStringLiteral("P y Q se cortan en la recta i, paralela a la línea de tierra"),
-               QList<int>{pRegion, qRegion} + line + caption);
-        b.step(QStringLiteral("Traza de Q, frontal; las de P están en la línea de tierra y P pasa por a"),
-               QList<int>{qTrace, pTrace, labelP, projA} + pointA + aLabels);
-        b.step(QStringLiteral("Perfil de a: el arco lleva su alejamiento y da a\" a la altura de a`"),
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               QList<int>{pRegion, qRegion, qTrace, pTrace, labelP} + caption);
+        b.step(StepPlaneByPoint(QStringLiteral("P")), QList<int>{projA} + pointA + aLabels);
+        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a\" a la altura de a`"),
                profileA + QList<int>{labelaProfile});
-        b.step(QStringLiteral("La traza de perfil de P va del pie de la línea de perfil por a\""),
+        b.step(QStringLiteral("La traza de perfil de P sale del pie de la línea de perfil y pasa por a\""),
                {pProfile, labelpProfile});
-        b.step(QStringLiteral("El arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i\""),
+        b.step(QStringLiteral("Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i\""),
                {arcQ, qProfile, iPoint, labelqProfile});
         b.step(QStringLiteral("i` pasa por i\" paralela a la línea de tierra; i va sobre la traza de Q"),
-               QList<int>{iV, iH, labelQi, labeliV} + ends + endsH + projectors);
+               QList<int>{iV, iH, labelQi, labeliV, line} + ends + endsH + projectors);
         return b.take();
     }();
     return model;
@@ -212,12 +212,9 @@ const PlateModel &Model77()
         const int labelQ = b.label({qx + 6, kGround + 30}, QStringLiteral("Q=Q`"), {qTrace});
         const QList<int> caption = b.caption({40, 360}, {QStringLiteral("Son Paralelos")});
 
-        b.step(QStringLiteral("Los planos P y Q, los dos de perfil, son paralelos: no se cortan"),
-               view + caption);
-        b.step(QStringLiteral("Las trazas de P están en una perpendicular a la línea de tierra"),
-               {pTrace, labelP});
-        b.step(QStringLiteral("Las de Q, en otra perpendicular a la línea de tierra: no hay recta i"),
-               {qTrace, labelQ});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pTrace, qTrace});
+        b.step(QStringLiteral("Las trazas de P están en una perpendicular a la línea de tierra"), {labelP});
+        b.step(QStringLiteral("Las de Q, en otra: los planos son paralelos y no hay recta i"), {labelQ});
         return b.take();
     }();
     return model;
@@ -282,14 +279,13 @@ const PlateModel &Model78()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.de perfil con p."),
                                   QStringLiteral("que pasa por l.t.")});
 
-        b.step(QStringLiteral("P y Q se cortan en i, recta de perfil que corta a la línea de tierra"),
-               view + caption);
-        b.step(QStringLiteral("Trazas de P, de perfil; las de Q están en la línea de tierra y Q pasa por a"),
-               QList<int>{pTrace, qTrace, projA, labelQ} + pointA + aLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pTrace, qTrace, labelQ});
+        b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
         b.step(QStringLiteral("La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)"),
                parallel + pointB + bLabels);
-        b.step(QStringLiteral("i` e i unen el punto de P en la línea de tierra con b` y con b, sobre P"),
-               {iV, iH, labelAll});
+        b.step(QStringLiteral("i` e i unen con b` y con b el punto de P en la línea de tierra, sobre P"),
+               QList<int>{iV, iH, labelAll} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -331,10 +327,56 @@ const PlateModel &Model88()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t y"),
                                   QStringLiteral("p.q.pasa por l.t.")});
 
-        b.step(QStringLiteral("Los planos P y Q contienen la línea de tierra: se cortan en ella"),
-               view + caption);
-        b.step(QStringLiteral("Las dos trazas de P están en la línea de tierra"), {pTrace});
-        b.step(QStringLiteral("También las de Q: i e i` coinciden con la línea de tierra"), {qTrace, label});
+        // Only when stepping: a point of each plane fixes it, and the profile view shows both
+        // planes as their profile traces through the ground line.
+        const int prof = 110;  // the profile line, depth carried to the right by the arcs
+        b.profileView(prof, 1);
+        const WPoint centre{prof, kGround};
+        const int ax = 60, bx = 160;  // a of P, b of Q, along the ground line
+        const Vec3 a{double(ax), pOut * 0.7, pUp * 0.7}, bq{double(bx), qOut * 0.7, qUp * 0.7};
+        const auto onPanel = [](const Vec3 &p, bool vertical) {
+            return WPoint{int(std::lround(p.x)),
+                          int(std::lround(vertical ? kGround - p.height : kGround + p.depth))};
+        };
+        const auto inProfile = [&](const Vec3 &p) {
+            return WPoint{prof + int(std::lround(p.depth)), int(std::lround(kGround - p.height))};
+        };
+        QList<int> points;
+        for (const auto &[name, p, colour] : {std::tuple{QStringLiteral("a"), a, kPlaneRed},
+                                              std::tuple{QStringLiteral("b"), bq, kPlaneGreen}}) {
+            const int v = b.point(name + QStringLiteral("`"), onPanel(p, true), p, colour);
+            const int h = b.point(name, onPanel(p, false), p, colour);
+            points << v << h << b.projector(onPanel(p, true), onPanel(p, false), colour)
+                   << b.label({onPanel(p, true).x - 18, onPanel(p, true).y - 17}, name + QStringLiteral("`"),
+                              {v})
+                   << b.label({onPanel(p, false).x - 12, onPanel(p, false).y - 2}, name, {h});
+        }
+        QList<int> profileView = {b.auxiliary({prof, kGround - pUp}, {prof, kGround + qOut}, kConstruction1)};
+        for (const auto &[name, p, colour] : {std::tuple{QStringLiteral("a``"), a, kPlaneRed},
+                                              std::tuple{QStringLiteral("b``"), bq, kPlaneGreen}}) {
+            const int depth = int(std::lround(p.depth));
+            profileView << b.arc(centre, depth, kConstruction1)
+                        << b.auxiliary({prof + depth, kGround}, inProfile(p), colour, 2)
+                        << b.auxiliary(onPanel(p, true), inProfile(p), colour, 2);
+            const int k = b.point(name, inProfile(p), p, colour);
+            profileView << k << b.label({inProfile(p).x + 5, inProfile(p).y - 3}, name, {k});
+        }
+        const int pProfile = b.trace("P", On::Profile, kPlaneRed, centre, {prof + pOut, kGround - pUp});
+        const int qProfile = b.trace("Q", On::Profile, kPlaneGreen, centre, {prof + qOut, kGround - qUp});
+        const QList<int> profileTraces = {
+            pProfile, qProfile,
+            b.label({prof + pOut + 4, kGround - pUp - 15}, QStringLiteral("P``"), {pProfile}),
+            b.label({prof + qOut + 4, kGround - qUp - 15}, QStringLiteral("Q``"), {qProfile})};
+
+        b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pTrace, qTrace});
+        b.step(QStringLiteral("Se cortan en la línea de tierra: i e i` coinciden con ella"), {label});
+        b.step(QStringLiteral("Un punto fija cada plano: a (a`, a) el plano P y b (b`, b) el plano Q"),
+               points, true);
+        b.step(
+            QStringLiteral("Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura"),
+            profileView, true);
+        b.step(QStringLiteral("Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``"),
+               profileTraces, true);
         return b.take();
     }();
     return model;

@@ -101,16 +101,16 @@ void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search)
     throw delgraph::InOutError(2, PaletteNotFoundMessage(search.tried));
 }
 
-void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code)
+void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step)
 {
     dc.CurrentCanvas()->Draw(0, 0, PaintBoxPicture());
-    DrawPlate(dc, code);
+    DrawPlate(dc, code, step);
 }
 
 void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code)
 {
     dc.CurrentCanvas()->Draw(0, 0, PaintBoxPictureWithoutPlanes());
-    DrawPlate(dc, code, false);
+    DrawPlate(dc, code, -1, false);
 }
 
 QImage LoadBackgroundPicture()

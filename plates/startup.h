@@ -41,8 +41,9 @@ void StartDrawing(delgraph::DrawingContext &dc, const QString &paletteFile = QSt
 void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search);
 
 // The background picture, then the plate of a pair code over it (a code without a plate: the
-// picture alone), as the paint box shows them; sets the context's caption labels.
-void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code);
+// picture alone), as the paint box shows them; sets the context's caption labels. With a `step`,
+// the plate's construction up to that step (see DrawPlate).
+void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step = -1);
 
 // For the live 3-D view: the picture without its projection planes, then the plate without
 // its fixed 3-D view (a plate without a model: whole).

@@ -87,12 +87,12 @@ const PlateModel &Model33()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
                                   QStringLiteral("Proy.Vertical")});
 
-        b.step(StepInSpace(QStringLiteral("de punta")), view + caption);
-        b.step(QStringLiteral("Trazas de P y Q; las horizontales son perpendiculares a la línea de tierra"),
-               QList<int>{pV, pH, qV, qH} + traceLabels);
-        b.step(QStringLiteral("Las trazas verticales se cortan en i`, un punto, pues i es de punta"),
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH} + traceLabels);
+        b.step(QStringLiteral("Las trazas verticales se cortan en i`, un punto: i es una recta de punta"),
                {iV, v, projV, labeliV});
-        b.step(QStringLiteral("i parte de v, perpendicular a la línea de tierra"), {iH, labeliH});
+        b.step(QStringLiteral("i sale de v, perpendicular a la línea de tierra"),
+               QList<int>{iH, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -149,13 +149,12 @@ const PlateModel &Model34()
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Vertical con"),
                                   QStringLiteral("Proy. Horizontal")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P, proyectante horizontal, y de Q, proyectante vertical"),
-               {pV, pH, qV, qH, labelPV, labelQH});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelPV, labelQH});
         b.step(StepVerticalTracesMeet(), atV + QList<int>{projV});
         b.step(StepHorizontalTracesMeet(), atH + QList<int>{projH});
         b.step(QStringLiteral("i` une h` con V sobre la traza vertical de Q; i une H con v sobre la de P"),
-               {iV, iH, labelPi, labelQi});
+               QList<int>{iV, iH, labelPi, labelQi} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -215,12 +214,12 @@ const PlateModel &Model35()
         const int labeliV = b.label({105, 115}, QStringLiteral("i`"), {iV}, dotted);
         const int labeliH = b.label({ix + 6, kGround + 40}, QStringLiteral("i"), {iH}, dotted);
 
-        b.step(StepInSpace(QStringLiteral("de punta")), view + caption);
-        b.step(QStringLiteral("Trazas de P; la de Q, horizontal, es paralela a la línea de tierra"),
-               QList<int>{pV, pH, qV} + traceLabels);
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV} + traceLabels);
         b.step(QStringLiteral("La traza de Q corta a la traza vertical de P en i`, un punto: i es de punta"),
                {iV, projV, labeliV});
-        b.step(QStringLiteral("i es perpendicular a la línea de tierra, bajo i`"), {iH, labeliH});
+        b.step(QStringLiteral("i es perpendicular a la línea de tierra, bajo i`"),
+               QList<int>{iH, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -276,12 +275,11 @@ const PlateModel &Model36()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
                                   QStringLiteral("Proy. Vertical")});
 
-        b.step(StepInSpace(QStringLiteral("frontal")), view + caption);
-        b.step(QStringLiteral("Trazas de P; la de Q, frontal, es paralela a la línea de tierra"),
-               {pV, pH, qH, labelPH});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qH, labelPH});
         b.step(StepHorizontalTracesMeet(), atH + QList<int>{projH});
-        b.step(QStringLiteral("i va por la traza de Q desde H; i` por la traza vertical de P desde h`"),
-               {iH, iV, labelPi, labelQi});
+        b.step(QStringLiteral("i va sobre la traza de Q desde H; i`, sobre la traza vertical de P desde h`"),
+               QList<int>{iH, iV, labelPi, labelQi} + b.ofRole(view, Role::Line3d));
         b.step(QStringLiteral("Otro punto de i: b` sobre la traza vertical de P y b sobre la traza de Q"),
                atB + QList<int>{projB});
         return b.take();
@@ -338,13 +336,10 @@ const PlateModel &Model37()
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Vertical con"),
                                   QStringLiteral("Plano de Perfil")});
 
-        b.step(StepInSpace(QStringLiteral("de punta")), view + caption);
-        b.step(QStringLiteral("Trazas de Q; las de P, de perfil, en una perpendicular a la línea de tierra"),
-               QList<int>{qV, qH, pVH, labelP} + qLabels);
-        b.step(QStringLiteral("La traza vertical de Q corta a la de P en i`, un punto: i es de punta"),
-               {iV, projV, labeliV});
-        b.step(QStringLiteral("i va sobre la traza horizontal de P, perpendicular a la línea de tierra"),
-               {iH, labeliH});
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{qV, qH, pVH, labelP} + qLabels);
+        b.step(StepEndOnLineMeets(), {iV, projV, labeliV});
+        b.step(StepEndOnLineFromGround(), QList<int>{iH, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;
@@ -420,17 +415,17 @@ const PlateModel &Model38()
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
                                   QStringLiteral("con proy.Vertical")});
 
-        b.step(StepInSpace(), view + caption);
-        b.step(QStringLiteral("Trazas de P; Q contiene la línea de tierra y se da por su punto a (a`, a)"),
-               QList<int>{pV, pH, qTrace, projA} + pointA + traceLabels + aLabels);
-        b.step(QStringLiteral("Plano horizontal por a: corta a Q en una paralela a la línea de tierra"),
+        b.step(StepPlanesAndTraces(b.P(), b.Q()),
+               b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qTrace} + traceLabels);
+        b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
+        b.step(QStringLiteral("Un plano horizontal por a corta a Q en una paralela a la línea de tierra"),
                throughA);
-        b.step(QStringLiteral("Corta a P en una recta de punta, perpendicular a la línea de tierra"),
+        b.step(QStringLiteral("Y corta a P en una recta de punta, perpendicular a la línea de tierra"),
                {lineInP});
         b.step(QStringLiteral("Las dos rectas se cortan en b (b`, b), un segundo punto de i"),
                pointB + QList<int>{projB});
-        b.step(QStringLiteral("i` va por la traza vertical de P hasta b`; i une el pie de P con b"),
-               {iV, iH, labelPi, labeliH});
+        b.step(QStringLiteral("i` va sobre la traza vertical de P hasta b`; i une el pie de P con b"),
+               QList<int>{iV, iH, labelPi, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
     return model;

@@ -220,8 +220,8 @@ void TestModels::brokenPlatesFail()
     QVERIFY(!problems(m, FindPlate(code)->lineClass).isEmpty());
 }
 
-// Step k draws the elements of steps 1..k and no other, in paint order; the last step draws the
-// whole plate.
+// Step k draws the elements of steps 1..k and no other, in paint order; the plate's last step
+// draws the whole plate, and the steps shown only when stepping follow it.
 void TestModels::stepsShowTheirElements()
 {
     QFETCH(int, code);
@@ -235,7 +235,7 @@ void TestModels::stepsShowTheirElements()
         return canvas.ops;
     };
     const QList<delgraph::DrawOp> whole = drawn(-1);
-    QCOMPARE(drawn(int(model.steps.size())).size(), whole.size());
+    QCOMPARE(drawn(model.plateSteps()).size(), whole.size());
     QVERIFY(drawn(0).isEmpty());
     qsizetype before = 0;
     for (int k = 1; k <= model.steps.size(); ++k) {
