@@ -275,6 +275,31 @@ int PlateModel::plateSteps() const
     return m;
 }
 
+PlateModel PlateModel::wholePlate() const
+{
+    const int m = plateSteps();
+    QList<int> newIndex(elements.size(), -1);
+    for (int s = 0; s < m; ++s)
+        for (int k : steps[s].adds) newIndex[k] = 0;
+    PlateModel out = *this;
+    out.elements.clear();
+    out.steps = steps.mid(0, m);
+    for (int k = 0; k < elements.size(); ++k) {
+        if (newIndex[k] < 0) continue;
+        newIndex[k] = int(out.elements.size());
+        out.elements.append(elements[k]);
+    }
+    const auto remap = [&](QList<int> &indices) {
+        QList<int> kept;
+        for (int k : indices)
+            if (k >= 0 && k < newIndex.size() && newIndex[k] >= 0) kept.append(newIndex[k]);
+        indices = kept;
+    };
+    for (Element &e : out.elements) remap(e.names);
+    for (Step &s : out.steps) remap(s.adds);
+    return out;
+}
+
 QString StepPlanesAndTraces(const Plane &P, const Plane &Q)
 {
     if (P.kind == Q.kind) {

@@ -114,6 +114,10 @@ struct PlateModel {
     // The steps that build the plate as the window draws it: those before the first step shown
     // only when stepping.
     int plateSteps() const;
+
+    // The model of the plate as the window draws it: without the steps shown only when stepping
+    // and their elements (labels' names and steps' indices follow the elements kept).
+    PlateModel wholePlate() const;
 };
 
 // Builds a model: each element is added with everything it is drawn with and returns its

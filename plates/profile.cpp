@@ -179,7 +179,7 @@ const PlateModel &Model68()
         b.step(QStringLiteral("Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i\""),
                {arcQ, qProfile, iPoint, labelqProfile});
         b.step(QStringLiteral("i` pasa por i\" paralela a la línea de tierra; i va sobre la traza de Q"),
-               QList<int>{iV, iH, labelQi, labeliV, line} + ends + endsH + projectors);
+               QList<int>{iV, iH, labelQi, labeliV} + line + ends + endsH + projectors);
         return b.take();
     }();
     return model;

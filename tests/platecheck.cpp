@@ -160,7 +160,7 @@ int MirrorOf(int code)
 PlateDrawing ReadPlate(int code)
 {
     const plates::PlateModel *model = plates::ModelOf(code);
-    return model ? FromModel(*model) : PlateDrawing{};
+    return model ? FromModel(model->wholePlate()) : PlateDrawing{};
 }
 
 QList<delgraph::DrawOp> RecordPlate(int code, delgraph::CaptionLabels *labels)
@@ -437,7 +437,7 @@ plates::PlateModel Broken(const plates::PlateModel &model)
 void CheckBrokenRowFails()
 {
     QFETCH(int, code);
-    const QStringList failing = rowProblems(FromModel(Broken(*plates::ModelOf(code))));
+    const QStringList failing = rowProblems(FromModel(Broken(plates::ModelOf(code)->wholePlate())));
     QVERIFY2(!failing.isEmpty(), "the plate's facts hold with its traces, projections and points moved");
 }
 

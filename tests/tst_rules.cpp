@@ -346,7 +346,7 @@ void TestRules::platesKeepTheRules_data()
 void TestRules::platesKeepTheRules()
 {
     QFETCH(int, code);
-    const QStringList wrong = problems(*ModelOf(code));
+    const QStringList wrong = problems(ModelOf(code)->wholePlate());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
@@ -369,7 +369,7 @@ void TestRules::brokenPlatesFail()
 {
     QFETCH(int, code);
     QFETCH(QString, breakage);
-    PlateModel m = *ModelOf(code);
+    PlateModel m = ModelOf(code)->wholePlate();
     QVERIFY(problems(m).isEmpty());
     const int label = firstOf(m, Role::Label);
     QVERIFY(label >= 0 && !m.elements[label].names.isEmpty());
