@@ -352,9 +352,9 @@ namespace {
 // The slide's parts, in its units: the plate at its own size, so that a PNG at scale 1 holds
 // the paint box's very pixels.
 const QRectF kSlideTitle(32, 10, kSlideWidth - 64, 40);
-const QPoint kSlidePlate((kSlideWidth - plates::kPaintBoxWidth) / 2, 54);
-const QRectF kSlideText(32, 54 + plates::kPaintBoxHeight + 6, kSlideWidth - 64,
-                        kSlideHeight - (54 + plates::kPaintBoxHeight + 6) - 4);
+const QPoint kSlidePlate(kSlidePlateLeft, kSlidePlateTop);
+const QRectF kSlideText(32, kSlidePlateTop + plates::kPaintBoxHeight + 6, kSlideWidth - 64,
+                        kSlideHeight - (kSlidePlateTop + plates::kPaintBoxHeight + 6) - 4);
 
 QFont slideFont(int pixels, bool bold = false)
 {

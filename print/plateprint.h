@@ -13,6 +13,7 @@
 
 #include "delgraph/canvas.h"
 #include "delgraph/context.h"
+#include "plates/startup.h"
 
 namespace plateprint {
 
@@ -82,6 +83,8 @@ QString StepHeading(int step, int count);
 // A step slide for the projector, in units of the paint box's pixels: 16:9, the plate's title
 // at the top, the plate at that step at its own size, "Paso k de n" and the sentence under it.
 inline constexpr int kSlideWidth = 1024, kSlideHeight = 576;
+// Where the plate's top-left corner stands on the slide.
+inline constexpr int kSlidePlateLeft = (kSlideWidth - plates::kPaintBoxWidth) / 2, kSlidePlateTop = 54;
 // Paints the slide with its top-left corner at the painter's origin.
 void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style,
                     QString *paletteWarning = nullptr);
