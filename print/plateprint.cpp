@@ -400,6 +400,14 @@ void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style, QSt
     painter->translate(kSlidePlate);
     PaintPlate(painter, code, style, paletteWarning, step);
     painter->restore();
+    if (paper) {
+        // A light frame sets the white plate off from the white slide, and covers the seam a
+        // PDF viewer's smoothing leaves along the plate's clipped edges.
+        painter->setPen(QPen(QColor(175, 175, 175), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(kSlidePlate, QSizeF(plates::kPaintBoxWidth, plates::kPaintBoxHeight))
+                              .adjusted(-0.5, -0.5, 0.5, 0.5));
+    }
 
     const QFont headingFont = slideFont(18, true);
     const qreal headingHeight = QFontMetricsF(headingFont, painter->device()).height();
