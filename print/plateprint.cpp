@@ -30,6 +30,19 @@ public:
 
 const QRect kPaintBox(0, 0, plates::kPaintBoxWidth, plates::kPaintBoxHeight);
 
+// A light frame just outside a plate drawn in the paper style, in the paint box's pixels: it
+// sets the white plate off from a white page, and covers the seam that a PDF viewer's smoothing
+// leaves along the plate's clipped edges, where the dark ground the drawing starts from shows.
+void framePaperPlate(QPainter *painter)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(QColor(175, 175, 175), 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(kPaintBox).adjusted(-0.5, -0.5, 0.5, 0.5));
+    painter->restore();
+}
+
 QByteArray plateSvg(int code, QString *paletteWarning, PlateStyle style)
 {
     QBuffer buffer;
@@ -399,15 +412,8 @@ void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style, QSt
     painter->save();
     painter->translate(kSlidePlate);
     PaintPlate(painter, code, style, paletteWarning, step);
+    if (paper) framePaperPlate(painter);
     painter->restore();
-    if (paper) {
-        // A light frame sets the white plate off from the white slide, and covers the seam a
-        // PDF viewer's smoothing leaves along the plate's clipped edges.
-        painter->setPen(QPen(QColor(175, 175, 175), 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(kSlidePlate, QSizeF(plates::kPaintBoxWidth, plates::kPaintBoxHeight))
-                              .adjusted(-0.5, -0.5, 0.5, 0.5));
-    }
 
     const QFont headingFont = slideFont(18, true);
     const qreal headingHeight = QFontMetricsF(headingFont, painter->device()).height();
@@ -526,6 +532,7 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style, bool steps)
             p->translate(doc.mm(x), doc.mm(y));
             p->scale(doc.mm(scale), doc.mm(scale));
             const PlateTexts texts = PaintPlate(p, code, style, paletteWarning, step);
+            if (style == PlateStyle::Print) framePaperPlate(p);
             p->restore();
             return texts;
         };
