@@ -132,6 +132,19 @@ QList<SpeedButton *> TForm1::secondRow() const
     return {OBLq, PARq, PROYVq, PROYHq, HORq, FROq, PERq, PLTq};
 }
 
+namespace {
+
+// `outer` moved as little as it takes to lie within `free`, its top-left corner first where
+// it is the larger.
+QRect keptWithin(QRect outer, const QRect &free)
+{
+    outer.moveLeft(qBound(free.left(), outer.left(), qMax(free.left(), free.right() + 1 - outer.width())));
+    outer.moveTop(qBound(free.top(), outer.top(), qMax(free.top(), free.bottom() + 1 - outer.height())));
+    return outer;
+}
+
+}  // namespace
+
 void TForm1::placeOnScreen()
 {
     // Centred on the screen, and never partly off it where the screen is large enough.
@@ -140,9 +153,7 @@ void TForm1::placeOnScreen()
     const QRect free = place->availableGeometry();
     QRect outer(QPoint(), frameGeometry().size().expandedTo(size()));
     outer.moveCenter(free.center());
-    outer.moveLeft(qBound(free.left(), outer.left(), qMax(free.left(), free.right() + 1 - outer.width())));
-    outer.moveTop(qBound(free.top(), outer.top(), qMax(free.top(), free.bottom() + 1 - outer.height())));
-    move(outer.topLeft());
+    move(keptWithin(outer, free).topLeft());
 }
 
 void TForm1::setUpZoom()
@@ -164,8 +175,8 @@ void TForm1::setUpZoom()
         connect(action, &QAction::triggered, this, slot);
     };
     // Ctrl+= too: on many keyboards + is a shifted =.
-    addKeys(QStringLiteral("Ampliar"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-            &TForm1::zoomIn);
+    addKeys(QStringLiteral("Ampliar"),
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &TForm1::zoomIn);
     addKeys(QStringLiteral("Reducir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::zoomOut);
     addKeys(QStringLiteral("Tamaño normal"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(1); });
     addKeys(QStringLiteral("Pantalla completa"), {QKeySequence(Qt::Key_F11)}, &TForm1::toggleFullScreen);
@@ -243,12 +254,9 @@ void TForm1::applyWindowZoom(qreal zoom, bool keepCentre)
     layOut(zoom);
     setFixedSize(QSize(qRound(m_storedSize.width() * zoom), qRound(m_storedSize.height() * zoom)));
     if (!keepCentre || !screen()) return;
-    const QRect free = screen()->availableGeometry();
     QRect outer = frameGeometry();
     outer.moveCenter(centre);
-    outer.moveLeft(qBound(free.left(), outer.left(), qMax(free.left(), free.right() + 1 - outer.width())));
-    outer.moveTop(qBound(free.top(), outer.top(), qMax(free.top(), free.bottom() + 1 - outer.height())));
-    move(outer.topLeft());
+    move(keptWithin(outer, screen()->availableGeometry()).topLeft());
 }
 
 void TForm1::setZoom(qreal zoom)

@@ -30,7 +30,8 @@ bool showsPaintBoxAsDrawn(TForm1 &f)
     const QImage window = shot(&f), image = f.paintBoxImage();
     const QPoint corner = (QPointF(f.PaintBox1->mapTo(&f, QPoint())) * window.devicePixelRatio()).toPoint();
     const QRect band(0, image.height() / 8, image.width(), image.height() * 3 / 4);
-    QImage shown = window.copy(band.translated(corner)), drawn = image.copy(band).convertToFormat(QImage::Format_RGB32);
+    QImage shown = window.copy(band.translated(corner)),
+           drawn = image.copy(band).convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1);
     drawn.setDevicePixelRatio(1);
     return shown == drawn;
@@ -138,12 +139,11 @@ void TestZoom::opensWholeOnScreen()
     TForm1 &f = *m_form;
     const QRect free = f.screen()->availableGeometry();
     // The frame as the window manager has it, once it has framed the window.
-    QTRY_VERIFY2(within(f.frameGeometry(), free),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(f.frameGeometry().x())
-                                .arg(f.frameGeometry().y())
-                                .arg(f.frameGeometry().width())
-                                .arg(f.frameGeometry().height())));
+    QTRY_VERIFY2(within(f.frameGeometry(), free), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(f.frameGeometry().x())
+                                                                 .arg(f.frameGeometry().y())
+                                                                 .arg(f.frameGeometry().width())
+                                                                 .arg(f.frameGeometry().height())));
     // TEST and both rows of plane buttons are among what is on the screen.
     for (QWidget *w : QList<QWidget *>{f.TEST, f.OBL, f.PLT, f.OBLq, f.PLTq})
         QVERIFY2(within(QRect(w->mapToGlobal(QPoint()), w->size()), free), qPrintable(w->objectName()));
@@ -167,10 +167,10 @@ void TestZoom::zoomSteps_data()
     QTest::newRow("Ctrl+- from 100 %") << 1.0 << QList<int>{Qt::Key_Minus} << 0.75;
     QTest::newRow("Ctrl+0 back to 100 %") << 2.5 << QList<int>{Qt::Key_0} << 1.0;
     QTest::newRow("up by steps") << 1.0 << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus} << 1.75;
-    QTest::newRow("no smaller than 50 %") << 0.75 << QList<int>{Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus}
-                                          << 0.5;
-    QTest::newRow("no larger than 300 %") << 2.5 << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus}
-                                          << 3.0;
+    QTest::newRow("no smaller than 50 %")
+        << 0.75 << QList<int>{Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus} << 0.5;
+    QTest::newRow("no larger than 300 %")
+        << 2.5 << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Plus} << 3.0;
     QTest::newRow("between steps, up to the next") << 0.9 << QList<int>{Qt::Key_Plus} << 1.0;
     QTest::newRow("between steps, down to the next") << 0.9 << QList<int>{Qt::Key_Minus} << 0.75;
 }
@@ -235,8 +235,8 @@ void TestZoom::layoutScalesAsOne()
     };
     const QImage before = shot(&f);
     QCOMPARE(tealAcross(before), 2.0);
-    QList<QWidget *> controls{f.PaintBox1, f.TEST, f.fondo, f.Label3, f.NOMRECTA_, f.Respuesta,
-                              f.aciertos_, f.Shape1, f.ToolBar1, f.OBL, f.PLTq};
+    QList<QWidget *> controls{f.PaintBox1, f.TEST,   f.fondo,    f.Label3, f.NOMRECTA_, f.Respuesta,
+                              f.aciertos_, f.Shape1, f.ToolBar1, f.OBL,    f.PLTq};
     QList<QRect> places;
     QList<int> fonts;
     for (QWidget *w : controls) {
