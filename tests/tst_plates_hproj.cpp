@@ -402,14 +402,15 @@ void TestHprojPlates::plate_data()
                                    std::fabs(freeEnd(i[1]).x() - rightEnd(i[0]).x()) <= 1.5 &&
                                    i[0].order > q[1].order && i[0].order > p.order;
                         }},
-                       {"marks at both ends of i` and of i",
+                       {"yellow marks at both ends of i` and of i, to show on its near-white",
                         [](Drawing d) {
                             const QList<Line> i = panel(d, 13);
                             if (i.size() != 2) return false;
                             const QList<QPointF> ends = {i[0].a, i[0].b, i[1].a, i[1].b};
                             for (const QPointF &e : ends) {
                                 bool marked = false;
-                                for (const Mark &m : d.marks) marked = marked || Near(m.centre, e, 2.5);
+                                for (const Mark &m : d.marks)
+                                    marked = marked || (Near(m.centre, e, 2.5) && m.palette == 14);
                                 if (!marked) return false;
                             }
                             return true;
