@@ -353,7 +353,7 @@ void TestHprojPlates::plate_data()
 
     QTest::newRow("Plate45: horizontal plane and horizontally projecting plane")
         << 45 << QStringList{"Intersección de ", "Horizontal con", "Proy. Horizontal"}
-        << QStringList{"P`=i`", "Q`", "i", "=Q"} << QList<int>{13, 13, 13, 13}
+        << QStringList{"P`=i`", "Q`", "i", "=Q"} << QList<int>{14, 14, 14, 14}
         << withShared(
                45, {
                        {"regions: P, then Q above P and Q below P",

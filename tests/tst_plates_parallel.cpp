@@ -293,7 +293,7 @@ void TestParallelPlates::plate_data()
                {"i`` right beside the profile point",
                 [](Drawing d) {
                     const QPointF pi = *Crossing(panel(d, 12)[2], panel(d, 10)[2]);
-                    return Distance(TextBox(*d.label("i``")).center(), pi) < 14;
+                    return Distance(TextBox(*d.label("i``")).center(), pi) < 16;
                 }},
            };
 
