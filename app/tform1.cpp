@@ -95,7 +95,6 @@ TForm1::TForm1(QWidget *parent)
     applyStoredLook();
     setFixedSize(size());
     placeOnScreen();
-    PaintBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
     m_drawing.setCaptionLabels(this);
@@ -104,6 +103,7 @@ TForm1::TForm1(QWidget *parent)
 
     setUpKeyboard();
     setUpZoom();
+    setUpPlateModes();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
     for (SpeedButton *button : firstRow() + secondRow())
@@ -342,7 +342,10 @@ void TForm1::setUpKeyboard()
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (m_questionOpen) dismissQuestion();
+        if (m_questionOpen)
+            dismissQuestion();
+        else
+            leaveOneMode();
     });
 
     // The plate's context menu; there is no menu bar, so this is where help and quit are seen.
@@ -429,10 +432,24 @@ QString HelpText()
         "<p><b>El teclado.</b> Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a "
         "la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un "
         "botón a otro; Espacio o Intro lo pulsan.</p>"
+        "<p><b>Paso a paso.</b> Con la lámina seleccionada, la flecha derecha, Espacio o Avance de "
+        "página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, "
+        "los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin "
+        "muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.</p>"
+        "<p><b>La vista en el espacio.</b> Arrastrando con el ratón sobre la vista en el espacio "
+        "se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano "
+        "horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra "
+        "vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.</p>"
         "<table cellpadding=\"2\">"
         "<tr><td><b>F1</b></td><td>esta ayuda</td></tr>"
         "<tr><td><b>Ctrl+R</b></td><td>ronda nueva</td></tr>"
-        "<tr><td><b>Escape</b></td><td>cerrar la pregunta sin contarla</td></tr>"
+        "<tr><td><b>Escape</b></td><td>cerrar la pregunta sin contarla; salir de la vista girada "
+        "o del paso a paso</td></tr>"
+        "<tr><td><b>→ / Espacio / Av Pág</b></td><td>un paso más</td></tr>"
+        "<tr><td><b>← / Re Pág</b></td><td>un paso menos</td></tr>"
+        "<tr><td><b>Inicio / Fin</b></td><td>el primer paso / la lámina entera</td></tr>"
+        "<tr><td><b>Ctrl+flechas</b></td><td>girar la vista en el espacio</td></tr>"
+        "<tr><td><b>F</b></td><td>abatir el plano horizontal, o levantarlo</td></tr>"
         "<tr><td><b>Ctrl+S</b></td><td>guardar la lámina (PNG, SVG o PDF)</td></tr>"
         "<tr><td><b>Ctrl+C</b></td><td>copiar la lámina como imagen</td></tr>"
         "<tr><td><b>Ctrl+P</b></td><td>imprimir la lámina</td></tr>"
@@ -463,6 +480,7 @@ QString AboutText()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *e)
 {
+    if (watched == PaintBox1 && plateEvent(e)) return true;
     if (e->type() == QEvent::MouseButtonPress && qobject_cast<SpeedButton *>(watched)) {
         m_planePressedByMouse = true;
     } else if (e->type() == QEvent::KeyPress && watched == TEST) {
@@ -552,7 +570,7 @@ void TForm1::updateAccessibleTexts()
     // During a question the plate is shown but not told: reading it is what is asked.
     const QString description = m_questionOpen
                                     ? QStringLiteral("Lámina de la pregunta: %1").arg(Label3->text())
-                                    : PaintBoxDescription(PairCode);
+                                    : stepSentence() + PaintBoxDescription(PairCode);
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
     if (Respuesta->accessibleDescription() != Label3->text())
         Respuesta->setAccessibleDescription(Label3->text());
@@ -659,8 +677,9 @@ void TForm1::FormPaint(QObject *)
 {
     // Everything the state shows is settled here, once per change: a repaint of the window
     // only copies the image, so uncovering it costs a copy and changes no text.
-    plates::DrawPictureAndPlate(m_drawing, PairCode);
+    drawShownPlate(m_drawing, m_canvas, &m_paintBox);
     m_canvas.end();
+    showModeTexts();
     updateAccessibleTexts();
     update(PaintBox1->geometry());
 }
@@ -695,7 +714,7 @@ QImage TForm1::plateImage(qreal scale)
             const delgraph::ColorValue c = m_drawing.PaletteColor(i);
             dc.SetPaletteEntry(i, delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
         }
-        plates::DrawPictureAndPlate(dc, PairCode);
+        drawShownPlate(dc, canvas, &image);
     }
     return image;
 }
@@ -731,6 +750,7 @@ void TForm1::OBLClick(QObject *)
 {
     // A plane click ends an open question unscored: the pair it asked is never swapped.
     if (m_questionOpen) closeQuestion();
+    leavePlateModes();
     clearFeedback();
     FirstPlane = kindDown(firstRow(), FirstPlane);
     SetLabelText(Label1, QString::number(FirstPlane));
@@ -743,6 +763,7 @@ void TForm1::OBLClick(QObject *)
 
 void TForm1::TESTClick(QObject *)
 {
+    leavePlateModes();
     clearFeedback();
     m_pairBeforeQuestion = PairCode;
     m_questionOpen = true;
