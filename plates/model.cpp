@@ -382,8 +382,9 @@ void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upTo
         const bool show = upToStep < 0 ? !model.steps[s].stepOnly : s < upToStep;
         for (int k : model.steps[s].adds) shown[k] = show;
     }
-    // The gaps of a dotted line take the colour of the brush the last region left. Without the
-    // regions, the brush is cleared, or the gaps would show whatever was drawn before.
+    // The drawing layer fills the gaps of a dotted line and the inside of a point mark with the
+    // brush, which the last region sets. Without the regions the brush is cleared, so that a
+    // mark does not depend on what was drawn before.
     if (!view3d) dc.SetFillPattern(0, 0);
     for (int k = 0; k < model.elements.size(); ++k) {
         if (!shown[k]) continue;
@@ -417,6 +418,8 @@ void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upTo
                 if (e.role == Role::Caption) dc.addCaptionLine(e.text);
                 break;
             default:
+                // A dotted line's gaps show what lies under it, not the colour of a plane.
+                if (e.pen.style != ModelPen().style) dc.SetFillPattern(0, 0);
                 dc.DrawLine(x(0), y(0), x(1), y(1));
                 break;
         }

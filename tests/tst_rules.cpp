@@ -5,6 +5,8 @@
 #include <QtTest>
 #include <cmath>
 
+#include "delgraph/context.h"
+#include "delgraph/paintercanvas.h"
 #include "delgraph/picture.h"
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
@@ -409,6 +411,7 @@ private slots:
     void platesKeepTheRules();
     void brokenPlatesFail_data();
     void brokenPlatesFail();
+    void dottedLinesShowWhatLiesUnder();
 };
 
 // The letters' boxes the rules read are where the background picture has the letters' ink: every
@@ -546,6 +549,42 @@ void TestRules::brokenPlatesFail()
         while (firstOf(m, Role::Line3d) >= 0) remove(m, firstOf(m, Role::Line3d));
     }
     QVERIFY(!problems(m).isEmpty());
+}
+
+// A dotted line's gaps show what lies under the line: drawing a plate's dotted lines changes
+// only pixels to their own colours. (The drawing layer fills the gaps with the brush, which the
+// last 3-D region leaves in its plane's colour.)
+void TestRules::dottedLinesShowWhatLiesUnder()
+{
+    const auto render = [](const PlateModel &m, QSet<QRgb> *dotColours) {
+        QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        delgraph::PainterCanvas canvas(&image);
+        delgraph::DrawingContext dc(&canvas);
+        StartDrawing(dc);
+        RenderModel(dc, m);
+        for (const Element &e : m.elements)
+            if (e.pen.style != ModelPen().style && dotColours)
+                *dotColours << delgraph::toQColor(dc.PaletteColor(std::uint8_t(e.colour))).rgb();
+        canvas.end();
+        return image;
+    };
+    QStringList wrong;
+    for (const PlateEntry &entry : AllPlates()) {
+        const PlateModel whole = ModelOf(entry.code)->wholePlate();
+        PlateModel undotted = whole;
+        for (Element &e : undotted.elements)
+            if (e.role != Role::Region3d && e.pen.style != ModelPen().style)
+                e.pen.mode = delgraph::PenMode::Nop;
+        QSet<QRgb> colours;
+        const QImage dotted = render(whole, &colours), plain = render(undotted, nullptr);
+        int off = 0;
+        for (int y = 0; y < dotted.height(); ++y)
+            for (int x = 0; x < dotted.width(); ++x)
+                if (dotted.pixel(x, y) != plain.pixel(x, y) && !colours.contains(dotted.pixel(x, y))) ++off;
+        if (off > 0) wrong << QStringLiteral("plate %1: %2 pixels").arg(entry.code).arg(off);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestRules)
