@@ -454,8 +454,8 @@ void TestRules::platesKeepTheRules()
     const QStringList wrongStepping = stepProblems(full);
     if (code == 88)
         QEXPECT_FAIL("plate 88",
-                     "the points and the profile view shown only when stepping cross the label of the ground "
-                     "line, which the plate keeps where it is",
+                     "the points and the profile view shown only when stepping, kept right of the ground "
+                     "line's label, crowd each other's labels in the narrow room left there",
                      Continue);
     QVERIFY2(wrongStepping.isEmpty(), qPrintable(wrongStepping.join(QStringLiteral("; "))));
 }
