@@ -331,13 +331,13 @@ const PlateModel &Model88()
         // planes as their profile traces through the ground line. All of it stands right of the
         // ground line's label, the profile line near the panel's right edge and depth carried
         // leftwards, so that no projector, arc or trace runs through that label.
-        const int prof = 213, s = -1;
+        const int prof = 205, s = -1;
         b.profileView(prof, s);
         const WPoint centre{prof, kGround};
-        // b of Q left of a of P along the ground line, so that each point's height goes right to
-        // its profile point and the two constructions do not interleave.
-        const int ax = 168, bx = 140;
-        const Vec3 a{double(ax), pOut * 0.7, pUp * 0.7}, bq{double(bx), qOut * 0.7, qUp * 0.7};
+        // b of Q left of a of P along the ground line, a close to its profile point, so that
+        // the two constructions do not interleave and each label finds room.
+        const int ax = 174, bx = 137;
+        const Vec3 a{double(ax), pOut * 0.8, pUp * 0.8}, bq{double(bx), qOut * 0.7, qUp * 0.7};
         const auto onPanel = [](const Vec3 &p, bool vertical) {
             return WPoint{int(std::lround(p.x)),
                           int(std::lround(vertical ? kGround - p.height : kGround + p.depth))};
@@ -345,20 +345,27 @@ const PlateModel &Model88()
         const auto inProfile = [&](const Vec3 &p) {
             return WPoint{prof + s * int(std::lround(p.depth)), int(std::lround(kGround - p.height))};
         };
+        const auto at = [](WPoint p, WPoint offset) { return WPoint{p.x + offset.x, p.y + offset.y}; };
+        // Where each label stands from its point: vertical projection, horizontal projection,
+        // profile projection.
+        struct Labels {
+            WPoint v, h, profile;
+        };
+        const Labels aLabels{{-18, -17}, {-14, -17}, {8, 3}}, bLabels{{-20, -3}, {-15, 3}, {-1, -19}};
         QList<int> points;
-        for (const auto &[name, p, colour] : {std::tuple{QStringLiteral("a"), a, kPlaneRed},
-                                              std::tuple{QStringLiteral("b"), bq, kPlaneGreen}}) {
+        for (const auto &[name, p, colour, off] :
+             {std::tuple{QStringLiteral("a"), a, kPlaneRed, aLabels},
+              std::tuple{QStringLiteral("b"), bq, kPlaneGreen, bLabels}}) {
             const int v = b.point(name + QStringLiteral("`"), onPanel(p, true), p, colour);
             const int h = b.point(name, onPanel(p, false), p, colour);
             points << v << h << b.projector(onPanel(p, true), onPanel(p, false), colour)
-                   << b.label({onPanel(p, true).x - 18, onPanel(p, true).y - 17}, name + QStringLiteral("`"),
-                              {v})
-                   << b.label({onPanel(p, false).x - 15, onPanel(p, false).y + 3}, name, {h});
+                   << b.label(at(onPanel(p, true), off.v), name + QStringLiteral("`"), {v})
+                   << b.label(at(onPanel(p, false), off.h), name, {h});
         }
-        QList<int> profileView = {b.auxiliary({prof, kGround - 110}, {prof, kGround + 66}, kConstruction1)};
-        for (const auto &[name, p, colour, labelAt] :
-             {std::tuple{QStringLiteral("a``"), a, kPlaneRed, WPoint{-21, -17}},
-              std::tuple{QStringLiteral("b``"), bq, kPlaneGreen, WPoint{-10, -20}}}) {
+        QList<int> profileView = {b.auxiliary({prof, kGround - 70}, {prof, kGround + 66}, kConstruction1)};
+        for (const auto &[name, p, colour, off] :
+             {std::tuple{QStringLiteral("a``"), a, kPlaneRed, aLabels},
+              std::tuple{QStringLiteral("b``"), bq, kPlaneGreen, bLabels}}) {
             const int depth = int(std::lround(p.depth));
             // The depth goes across to the profile line, and the arc turns it up onto the ground
             // line on the profile line's left.
@@ -369,15 +376,15 @@ const PlateModel &Model88()
             profileView << b.auxiliary({prof + s * depth, kGround}, inProfile(p), colour, 2)
                         << b.auxiliary(onPanel(p, true), inProfile(p), colour, 2);
             const int k = b.point(name, inProfile(p), p, colour);
-            profileView << k << b.label({inProfile(p).x + labelAt.x, inProfile(p).y + labelAt.y}, name, {k});
+            profileView << k << b.label(at(inProfile(p), off.profile), name, {k});
         }
         // Each profile trace runs a little past its point, clear of the panel's top edge.
-        const WPoint pEnd{prof + s * 24, kGround - 104}, qEnd{prof + s * 60, kGround - 60};
+        const WPoint pEnd{prof + s * 27, kGround - 117}, qEnd{prof + s * 60, kGround - 60};
         const int pProfile = b.trace("P", On::Profile, kPlaneRed, centre, pEnd);
         const int qProfile = b.trace("Q", On::Profile, kPlaneGreen, centre, qEnd);
         const QList<int> profileTraces = {
-            pProfile, qProfile, b.label({pEnd.x - 22, pEnd.y - 14}, QStringLiteral("P``"), {pProfile}),
-            b.label({qEnd.x - 22, qEnd.y - 14}, QStringLiteral("Q``"), {qProfile})};
+            pProfile, qProfile, b.label({pEnd.x + 4, pEnd.y - 15}, QStringLiteral("P``"), {pProfile}),
+            b.label({qEnd.x - 22, qEnd.y - 19}, QStringLiteral("Q``"), {qProfile})};
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pTrace, qTrace});
         b.step(QStringLiteral("Se cortan en la línea de tierra: i e i` coinciden con ella"), {label});

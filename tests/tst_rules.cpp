@@ -452,11 +452,6 @@ void TestRules::platesKeepTheRules()
     const QStringList wrong = plateProblems(full.wholePlate());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     const QStringList wrongStepping = stepProblems(full);
-    if (code == 88)
-        QEXPECT_FAIL("plate 88",
-                     "the points and the profile view shown only when stepping, kept right of the ground "
-                     "line's label, crowd each other's labels in the narrow room left there",
-                     Continue);
     QVERIFY2(wrongStepping.isEmpty(), qPrintable(wrongStepping.join(QStringLiteral("; "))));
 }
 
