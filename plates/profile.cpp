@@ -328,45 +328,63 @@ const PlateModel &Model88()
                                   QStringLiteral("p.q.pasa por l.t.")});
 
         // Only when stepping: a point of each plane fixes it, and the profile view shows both
-        // planes as their profile traces through the ground line.
-        const int prof = 110;  // the profile line, depth carried to the right by the arcs
-        b.profileView(prof, 1);
+        // planes as their profile traces through the ground line. All of it stands right of the
+        // ground line's label, the profile line near the panel's right edge and depth carried
+        // leftwards, so that no projector, arc or trace runs through that label.
+        const int prof = 205, s = -1;
+        b.profileView(prof, s);
         const WPoint centre{prof, kGround};
-        const int ax = 60, bx = 160;  // a of P, b of Q, along the ground line
-        const Vec3 a{double(ax), pOut * 0.7, pUp * 0.7}, bq{double(bx), qOut * 0.7, qUp * 0.7};
+        // b of Q left of a of P along the ground line, a close to its profile point, so that
+        // the two constructions do not interleave and each label finds room.
+        const int ax = 174, bx = 137;
+        const Vec3 a{double(ax), pOut * 0.8, pUp * 0.8}, bq{double(bx), qOut * 0.7, qUp * 0.7};
         const auto onPanel = [](const Vec3 &p, bool vertical) {
             return WPoint{int(std::lround(p.x)),
                           int(std::lround(vertical ? kGround - p.height : kGround + p.depth))};
         };
         const auto inProfile = [&](const Vec3 &p) {
-            return WPoint{prof + int(std::lround(p.depth)), int(std::lround(kGround - p.height))};
+            return WPoint{prof + s * int(std::lround(p.depth)), int(std::lround(kGround - p.height))};
         };
+        const auto at = [](WPoint p, WPoint offset) { return WPoint{p.x + offset.x, p.y + offset.y}; };
+        // Where each label stands from its point: vertical projection, horizontal projection,
+        // profile projection.
+        struct Labels {
+            WPoint v, h, profile;
+        };
+        const Labels aLabels{{-18, -17}, {-14, -17}, {8, 3}}, bLabels{{-20, -3}, {-15, 3}, {-1, -19}};
         QList<int> points;
-        for (const auto &[name, p, colour] : {std::tuple{QStringLiteral("a"), a, kPlaneRed},
-                                              std::tuple{QStringLiteral("b"), bq, kPlaneGreen}}) {
+        for (const auto &[name, p, colour, off] :
+             {std::tuple{QStringLiteral("a"), a, kPlaneRed, aLabels},
+              std::tuple{QStringLiteral("b"), bq, kPlaneGreen, bLabels}}) {
             const int v = b.point(name + QStringLiteral("`"), onPanel(p, true), p, colour);
             const int h = b.point(name, onPanel(p, false), p, colour);
             points << v << h << b.projector(onPanel(p, true), onPanel(p, false), colour)
-                   << b.label({onPanel(p, true).x - 18, onPanel(p, true).y - 17}, name + QStringLiteral("`"),
-                              {v})
-                   << b.label({onPanel(p, false).x - 12, onPanel(p, false).y - 2}, name, {h});
+                   << b.label(at(onPanel(p, true), off.v), name + QStringLiteral("`"), {v})
+                   << b.label(at(onPanel(p, false), off.h), name, {h});
         }
-        QList<int> profileView = {b.auxiliary({prof, kGround - pUp}, {prof, kGround + qOut}, kConstruction1)};
-        for (const auto &[name, p, colour] : {std::tuple{QStringLiteral("a``"), a, kPlaneRed},
-                                              std::tuple{QStringLiteral("b``"), bq, kPlaneGreen}}) {
+        QList<int> profileView = {b.auxiliary({prof, kGround - 70}, {prof, kGround + 66}, kConstruction1)};
+        for (const auto &[name, p, colour, off] :
+             {std::tuple{QStringLiteral("a``"), a, kPlaneRed, aLabels},
+              std::tuple{QStringLiteral("b``"), bq, kPlaneGreen, bLabels}}) {
             const int depth = int(std::lround(p.depth));
-            profileView << b.arc(centre, depth, kConstruction1)
-                        << b.auxiliary({prof + depth, kGround}, inProfile(p), colour, 2)
+            // The depth goes across to the profile line, and the arc turns it up onto the ground
+            // line on the profile line's left.
+            profileView << b.auxiliary(onPanel(p, false), {prof, kGround + depth}, colour, 2)
+                        << b.arc(centre, depth, kConstruction1);
+            b.last().fromDeg = 180;
+            b.last().toDeg = 270;
+            profileView << b.auxiliary({prof + s * depth, kGround}, inProfile(p), colour, 2)
                         << b.auxiliary(onPanel(p, true), inProfile(p), colour, 2);
             const int k = b.point(name, inProfile(p), p, colour);
-            profileView << k << b.label({inProfile(p).x + 5, inProfile(p).y - 3}, name, {k});
+            profileView << k << b.label(at(inProfile(p), off.profile), name, {k});
         }
-        const int pProfile = b.trace("P", On::Profile, kPlaneRed, centre, {prof + pOut, kGround - pUp});
-        const int qProfile = b.trace("Q", On::Profile, kPlaneGreen, centre, {prof + qOut, kGround - qUp});
+        // Each profile trace runs a little past its point, clear of the panel's top edge.
+        const WPoint pEnd{prof + s * 27, kGround - 117}, qEnd{prof + s * 60, kGround - 60};
+        const int pProfile = b.trace("P", On::Profile, kPlaneRed, centre, pEnd);
+        const int qProfile = b.trace("Q", On::Profile, kPlaneGreen, centre, qEnd);
         const QList<int> profileTraces = {
-            pProfile, qProfile,
-            b.label({prof + pOut + 4, kGround - pUp - 15}, QStringLiteral("P``"), {pProfile}),
-            b.label({prof + qOut + 4, kGround - qUp - 15}, QStringLiteral("Q``"), {qProfile})};
+            pProfile, qProfile, b.label({pEnd.x + 4, pEnd.y - 15}, QStringLiteral("P``"), {pProfile}),
+            b.label({qEnd.x - 22, qEnd.y - 19}, QStringLiteral("Q``"), {qProfile})};
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pTrace, qTrace});
         b.step(QStringLiteral("Se cortan en la línea de tierra: i e i` coinciden con ella"), {label});

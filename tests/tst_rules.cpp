@@ -455,11 +455,6 @@ void TestRules::platesKeepTheRules()
     const QStringList wrong = plateProblems(full.wholePlate());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     const QStringList wrongStepping = stepProblems(full);
-    if (code == 88)
-        QEXPECT_FAIL("plate 88",
-                     "the points and the profile view shown only when stepping cross the label of the ground "
-                     "line, which the plate keeps where it is",
-                     Continue);
     QVERIFY2(wrongStepping.isEmpty(), qPrintable(wrongStepping.join(QStringLiteral("; "))));
 }
 
