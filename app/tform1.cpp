@@ -195,20 +195,20 @@ void TForm1::setUpKeyboard()
         return action;
     };
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_save = addPlateAction(QStringLiteral("Guardar lámina…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    m_save = addPlateAction(tr("Guardar lámina…"), QKeySequence(Qt::CTRL | Qt::Key_S),
                             [this] { plateoutput::SavePlateWithDialog(this, PairCode); });
-    m_copy = addPlateAction(QStringLiteral("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    m_copy = addPlateAction(tr("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
                             [this] { plateoutput::CopyImage(paintBoxImage()); });
-    m_print = addPlateAction(QStringLiteral("Imprimir…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    m_print = addPlateAction(tr("Imprimir…"), QKeySequence(Qt::CTRL | Qt::Key_P),
                              [this] { plateoutput::PrintPlateWithDialog(this, PairCode); });
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
-    addPlateAction(QStringLiteral("Ayuda"), QKeySequence(Qt::Key_F1), &TForm1::showHelp);
-    addPlateAction(QStringLiteral("Acerca de Merlado"), QKeySequence(), &TForm1::showAbout);
-    addPlateAction(QStringLiteral("Salir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+    addPlateAction(tr("Ayuda"), QKeySequence(Qt::Key_F1), &TForm1::showHelp);
+    addPlateAction(tr("Acerca de Merlado"), QKeySequence(), &TForm1::showAbout);
+    addPlateAction(tr("Salir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
 
-    m_newRound = new QAction(QStringLiteral("Nueva ronda: aciertos y fallos a cero"), this);
+    m_newRound = new QAction(tr("Nueva ronda: aciertos y fallos a cero"), this);
     m_newRound->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_newRound->setShortcutContext(Qt::WindowShortcut);
     addAction(m_newRound);
@@ -223,7 +223,7 @@ void TForm1::showHelp()
 {
     if (!m_help) {
         m_help = new QDialog(this);
-        m_help->setWindowTitle(QStringLiteral("Ayuda de Merlado"));
+        m_help->setWindowTitle(tr("Ayuda de Merlado"));
         m_help->setAttribute(Qt::WA_DeleteOnClose);
         auto *text = new QTextBrowser(m_help);
         text->setObjectName(QStringLiteral("helpText"));
@@ -243,7 +243,7 @@ void TForm1::showHelp()
 void TForm1::showAbout()
 {
     if (!m_about) {
-        m_about = new QMessageBox(QMessageBox::Information, QStringLiteral("Acerca de Merlado"), AboutText(),
+        m_about = new QMessageBox(QMessageBox::Information, tr("Acerca de Merlado"), AboutText(),
                                   QMessageBox::Ok, this);
         m_about->setAttribute(Qt::WA_DeleteOnClose);
         if (!windowIcon().isNull()) m_about->setIconPixmap(windowIcon().pixmap(64, 64));
@@ -253,42 +253,52 @@ void TForm1::showAbout()
 
 QString HelpText()
 {
-    return QStringLiteral(
-        "<h3>Merlado: intersección de planos en el sistema diédrico</h3>"
-        "<p><b>Elegir los planos.</b> La fila de botones de la <b>derecha</b> elige el <b>primer "
-        "plano</b> y la de la <b>izquierda</b> el <b>segundo</b>. Con un plano en cada fila se "
-        "dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la "
-        "definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.</p>"
-        "<p><b>El test.</b> TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se "
-        "ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un "
-        "clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las "
-        "flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. "
-        "Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda "
-        "nueva con aciertos y fallos a cero.</p>"
-        "<p><b>El teclado.</b> Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a "
-        "la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un "
-        "botón a otro; Espacio o Intro lo pulsan.</p>"
-        "<table cellpadding=\"2\">"
-        "<tr><td><b>F1</b></td><td>esta ayuda</td></tr>"
-        "<tr><td><b>Ctrl+R</b></td><td>ronda nueva</td></tr>"
-        "<tr><td><b>Escape</b></td><td>cerrar la pregunta sin contarla</td></tr>"
-        "<tr><td><b>Ctrl+S</b></td><td>guardar la lámina (PNG, SVG o PDF)</td></tr>"
-        "<tr><td><b>Ctrl+C</b></td><td>copiar la lámina como imagen</td></tr>"
-        "<tr><td><b>Ctrl+P</b></td><td>imprimir la lámina</td></tr>"
-        "<tr><td><b>Ctrl+Q</b></td><td>salir</td></tr>"
-        "</table>"
-        "<p><b>Guardar e imprimir.</b> El menú de la lámina (botón derecho) guarda la lámina en "
-        "PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa "
-        "y la imprime, una lámina por página; al imprimir, el estilo para papel da fondo blanco y "
-        "ahorra tinta. Mientras hay una pregunta abierta no se puede. El menú reúne también la "
-        "ayuda, «Acerca de Merlado» y «Salir». Un cuaderno con las 36 láminas y hojas de test se "
-        "escriben con la orden <tt>merlado-export</tt> (<tt>merlado-export --help</tt> lo explica "
-        "todo).</p>");
+    // Paragraph by paragraph and key by key, so that a new key or paragraph leaves the others'
+    // translations standing.
+    const QList<std::pair<const char *, QString>> keys = {
+        {"F1", TForm1::tr("esta ayuda")},
+        {"Ctrl+R", TForm1::tr("ronda nueva")},
+        {"Escape", TForm1::tr("cerrar la pregunta sin contarla")},
+        {"Ctrl+S", TForm1::tr("guardar la lámina (PNG, SVG o PDF)")},
+        {"Ctrl+C", TForm1::tr("copiar la lámina como imagen")},
+        {"Ctrl+P", TForm1::tr("imprimir la lámina")},
+        {"Ctrl+Q", TForm1::tr("salir")},
+    };
+    QString table = QStringLiteral("<table cellpadding=\"2\">");
+    for (const auto &[key, what] : keys)
+        table += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(QLatin1String(key), what);
+    table += QStringLiteral("</table>");
+    return TForm1::tr("<h3>Merlado: intersección de planos en el sistema diédrico</h3>") +
+           TForm1::tr(
+               "<p><b>Elegir los planos.</b> La fila de botones de la <b>derecha</b> elige el <b>primer "
+               "plano</b> y la de la <b>izquierda</b> el <b>segundo</b>. Con un plano en cada fila se "
+               "dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la "
+               "definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.</p>") +
+           TForm1::tr(
+               "<p><b>El test.</b> TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se "
+               "ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un "
+               "clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las "
+               "flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. "
+               "Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda "
+               "nueva con aciertos y fallos a cero.</p>") +
+           TForm1::tr(
+               "<p><b>El teclado.</b> Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a "
+               "la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un "
+               "botón a otro; Espacio o Intro lo pulsan.</p>") +
+           table +
+           TForm1::tr(
+               "<p><b>Guardar e imprimir.</b> El menú de la lámina (botón derecho) guarda la lámina en "
+               "PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa "
+               "y la imprime, una lámina por página; al imprimir, el estilo para papel da fondo blanco y "
+               "ahorra tinta. Mientras hay una pregunta abierta no se puede. El menú reúne también la "
+               "ayuda, «Acerca de Merlado» y «Salir». Un cuaderno con las 36 láminas y hojas de test se "
+               "escriben con la orden <tt>merlado-export</tt> (<tt>merlado-export --help</tt> lo explica "
+               "todo).</p>");
 }
 
 QString AboutText()
 {
-    return QStringLiteral(
+    return TForm1::tr(
                "<p><b>Merlado %1</b></p>"
                "<p>Para aprender cómo se cortan dos planos en el sistema diédrico: se "
                "eligen dos tipos de plano y se ve la lámina de su recta intersección.</p>"
@@ -597,8 +607,7 @@ void TForm1::TESTClick(QObject *)
 
 QString QuestionText(int a, int b)
 {
-    return QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(a) +
-           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) + QStringLiteral(" ?");
+    return plates::QuestionText(a, b);
 }
 
 void AskQuestion()
@@ -616,8 +625,8 @@ QString FeedbackSentence(int chosen, int right)
     auto item = [&items](int number) {
         return number >= 1 && number <= items.size() ? items[number - 1].trimmed() : QString();
     };
-    if (chosen == right) return QStringLiteral("Correcto: %1").arg(item(chosen));
-    return QStringLiteral("Incorrecto: has elegido %1; era %2").arg(item(chosen), item(right));
+    if (chosen == right) return TForm1::tr("Correcto: %1").arg(item(chosen));
+    return TForm1::tr("Incorrecto: has elegido %1; era %2").arg(item(chosen), item(right));
 }
 
 void TForm1::closeQuestion()

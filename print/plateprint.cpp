@@ -2,6 +2,7 @@
 #include "print/plateprint.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,6 +17,11 @@
 #include "print/paperstyle.h"
 
 namespace plateprint {
+
+// The texts of the files and sheets go through Qt's translation under this context.
+struct Sheets {
+    Q_DECLARE_TR_FUNCTIONS(Sheets)
+};
 
 namespace {
 
@@ -39,7 +45,7 @@ QByteArray plateSvg(int code, QString *paletteWarning, PlateStyle style)
     svg.setResolution(96);
     svg.setTitle(plates::PairTitle(code));
     if (const plates::PlateEntry *entry = plates::FindPlate(code))
-        svg.setDescription(QStringLiteral("Recta intersección: %1. %2").arg(entry->name, entry->definition));
+        svg.setDescription(Sheets::tr("Recta intersección: %1. %2").arg(entry->name, entry->definition));
     QPainter painter(&svg);
     PaintPlate(&painter, code, style, paletteWarning);
     painter.end();
@@ -173,8 +179,8 @@ void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning)
         const QString why =
             search.file.isEmpty()
                 ? failure.message()
-                : QStringLiteral("No se pudo leer «%1» (%2).").arg(search.file, failure.message());
-        *paletteWarning = why + QStringLiteral(" Se usan los colores por omisión.");
+                : Sheets::tr("No se pudo leer «%1» (%2).").arg(search.file, failure.message());
+        *paletteWarning = why + Sheets::tr(" Se usan los colores por omisión.");
     }
 }
 
@@ -338,7 +344,7 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        A4Document doc(&buffer, QStringLiteral("Merlado: intersección de planos, las 36 láminas"));
+        A4Document doc(&buffer, Sheets::tr("Merlado: intersección de planos, las 36 láminas"));
         QPainter *p = doc.painter();
         const qreal left = A4Document::kMargin, width = A4Document::kWidth - 2 * A4Document::kMargin;
         const QList<plates::PlateEntry> &all = plates::AllPlates();
@@ -347,9 +353,9 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style)
             if (page > 0) doc.newPage();
             qreal y = 16;
             doc.text(QRectF(left, y, width, 6),
-                     QStringLiteral("MERLADO · SISTEMA DIÉDRICO · Intersección de planos"),
-                     A4Document::font(8.5), QColor(90, 90, 90));
-            doc.text(QRectF(left, y, width, 6), QStringLiteral("Lámina %1").arg(entry.code),
+                     Sheets::tr("MERLADO · SISTEMA DIÉDRICO · Intersección de planos"), A4Document::font(8.5),
+                     QColor(90, 90, 90));
+            doc.text(QRectF(left, y, width, 6), Sheets::tr("Lámina %1").arg(entry.code),
                      A4Document::font(8.5), QColor(90, 90, 90), Qt::AlignRight | Qt::AlignTop);
             y += 5.5;
             doc.rule(left, left + width, y);
@@ -375,16 +381,16 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style)
                 doc.text(QRectF(left, y + drop, keyWidth, 20), label, key, QColor(60, 60, 60));
                 y += qMax(doc.text(QRectF(valueLeft, y, valueWidth, 60), text, f), 5.0) + 2.5;
             };
-            row(QStringLiteral("Rótulo de la lámina"), texts.captionLines.join(QLatin1Char('\n')), value);
+            row(Sheets::tr("Rótulo de la lámina"), texts.captionLines.join(QLatin1Char('\n')), value);
             y += 2;
-            row(QStringLiteral("Recta intersección"), texts.name, A4Document::font(12.5, true));
-            row(QStringLiteral("Definición"),
-                texts.definition.isEmpty() ? QStringLiteral("—") : texts.definition, value);
-            row(QStringLiteral("Respuesta del test"), AnswerItemText(entry.code), value);
+            row(Sheets::tr("Recta intersección"), texts.name, A4Document::font(12.5, true));
+            row(Sheets::tr("Definición"), texts.definition.isEmpty() ? QStringLiteral("—") : texts.definition,
+                value);
+            row(Sheets::tr("Respuesta del test"), AnswerItemText(entry.code), value);
 
             doc.rule(left, left + width, A4Document::kHeight - 17);
             doc.text(QRectF(left, A4Document::kHeight - 15.5, width, 6),
-                     QStringLiteral("Página %1 de %2").arg(page + 1).arg(all.size()), A4Document::font(8.5),
+                     Sheets::tr("Página %1 de %2").arg(page + 1).arg(all.size()), A4Document::font(8.5),
                      QColor(90, 90, 90), Qt::AlignHCenter | Qt::AlignTop);
         }
         doc.finish();
@@ -412,8 +418,7 @@ QList<QuizQuestion> QuizQuestions(int count, quint32 seed)
 
 QString QuestionText(int first, int second)
 {
-    return QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(first) +
-           QStringLiteral(" CON OTRO ") + plates::QuestionName(second) + QStringLiteral(" ?");
+    return plates::QuestionText(first, second);
 }
 
 QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
@@ -421,7 +426,7 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        A4Document doc(&buffer, QStringLiteral("Merlado: test de intersección de planos"));
+        A4Document doc(&buffer, Sheets::tr("Merlado: test de intersección de planos"));
         const qreal left = A4Document::kMargin, width = A4Document::kWidth - 2 * A4Document::kMargin;
         const qreal bottom = A4Document::kHeight - 22;
         const QStringList items = plates::AnswerItems();
@@ -432,10 +437,10 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
         auto foot = [&] {
             doc.rule(left, left + width, A4Document::kHeight - 17);
             doc.text(QRectF(left, A4Document::kHeight - 15.5, width, 6),
-                     QStringLiteral("Merlado · test de intersección de planos · semilla %1").arg(seed),
+                     Sheets::tr("Merlado · test de intersección de planos · semilla %1").arg(seed),
                      A4Document::font(8.5), QColor(90, 90, 90));
             doc.text(QRectF(left, A4Document::kHeight - 15.5, width, 6),
-                     QStringLiteral("Página %1").arg(pageNumber), A4Document::font(8.5), QColor(90, 90, 90),
+                     Sheets::tr("Página %1").arg(pageNumber), A4Document::font(8.5), QColor(90, 90, 90),
                      Qt::AlignRight | Qt::AlignTop);
         };
         auto nextPage = [&] {
@@ -445,21 +450,19 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
         };
 
         qreal y = 16;
-        doc.text(QRectF(left, y, width, 6), QStringLiteral("MERLADO · SISTEMA DIÉDRICO"),
-                 A4Document::font(8.5), QColor(90, 90, 90));
+        doc.text(QRectF(left, y, width, 6), Sheets::tr("MERLADO · SISTEMA DIÉDRICO"), A4Document::font(8.5),
+                 QColor(90, 90, 90));
         y += 7;
-        y += doc.text(QRectF(left, y, width, 12), QStringLiteral("Test: intersección de planos"),
+        y += doc.text(QRectF(left, y, width, 12), Sheets::tr("Test: intersección de planos"),
                       A4Document::font(18, true));
         y += 5;
-        doc.text(
-            QRectF(left, y, width, 8),
-            QStringLiteral("Nombre: ______________________________   Curso: ________   Fecha: ____________"),
-            A4Document::font(10.5));
+        doc.text(QRectF(left, y, width, 8),
+                 Sheets::tr("Nombre: ______________________________   Curso: ________   Fecha: ____________"),
+                 A4Document::font(10.5));
         y += 9;
-        y += doc.text(
-            QRectF(left, y, width, 12),
-            QStringLiteral("Marca con una cruz la casilla de la respuesta correcta en cada pregunta."),
-            A4Document::font(10), QColor(50, 50, 50));
+        y += doc.text(QRectF(left, y, width, 12),
+                      Sheets::tr("Marca con una cruz la casilla de la respuesta correcta en cada pregunta."),
+                      A4Document::font(10), QColor(50, 50, 50));
         y += 3;
         doc.rule(left, left + width, y);
         y += 5;
@@ -491,10 +494,10 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
         // The answer key, on a page of its own, in two columns when it is long.
         nextPage();
         y = 18;
-        y += doc.text(QRectF(left, y, width, 12), QStringLiteral("Soluciones"), A4Document::font(18, true));
+        y += doc.text(QRectF(left, y, width, 12), Sheets::tr("Soluciones"), A4Document::font(18, true));
         y += 2;
         y += doc.text(QRectF(left, y, width, 8),
-                      QStringLiteral("Semilla %1 · %2 preguntas").arg(seed).arg(questions.size()),
+                      Sheets::tr("Semilla %1 · %2 preguntas").arg(seed).arg(questions.size()),
                       A4Document::font(10), QColor(50, 50, 50));
         y += 3;
         doc.rule(left, left + width, y);
@@ -504,7 +507,7 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
         for (qsizetype i = 0; i < questions.size(); ++i) {
             const qreal x = left + (i / perColumn) * (width / 2);
             const qreal rowY = y + (i % perColumn) * keyStep;
-            doc.text(QRectF(x, rowY, 25, keyStep), QStringLiteral("Pregunta %1:").arg(i + 1),
+            doc.text(QRectF(x, rowY, 25, keyStep), Sheets::tr("Pregunta %1:").arg(i + 1),
                      A4Document::font(10.5), QColor(60, 60, 60));
             doc.text(QRectF(x + 26, rowY, width / 2 - 28, keyStep), AnswerItemText(questions[i].code()),
                      A4Document::font(10.5, true));
