@@ -38,7 +38,7 @@ const PlateModel &Model55()
         const int labelQ = b.label({middle - 7, kGround - zQ - 20}, QStringLiteral("Q`"), {qV});
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pV, qV});
-        b.step(QStringLiteral("La traza vertical de P es paralela a la línea de tierra; no hay horizontal"),
+        b.step(QStringLiteral("La traza vertical de P es paralela a la línea de tierra; no tiene horizontal"),
                {labelP});
         b.step(QStringLiteral("La de Q, más baja, también lo es: los planos son paralelos y no hay recta i"),
                {labelQ});
@@ -298,7 +298,7 @@ const PlateModel &Model66()
         const int labelQ = b.label({middle - 4, kGround + yQ - 20}, QStringLiteral("Q"), {qH});
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pH, qH});
-        b.step(QStringLiteral("La traza horizontal de P es paralela a la línea de tierra; no hay vertical"),
+        b.step(QStringLiteral("La traza horizontal de P es paralela a la línea de tierra; no tiene vertical"),
                {labelP});
         b.step(
             QStringLiteral("La de Q, más alejada, también lo es: los planos son paralelos y no hay recta i"),

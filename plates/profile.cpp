@@ -66,7 +66,7 @@ const PlateModel &Model67()
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pTrace, qTrace, labelP, labelQ});
-        b.step(QStringLiteral("La traza de P corta a la de Q en H; h` está en la línea de tierra"),
+        b.step(QStringLiteral("La traza horizontal de P corta a la de Q en H; h` está en la línea de tierra"),
                {pointh, pointH, projH});
         b.step(StepVerticalLineFromGround(), QList<int>{iV, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
@@ -284,7 +284,7 @@ const PlateModel &Model78()
         b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
         b.step(QStringLiteral("La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)"),
                parallel + pointB + bLabels);
-        b.step(QStringLiteral("i` e i unen con b` y con b el punto de P en la línea de tierra, sobre P"),
+        b.step(QStringLiteral("i` va sobre la traza vertical de P hasta b`; i, sobre la horizontal hasta b"),
                QList<int>{iV, iH, labelAll} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();

@@ -424,7 +424,8 @@ const PlateModel &Model38()
                {lineInP});
         b.step(QStringLiteral("Las dos rectas se cortan en b (b`, b), un segundo punto de i"),
                pointB + QList<int>{projB});
-        b.step(QStringLiteral("i` va sobre la traza vertical de P hasta b`; i une el pie de P con b"),
+        b.step(QStringLiteral(
+                   "i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P"),
                QList<int>{iV, iH, labelPi, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();

@@ -1,4 +1,5 @@
-// Plates outside the window: PNG, SVG and PDF plates, the reference booklet and quiz sheets.
+// Plates outside the window: PNG, SVG and PDF plates, step slides, the reference booklet and
+// quiz sheets.
 #include "print/plateprint.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
+#include "plates/model.h"
 #include "plates/startup.h"
 #include "print/paperstyle.h"
 
@@ -33,6 +35,19 @@ public:
 };
 
 const QRect kPaintBox(0, 0, plates::kPaintBoxWidth, plates::kPaintBoxHeight);
+
+// A light frame just outside a plate drawn in the paper style, in the paint box's pixels: it
+// sets the white plate off from a white page, and covers the seam that a PDF viewer's smoothing
+// leaves along the plate's clipped edges, where the dark ground the drawing starts from shows.
+void framePaperPlate(QPainter *painter)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(QColor(175, 175, 175), 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(kPaintBox).adjusted(-0.5, -0.5, 0.5, 0.5));
+    painter->restore();
+}
 
 QByteArray plateSvg(int code, QString *paletteWarning, PlateStyle style)
 {
@@ -196,7 +211,7 @@ bool ParsePlateStyle(const QString &text, PlateStyle *style)
     return true;
 }
 
-PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *paletteWarning)
+PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *paletteWarning, int step)
 {
     painter->save();
     painter->setClipRect(kPaintBox, Qt::IntersectClip);
@@ -205,7 +220,7 @@ PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *pa
     {
         delgraph::PainterCanvas canvas(painter);
         if (style == PlateStyle::Screen) {
-            texts = DrawPlatePicture(&canvas, code, paletteWarning);
+            texts = DrawPlatePicture(&canvas, code, paletteWarning, step);
         } else {
             // The same start and the same plate, over the paper picture and in paper colours.
             delgraph::DrawingContext dc(&canvas);
@@ -214,7 +229,7 @@ PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *pa
             PaintPaperPicture(painter);
             CollectedCaptions captions;
             dc.setCaptionLabels(&captions);
-            plates::DrawPlate(dc, code);
+            plates::DrawPlate(dc, code, step);
             texts = {dc.captionLines(), captions.name, captions.definition};
         }
     }
@@ -222,13 +237,13 @@ PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *pa
     return texts;
 }
 
-PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning)
+PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning, int step)
 {
     delgraph::DrawingContext dc(canvas);
     StartPlateDrawing(dc, paletteWarning);
     CollectedCaptions captions;
     dc.setCaptionLabels(&captions);
-    plates::DrawPictureAndPlate(dc, code);
+    plates::DrawPictureAndPlate(dc, code, step);
     return {dc.captionLines(), captions.name, captions.definition};
 }
 
@@ -333,13 +348,156 @@ bool PrintPlates(QPagedPaintDevice *device, const QList<int> &codes, PlateStyle 
     return painter.end();
 }
 
+int StepCount(int code)
+{
+    const plates::PlateModel *model = plates::ModelOf(code);
+    return model ? int(model->steps.size()) : 0;
+}
+
+QString StepSentence(int code, int step)
+{
+    const plates::PlateModel *model = plates::ModelOf(code);
+    if (!model || step < 1 || step > model->steps.size()) return {};
+    return model->steps[step - 1].text;
+}
+
+QString StepHeading(int step, int count)
+{
+    return Sheets::tr("Paso %1 de %2").arg(step).arg(count);
+}
+
+namespace {
+
+// The slide's parts, in its units: the plate at its own size, so that a PNG at scale 1 holds
+// the paint box's very pixels.
+const QRectF kSlideTitle(32, 10, kSlideWidth - 64, 40);
+const QPoint kSlidePlate(kSlidePlateLeft, kSlidePlateTop);
+const QRectF kSlideText(32, kSlidePlateTop + plates::kPaintBoxHeight + 6, kSlideWidth - 64,
+                        kSlideHeight - (kSlidePlateTop + plates::kPaintBoxHeight + 6) - 4);
+
+QFont slideFont(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// The largest font of `pixels` or less that fits `text` wrapped in `box`, down to a size that
+// can still be read from the back of a classroom.
+QFont fittingFont(QPainter *painter, const QRectF &box, const QString &text, int pixels, bool bold = false)
+{
+    for (; pixels > 14; --pixels) {
+        const QFont f = slideFont(pixels, bold);
+        painter->setFont(f);
+        const QRectF needed = painter->boundingRect(QRectF(box.topLeft(), QSizeF(box.width(), 1e4)),
+                                                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        if (needed.height() <= box.height()) return f;
+    }
+    return slideFont(pixels, bold);
+}
+
+}  // namespace
+
+void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style, QString *paletteWarning)
+{
+    const bool paper = style == PlateStyle::Print;
+    // On the screen style's dark ground the plate's own picture stands out as on the window.
+    const QColor ground = paper ? QColor(Qt::white) : QColor(14, 22, 26);
+    const QColor ink = paper ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor accent = paper ? QColor(90, 90, 90) : QColor(255, 220, 90);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->fillRect(QRectF(0, 0, kSlideWidth, kSlideHeight), ground);
+
+    const QString title = plates::PairTitle(code);
+    painter->setPen(ink);
+    painter->setFont(fittingFont(painter, kSlideTitle, title, 26, true));
+    painter->drawText(kSlideTitle, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, title);
+
+    painter->save();
+    painter->translate(kSlidePlate);
+    PaintPlate(painter, code, style, paletteWarning, step);
+    if (paper) framePaperPlate(painter);
+    painter->restore();
+
+    const QFont headingFont = slideFont(18, true);
+    const qreal headingHeight = QFontMetricsF(headingFont, painter->device()).height();
+    painter->setPen(accent);
+    painter->setFont(headingFont);
+    painter->drawText(kSlideText, Qt::AlignHCenter | Qt::AlignTop, StepHeading(step, StepCount(code)));
+    const QRectF sentenceBox = kSlideText.adjusted(0, headingHeight + 2, 0, 0);
+    const QString sentence = StepSentence(code, step);
+    painter->setPen(ink);
+    painter->setFont(fittingFont(painter, sentenceBox, sentence, 24));
+    painter->drawText(sentenceBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, sentence);
+    painter->restore();
+}
+
+QByteArray StepSlideFile(int code, int step, ExportFormat format, PlateStyle style, int scale,
+                         QString *paletteWarning)
+{
+    const QSize size(kSlideWidth, kSlideHeight);
+    if (format == ExportFormat::Png) {
+        QImage image(size * scale, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        PaintStepSlide(&painter, code, step, style, paletteWarning);
+        painter.end();
+        return PngBytes(image);
+    }
+    if (format != ExportFormat::Svg) return {};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(), size));
+    svg.setResolution(96);
+    svg.setTitle(plates::PairTitle(code) + QStringLiteral(" · ") + StepHeading(step, StepCount(code)));
+    svg.setDescription(StepSentence(code, step));
+    QPainter painter(&svg);
+    PaintStepSlide(&painter, code, step, style, paletteWarning);
+    painter.end();
+    return buffer.data();
+}
+
+QByteArray StepSlidesPdf(const QList<int> &codes, PlateStyle style, QString *paletteWarning)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        setUpPdf(&pdf, codes.size() == 1 ? Sheets::tr("%1: paso a paso").arg(plates::PairTitle(codes.first()))
+                                         : Sheets::tr("Merlado: intersección de planos paso a paso"));
+        // A slide unit is a pixel at 96 per inch: 16:9, 10.7 x 6 inches.
+        pdf.setResolution(96);
+        const QPageSize slide(QSizeF(kSlideHeight * 0.75, kSlideWidth * 0.75), QPageSize::Point,
+                              Sheets::tr("Diapositiva 16:9"), QPageSize::ExactMatch);
+        pdf.setPageLayout(QPageLayout(slide, QPageLayout::Landscape, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&pdf)) return {};
+        bool first = true;
+        for (int code : codes) {
+            for (int step = 1; step <= StepCount(code); ++step) {
+                if (!first && !pdf.newPage()) return {};
+                first = false;
+                PaintStepSlide(&painter, code, step, style, paletteWarning);
+            }
+        }
+        if (!painter.end()) return {};
+    }
+    return buffer.data();
+}
+
 QString AnswerItemText(int code)
 {
     const int lineClass = plates::AnswerClass(code);
     return lineClass ? plates::AnswerItems().at(lineClass - 1).trimmed() : QString();
 }
 
-QByteArray BookletFile(QString *paletteWarning, PlateStyle style)
+QByteArray BookletFile(QString *paletteWarning, PlateStyle style, bool steps)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -348,29 +506,51 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style)
         QPainter *p = doc.painter();
         const qreal left = A4Document::kMargin, width = A4Document::kWidth - 2 * A4Document::kMargin;
         const QList<plates::PlateEntry> &all = plates::AllPlates();
-        for (qsizetype page = 0; page < all.size(); ++page) {
-            const plates::PlateEntry &entry = all[page];
-            if (page > 0) doc.newPage();
+        auto stepPages = [&](int code) {
+            return steps ? (StepCount(code) + kStepsPerPage - 1) / kStepsPerPage : 0;
+        };
+        int pageCount = 0, pageNumber = 0;
+        for (const plates::PlateEntry &entry : all) pageCount += 1 + stepPages(entry.code);
+
+        // Starts a page with its head; returns where its contents begin.
+        auto startPage = [&](int code) {
+            if (pageNumber++ > 0) doc.newPage();
             qreal y = 16;
             doc.text(QRectF(left, y, width, 6),
                      Sheets::tr("MERLADO · SISTEMA DIÉDRICO · Intersección de planos"), A4Document::font(8.5),
                      QColor(90, 90, 90));
-            doc.text(QRectF(left, y, width, 6), Sheets::tr("Lámina %1").arg(entry.code),
-                     A4Document::font(8.5), QColor(90, 90, 90), Qt::AlignRight | Qt::AlignTop);
+            doc.text(QRectF(left, y, width, 6), Sheets::tr("Lámina %1").arg(code), A4Document::font(8.5),
+                     QColor(90, 90, 90), Qt::AlignRight | Qt::AlignTop);
             y += 5.5;
             doc.rule(left, left + width, y);
-            y += 5;
+            return y + 5;
+        };
+        auto foot = [&] {
+            doc.rule(left, left + width, A4Document::kHeight - 17);
+            doc.text(QRectF(left, A4Document::kHeight - 15.5, width, 6),
+                     Sheets::tr("Página %1 de %2").arg(pageNumber).arg(pageCount), A4Document::font(8.5),
+                     QColor(90, 90, 90), Qt::AlignHCenter | Qt::AlignTop);
+        };
+        // A plate drawn `plateWidth` millimetres wide with its top-left corner at (x, y).
+        auto plate = [&](int code, qreal x, qreal y, qreal plateWidth, int step) {
+            const qreal scale = plateWidth / plates::kPaintBoxWidth;
+            p->save();
+            p->translate(doc.mm(x), doc.mm(y));
+            p->scale(doc.mm(scale), doc.mm(scale));
+            const PlateTexts texts = PaintPlate(p, code, style, paletteWarning, step);
+            if (style == PlateStyle::Print) framePaperPlate(p);
+            p->restore();
+            return texts;
+        };
+
+        for (const plates::PlateEntry &entry : all) {
+            qreal y = startPage(entry.code);
             y += doc.text(QRectF(left, y, width, 30), plates::PairTitle(entry.code),
                           A4Document::font(17, true));
             y += 5;
 
-            const qreal scale = width / plates::kPaintBoxWidth;
-            p->save();
-            p->translate(doc.mm(left), doc.mm(y));
-            p->scale(doc.mm(scale), doc.mm(scale));
-            const PlateTexts texts = PaintPlate(p, entry.code, style, paletteWarning);
-            p->restore();
-            y += plates::kPaintBoxHeight * scale + 8;
+            const PlateTexts texts = plate(entry.code, left, y, width, -1);
+            y += plates::kPaintBoxHeight * width / plates::kPaintBoxWidth + 8;
 
             // What the plate says, then what the program says of its line.
             const qreal keyWidth = 42, valueLeft = left + keyWidth, valueWidth = width - keyWidth;
@@ -387,11 +567,42 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style)
             row(Sheets::tr("Definición"), texts.definition.isEmpty() ? QStringLiteral("—") : texts.definition,
                 value);
             row(Sheets::tr("Respuesta del test"), AnswerItemText(entry.code), value);
+            foot();
 
-            doc.rule(left, left + width, A4Document::kHeight - 17);
-            doc.text(QRectF(left, A4Document::kHeight - 15.5, width, 6),
-                     Sheets::tr("Página %1 de %2").arg(page + 1).arg(all.size()), A4Document::font(8.5),
-                     QColor(90, 90, 90), Qt::AlignHCenter | Qt::AlignTop);
+            // Its steps in a grid, each plate under its heading and sentence.
+            const int count = StepCount(entry.code);
+            for (int page = 0; page < stepPages(entry.code); ++page) {
+                const qreal top = startPage(entry.code);
+                const qreal titleHeight =
+                    doc.text(QRectF(left, top, width, 20),
+                             Sheets::tr("%1 · paso a paso").arg(plates::PairTitle(entry.code)),
+                             A4Document::font(12.5, true));
+                const qreal gridTop = top + titleHeight + 4, gridBottom = A4Document::kHeight - 20;
+                const qreal gap = 8, cellWidth = (width - gap) / kStepColumns;
+                const qreal cellHeight = (gridBottom - gridTop) / kStepRows;
+                const qreal plateHeight = plates::kPaintBoxHeight * cellWidth / plates::kPaintBoxWidth;
+                const QFont headingFont = A4Document::font(9.5, true);
+                for (int k = 0; k < kStepsPerPage; ++k) {
+                    const int step = page * kStepsPerPage + k + 1;
+                    if (step > count) break;
+                    const qreal x = left + (k % kStepColumns) * (cellWidth + gap);
+                    qreal cellY = gridTop + (k / kStepColumns) * cellHeight;
+                    plate(entry.code, x, cellY, cellWidth, step);
+                    cellY += plateHeight + 1.5;
+                    cellY += doc.text(QRectF(x, cellY, cellWidth, 6), StepHeading(step, count), headingFont,
+                                      QColor(60, 60, 60)) +
+                             0.5;
+                    // The sentence wraps to the cell's width; a long one takes a smaller size
+                    // rather than running into the cell below.
+                    const QString sentence = StepSentence(entry.code, step);
+                    const qreal room = gridTop + (k / kStepColumns + 1) * cellHeight - 3 - cellY;
+                    qreal points = 10;
+                    while (points > 6 && doc.textHeight(cellWidth, sentence, A4Document::font(points)) > room)
+                        points -= 0.5;
+                    doc.text(QRectF(x, cellY, cellWidth, room), sentence, A4Document::font(points));
+                }
+                foot();
+            }
         }
         doc.finish();
     }

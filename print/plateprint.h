@@ -1,6 +1,7 @@
 // Plates outside the window: a plate drawn on any canvas as the paint box draws it, written as
-// PNG, SVG or PDF; the reference booklet of all 36 plates; and quiz sheets with their answer
-// key. Shared by merlado-render and merlado-export.
+// PNG, SVG or PDF; its construction step by step as slides for a projector; the reference
+// booklet of all 36 plates; and quiz sheets with their answer key. Shared by merlado-render and
+// merlado-export.
 #pragma once
 
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include "delgraph/canvas.h"
 #include "delgraph/context.h"
+#include "plates/startup.h"
 
 namespace plateprint {
 
@@ -36,13 +38,16 @@ inline constexpr int kMaxScale = 8;
 void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning = nullptr);
 
 // Sets the canvas up as StartPlateDrawing does, then draws the background picture and the
-// plate of the pair code over it (a code without a plate: the picture alone).
-PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning = nullptr);
+// plate of the pair code over it (a code without a plate: the picture alone). With a `step`
+// (from 1), the plate's construction up to that step.
+PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning = nullptr,
+                            int step = -1);
 
 // Draws the plate over its picture in the given style with the paint box's top-left corner at
 // the painter's origin, in the paint box's pixels, clipped to the paint box: a scaled painter
-// draws it as vectors at its scale.
-PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *paletteWarning = nullptr);
+// draws it as vectors at its scale. With a `step`, up to that step of its construction.
+PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *paletteWarning = nullptr,
+                      int step = -1);
 
 // The paint box's very pixels for a pair code.
 QImage PlateImage(int code, PlateTexts *texts = nullptr, QString *paletteWarning = nullptr);
@@ -67,11 +72,37 @@ QByteArray PlateFile(int code, ExportFormat format, QString *paletteWarning = nu
 // painted on.
 bool PrintPlates(QPagedPaintDevice *device, const QList<int> &codes, PlateStyle style);
 
+// The steps of a pair code's construction, those shown only when stepping included; 0 for a
+// code without a plate.
+int StepCount(int code);
+// What step `step` (from 1) of a pair code's plate draws, in one sentence.
+QString StepSentence(int code, int step);
+// "Paso k de n".
+QString StepHeading(int step, int count);
+
+// A step slide for the projector, in units of the paint box's pixels: 16:9, the plate's title
+// at the top, the plate at that step at its own size, "Paso k de n" and the sentence under it.
+inline constexpr int kSlideWidth = 1024, kSlideHeight = 576;
+// Where the plate's top-left corner stands on the slide.
+inline constexpr int kSlidePlateLeft = (kSlideWidth - plates::kPaintBoxWidth) / 2, kSlidePlateTop = 54;
+// Paints the slide with its top-left corner at the painter's origin.
+void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style,
+                    QString *paletteWarning = nullptr);
+// One slide as a PNG (`scale` times kSlideWidth x kSlideHeight, drawn at that size) or an SVG
+// file's bytes; empty for a format it is not written in.
+QByteArray StepSlideFile(int code, int step, ExportFormat format, PlateStyle style, int scale = 1,
+                         QString *paletteWarning = nullptr);
+// Every step of each plate of `codes`, in that order, one landscape 16:9 page each.
+QByteArray StepSlidesPdf(const QList<int> &codes, PlateStyle style, QString *paletteWarning = nullptr);
+
 // The answer-list item of a pair's line class, trimmed ("6. FRONTAL"); empty without a plate.
 QString AnswerItemText(int code);
 
-// The reference booklet as a PDF file's bytes: one A4 page per plate, in catalogue order.
-QByteArray BookletFile(QString *paletteWarning = nullptr, PlateStyle style = PlateStyle::Screen);
+// The reference booklet as a PDF file's bytes: one A4 page per plate, in catalogue order. With
+// `steps`, each plate's page is followed by its steps, kStepsPerPage to a page.
+QByteArray BookletFile(QString *paletteWarning = nullptr, PlateStyle style = PlateStyle::Screen,
+                       bool steps = false);
+inline constexpr int kStepColumns = 2, kStepRows = 3, kStepsPerPage = kStepColumns * kStepRows;
 
 struct QuizQuestion {
     int first = 0, second = 0;  // plane kinds 1..8

@@ -1,6 +1,7 @@
 // merlado-export as a teacher uses it: every plate as PNG (the paint box's very pixels), SVG
-// and PDF (vector, texts as text); the booklet of 36 pages; quiz sheets that come out the
-// same for the same seed, with a key that matches the catalogue; and clear errors.
+// and PDF (vector, texts as text); each plate's steps as slides; the booklet of 36 pages, with
+// the steps when asked; quiz sheets that come out the same for the same seed, with a key that
+// matches the catalogue; and clear errors.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
+#include "delgraph/paintercanvas.h"
 #include "delgraph/picture.h"
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
@@ -96,6 +98,12 @@ private slots:
     void singlePlateFormats();
     void captionLinesArePerPlate();
     void booklet();
+    void stepSlides_data();
+    void stepSlides();
+    void allStepSlides();
+    void stepFolders_data();
+    void stepFolders();
+    void bookletWithSteps();
     void quizQuestions_data();
     void quizQuestions();
     void quizSheetSameForSameSeed();
@@ -344,6 +352,149 @@ void TestExport::booklet()
     }
     QVERIFY(pdfText(file, 1, 1).simplified().startsWith("MERLADO"));
     QVERIFY(pdfText(file, 1, 1).contains("Plano oblicuo y otro plano oblicuo"));
+}
+
+void TestExport::stepSlides_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("22, profile view") << 22 << "screen";
+    QTest::newRow("25, with the steps only stepping shows") << 25 << "print";
+    QTest::newRow("88, with the steps only stepping shows") << 88 << "screen";
+    QTest::newRow("73, the mirror of 37") << 73 << "print";
+}
+
+void TestExport::stepSlides()
+{
+    QFETCH(int, code);
+    QFETCH(QString, style);
+    const QString file = m_dir.filePath(QStringLiteral("pasos%1.pdf").arg(code));
+    const Run run = exporter({"steps", QString::number(code), "--style", style, "--output", file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const plates::PlateModel *model = plates::ModelOf(code);
+    const int n = int(model->steps.size());
+    QVERIFY(run.out.contains(QStringLiteral("%1 pasos").arg(n)));
+    const QHash<QString, QString> info = pdfInfo(file);
+    QCOMPARE(info.value("Pages"), QString::number(n));
+    // A landscape page shaped for a projector.
+    static const QRegularExpression size(QStringLiteral("^([0-9.]+) x ([0-9.]+) pts"));
+    const QRegularExpressionMatch m = size.match(info.value("Page size"));
+    QVERIFY2(m.hasMatch(), qPrintable(info.value("Page size")));
+    QVERIFY(qAbs(m.captured(1).toDouble() / m.captured(2).toDouble() - 16.0 / 9.0) < 0.01);
+    for (int k = 1; k <= n; ++k) {
+        const QString text = pdfText(file, k, k).simplified();
+        for (const QString &s : {plates::PairTitle(code), QStringLiteral("Paso %1 de %2").arg(k).arg(n),
+                                 model->steps[k - 1].text})
+            QVERIFY2(text.contains(s.simplified()), qPrintable(QStringLiteral("page %1: %2").arg(k).arg(s)));
+    }
+}
+
+void TestExport::allStepSlides()
+{
+    const QString file = m_dir.filePath("todos-los-pasos.pdf");
+    const Run run = exporter({"steps", "all", "--output", file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    // Plates in code order, each with all its steps.
+    int total = 0;
+    QList<int> firstPage;
+    for (const plates::PlateEntry &entry : plates::AllPlates()) {
+        firstPage << total + 1;
+        total += int(plates::ModelOf(entry.code)->steps.size());
+    }
+    QCOMPARE(pdfInfo(file).value("Pages"), QString::number(total));
+    for (qsizetype i : {qsizetype(0), qsizetype(17), plates::AllPlates().size() - 1}) {
+        const int code = plates::AllPlates().at(i).code;
+        QVERIFY2(pdfText(file, firstPage[i], firstPage[i]).simplified().contains(plates::PairTitle(code)),
+                 qPrintable(QString::number(code)));
+    }
+}
+
+void TestExport::stepFolders_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("png") << "png" << 1;
+    QTest::newRow("png at twice the size") << "png" << 2;
+    QTest::newRow("svg") << "svg" << 1;
+}
+
+void TestExport::stepFolders()
+{
+    QFETCH(QString, format);
+    QFETCH(int, scale);
+    const int code = 26;
+    const plates::PlateModel *model = plates::ModelOf(code);
+    const int n = int(model->steps.size());
+    const QString folder = m_dir.filePath(QStringLiteral("diapositivas/%1-%2").arg(format).arg(scale));
+    QStringList args{"steps", QString::number(code), "--format", format, "--output", folder};
+    if (scale > 1) args << "--scale" << QString::number(scale);
+    const Run run = exporter(args);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QStringList expected;
+    for (int k = 1; k <= n; ++k)
+        expected << QStringLiteral("lamina26-paso%1.%2").arg(k, 2, 10, QLatin1Char('0')).arg(format);
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+
+    for (int k = 1; k <= n; ++k) {
+        const QString file = QDir(folder).filePath(expected[k - 1]);
+        if (format == QLatin1String("svg")) {
+            QFile svg(file);
+            QVERIFY(svg.open(QIODevice::ReadOnly));
+            const QByteArray content = svg.readAll();
+            QVERIFY(QSvgRenderer(content).isValid());
+            for (const QString &s : {QStringLiteral("Paso %1 de %2").arg(k).arg(n), model->steps[k - 1].text})
+                QVERIFY2(content.contains(s.toHtmlEscaped().toUtf8()), qPrintable(s));
+            continue;
+        }
+        const QImage slide(file);
+        QCOMPARE(slide.size(), QSize(plateprint::kSlideWidth, plateprint::kSlideHeight) * scale);
+        if (scale > 1) continue;
+        // At its own size the plate on the slide is the paint box at that step, pixel for pixel.
+        QImage paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
+        paintBox.fill(Qt::black);
+        {
+            delgraph::PainterCanvas canvas(&paintBox);
+            plateprint::DrawPlatePicture(&canvas, code, nullptr, k);
+            canvas.end();
+        }
+        const QImage onSlide = slide.copy(plateprint::kSlidePlateLeft, plateprint::kSlidePlateTop,
+                                          plates::kPaintBoxWidth, plates::kPaintBoxHeight);
+        QVERIFY2(onSlide.convertToFormat(QImage::Format_RGB32) == paintBox,
+                 qPrintable(QStringLiteral("step %1").arg(k)));
+    }
+}
+
+void TestExport::bookletWithSteps()
+{
+    const QString file = m_dir.filePath("cuaderno-pasos.pdf");
+    const Run run = exporter({"booklet", "--steps", "--output", file});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    // Each plate's page, then its steps six to a page.
+    int pages = 0, steps = 0;
+    for (const plates::PlateEntry &entry : plates::AllPlates()) {
+        const int n = int(plates::ModelOf(entry.code)->steps.size());
+        pages += 1 + (n + plateprint::kStepsPerPage - 1) / plateprint::kStepsPerPage;
+        steps += n;
+    }
+    QVERIFY(pages > plates::AllPlates().size());
+    QCOMPARE(pdfInfo(file).value("Pages"), QString::number(pages));
+    const QString all = pdfText(file);
+    static const QRegularExpression heading(QStringLiteral("Paso \\d+ de \\d+"));
+    QCOMPARE(int(all.count(heading)), steps);
+    QVERIFY(all.contains(QStringLiteral("Página %1 de %1").arg(pages)));
+    // The plate's page first, then its steps under its title.
+    // Every sentence whole, however its cell wrapped it: in drawing order, line after line.
+    QProcess raw;
+    raw.start(QStringLiteral("pdftotext"), {"-raw", "-enc", "UTF-8", file, "-"});
+    QVERIFY(raw.waitForFinished(60000) && raw.exitCode() == 0);
+    const QString drawn = QString::fromUtf8(raw.readAllStandardOutput()).simplified();
+    for (const plates::PlateEntry &entry : plates::AllPlates())
+        for (const plates::Step &step : plates::ModelOf(entry.code)->steps)
+            QVERIFY2(drawn.contains(step.text.simplified()), qPrintable(step.text));
+    const QString second = pdfText(file, 2, 2).simplified();
+    QVERIFY(second.contains(plates::PairTitle(11)) && second.contains("Paso 4 de 4"));
+    QVERIFY(second.contains(plates::ModelOf(11)->steps.first().text));
+    QVERIFY(pdfText(file, 3, 3).simplified().contains(plateprint::AnswerItemText(12)));
 }
 
 void TestExport::quizQuestions_data()
@@ -722,6 +873,37 @@ void TestExport::badArguments_data()
     QTest::newRow("model into a missing folder")
         << QStringList{"model", "11", "--output", "/nonexistent-folder/m.json"} << 1
         << "no se puede escribir";
+    QTest::newRow("steps without a code")
+        << QStringList{"steps", "--output", "x.pdf"} << 2 << "falta el código";
+    QTest::newRow("steps of no plate")
+        << QStringList{"steps", "90", "--output", "x.pdf"} << 2 << "«90» no es un código";
+    QTest::newRow("steps without output") << QStringList{"steps", "22"} << 2 << "falta --output";
+    QTest::newRow("steps named .png") << QStringList{"steps", "22", "--output", "x.png"} << 2
+                                      << "«x.png» tiene la extensión .png, pero se escribe en PDF";
+    QTest::newRow("steps as jpg") << QStringList{"steps", "22", "--format", "jpg", "--output", "d"} << 2
+                                  << "formato desconocido «jpg»: usa pdf, png o svg";
+    QTest::newRow("steps scaled in a pdf") << QStringList{"steps", "22", "--scale", "2", "--output", "x.pdf"}
+                                           << 2 << "--scale solo vale para PNG";
+    QTest::newRow("steps in an unknown style")
+        << QStringList{"steps", "all", "--style", "oscuro", "--output", "x.pdf"} << 2 << "estilo desconocido";
+    QTest::newRow("step pictures to standard output")
+        << QStringList{"steps", "22", "--format", "png", "--output", "-"} << 2
+        << "con --format png, --output es una carpeta";
+    QTest::newRow("step pictures onto a file")
+        << QStringList{"steps", "22", "--format", "svg", "--output", "pruebas.pal"} << 1
+        << "pruebas.pal: ya existe y no es una carpeta";
+    QTest::newRow("step pictures where no folder can be made")
+        << QStringList{"steps", "all", "--format", "png", "--output", "/proc/pasos"} << 1
+        << "no se puede crear la carpeta /proc/pasos";
+    QTest::newRow("steps into a missing folder")
+        << QStringList{"steps", "22", "--output", "/nonexistent-folder/p.pdf"} << 1
+        << "la carpeta /nonexistent-folder no existe";
+    QTest::newRow("plate takes no --steps")
+        << QStringList{"plate", "22", "--steps", "--output", "x.png"} << 2 << "«plate» no admite --steps";
+    QTest::newRow("quiz takes no --steps")
+        << QStringList{"quiz", "--steps", "--output", "x.pdf"} << 2 << "«quiz» no admite --steps";
+    QTest::newRow("--steps with a value")
+        << QStringList{"booklet", "--steps=6", "--output", "x.pdf"} << 2 << "--steps no lleva valor";
     QTest::newRow("all onto a file") << QStringList{"plate", "all",      "--format",
                                                     "png",   "--output", "pruebas.pal"}
                                      << 1 << "no se puede crear la carpeta";
@@ -746,8 +928,9 @@ void TestExport::help()
     const Run run = exporter({"--help"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty() || !run.err.contains("merlado-export:"));
-    for (const char *s : {"uso:", "plate CÓDIGO|all", "booklet --output", "quiz [--questions N] [--seed S]",
-                          "--style print", "--scale N"})
+    for (const char *s :
+         {"uso:", "plate CÓDIGO|all", "steps CÓDIGO|all", "lamina22-paso01.png", "booklet --output",
+          "[--steps]", "quiz [--questions N] [--seed S]", "--style print", "--scale N"})
         QVERIFY2(run.out.contains(QString::fromUtf8(s)), s);
     QVERIFY(run.out.contains("png si falta --format"));
     QCOMPARE(exporter({"quiz", "--help"}).exitCode, 0);

@@ -1,5 +1,6 @@
-// merlado-export: plates, the reference booklet and quiz sheets as files for teachers to
-// print. It needs no display; the palette file is looked for where the program looks for it.
+// merlado-export: plates, their steps as slides, the reference booklet and quiz sheets as files
+// for teachers to print or project. It needs no display; the palette file is looked for where the program
+// looks for it.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -32,7 +33,9 @@ QString usage()
         "uso:\n"
         "  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]\n"
         "                 [--scale N] --output RUTA\n"
-        "  merlado-export booklet --output FICHERO.pdf [--style screen|print]\n"
+        "  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]\n"
+        "                 [--scale N] --output RUTA\n"
+        "  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]\n"
         "  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf\n"
         "  merlado-export model CÓDIGO|all [--output FICHERO.json]\n"
         "  merlado-export --help | --version\n"
@@ -45,8 +48,14 @@ QString usage()
         "          Con un código, RUTA es el fichero (el formato se deduce de su extensión si\n"
         "          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,\n"
         "          lamina12.png, ... (se crea si no existe; png si falta --format).\n"
+        "steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una\n"
+        "          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese\n"
+        "          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en\n"
+        "          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una\n"
+        "          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...\n"
         "booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos\n"
         "          planos, el rótulo, el nombre y la definición de la recta y su respuesta.\n"
+        "          Con --steps, tras cada lámina van sus pasos, seis por página.\n"
         "quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),\n"
         "          las diez respuestas para marcar y las soluciones en la última página.\n"
         "          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la\n"
@@ -59,8 +68,8 @@ QString usage()
         "          como contornos claros, trazas oscuras, la recta i en negro y los colores de los\n"
         "          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto\n"
         "          del programa.\n"
-        "--scale N  (solo PNG) la lámina N veces mayor (1 a 8), dibujada a ese tamaño y no\n"
-        "          ampliada: para diapositivas.\n"
+        "--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese\n"
+        "          tamaño y no ampliado: para diapositivas.\n"
         "--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la\n"
         "          del formato se rechaza, salvo que se dé --format.\n"
         "--allow-missing-fonts  escribe aunque falten las fuentes de los textos.\n"
@@ -89,7 +98,8 @@ struct Options {
     QString command;
     QStringList positional;
     QString format, output, questions, seed, style, scale;
-    QByteArray file;  // --output as the bytes the user typed, made absolute
+    bool steps = false;  // --steps
+    QByteArray file;     // --output as the bytes the user typed, made absolute
 };
 
 // Says what was written; standard output is no place for it when the file went there.
@@ -106,11 +116,13 @@ int done(const Options &o, const QString &text)
 // Options that a command does not take are an error rather than silently ignored.
 QString unexpected(const Options &o, const QStringList &allowed)
 {
-    const QList<std::pair<QString, QString>> given = {{QStringLiteral("--format"), o.format},
-                                                      {QStringLiteral("--questions"), o.questions},
-                                                      {QStringLiteral("--seed"), o.seed},
-                                                      {QStringLiteral("--style"), o.style},
-                                                      {QStringLiteral("--scale"), o.scale}};
+    const QList<std::pair<QString, QString>> given = {
+        {QStringLiteral("--format"), o.format},
+        {QStringLiteral("--questions"), o.questions},
+        {QStringLiteral("--seed"), o.seed},
+        {QStringLiteral("--style"), o.style},
+        {QStringLiteral("--scale"), o.scale},
+        {QStringLiteral("--steps"), o.steps ? QStringLiteral("sí") : QString()}};
     for (const auto &[name, value] : given)
         if (!value.isEmpty() && !allowed.contains(name))
             return Export::tr("«%1» no admite %2").arg(o.command, name);
@@ -150,28 +162,53 @@ QString extensionDisagrees(const Options &o, ExportFormat format)
         .arg(o.output, extension, plateprint::FormatSuffix(format).toUpper());
 }
 
-int exportPlates(const Options &o)
+// The one code or «all» that plate and steps take, their output and their options; the
+// message when they are not what those commands take.
+QString readPlateCode(const Options &o, bool *all, int *code)
 {
-    if (o.positional.isEmpty())
-        return badArguments(Export::tr("falta el código de la lámina (11 a 88) o «all»"));
+    if (o.positional.isEmpty()) return Export::tr("falta el código de la lámina (11 a 88) o «all»");
     if (o.positional.size() > 1)
-        return badArguments(Export::tr("sobra «%1»: se exporta un código o «all»").arg(o.positional[1]));
-    if (o.output.isEmpty()) return badArguments(Export::tr("falta --output"));
+        return Export::tr("sobra «%1»: se exporta un código o «all»").arg(o.positional[1]);
+    if (o.output.isEmpty()) return Export::tr("falta --output");
     if (QString why =
             unexpected(o, {QStringLiteral("--format"), QStringLiteral("--style"), QStringLiteral("--scale")});
         !why.isEmpty())
-        return badArguments(why);
+        return why;
     const QString &which = o.positional.first();
-    const bool all = which == QLatin1String("all");
+    *all = which == QLatin1String("all");
+    *code = 0;
+    if (*all) return {};
+    bool isNumber = false;
+    *code = which.toInt(&isNumber);
+    if (!isNumber || !plates::IsPairCode(*code))
+        return Export::tr(
+                   "«%1» no es un código de lámina: dos cifras del 1 al 8, una por plano (11 a 88), "
+                   "o «all»")
+            .arg(which);
+    return {};
+}
+
+// --scale as given, 1 without it; only PNG takes one.
+QString readScale(const Options &o, ExportFormat format, int *scale)
+{
+    *scale = 1;
+    if (o.scale.isEmpty()) return {};
+    bool isNumber = false;
+    *scale = o.scale.toInt(&isNumber);
+    if (!isNumber || o.scale.startsWith(QLatin1Char('+')) || *scale < 1 || *scale > plateprint::kMaxScale)
+        return Export::tr("«%1» no vale como escala: un número entero de 1 a %2")
+            .arg(o.scale)
+            .arg(plateprint::kMaxScale);
+    if (format != ExportFormat::Png)
+        return Export::tr("--scale solo vale para PNG: SVG y PDF ya son nítidos a cualquier tamaño");
+    return {};
+}
+
+int exportPlates(const Options &o)
+{
+    bool all = false;
     int code = 0;
-    if (!all) {
-        bool isNumber = false;
-        code = which.toInt(&isNumber);
-        if (!isNumber || !plates::IsPairCode(code))
-            return badArguments(Export::tr("«%1» no es un código de lámina: dos cifras del 1 al 8, "
-                                           "una por plano (11 a 88), o «all»")
-                                    .arg(which));
-    }
+    if (QString why = readPlateCode(o, &all, &code); !why.isEmpty()) return badArguments(why);
 
     ExportFormat format = ExportFormat::Png;
     if (!o.format.isEmpty()) {
@@ -187,17 +224,7 @@ int exportPlates(const Options &o)
     plateprint::PlateStyle style;
     if (QString why; !readStyle(o, &style, &why)) return badArguments(why);
     int scale = 1;
-    if (!o.scale.isEmpty()) {
-        bool isNumber = false;
-        scale = o.scale.toInt(&isNumber);
-        if (!isNumber || o.scale.startsWith(QLatin1Char('+')) || scale < 1 || scale > plateprint::kMaxScale)
-            return badArguments(Export::tr("«%1» no vale como escala: un número entero de 1 a %2")
-                                    .arg(o.scale)
-                                    .arg(plateprint::kMaxScale));
-        if (format != ExportFormat::Png)
-            return badArguments(
-                Export::tr("--scale solo vale para PNG: SVG y PDF ya son nítidos a cualquier tamaño"));
-    }
+    if (QString why = readScale(o, format, &scale); !why.isEmpty()) return badArguments(why);
 
     QString paletteWarning, error;
     if (!all) {
@@ -220,6 +247,61 @@ int exportPlates(const Options &o)
     return done(o, Export::tr("%1 láminas en %2").arg(plates::AllPlates().size()).arg(o.output));
 }
 
+int exportSteps(const Options &o)
+{
+    bool all = false;
+    int code = 0;
+    if (QString why = readPlateCode(o, &all, &code); !why.isEmpty()) return badArguments(why);
+    // A PDF unless told otherwise: one file to put on the projector.
+    ExportFormat format = ExportFormat::Pdf;
+    if (!o.format.isEmpty() && !plateprint::ParseExportFormat(o.format, &format))
+        return badArguments(Export::tr("formato desconocido «%1»: usa pdf, png o svg").arg(o.format));
+    if (format == ExportFormat::Pdf) {
+        if (QString why = extensionDisagrees(o, format); !why.isEmpty()) return badArguments(why);
+    } else if (toolio::IsStandardOutput(o.file)) {
+        return badArguments(Export::tr("con --format %1, --output es una carpeta, no la salida estándar")
+                                .arg(plateprint::FormatSuffix(format)));
+    }
+    plateprint::PlateStyle style;
+    if (QString why; !readStyle(o, &style, &why)) return badArguments(why);
+    int scale = 1;
+    if (QString why = readScale(o, format, &scale); !why.isEmpty()) return badArguments(why);
+
+    QList<int> codes;
+    if (all)
+        for (const plates::PlateEntry &entry : plates::AllPlates()) codes << entry.code;
+    else
+        codes << code;
+    int count = 0;
+    for (int c : codes) count += plateprint::StepCount(c);
+    const QString what = all ? Export::tr("%1 pasos de %2 láminas").arg(count).arg(codes.size())
+                             : Export::tr("%1, %2 pasos").arg(plates::PairTitle(code)).arg(count);
+    QString paletteWarning, error;
+    if (format == ExportFormat::Pdf) {
+        const QByteArray bytes = plateprint::StepSlidesPdf(codes, style, &paletteWarning);
+        if (bytes.isEmpty()) return failed(Export::tr("no se pudieron dibujar los pasos"));
+        if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
+        warnPalette(paletteWarning);
+        return done(o, what + QStringLiteral(": ") + o.output);
+    }
+    if (!toolio::MakeFolder(o.file, &error)) return failed(error);
+    for (int c : codes) {
+        for (int step = 1; step <= plateprint::StepCount(c); ++step) {
+            const QByteArray bytes =
+                plateprint::StepSlideFile(c, step, format, style, scale, &paletteWarning);
+            if (bytes.isEmpty())
+                return failed(Export::tr("no se pudo dibujar el paso %1 de la lámina %2").arg(step).arg(c));
+            const QString name = QStringLiteral("/lamina%1-paso%2.%3")
+                                     .arg(c)
+                                     .arg(step, 2, 10, QLatin1Char('0'))
+                                     .arg(plateprint::FormatSuffix(format));
+            if (!toolio::WriteOutput(o.file + name.toUtf8(), bytes, &error)) return failed(error);
+        }
+    }
+    warnPalette(paletteWarning);
+    return done(o, Export::tr("%1 en %2").arg(what, o.output));
+}
+
 QString onlyPdf(const Options &o, const QString &what)
 {
     ExportFormat format;
@@ -233,16 +315,20 @@ int exportBooklet(const Options &o)
 {
     if (!o.positional.isEmpty()) return badArguments(Export::tr("sobra «%1»").arg(o.positional.first()));
     if (o.output.isEmpty()) return badArguments(Export::tr("falta --output FICHERO.pdf"));
-    if (QString why = unexpected(o, {QStringLiteral("--format"), QStringLiteral("--style")}); !why.isEmpty())
+    if (QString why =
+            unexpected(o, {QStringLiteral("--format"), QStringLiteral("--style"), QStringLiteral("--steps")});
+        !why.isEmpty())
         return badArguments(why);
     if (QString why = onlyPdf(o, Export::tr("el cuaderno")); !why.isEmpty()) return badArguments(why);
     plateprint::PlateStyle style;
     if (QString why; !readStyle(o, &style, &why)) return badArguments(why);
     QString error, paletteWarning;
-    const QByteArray bytes = plateprint::BookletFile(&paletteWarning, style);
+    const QByteArray bytes = plateprint::BookletFile(&paletteWarning, style, o.steps);
     if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
     warnPalette(paletteWarning);
-    return done(o, Export::tr("Cuaderno de %1 láminas: %2").arg(plates::AllPlates().size()).arg(o.output));
+    const QString what = o.steps ? Export::tr("Cuaderno de %1 láminas con sus pasos: %2")
+                                 : Export::tr("Cuaderno de %1 láminas: %2");
+    return done(o, what.arg(plates::AllPlates().size()).arg(o.output));
 }
 
 int exportQuiz(const Options &o)
@@ -334,9 +420,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("s"));
     const QCommandLineOption style(QStringLiteral("style"), QString(), QStringLiteral("estilo"));
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("n"));
+    const QCommandLineOption steps(QStringLiteral("steps"));
     const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("código"));
     parser.addOptions(
-        {help, version, allowMissingFonts, format, output, questions, seed, style, scale, language});
+        {help, version, allowMissingFonts, format, output, questions, seed, style, scale, steps, language});
     const bool parsed = parser.parse(args);
     const QString code =
         parsed && parser.isSet(language) ? parser.value(language) : i18n::LanguageFor(QLocale::system());
@@ -367,14 +454,17 @@ int main(int argc, char *argv[])
     o.seed = parser.value(seed);
     o.style = parser.value(style);
     o.scale = parser.value(scale);
+    o.steps = parser.isSet(steps);
     for (const QCommandLineOption &option : {format, output, questions, seed, style, scale})
         if (parser.isSet(option) && parser.value(option).isEmpty())
             return badArguments(Export::tr("--%1 no puede quedar vacío").arg(option.names().first()));
-    if (o.command.isEmpty()) return badArguments(Export::tr("falta la orden: plate, booklet, quiz o model"));
-    if (o.command != QLatin1String("plate") && o.command != QLatin1String("booklet") &&
-        o.command != QLatin1String("quiz") && o.command != QLatin1String("model"))
+    if (o.command.isEmpty())
+        return badArguments(Export::tr("falta la orden: plate, steps, booklet, quiz o model"));
+    if (o.command != QLatin1String("plate") && o.command != QLatin1String("steps") &&
+        o.command != QLatin1String("booklet") && o.command != QLatin1String("quiz") &&
+        o.command != QLatin1String("model"))
         return badArguments(
-            Export::tr("orden desconocida «%1»: plate, booklet, quiz o model").arg(o.command));
+            Export::tr("orden desconocida «%1»: plate, steps, booklet, quiz o model").arg(o.command));
     o.file = toolio::EncodeArgument(o.output);
     QString error;
     if (!o.file.isEmpty() && !toolio::IsStandardOutput(o.file) &&
@@ -391,6 +481,7 @@ int main(int argc, char *argv[])
     }
     return toolio::RunOnPoolThread([&] {
         if (o.command == QLatin1String("plate")) return exportPlates(o);
+        if (o.command == QLatin1String("steps")) return exportSteps(o);
         if (o.command == QLatin1String("booklet")) return exportBooklet(o);
         if (o.command == QLatin1String("model")) return exportModel(o);
         return exportQuiz(o);

@@ -299,14 +299,6 @@
         <translation>--%1 no pot quedar buit</translation>
     </message>
     <message>
-        <source>falta la orden: plate, booklet, quiz o model</source>
-        <translation>falta l&apos;ordre: plate, booklet, quiz o model</translation>
-    </message>
-    <message>
-        <source>orden desconocida «%1»: plate, booklet, quiz o model</source>
-        <translation>ordre desconeguda «%1»: plate, booklet, quiz o model</translation>
-    </message>
-    <message>
         <source>aviso: no se encuentran las fuentes %1: los textos no saldrían legibles</source>
         <translation>avís: no es troben les fonts %1: els textos no serien llegibles</translation>
     </message>
@@ -318,7 +310,9 @@
         <source>uso:
   merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
                  [--scale N] --output RUTA
-  merlado-export booklet --output FICHERO.pdf [--style screen|print]
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
   merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
   merlado-export model CÓDIGO|all [--output FICHERO.json]
   merlado-export --help | --version
@@ -331,8 +325,14 @@ plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PN
           Con un código, RUTA es el fichero (el formato se deduce de su extensión si
           falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
           lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
 booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
           planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
 quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
           las diez respuestas para marcar y las soluciones en la última página.
           Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
@@ -345,8 +345,8 @@ model     El modelo de construcción de una lámina en JSON (esquema 1): sus pla
           como contornos claros, trazas oscuras, la recta i en negro y los colores de los
           planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
           del programa.
---scale N  (solo PNG) la lámina N veces mayor (1 a 8), dibujada a ese tamaño y no
-          ampliada: para diapositivas.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
 --output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
           del formato se rechaza, salvo que se dé --format.
 --allow-missing-fonts  escribe aunque falten las fuentes de los textos.
@@ -359,7 +359,9 @@ La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, 
         <translation>ús:
   merlado-export plate CODI|all [--format png|svg|pdf] [--style screen|print]
                  [--scale N] --output CAMÍ
-  merlado-export booklet --output FITXER.pdf [--style screen|print]
+  merlado-export steps CODI|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output CAMÍ
+  merlado-export booklet --output FITXER.pdf [--style screen|print] [--steps]
   merlado-export quiz [--questions N] [--seed S] --output FITXER.pdf
   merlado-export model CODI|all [--output FITXER.json]
   merlado-export --help | --version
@@ -372,8 +374,14 @@ plate     Una làmina, o les 36 amb «all», tal com la mostra el programa: PNG 
           Amb un codi, CAMÍ és el fitxer (el format es dedueix de l&apos;extensió si
           falta --format); amb «all», CAMÍ és una carpeta que rep lamina11.png,
           lamina12.png, ... (es crea si no existeix; png si falta --format).
+steps     La construcció d&apos;una làmina pas a pas, per al projector: un PDF amb una
+          pàgina apaïsada 16:9 per pas (el títol de la làmina a dalt, la làmina en
+          aquell pas i a sota «Pas k de n» i el que es dibuixa). Amb «all», les 36
+          làmines en un sol PDF, en l&apos;ordre dels seus codis. Amb --format png o svg,
+          CAMÍ és una carpeta (es crea si no existeix) que rep lamina22-paso01.png, ...
 booklet   El quadern de referència en PDF (A4): una làmina per pàgina amb els dos
           plans, el rètol, el nom i la definició de la recta i la seva resposta.
+          Amb --steps, després de cada làmina van els seus passos, sis per pàgina.
 quiz      Un full de test en PDF amb N preguntes a l&apos;atzar (1 a 64, 10 si no s&apos;indica),
           les deu respostes per marcar i les solucions a l&apos;última pàgina.
           Amb --seed S (0 a 4294967295) surt sempre el mateix full; sense, la
@@ -386,8 +394,8 @@ model     El model de construcció d&apos;una làmina en JSON (esquema 1): els s
           com a contorns clars, traces fosques, la recta i en negre i els colors dels
           plans com a tintes clares; estalvia tinta. «screen» (per defecte) és
           l&apos;aspecte del programa.
---scale N  (només PNG) la làmina N vegades més gran (1 a 8), dibuixada a aquesta mida
-          i no ampliada: per a diapositives.
+--scale N  (només PNG) la làmina o el pas N vegades més gran (1 a 8), dibuixat a
+          aquesta mida i no ampliat: per a diapositives.
 --output -  escriu el fitxer a la sortida estàndard. Un nom l&apos;extensió del qual no és
           la del format es rebutja, llevat que es doni --format.
 --allow-missing-fonts  escriu encara que faltin les fonts dels textos.
@@ -397,6 +405,46 @@ model     El model de construcció d&apos;una làmina en JSON (esquema 1): els s
 La paleta pruebas.pal es busca com la busca el programa: a la carpeta actual, després
 a ~/.config/merlado i després a la que es va instal·lar amb el programa (share/merlado).
 </translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa pdf, png o svg</source>
+        <translation>format desconegut «%1»: fes servir pdf, png o svg</translation>
+    </message>
+    <message>
+        <source>con --format %1, --output es una carpeta, no la salida estándar</source>
+        <translation>amb --format %1, --output és una carpeta, no la sortida estàndard</translation>
+    </message>
+    <message>
+        <source>%1 pasos de %2 láminas</source>
+        <translation>%1 passos de %2 làmines</translation>
+    </message>
+    <message>
+        <source>%1, %2 pasos</source>
+        <translation>%1, %2 passos</translation>
+    </message>
+    <message>
+        <source>no se pudieron dibujar los pasos</source>
+        <translation>no s&apos;han pogut dibuixar els passos</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar el paso %1 de la lámina %2</source>
+        <translation>no s&apos;ha pogut dibuixar el pas %1 de la làmina %2</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas con sus pasos: %2</source>
+        <translation>Quadern de %1 làmines amb els seus passos: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden: plate, steps, booklet, quiz o model</source>
+        <translation>falta l&apos;ordre: plate, steps, booklet, quiz o model</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
+        <translation>ordre desconeguda «%1»: plate, steps, booklet, quiz o model</translation>
     </message>
 </context>
 <context>
@@ -527,6 +575,26 @@ després a la que es va instal·lar amb el programa (share/merlado).
     <message>
         <source>Pregunta %1:</source>
         <translation>Pregunta %1:</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Pas %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: paso a paso</source>
+        <translation>%1: pas a pas</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos paso a paso</source>
+        <translation>Merlado: intersecció de plans pas a pas</translation>
+    </message>
+    <message>
+        <source>Diapositiva 16:9</source>
+        <translation>Diapositiva 16:9</translation>
+    </message>
+    <message>
+        <source>%1 · paso a paso</source>
+        <translation>%1 · pas a pas</translation>
     </message>
 </context>
 <context>

@@ -299,14 +299,6 @@
         <translation>--%1 cannot be left empty</translation>
     </message>
     <message>
-        <source>falta la orden: plate, booklet, quiz o model</source>
-        <translation>the command is missing: plate, booklet, quiz or model</translation>
-    </message>
-    <message>
-        <source>orden desconocida «%1»: plate, booklet, quiz o model</source>
-        <translation>unknown command “%1”: plate, booklet, quiz or model</translation>
-    </message>
-    <message>
         <source>aviso: no se encuentran las fuentes %1: los textos no saldrían legibles</source>
         <translation>warning: the fonts %1 cannot be found: the texts would not be legible</translation>
     </message>
@@ -318,7 +310,9 @@
         <source>uso:
   merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
                  [--scale N] --output RUTA
-  merlado-export booklet --output FICHERO.pdf [--style screen|print]
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
   merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
   merlado-export model CÓDIGO|all [--output FICHERO.json]
   merlado-export --help | --version
@@ -331,8 +325,14 @@ plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PN
           Con un código, RUTA es el fichero (el formato se deduce de su extensión si
           falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
           lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
 booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
           planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
 quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
           las diez respuestas para marcar y las soluciones en la última página.
           Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
@@ -345,8 +345,8 @@ model     El modelo de construcción de una lámina en JSON (esquema 1): sus pla
           como contornos claros, trazas oscuras, la recta i en negro y los colores de los
           planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
           del programa.
---scale N  (solo PNG) la lámina N veces mayor (1 a 8), dibujada a ese tamaño y no
-          ampliada: para diapositivas.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
 --output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
           del formato se rechaza, salvo que se dé --format.
 --allow-missing-fonts  escribe aunque falten las fuentes de los textos.
@@ -359,7 +359,9 @@ La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, 
         <translation>usage:
   merlado-export plate CODE|all [--format png|svg|pdf] [--style screen|print]
                  [--scale N] --output PATH
-  merlado-export booklet --output FILE.pdf [--style screen|print]
+  merlado-export steps CODE|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output PATH
+  merlado-export booklet --output FILE.pdf [--style screen|print] [--steps]
   merlado-export quiz [--questions N] [--seed S] --output FILE.pdf
   merlado-export model CODE|all [--output FILE.json]
   merlado-export --help | --version
@@ -372,8 +374,14 @@ plate     One plate, or all 36 with “all”, as the program shows it: PNG with
           With one code, PATH is the file (the format follows from its extension
           when --format is missing); with “all”, PATH is a folder that receives
           lamina11.png, lamina12.png, ... (made if missing; png without --format).
+steps     A plate&apos;s construction step by step, for the projector: a PDF with one
+          16:9 landscape page per step (the plate&apos;s title at the top, the plate at
+          that step and below it “Step k of n” and what is drawn). With “all”, the
+          36 plates in one PDF, in the order of their codes. With --format png or
+          svg, PATH is a folder (made if missing) that receives lamina22-paso01.png, ...
 booklet   The reference booklet in PDF (A4): one plate per page with the two
           planes, the caption, the name and definition of the line and its answer.
+          With --steps, each plate is followed by its steps, six to a page.
 quiz      A quiz sheet in PDF with N random questions (1 to 64, 10 when not given),
           the ten answers to tick and the answers on the last page.
           With --seed S (0 to 4294967295) the same sheet comes out every time;
@@ -386,8 +394,8 @@ model     A plate&apos;s construction model in JSON (schema 1): its planes, elem
 --style print  draws the plates for paper: white ground, the projection planes as
           light outlines, dark traces, the line i in black and the planes&apos; colours
           as light tints; it saves ink. “screen” (the default) is the program&apos;s look.
---scale N  (PNG only) the plate N times larger (1 to 8), drawn at that size and not
-          enlarged: for slides.
+--scale N  (PNG only) the plate or step N times larger (1 to 8), drawn at that size
+          and not enlarged: for slides.
 --output -  writes the file to the standard output. A name whose extension is not
           the format&apos;s is refused, unless --format is given.
 --allow-missing-fonts  writes even when the fonts of the texts are missing.
@@ -398,6 +406,46 @@ The palette pruebas.pal is looked for as the program looks for it: in the curren
 folder, then in ~/.config/merlado and then in the one installed with the program
 (share/merlado).
 </translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa pdf, png o svg</source>
+        <translation>unknown format “%1”: use pdf, png or svg</translation>
+    </message>
+    <message>
+        <source>con --format %1, --output es una carpeta, no la salida estándar</source>
+        <translation>with --format %1, --output is a folder, not the standard output</translation>
+    </message>
+    <message>
+        <source>%1 pasos de %2 láminas</source>
+        <translation>%1 steps of %2 plates</translation>
+    </message>
+    <message>
+        <source>%1, %2 pasos</source>
+        <translation>%1, %2 steps</translation>
+    </message>
+    <message>
+        <source>no se pudieron dibujar los pasos</source>
+        <translation>the steps could not be drawn</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar el paso %1 de la lámina %2</source>
+        <translation>step %1 of plate %2 could not be drawn</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas con sus pasos: %2</source>
+        <translation>Booklet of %1 plates with their steps: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden: plate, steps, booklet, quiz o model</source>
+        <translation>the command is missing: plate, steps, booklet, quiz or model</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
+        <translation>unknown command “%1”: plate, steps, booklet, quiz or model</translation>
     </message>
 </context>
 <context>
@@ -528,6 +576,26 @@ and then in the one installed with the program (share/merlado).
     <message>
         <source>Pregunta %1:</source>
         <translation>Question %1:</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: paso a paso</source>
+        <translation>%1: step by step</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos paso a paso</source>
+        <translation>Merlado: intersection of planes step by step</translation>
+    </message>
+    <message>
+        <source>Diapositiva 16:9</source>
+        <translation>16:9 slide</translation>
+    </message>
+    <message>
+        <source>%1 · paso a paso</source>
+        <translation>%1 · step by step</translation>
     </message>
 </context>
 <context>

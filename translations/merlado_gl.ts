@@ -299,14 +299,6 @@
         <translation>--%1 non pode quedar baleiro</translation>
     </message>
     <message>
-        <source>falta la orden: plate, booklet, quiz o model</source>
-        <translation>falta a orde: plate, booklet, quiz ou model</translation>
-    </message>
-    <message>
-        <source>orden desconocida «%1»: plate, booklet, quiz o model</source>
-        <translation>orde descoñecida «%1»: plate, booklet, quiz ou model</translation>
-    </message>
-    <message>
         <source>aviso: no se encuentran las fuentes %1: los textos no saldrían legibles</source>
         <translation>aviso: non se atopan as fontes %1: os textos non sairían lexibles</translation>
     </message>
@@ -318,7 +310,9 @@
         <source>uso:
   merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
                  [--scale N] --output RUTA
-  merlado-export booklet --output FICHERO.pdf [--style screen|print]
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
   merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
   merlado-export model CÓDIGO|all [--output FICHERO.json]
   merlado-export --help | --version
@@ -331,8 +325,14 @@ plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PN
           Con un código, RUTA es el fichero (el formato se deduce de su extensión si
           falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
           lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
 booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
           planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
 quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
           las diez respuestas para marcar y las soluciones en la última página.
           Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
@@ -345,8 +345,8 @@ model     El modelo de construcción de una lámina en JSON (esquema 1): sus pla
           como contornos claros, trazas oscuras, la recta i en negro y los colores de los
           planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
           del programa.
---scale N  (solo PNG) la lámina N veces mayor (1 a 8), dibujada a ese tamaño y no
-          ampliada: para diapositivas.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
 --output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
           del formato se rechaza, salvo que se dé --format.
 --allow-missing-fonts  escribe aunque falten las fuentes de los textos.
@@ -359,7 +359,9 @@ La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, 
         <translation>uso:
   merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
                  [--scale N] --output RUTA
-  merlado-export booklet --output FICHEIRO.pdf [--style screen|print]
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHEIRO.pdf [--style screen|print] [--steps]
   merlado-export quiz [--questions N] [--seed S] --output FICHEIRO.pdf
   merlado-export model CÓDIGO|all [--output FICHEIRO.json]
   merlado-export --help | --version
@@ -372,8 +374,14 @@ plate     Unha lámina, ou as 36 con «all», tal como a mostra o programa: PNG 
           Cun código, RUTA é o ficheiro (o formato dedúcese da súa extensión se
           falta --format); con «all», RUTA é un cartafol que recibe lamina11.png,
           lamina12.png, ... (créase se non existe; png se falta --format).
+steps     A construción dunha lámina paso a paso, para o proxector: un PDF cunha
+          páxina apaisada 16:9 por paso (o título da lámina arriba, a lámina nese
+          paso e debaixo «Paso k de n» e o que se debuxa). Con «all», as 36 láminas
+          nun só PDF, na orde dos seus códigos. Con --format png ou svg, RUTA é un
+          cartafol (créase se non existe) que recibe lamina22-paso01.png, ...
 booklet   O caderno de referencia en PDF (A4): unha lámina por páxina cos dous
           planos, o rótulo, o nome e a definición da recta e a súa resposta.
+          Con --steps, tras cada lámina van os seus pasos, seis por páxina.
 quiz      Unha folla de test en PDF con N preguntas ao chou (1 a 64, 10 se non se indica),
           as dez respostas para marcar e as solucións na última páxina.
           Con --seed S (0 a 4294967295) sae sempre a mesma folla; sen ela a
@@ -386,8 +394,8 @@ model     O modelo de construción dunha lámina en JSON (esquema 1): os seus pl
           como contornos claros, trazas escuras, a recta i en negro e as cores dos
           planos como tintas claras; aforra tinta. «screen» (por omisión) é o aspecto
           do programa.
---scale N  (só PNG) a lámina N veces maior (1 a 8), debuxada a ese tamaño e non
-          ampliada: para diapositivas.
+--scale N  (só PNG) a lámina ou o paso N veces maior (1 a 8), debuxado a ese
+          tamaño e non ampliado: para diapositivas.
 --output -  escribe o ficheiro na saída estándar. Un nome cuxa extensión non é a
           do formato rexéitase, agás que se dea --format.
 --allow-missing-fonts  escribe aínda que falten as fontes dos textos.
@@ -397,6 +405,46 @@ model     O modelo de construción dunha lámina en JSON (esquema 1): os seus pl
 A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo en
 ~/.config/merlado e logo no que se instalou co programa (share/merlado).
 </translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa pdf, png o svg</source>
+        <translation>formato descoñecido «%1»: usa pdf, png ou svg</translation>
+    </message>
+    <message>
+        <source>con --format %1, --output es una carpeta, no la salida estándar</source>
+        <translation>con --format %1, --output é un cartafol, non a saída estándar</translation>
+    </message>
+    <message>
+        <source>%1 pasos de %2 láminas</source>
+        <translation>%1 pasos de %2 láminas</translation>
+    </message>
+    <message>
+        <source>%1, %2 pasos</source>
+        <translation>%1, %2 pasos</translation>
+    </message>
+    <message>
+        <source>no se pudieron dibujar los pasos</source>
+        <translation>non se puideron debuxar os pasos</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar el paso %1 de la lámina %2</source>
+        <translation>non se puido debuxar o paso %1 da lámina %2</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas con sus pasos: %2</source>
+        <translation>Caderno de %1 láminas cos seus pasos: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden: plate, steps, booklet, quiz o model</source>
+        <translation>falta a orde: plate, steps, booklet, quiz ou model</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
+        <translation>orde descoñecida «%1»: plate, steps, booklet, quiz ou model</translation>
     </message>
 </context>
 <context>
@@ -527,6 +575,26 @@ no que se instalou co programa (share/merlado).
     <message>
         <source>Pregunta %1:</source>
         <translation>Pregunta %1:</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: paso a paso</source>
+        <translation>%1: paso a paso</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos paso a paso</source>
+        <translation>Merlado: intersección de planos paso a paso</translation>
+    </message>
+    <message>
+        <source>Diapositiva 16:9</source>
+        <translation>Diapositiva 16:9</translation>
+    </message>
+    <message>
+        <source>%1 · paso a paso</source>
+        <translation>%1 · paso a paso</translation>
     </message>
 </context>
 <context>

@@ -299,14 +299,6 @@
         <translation>--%1 não pode ficar vazio</translation>
     </message>
     <message>
-        <source>falta la orden: plate, booklet, quiz o model</source>
-        <translation>falta o comando: plate, booklet, quiz ou model</translation>
-    </message>
-    <message>
-        <source>orden desconocida «%1»: plate, booklet, quiz o model</source>
-        <translation>comando desconhecido «%1»: plate, booklet, quiz ou model</translation>
-    </message>
-    <message>
         <source>aviso: no se encuentran las fuentes %1: los textos no saldrían legibles</source>
         <translation>aviso: não se encontram os tipos de letra %1: os textos não ficariam legíveis</translation>
     </message>
@@ -318,7 +310,9 @@
         <source>uso:
   merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
                  [--scale N] --output RUTA
-  merlado-export booklet --output FICHERO.pdf [--style screen|print]
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
   merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
   merlado-export model CÓDIGO|all [--output FICHERO.json]
   merlado-export --help | --version
@@ -331,8 +325,14 @@ plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PN
           Con un código, RUTA es el fichero (el formato se deduce de su extensión si
           falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
           lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
 booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
           planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
 quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
           las diez respuestas para marcar y las soluciones en la última página.
           Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
@@ -345,8 +345,8 @@ model     El modelo de construcción de una lámina en JSON (esquema 1): sus pla
           como contornos claros, trazas oscuras, la recta i en negro y los colores de los
           planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
           del programa.
---scale N  (solo PNG) la lámina N veces mayor (1 a 8), dibujada a ese tamaño y no
-          ampliada: para diapositivas.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
 --output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
           del formato se rechaza, salvo que se dé --format.
 --allow-missing-fonts  escribe aunque falten las fuentes de los textos.
@@ -359,7 +359,9 @@ La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, 
         <translation>utilização:
   merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
                  [--scale N] --output CAMINHO
-  merlado-export booklet --output FICHEIRO.pdf [--style screen|print]
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output CAMINHO
+  merlado-export booklet --output FICHEIRO.pdf [--style screen|print] [--steps]
   merlado-export quiz [--questions N] [--seed S] --output FICHEIRO.pdf
   merlado-export model CÓDIGO|all [--output FICHEIRO.json]
   merlado-export --help | --version
@@ -372,8 +374,15 @@ plate     Uma folha, ou as 36 com «all», tal como o programa a mostra: PNG com
           Com um código, CAMINHO é o ficheiro (o formato deduz-se da extensão se
           faltar --format); com «all», CAMINHO é uma pasta que recebe lamina11.png,
           lamina12.png, ... (é criada se não existir; png se faltar --format).
+steps     A construção de uma folha passo a passo, para o projetor: um PDF com uma
+          página horizontal 16:9 por passo (o título da folha em cima, a folha nesse
+          passo e por baixo «Passo k de n» e o que se desenha). Com «all», as 36
+          folhas num só PDF, pela ordem dos seus códigos. Com --format png ou svg,
+          CAMINHO é uma pasta (é criada se não existir) que recebe
+          lamina22-paso01.png, ...
 booklet   O caderno de referência em PDF (A4): uma folha por página com os dois
           planos, a legenda, o nome e a definição da reta e a sua resposta.
+          Com --steps, depois de cada folha vêm os seus passos, seis por página.
 quiz      Uma folha de teste em PDF com N perguntas ao acaso (1 a 64, 10 se não for
           indicado), as dez respostas para assinalar e as soluções na última página.
           Com --seed S (0 a 4294967295) sai sempre a mesma folha; sem ela a
@@ -386,8 +395,8 @@ model     O modelo de construção de uma folha em JSON (esquema 1): os seus pla
           como contornos claros, traços escuros, a reta i a preto e as cores dos
           planos como tintas claras; poupa tinta. «screen» (predefinido) é o aspeto
           do programa.
---scale N  (só PNG) a folha N vezes maior (1 a 8), desenhada nesse tamanho e não
-          ampliada: para diapositivos.
+--scale N  (só PNG) a folha ou o passo N vezes maior (1 a 8), desenhado nesse
+          tamanho e não ampliado: para diapositivos.
 --output -  escreve o ficheiro na saída padrão. Um nome cuja extensão não é a do
           formato é recusado, salvo se for dado --format.
 --allow-missing-fonts  escreve mesmo que faltem os tipos de letra dos textos.
@@ -397,6 +406,46 @@ model     O modelo de construção de uma folha em JSON (esquema 1): os seus pla
 A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depois em
 ~/.config/merlado e depois na que foi instalada com o programa (share/merlado).
 </translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa pdf, png o svg</source>
+        <translation>formato desconhecido «%1»: use pdf, png ou svg</translation>
+    </message>
+    <message>
+        <source>con --format %1, --output es una carpeta, no la salida estándar</source>
+        <translation>com --format %1, --output é uma pasta, não a saída padrão</translation>
+    </message>
+    <message>
+        <source>%1 pasos de %2 láminas</source>
+        <translation>%1 passos de %2 folhas</translation>
+    </message>
+    <message>
+        <source>%1, %2 pasos</source>
+        <translation>%1, %2 passos</translation>
+    </message>
+    <message>
+        <source>no se pudieron dibujar los pasos</source>
+        <translation>não foi possível desenhar os passos</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar el paso %1 de la lámina %2</source>
+        <translation>não foi possível desenhar o passo %1 da folha %2</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas con sus pasos: %2</source>
+        <translation>Caderno de %1 folhas com os seus passos: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden: plate, steps, booklet, quiz o model</source>
+        <translation>falta o comando: plate, steps, booklet, quiz ou model</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
+        <translation>comando desconhecido «%1»: plate, steps, booklet, quiz ou model</translation>
     </message>
 </context>
 <context>
@@ -527,6 +576,26 @@ na que foi instalada com o programa (share/merlado).
     <message>
         <source>Pregunta %1:</source>
         <translation>Pergunta %1:</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: paso a paso</source>
+        <translation>%1: passo a passo</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos paso a paso</source>
+        <translation>Merlado: interseção de planos passo a passo</translation>
+    </message>
+    <message>
+        <source>Diapositiva 16:9</source>
+        <translation>Diapositivo 16:9</translation>
+    </message>
+    <message>
+        <source>%1 · paso a paso</source>
+        <translation>%1 · passo a passo</translation>
     </message>
 </context>
 <context>
