@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 
 #include "app/beep.h"
@@ -90,7 +91,7 @@ TForm1::TForm1(QWidget *parent)
         setupUi(this);
         QCoreApplication::instance()->removeEventFilter(&faces);
     }
-    m_paintBox.fill(Qt::black);
+    makePaintBoxImage();
     applyStoredLook();
     setFixedSize(size());
     placeOnScreen();
@@ -102,6 +103,7 @@ TForm1::TForm1(QWidget *parent)
     setUpAccessibleNames();
 
     setUpKeyboard();
+    setUpZoom();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
     for (SpeedButton *button : firstRow() + secondRow())
@@ -130,6 +132,19 @@ QList<SpeedButton *> TForm1::secondRow() const
     return {OBLq, PARq, PROYVq, PROYHq, HORq, FROq, PERq, PLTq};
 }
 
+namespace {
+
+// `outer` moved as little as it takes to lie within `free`, its top-left corner first where
+// it is the larger.
+QRect keptWithin(QRect outer, const QRect &free)
+{
+    outer.moveLeft(qBound(free.left(), outer.left(), qMax(free.left(), free.right() + 1 - outer.width())));
+    outer.moveTop(qBound(free.top(), outer.top(), qMax(free.top(), free.bottom() + 1 - outer.height())));
+    return outer;
+}
+
+}  // namespace
+
 void TForm1::placeOnScreen()
 {
     // Centred on the screen, and never partly off it where the screen is large enough.
@@ -138,9 +153,155 @@ void TForm1::placeOnScreen()
     const QRect free = place->availableGeometry();
     QRect outer(QPoint(), frameGeometry().size().expandedTo(size()));
     outer.moveCenter(free.center());
-    outer.moveLeft(qBound(free.left(), outer.left(), qMax(free.left(), free.right() + 1 - outer.width())));
-    outer.moveTop(qBound(free.top(), outer.top(), qMax(free.top(), free.bottom() + 1 - outer.height())));
-    move(outer.topLeft());
+    move(keptWithin(outer, free).topLeft());
+}
+
+void TForm1::setUpZoom()
+{
+    // The stored form's places and font sizes, before any zoom, are what every zoom scales.
+    m_storedSize = size();
+    for (QWidget *w : findChildren<QWidget *>()) {
+        QWidget *parent = w->parentWidget();
+        if (w->isWindow() || !(parent == this || qobject_cast<ToolBar *>(parent))) continue;
+        m_storedPlaces.append({w, w->geometry(), w->font()});
+    }
+    m_storedItemHeight = Respuesta->property("itemHeight").toInt();
+
+    auto addKeys = [this](const QString &text, const QList<QKeySequence> &keys, auto slot) {
+        auto *action = new QAction(text, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    // Ctrl+= too: on many keyboards + is a shifted =.
+    addKeys(tr("Ampliar"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+            &TForm1::zoomIn);
+    addKeys(tr("Reducir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::zoomOut);
+    addKeys(tr("Tamaño normal"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(1); });
+    addKeys(tr("Pantalla completa"), {QKeySequence(Qt::Key_F11)}, &TForm1::toggleFullScreen);
+
+    // A screen too small for the form at its pixel ratio (a laptop at 200 %) opens it at the
+    // largest zoom that fits, so that TEST and both rows of buttons are on it.
+    if (const qreal fit = zoomToFit(roomOnScreen()); fit < 1) {
+        applyWindowZoom(qMax(kMinZoom, fit), false);
+        placeOnScreen();
+    }
+}
+
+qreal TForm1::zoomToFit(QSize room) const
+{
+    return qMin(qreal(room.width()) / m_storedSize.width(), qreal(room.height()) / m_storedSize.height());
+}
+
+QSize TForm1::roomOnScreen() const
+{
+    const QScreen *place = screen();
+    if (!place) return m_storedSize;
+    QSize frame = frameGeometry().size() - size();
+    // The frame is known only once the window manager has framed the window; until then a
+    // title bar is allowed for.
+    if (frame.isNull()) frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return place->availableGeometry().size() - frame;
+}
+
+void TForm1::layOut(qreal zoom, QPoint origin)
+{
+    m_zoom = zoom;
+    // Corners are scaled, not sizes, so that controls that meet in the stored form still meet.
+    auto scaled = [zoom](int v) { return qRound(v * zoom); };
+    for (const StoredPlace &place : std::as_const(m_storedPlaces)) {
+        QWidget *w = place.widget;
+        if (!w) continue;
+        const QRect &g = place.geometry;
+        QRect r(QPoint(scaled(g.left()), scaled(g.top())),
+                QPoint(scaled(g.left() + g.width()) - 1, scaled(g.top() + g.height()) - 1));
+        if (w->parentWidget() == this) r.translate(origin);
+        QFont font = place.font;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(qMax(1, scaled(font.pixelSize())));
+        else
+            font.setPointSizeF(font.pointSizeF() * zoom);
+        w->setFont(font);
+        w->setGeometry(r);
+        if (w->property("autoSize").toBool()) w->adjustSize();
+    }
+    if (m_storedItemHeight > 0)
+        Respuesta->setStyleSheet(
+            QStringLiteral("QListWidget::item { height: %1px; }").arg(scaled(m_storedItemHeight)));
+    makePaintBoxImage();
+    if (m_activated) FormPaint(this);
+    update();
+}
+
+void TForm1::makePaintBoxImage()
+{
+    // Made at the size it is shown in device pixels, so that lines and texts are drawn there
+    // as vectors, not enlarged; the canvas keeps drawing in the stored form's units, its
+    // painter scaled by the zoom and the image's pixel ratio doing the rest.
+    m_canvas.end();
+    const qreal ratio = devicePixelRatioF();
+    m_paintBox = QImage((QSizeF(plates::kPaintBoxWidth, plates::kPaintBoxHeight) * m_zoom * ratio).toSize(),
+                        QImage::Format_RGB32);
+    m_paintBox.setDevicePixelRatio(ratio);
+    m_paintBox.fill(Qt::black);
+    m_canvas.setScale(m_zoom);
+}
+
+void TForm1::applyWindowZoom(qreal zoom, bool keepCentre)
+{
+    const QPoint centre = frameGeometry().center();
+    layOut(zoom);
+    setFixedSize(QSize(qRound(m_storedSize.width() * zoom), qRound(m_storedSize.height() * zoom)));
+    if (!keepCentre || !screen()) return;
+    QRect outer = frameGeometry();
+    outer.moveCenter(centre);
+    move(keptWithin(outer, screen()->availableGeometry()).topLeft());
+}
+
+void TForm1::setZoom(qreal zoom)
+{
+    if (isFullScreen()) {
+        zoom = qBound(kMinZoom, qMin(zoom, zoomToFit(size())), kMaxZoom);
+        const QSize shown(qRound(m_storedSize.width() * zoom), qRound(m_storedSize.height() * zoom));
+        layOut(zoom, QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2));
+        return;
+    }
+    // A window no larger than the room the screen has.
+    zoom = qBound(kMinZoom, qMin(zoom, zoomToFit(roomOnScreen())), kMaxZoom);
+    if (zoom != m_zoom) applyWindowZoom(zoom, true);
+}
+
+void TForm1::zoomIn()
+{
+    // From a zoom between steps (the largest that fits) the next step up.
+    setZoom((std::floor(m_zoom / kZoomStep + 1e-6) + 1) * kZoomStep);
+}
+
+void TForm1::zoomOut()
+{
+    setZoom((std::ceil(m_zoom / kZoomStep - 1e-6) - 1) * kZoomStep);
+}
+
+void TForm1::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+        applyWindowZoom(m_windowZoom, false);
+        return;
+    }
+    m_windowZoom = m_zoom;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    setZoom(kMaxZoom);
+}
+
+void TForm1::resizeEvent(QResizeEvent *e)
+{
+    // A window manager may give the full screen's size some time after it was asked for.
+    if (isFullScreen()) setZoom(kMaxZoom);
+    QWidget::resizeEvent(e);
 }
 
 void TForm1::setUpFeedback()
@@ -263,6 +424,9 @@ QString HelpText()
         {"Ctrl+C", TForm1::tr("copiar la lámina como imagen")},
         {"Ctrl+P", TForm1::tr("imprimir la lámina")},
         {"Ctrl+Q", TForm1::tr("salir")},
+        {"Ctrl++ / Ctrl+-", TForm1::tr("ampliar o reducir la ventana (del 50 % al 300 %)")},
+        {"Ctrl+0", TForm1::tr("tamaño normal")},
+        {"F11", TForm1::tr("pantalla completa, para el proyector; otra vez, la ventana")},
     };
     QString table = QStringLiteral("<table cellpadding=\"2\">");
     for (const auto &[key, what] : keys)
@@ -497,7 +661,8 @@ void TForm1::paintEvent(QPaintEvent *)
     // A window painted before it was ever shown (a grab) still gets its set-up first.
     activateOnce();
     QPainter p(this);
-    p.drawImage(PaintBox1->geometry().topLeft(), m_paintBox);
+    const QSizeF shown = QSizeF(m_paintBox.size()) / m_paintBox.devicePixelRatio();
+    p.drawImage(QRectF(PaintBox1->geometry().topLeft(), shown), m_paintBox);
 }
 
 void TForm1::FormPaint(QObject *)
@@ -527,7 +692,7 @@ void TForm1::Refresh()
 QImage TForm1::plateImage(qreal scale)
 {
     activateOnce();
-    const QSize size = (QSizeF(m_paintBox.size()) * scale).toSize();
+    const QSize size = (QSizeF(plates::kPaintBoxWidth, plates::kPaintBoxHeight) * scale).toSize();
     QImage image(size, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::black);

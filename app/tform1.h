@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -30,6 +31,8 @@ extern TForm1 *Form1;
 
 class TForm1 : public QWidget, public Ui::TForm1, public plates::CaptionLabels {
     Q_OBJECT
+    // The controls that paint themselves read it to draw at its size.
+    Q_PROPERTY(qreal zoom READ zoom)
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
@@ -86,6 +89,19 @@ public:
     // Where the start-up looks for the palette file, in order; set before the window is shown.
     void setPaletteCandidates(const QStringList &candidates) { m_paletteCandidates = candidates; }
 
+    // The zoom of the whole layout: every control's geometry and font size in the stored form,
+    // times the zoom. Ctrl++ and Ctrl+- step it by kZoomStep within kMinZoom..kMaxZoom, Ctrl+0
+    // sets it back to 1; in a window the window's size follows, and stops where the screen
+    // has no more room.
+    static constexpr qreal kMinZoom = 0.5, kMaxZoom = 3, kZoomStep = 0.25;
+    qreal zoom() const { return m_zoom; }
+    void setZoom(qreal zoom);
+    void zoomIn();
+    void zoomOut();
+    // F11: full screen with the layout at the largest zoom that fits, centred on black; again,
+    // the window as it was, at its zoom.
+    void toggleFullScreen();
+
     // Sets a label's text; a label that sizes itself to its text is resized.
     static void SetLabelText(QLabel *label, const QString &text);
     // Sets a label's font colour, repainting only when the colour changes.
@@ -96,10 +112,24 @@ protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void setUpKeyboard();
     void placeOnScreen();
+    void setUpZoom();
+    // Lays every control out at `zoom`, the form's own top-left corner at `origin`, and draws
+    // the paint box afresh at that size.
+    void layOut(qreal zoom, QPoint origin = QPoint());
+    // The one place the paint box's image is made: at the zoom times the screen's pixel ratio.
+    void makePaintBoxImage();
+    // The largest zoom at which the form fits in `room`.
+    qreal zoomToFit(QSize room) const;
+    // Sets the zoom of the window (not full screen): its size follows; with `keepCentre` it
+    // stays centred where it was, and whole on the screen.
+    void applyWindowZoom(qreal zoom, bool keepCentre);
+    // The room the screen leaves for the window's inside, its frame taken off.
+    QSize roomOnScreen() const;
     void setUpFeedback();
     // Leaves the question mode; the pair on show is the caller's to choose.
     void closeQuestion();
@@ -127,6 +157,18 @@ private:
     QPointer<QMessageBox> m_about;
     QString m_testDescription;
     QStringList m_paletteCandidates = plates::PaletteCandidates();
+
+    // Each control as the stored form lays it out, recorded once, before any zoom.
+    struct StoredPlace {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QFont font;
+    };
+    QList<StoredPlace> m_storedPlaces;
+    QSize m_storedSize;
+    int m_storedItemHeight = 0;
+    qreal m_zoom = 1;
+    qreal m_windowZoom = 1;  // the window's zoom while full screen lasts
 };
 
 // Opens a question on a random pair: sets PairCode and the question text.

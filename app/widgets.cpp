@@ -10,6 +10,23 @@
 
 #include "delgraph/bitmapfile.h"
 
+namespace {
+
+// Controls that paint themselves draw in the stored form's units through a painter scaled to
+// their size at the window's zoom: frames, bars and texts are then drawn at that size, crisp,
+// and at 1x exactly as they always were. Returns the control's rectangle in those units.
+QRect zoomedRect(QPainter &p, const QWidget *w)
+{
+    const QVariant setting = w->window()->property("zoom");
+    const qreal zoom = setting.isValid() ? setting.toReal() : 1;
+    if (zoom == 1) return w->rect();
+    const QSize stored(qMax(1, qRound(w->width() / zoom)), qMax(1, qRound(w->height() / zoom)));
+    p.scale(qreal(w->width()) / stored.width(), qreal(w->height()) / stored.height());
+    return QRect(QPoint(), stored);
+}
+
+}  // namespace
+
 Gauge::Gauge(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -64,7 +81,7 @@ void Gauge::setColor(const QColor &c)
 void Gauge::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect outer = rect();
+    const QRect outer = zoomedRect(p, this);
     p.fillRect(outer, m_color);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     p.fillRect(inner, m_back);
@@ -138,7 +155,7 @@ void SpeedButton::paintEvent(QPaintEvent *)
 {
     // Flat while up, sunken and darker while down, so that a row shows its choice at a glance.
     QPainter p(this);
-    const QRect r = rect();
+    const QRect r = zoomedRect(p, this);
     const QColor face = palette().color(QPalette::Button);
     const bool down = isChecked() || isDown();
     p.fillRect(r, down ? face.darker(118) : underMouse() ? face.lighter(106) : face);
@@ -200,12 +217,13 @@ ToolBar::ToolBar(QWidget *parent) : QWidget(parent)
 void ToolBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const QRect r = zoomedRect(p, this);
     const QColor face = palette().color(QPalette::Button);
-    p.fillRect(rect(), face);
+    p.fillRect(r, face);
     p.setPen(face.lighter(130));
-    p.drawLine(rect().topLeft(), rect().topRight());
+    p.drawLine(r.topLeft(), r.topRight());
     p.setPen(face.darker(125));
-    p.drawLine(rect().bottomLeft(), rect().bottomRight());
+    p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
 ShapeFrame::ShapeFrame(QWidget *parent) : QWidget(parent)
@@ -222,9 +240,10 @@ void ShapeFrame::setPenColor(const QColor &c)
 void ShapeFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const QRect r = zoomedRect(p, this);
     p.setPen(m_pen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
 AnswerList::AnswerList(QWidget *parent) : QListWidget(parent)
@@ -288,9 +307,10 @@ void PlateView::paintEvent(QPaintEvent *)
     // The window draws the plate beneath; all this widget adds is the focus frame.
     if (!hasFocus()) return;
     QPainter p(this);
+    const QRect r = zoomedRect(p, this);
     p.setPen(QPen(QColor(255, 255, 0), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
 }
 
 void PlateView::focusInEvent(QFocusEvent *e)

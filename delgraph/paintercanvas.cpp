@@ -139,6 +139,7 @@ QPainter *PainterCanvas::painter()
     if (!m_own) {
         m_own = std::make_unique<QPainter>(m_device);
         m_own->setRenderHint(QPainter::Antialiasing, false);
+        if (m_scale != 1) m_own->scale(m_scale, m_scale);
     }
     return m_own.get();
 }
@@ -171,6 +172,9 @@ QPen PainterCanvas::qPen(ColorValue color, bool dashed) const
     const int width = qMax(1, pen.width);
     QPen p(toQColor(color));
     p.setWidth(width);
+    // Drawn smaller than its units, a line stays a device pixel wide: a thinner one may light
+    // no pixel at all.
+    if (width * m_scale < 1) p.setWidthF(1 / m_scale);
     if (width == 1) {
         // A thin line leaves out its last pixel.
         p.setCapStyle(Qt::FlatCap);

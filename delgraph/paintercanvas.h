@@ -24,6 +24,10 @@ public:
 
     // Finishes the painting so far, so that the device can be shown or saved.
     void end();
+    // Scales all that is drawn by the painter it begins from now on: a device larger than the
+    // drawing's units (a window zoomed in or out) is drawn on at its own pixels. Unlike a
+    // device pixel ratio, which Qt leaves out below 1, it holds at any size.
+    void setScale(qreal scale) { m_scale = scale; }
 
     void LineTo(int x, int y) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
@@ -48,6 +52,7 @@ private:
     QPaintDevice *m_device = nullptr;
     QPainter *m_external = nullptr;
     std::unique_ptr<QPainter> m_own;
+    qreal m_scale = 1;
 
     // The font of the last text, as Qt sees it at the device's resolution: building a QFont and
     // its metrics for every label costs more than drawing it.

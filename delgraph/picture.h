@@ -6,8 +6,8 @@
 
 #include <QPoint>
 #include <QPointF>
-#include <QRgb>
 #include <QRect>
+#include <QRgb>
 #include <cmath>
 
 namespace picture {
@@ -60,6 +60,22 @@ inline QRect GroundTickPixels(bool right)
 inline constexpr QPointF kGroundEdgeLeft(246, 256), kGroundEdgeRight(461, 214);
 inline constexpr QPointF kFrontEdgeLeft(381, 402), kFrontEdgeRight(606, 264);
 inline constexpr double kTopEdgeY = 50;
+
+// The projection planes' letters, bold and small in a corner of each plane, at these baselines
+// and this pixel size; their ink covers these pixels (corners inclusive). A plate's 3-D view
+// keeps its regions and lines off them, as labels keep off lines.
+inline constexpr QPoint kVerticalLetterBaseline(251, 62);     // near the top-left corner of V
+inline constexpr QPoint kHorizontalLetterBaseline(336, 350);  // inside H's left/front edge
+inline constexpr int kPlaneLetterPixelSize = 11;
+inline constexpr QRgb kPlaneLetter = qRgb(0, 150, 160);
+inline QRect VerticalLetterPixels()
+{
+    return QRect(QPoint(251, 54), QPoint(259, 61));
+}
+inline QRect HorizontalLetterPixels()
+{
+    return QRect(QPoint(337, 342), QPoint(344, 349));
+}
 
 // The projection planes' look, which the live 3-D view paints again when it turns them: cyan
 // for the vertical plane, pale cyan for the horizontal one, each a touch darker towards the

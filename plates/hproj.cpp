@@ -144,12 +144,12 @@ const PlateModel &Model45()
         const int iV = b.projection(On::V, V, vEnd);
         const int iH = b.projection(On::H, vFoot, hEnd);
 
-        // The marks take the colour of the line before them, thin.
+        // The marks in the marks' yellow, to show on the near-white projections of i.
         const double iEnd = end;
-        const int pointV = b.point("V", V, {double(q0), 0, double(z)}, kLineWhite);
-        const int pointbV = b.point("b`", vEnd, {iEnd, iEnd - q0, double(z)}, kLineWhite);
-        const int pointv = b.point("v", vFoot, {double(q0), 0, 0}, kLineWhite);
-        const int pointb = b.point("b", hEnd, {iEnd, iEnd - q0, double(z)}, kLineWhite);
+        const int pointV = b.point("V", V, {double(q0), 0, double(z)});
+        const int pointbV = b.point("b`", vEnd, {iEnd, iEnd - q0, double(z)});
+        const int pointv = b.point("v", vFoot, {double(q0), 0, 0});
+        const int pointb = b.point("b", hEnd, {iEnd, iEnd - q0, double(z)});
         const int projB = b.projector({hEnd.x, hEnd.y - 2}, {vEnd.x, vEnd.y + 2});
         // Over Q's wide vertical trace, where V and v stand.
         const int projV = b.projector({q0, kGround - 2}, {q0, pY + 2});

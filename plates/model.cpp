@@ -1,6 +1,7 @@
 // Plate models: planes, the line they meet in, the builder and the renderer.
 #include "plates/model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plates/catalogue.h"
@@ -277,7 +278,12 @@ int PlateModel::plateSteps() const
 
 PlateModel PlateModel::wholePlate() const
 {
-    const int m = plateSteps();
+    return atStep(plateSteps());
+}
+
+PlateModel PlateModel::atStep(int upToStep) const
+{
+    const int m = std::clamp(upToStep, 0, int(steps.size()));
     QList<int> newIndex(elements.size(), -1);
     for (int s = 0; s < m; ++s)
         for (int k : steps[s].adds) newIndex[k] = 0;

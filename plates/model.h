@@ -118,6 +118,9 @@ struct PlateModel {
     // The model of the plate as the window draws it: without the steps shown only when stepping
     // and their elements (labels' names and steps' indices follow the elements kept).
     PlateModel wholePlate() const;
+    // The model as drawn when stepping up to step `upToStep` (steps 1..upToStep, those shown
+    // only when stepping among them), labels' names and steps' indices following.
+    PlateModel atStep(int upToStep) const;
 };
 
 // Builds a model: each element is added with everything it is drawn with and returns its

@@ -82,7 +82,8 @@ const PlateModel &Model22()
 
         // 3-D view. Q lies under P between the vertical plane and i and over it in front of i;
         // its left end reaches past P's, so Q shows behind P there up to P's left edge.
-        const double pL = 36, qL = 12, end = 196;
+        // Q's front-left corner stands a little right of its left end, clear of the picture's H.
+        const double pL = 36, qL = 12, qTipL = 18, end = 196;
         const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pFootL = FlatViewAlongEdge(pL, pDeep, 0);
         const WPoint qTopL = FlatViewAlongEdge(qL, 0, qHigh), qTopR = FlatViewAlongEdge(end, 0, qHigh);
         const WPoint iL = FlatViewAlongEdge(pL, iDeepExact, iHighExact),
@@ -91,7 +92,7 @@ const PlateModel &Model22()
             b.region("P", kPlaneRed,
                      {pTopL, FlatViewAlongEdge(end, 0, pHigh), FlatViewAlongEdge(end, pDeep, 0), pFootL}),
             b.region("Q", kPlaneGreen,
-                     {qTopL, FlatViewAlongEdge(qL, qDeep, 0), FlatViewAlongEdge(end, qDeep, 0), iR, iL,
+                     {qTopL, FlatViewAlongEdge(qTipL, qDeep, 0), FlatViewAlongEdge(end, qDeep, 0), iR, iL,
                       Meet(pTopL, pFootL, qTopL, qTopR)}),
             b.line3d(iR, iL, kLineWhite, 3), b.line3d({iR.x + 1, iR.y}, {iL.x + 1, iL.y}, kYellow, 1)};
 
@@ -109,7 +110,7 @@ const PlateModel &Model22()
             b.trace("P", On::Profile, kPlaneRed, {prof + pDeep, kGround}, {prof, kGround - pHigh});
         const int qProfile =
             b.trace("Q", On::Profile, kPlaneGreen, {prof + qDeep, kGround}, {prof, kGround - qHigh});
-        const int pointI = b.point("i\"", profileI, iOnProfile);
+        const int pointI = b.point("i``", profileI, iOnProfile);
         // ... and the depth of i back onto the profile line, its height across to it.
         const QList<int> carried = {b.point("", profileFoot, {double(prof), iDeepExact, 0}),
                                     b.point("", profileLevel, {double(prof), 0, iHighExact}),
@@ -133,9 +134,9 @@ const PlateModel &Model22()
             b.label({35, kGround - iHigh + 3}, QStringLiteral("i`"), {projections[0], projections[1]}),
             b.label({36, kGround + iDeep - 18}, QStringLiteral("i"), {projections[2]})};
         const QList<int> profileLabels = {
-            b.label({prof + qDeep - 2, kGround - 22}, QStringLiteral("Q\""), {qProfile}),
-            b.label({prof + 12, kGround - pHigh + 2}, QStringLiteral("P\""), {pProfile})};
-        const int labelI = b.label({prof + 20, profileI.y + 3}, QStringLiteral("i\""), {pointI});
+            b.label({prof + qDeep - 7, kGround - 24}, QStringLiteral("Q``"), {qProfile}),
+            b.label({prof + 13, kGround - pHigh + 4}, QStringLiteral("P``"), {pProfile})};
+        const int labelI = b.label({prof + 16, profileI.y + 4}, QStringLiteral("i``"), {pointI});
         const QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
                                   QStringLiteral("Paralelo a l.t.")});
@@ -143,10 +144,10 @@ const PlateModel &Model22()
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + traces + traceLabels);
         b.step(QStringLiteral("Línea de perfil; los arcos llevan los alejamientos de P y de Q"), profileLine);
-        b.step(QStringLiteral("Trazas de perfil P\" y Q\"; se cortan en i\", la recta i vista de perfil"),
+        b.step(QStringLiteral("Trazas de perfil P`` y Q``; se cortan en i``, la recta i vista de perfil"),
                QList<int>{pProfile, qProfile, pointI, labelI} + profileLabels);
-        b.step(QStringLiteral("El alejamiento y la altura de i\" se llevan a la línea de perfil"), carried);
-        b.step(QStringLiteral("i` a la altura de i\" e i a su alejamiento, paralelas a la línea de tierra"),
+        b.step(QStringLiteral("El alejamiento y la altura de i`` se llevan a la línea de perfil"), carried);
+        b.step(QStringLiteral("i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra"),
                projections + iLabels + ends.v + ends.h + ends.projectors + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -346,20 +347,21 @@ const PlateModel &Model25()
 
         // Only when stepping: the profile view that finds the depth of i, which the plate
         // gives without its construction. Q's profile trace runs along Q`, so it is named there.
-        const int prof = 90;  // the profile line, depth carried to the right by the arcs
+        const int prof = 100;  // the profile line, right of "Q`=i`"; depth carried to the right
         b.profileView(prof, 1);
         const WPoint centre{prof, kGround};
         const QList<int> profileLine = {
             b.auxiliary({prof, kGround - pHigh - 12}, {prof, kGround + pDeep + 10}, kConstruction1),
             b.arc(centre, pDeep, kConstruction1)};
         const int pProfile =
-            b.trace("P", On::Profile, kLightCyan, {prof + pDeep, kGround}, {prof, kGround - pHigh});
-        const int labelPP = b.label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P``"), {pProfile});
+            b.trace("P", On::Profile, kPlaneGreen, {prof + pDeep, kGround}, {prof, kGround - pHigh});
+        // Beside the upper part of P``, right of it: above it P` runs on.
+        const int labelPP = b.label({prof + 21, kGround - pHigh + 4}, QStringLiteral("P``"), {pProfile});
         const WPoint iProfile{prof + iDeep, kGround - qHigh};
         const int pointiP = b.point("i``", iProfile, {double(prof), iDeepExact, double(qHigh)});
-        const QList<int> iSide = {pointiP,
-                                  b.label({iProfile.x + 4, iProfile.y + 2}, QStringLiteral("i``"), {pointiP}),
-                                  b.label({196, kGround - qHigh - 18}, QStringLiteral("Q``"), {qV})};
+        const QList<int> iSide = {
+            pointiP, b.label({iProfile.x + 4, iProfile.y - 17}, QStringLiteral("i``"), {pointiP}),
+            b.label({196, kGround - qHigh - 20}, QStringLiteral("Q``"), {qV})};
         const QList<int> depthBack = {b.projector(iProfile, {iProfile.x, kGround}),
                                       b.arc(centre, iDeep, kConstruction1)};
 
@@ -399,7 +401,8 @@ const PlateModel &Model26()
 
         // 3-D view: Q is an upright sheet standing on the horizontal plane; P runs over it in
         // front of i and behind it above i, where Q hides P up to Q's top edge.
-        const double pL = 10, pR = 205, qL = 40, qR = 170, qTop = 115;
+        // P's front-left corner stands a little right of its left end, clear of the picture's H.
+        const double pL = 10, pTipL = 20, pR = 205, qL = 40, qR = 170, qTop = 115;
         const WPoint pTopL = FlatViewAlongEdge(pL, 0, pHigh), pTopR = FlatViewAlongEdge(pR, 0, pHigh);
         const WPoint qTopL = FlatViewAlongEdge(qL, qDeep, qTop), qTopR = FlatViewAlongEdge(qR, qDeep, qTop);
         const WPoint qFootR = FlatViewAlongEdge(qR, qDeep, 0);
@@ -409,7 +412,7 @@ const PlateModel &Model26()
         b.last().pen = {0, 3};
         view << b.region(
             "P", kPlaneGreen,
-            {pTopL, FlatViewAlongEdge(pL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
+            {pTopL, FlatViewAlongEdge(pTipL, pDeep, 0), FlatViewAlongEdge(pR, pDeep, 0), pTopR,
              Meet(pTopL, pTopR, qFootR, qTopR), iR, iL, qTopL, Meet(pTopL, pTopR, qTopL, qTopR)});
         b.last().pen = {0, 3};
         view << b.line3d(iR, iL, kLineWhite, 3) << b.line3d(iR, iL, kYellow, 1);
@@ -442,12 +445,12 @@ const PlateModel &Model26()
         const int qProfile =
             b.trace("Q", On::Profile, kPlaneRed, {prof + qDeep, kGround}, {prof + qDeep, kGround - pHigh});
         const QList<int> profileTraces = {
-            pProfile, qProfile, b.label({prof + 4, kGround - pHigh - 18}, QStringLiteral("P``"), {pProfile}),
-            b.label({prof + qDeep + 4, kGround - pHigh - 18}, QStringLiteral("Q``"), {qProfile})};
+            pProfile, qProfile, b.label({prof + 24, kGround - pHigh + 4}, QStringLiteral("P``"), {pProfile}),
+            b.label({prof + qDeep, kGround - pHigh - 20}, QStringLiteral("Q``"), {qProfile})};
         const WPoint iProfile{prof + qDeep, kGround - iHigh};
         const int pointiP = b.point("i``", iProfile, {double(prof), double(qDeep), iHighExact});
         const QList<int> iSide = {
-            pointiP, b.label({iProfile.x + 4, iProfile.y + 2}, QStringLiteral("i``"), {pointiP})};
+            pointiP, b.label({iProfile.x + 4, iProfile.y - 17}, QStringLiteral("i``"), {pointiP})};
         const int heightBack = b.auxiliary(iProfile, {prof, iProfile.y}, kYellow, 2, 1);
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
@@ -481,12 +484,13 @@ const PlateModel &Model27()
         ModelBuilder b(27, P, Q);
 
         // 3-D view: Q stands upright at aq; in front of P it covers P, behind it P covers Q.
-        const double end = 200, aq = 110, qTop = 125, qOut = 125;
+        // P's front-left corner stands a little right of its left end, clear of the picture's H.
+        const double end = 200, aq = 110, qTop = 125, qOut = 125, pTipL = 20;
         const WPoint vi = FlatViewAlongEdge(aq, 0, pHigh), hi = FlatViewAlongEdge(aq, pDeep, 0);
         const QList<int> view = {
             b.region("P", kPlaneRed,
                      {FlatViewAlongEdge(10, 0, pHigh), FlatViewAlongEdge(end, 0, pHigh),
-                      FlatViewAlongEdge(end, pDeep, 0), FlatViewAlongEdge(10, pDeep, 0)}),
+                      FlatViewAlongEdge(end, pDeep, 0), FlatViewAlongEdge(pTipL, pDeep, 0)}),
             b.region("Q", kPlaneGreen,
                      {vi, FlatViewAlongEdge(aq, 0, qTop), FlatViewAlongEdge(aq, qOut, qTop),
                       FlatViewAlongEdge(aq, qOut, 0), hi}),
@@ -576,8 +580,8 @@ const PlateModel &Model28()
         // Q's profile trace, a sixth of the way past the profile projection of a.
         const int qProfile = b.trace("Q", On::Profile, kPlaneRed, {ax, kGround},
                                      {ax + aDeep * 7 / 6, kGround - aHigh * 7 / 6});
-        aInProfile << b.point("a\"", profileA, a, kPlaneRed);
-        // P's profile trace, and i" where the two meet; the arc carries i's depth back.
+        aInProfile << b.point("a``", profileA, a, kPlaneRed);
+        // P's profile trace, and i`` where the two meet; the arc carries i's depth back.
         const QList<int> profileP = {
             b.arc({ax, kGround}, pDeep, kPlaneRed),
             b.trace("P", On::Profile, kPlaneGreen, {ax + pDeep, kGround}, {ax, kGround - pHigh})};
@@ -605,13 +609,13 @@ const PlateModel &Model28()
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qT} + labels);
         b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
-        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a\" a la altura de a`"),
+        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`"),
                aInProfile);
-        b.step(QStringLiteral("La traza de perfil de Q sale del pie de la línea de perfil y pasa por a\""),
+        b.step(QStringLiteral("La traza de perfil de Q sale del pie de la línea de perfil y pasa por a``"),
                {qProfile});
-        b.step(QStringLiteral("La traza de perfil de P corta a la de Q en i\"; un arco lleva su alejamiento"),
+        b.step(QStringLiteral("La traza de perfil de P corta a la de Q en i``; un arco lleva su alejamiento"),
                profileP + iInProfile);
-        b.step(QStringLiteral("i` a la altura de i\" e i a su alejamiento, paralelas a la línea de tierra"),
+        b.step(QStringLiteral("i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra"),
                projections + iLabels + ends.v + ends.h + ends.projectors + b.ofRole(view, Role::Line3d));
         return b.take();
     }();

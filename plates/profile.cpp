@@ -134,8 +134,8 @@ const PlateModel &Model68()
         // Profile view of a: its distance in front turned about the foot of the profile line.
         const QList<int> profileA = {b.arc(centre, aD, kPlaneRed), b.projector(aV, aProfile, kPlaneRed),
                                      b.auxiliary({aProfile.x, kGround}, aProfile, kPlaneRed, 2),
-                                     b.point("a\"", aProfile, a, kPlaneRed)};
-        // P's profile trace runs from the foot through a" and a little beyond Q's.
+                                     b.point("a``", aProfile, a, kPlaneRed)};
+        // P's profile trace runs from the foot through a`` and a little beyond Q's.
         const int pProfile =
             b.trace("P", On::Profile, kPlaneRed, centre, {ax + qd + 7, kGround - (qd + 7) * aHigh / aD});
 
@@ -146,8 +146,8 @@ const PlateModel &Model68()
         const int iV = b.projection(On::V, {iLeft, iProfile.y}, iProfile);
         const int iH = b.projection(On::H, {iLeft, kGround + qd}, {iRight, kGround + qd});
         const QList<int> ends = {b.point("b`", {iLeft, iProfile.y}, iStartSpace)};
-        // The right end of i` is also i", where the profile traces meet.
-        const int iPoint = b.point("c`=i\"", iProfile, iEndSpace);
+        // The right end of i` is also i``, where the profile traces meet.
+        const int iPoint = b.point("c`=i``", iProfile, iEndSpace);
         const QList<int> endsH = {b.point("b", {iLeft, kGround + qd}, iStartSpace),
                                   b.point("c", {iRight, kGround + qd}, iEndSpace)};
         const QList<int> projectors = {b.projector({iLeft, iProfile.y}, {iLeft, kGround + qd}),
@@ -159,11 +159,11 @@ const PlateModel &Model68()
         const QList<int> aLabels = {b.label({ax - 18, aV.y - 17}, QStringLiteral("a`"), {pointA[0]}),
                                     b.label({ax - 13, aH.y - 9}, QStringLiteral("a"), {pointA[1]})};
         const int labelaProfile =
-            b.label({aProfile.x - 19, aProfile.y - 18}, QStringLiteral("a\""), {profileA.last()});
+            b.label({aProfile.x - 20, aProfile.y - 18}, QStringLiteral("a``"), {profileA.last()});
         const int labelpProfile =
-            b.label({ax + qd + 12, kGround - iHigh - 26}, QStringLiteral("P\""), {pProfile});
+            b.label({ax + qd + 12, kGround - iHigh - 26}, QStringLiteral("P``"), {pProfile});
         const int labelqProfile =
-            b.label({iProfile.x + 4, kGround - iHigh / 2}, QStringLiteral("Q\""), {qProfile});
+            b.label({iProfile.x + 4, kGround - iHigh / 2}, QStringLiteral("Q``"), {qProfile});
         // Two calls, in order: the second block of caption lines stands lower, and apart.
         QList<int> caption =
             b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con plano")});
@@ -172,13 +172,13 @@ const PlateModel &Model68()
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                QList<int>{pRegion, qRegion, qTrace, pTrace, labelP} + caption);
         b.step(StepPlaneByPoint(QStringLiteral("P")), QList<int>{projA} + pointA + aLabels);
-        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a\" a la altura de a`"),
+        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`"),
                profileA + QList<int>{labelaProfile});
-        b.step(QStringLiteral("La traza de perfil de P sale del pie de la línea de perfil y pasa por a\""),
+        b.step(QStringLiteral("La traza de perfil de P sale del pie de la línea de perfil y pasa por a``"),
                {pProfile, labelpProfile});
-        b.step(QStringLiteral("Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i\""),
+        b.step(QStringLiteral("Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i``"),
                {arcQ, qProfile, iPoint, labelqProfile});
-        b.step(QStringLiteral("i` pasa por i\" paralela a la línea de tierra; i va sobre la traza de Q"),
+        b.step(QStringLiteral("i` pasa por i`` paralela a la línea de tierra; i va sobre la traza de Q"),
                QList<int>{iV, iH, labelQi, labeliV} + line + ends + endsH + projectors);
         return b.take();
     }();

@@ -209,7 +209,7 @@ const PlateModel &Model35()
                       dotted);
         const QList<int> traceLabels = {
             b.label({66, 145}, QStringLiteral("P`"), {pV}, dotted),
-            b.label({44, 268}, QStringLiteral("p"), {pH}, dotted),
+            b.label({44, 268}, QStringLiteral("P"), {pH}, dotted),
             b.label({179, kGround - level - 19}, QStringLiteral("Q`"), {qV}, dotted)};
         const int labeliV = b.label({105, 115}, QStringLiteral("i`"), {iV}, dotted);
         const int labeliH = b.label({ix + 6, kGround + 40}, QStringLiteral("i"), {iH}, dotted);
@@ -323,9 +323,9 @@ const PlateModel &Model37()
         const int qH = b.trace("Q", On::H, kPlaneGreen, Down(q0, 0), Down(q0, reach));
         const int iH = b.projection(On::H, Down(p0, 1), Down(p0, 95));
 
-        // i meets the vertical projection plane where Q's vertical trace crosses P's line.
+        // i meets the vertical projection plane where Q's vertical trace crosses P's line. P's
+        // line already joins i` to the ground line, so no projector is drawn over it.
         const int iV = b.point("i`", Up(p0, h), {double(p0), 0, double(h)});
-        const int projV = b.projector(Up(p0, 0), Up(p0, h));
 
         const int labelP = b.label({106, 49}, QStringLiteral("P=P`"), {pVH});
         const QList<int> qLabels = {b.label({65, 130}, QStringLiteral("Q`"), {qV}),
@@ -338,7 +338,7 @@ const PlateModel &Model37()
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{qV, qH, pVH, labelP} + qLabels);
-        b.step(StepEndOnLineMeets(), {iV, projV, labeliV});
+        b.step(StepEndOnLineMeets(), {iV, labeliV});
         b.step(StepEndOnLineFromGround(), QList<int>{iH, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();

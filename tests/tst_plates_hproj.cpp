@@ -353,7 +353,7 @@ void TestHprojPlates::plate_data()
 
     QTest::newRow("Plate45: horizontal plane and horizontally projecting plane")
         << 45 << QStringList{"Intersección de ", "Horizontal con", "Proy. Horizontal"}
-        << QStringList{"P`=i`", "Q`", "i", "=Q"} << QList<int>{13, 13, 13, 13}
+        << QStringList{"P`=i`", "Q`", "i", "=Q"} << QList<int>{14, 14, 14, 14}
         << withShared(
                45, {
                        {"regions: P, then Q above P and Q below P",
@@ -402,14 +402,15 @@ void TestHprojPlates::plate_data()
                                    std::fabs(freeEnd(i[1]).x() - rightEnd(i[0]).x()) <= 1.5 &&
                                    i[0].order > q[1].order && i[0].order > p.order;
                         }},
-                       {"marks at both ends of i` and of i",
+                       {"yellow marks at both ends of i` and of i, to show on its near-white",
                         [](Drawing d) {
                             const QList<Line> i = panel(d, 13);
                             if (i.size() != 2) return false;
                             const QList<QPointF> ends = {i[0].a, i[0].b, i[1].a, i[1].b};
                             for (const QPointF &e : ends) {
                                 bool marked = false;
-                                for (const Mark &m : d.marks) marked = marked || Near(m.centre, e, 2.5);
+                                for (const Mark &m : d.marks)
+                                    marked = marked || (Near(m.centre, e, 2.5) && m.palette == 14);
                                 if (!marked) return false;
                             }
                             return true;

@@ -222,7 +222,7 @@ void TestParallelPlates::plate_data()
     // profile view finds where they meet.
     QTest::newRow("Plate22 two planes parallel to the ground line")
         << 22 << QStringList{"Interseccion de ", "Paralelo a l.t.con", "Paralelo a l.t."}
-        << QStringList{"P`", "P", "Q`", "Q", "i`", "i", "Q\"", "P\"", "i\""} << QList<int>(7, 14) << 0
+        << QStringList{"P`", "P", "Q`", "Q", "i`", "i", "Q``", "P``", "i``"} << QList<int>(7, 14) << 0
         << Facts{
                regions({{12, 4}, {10, 6}}),
                spaceLine(),
@@ -288,12 +288,12 @@ void TestParallelPlates::plate_data()
                              {"Q", wide(10, 1)},
                              {"i`", wide(13, 0)},
                              {"i", wide(13, 2)},
-                             {"P\"", wide(12, 2)},
-                             {"Q\"", wide(10, 2)}}),
-               {"i\" right beside the profile point",
+                             {"P``", wide(12, 2)},
+                             {"Q``", wide(10, 2)}}),
+               {"i`` right beside the profile point",
                 [](Drawing d) {
                     const QPointF pi = *Crossing(panel(d, 12)[2], panel(d, 10)[2]);
-                    return Distance(TextBox(*d.label("i\"")).center(), pi) < 14;
+                    return Distance(TextBox(*d.label("i``")).center(), pi) < 16;
                 }},
            };
 

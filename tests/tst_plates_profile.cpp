@@ -191,7 +191,7 @@ void TestProfilePlates::plate_data()
 
     QTest::newRow("Plate68 frontal with a plane through the ground line: a profile view")
         << 68 << QStringList{"Interseccion de", "Frontal con plano", "que pasa por l.t."}
-        << QStringList{"P=P`", "Q=i", "i`", "a`", "a", "a\"", "P\"", "Q\""}
+        << QStringList{"P=P`", "Q=i", "i`", "a`", "a", "a``", "P``", "Q``"}
         << QList<int>{12, 12, 12, 14, 14, 14, 14}
         << QList<Fact>{
                {"P's region red with its first corner given three times, then Q's green outline "

@@ -304,7 +304,7 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate35 vertically projecting P, horizontal plane")
         << 35 << QStringList{"Interseccion de", "Horizontal con", "Proy. Vertical"}
-        << QStringList{"P`", "p", "Q`", "i`", "i"} << QList<int>{14}
+        << QStringList{"P`", "P", "Q`", "i`", "i"} << QList<int>{14}
         << QList<Fact>{
                {"the horizontal plane a quadrilateral first, then P a quadrilateral and a pentagon",
                 [](const PlateDrawing &d) {
@@ -362,7 +362,7 @@ void TestVerticallyProjectingPlates::plate_data()
                 }},
                {"labels beside P's traces and i'",
                 [](const PlateDrawing &d) {
-                    return besideLine(d, "P`", upper(d, 12)) && besideLine(d, "p", lower(d, 12)) &&
+                    return besideLine(d, "P`", upper(d, 12)) && besideLine(d, "P", lower(d, 12)) &&
                            besidePoint(d, "i`", markAt(d, 0));
                 }},
            };
@@ -470,12 +470,9 @@ void TestVerticallyProjectingPlates::plate_data()
                     const double pBelow = -qMin(HeightOverGround(p.a), HeightOverGround(p.b));
                     return found(i) && LiesOn(i, p) && onGround(foot(i)) && Length(i) + 10 < pBelow;
                 }},
-               {"a projector over P's line from the ground line up to i'",
+               {"no projector over P's line, which itself joins i' to the ground line",
                 [](const PlateDrawing &d) {
-                    const QPointF v = markAt(d, 0);
-                    return projectors(d).size() == 1 &&
-                           projectorJoins(projectors(d)[0], QPointF(v.x(), kGroundY), v) &&
-                           LiesOn(projectors(d)[0], PanelLines(d, 12, 3).value(0));
+                    return projectors(d).isEmpty() && OnLine(markAt(d, 0), PanelLines(d, 12, 3).value(0));
                 }},
                {"\"P=P`\" at the upper end of P's line, the others beside their lines and i'",
                 [](const PlateDrawing &d) {

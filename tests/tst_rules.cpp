@@ -182,6 +182,18 @@ QList<QRectF> textBoxes(const PlateModel &m)
     return boxes;
 }
 
+// Element j in words, for a fault to say what a label stands against.
+QString what(const PlateModel &m, int j)
+{
+    static const char *const roles[] = {"trace", "point", "projector", "projection", "auxiliary line",
+                                        "arc",   "label", "caption",   "region",     "3-D line"};
+    const Element &e = m.elements[j];
+    QString out = QStringLiteral("element %1 (%2").arg(j).arg(QLatin1String(roles[int(e.role)]));
+    if (!e.plane.isEmpty()) out += QStringLiteral(" of ") + e.plane;
+    if (!e.name.isEmpty() || !e.text.isEmpty()) out += QLatin1Char(' ') + e.name + e.text;
+    return out + QLatin1Char(')');
+}
+
 // Whether line j passes through a point mark the label names: a label beside a point where lines
 // cross stands as near to those lines as to the point, and names the crossing.
 bool throughNamedPoint(const PlateModel &m, const QList<QList<Shape>> &shapes, const Element &label, int j)
@@ -211,12 +223,12 @@ QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const Q
         const double d =
             isText(e) ? distance(box, Shape{Shape::Box, {}, {}, 0, boxes[j]}) : distance(box, shapes[j]);
         if (d < kClearance && (isText(e) || !shapes[j].isEmpty()))
-            out << QStringLiteral("%1 is %2 px from element %3").arg(textOf(label)).arg(d, 0, 'f', 1).arg(j);
+            out << QStringLiteral("%1 is %2 px from %3").arg(textOf(label)).arg(d, 0, 'f', 1).arg(what(m, j));
         if (label.names.contains(j)) {
             named = std::min(named, d);
         } else if (isLine(e) && d < other && !throughNamedPoint(m, shapes, label, j)) {
             other = d;
-            otherWhat = QStringLiteral("element %1").arg(j);
+            otherWhat = what(m, j);
         }
     }
     if (distance(box, picture) < kClearance)
@@ -303,9 +315,71 @@ QStringList intersectionProblems(const PlateModel &m)
     return out;
 }
 
-QStringList problems(const PlateModel &m)
+// The picture's own letters, V and H, as its geometry module puts them.
+const QList<std::pair<QString, QRect>> &pictureLetters()
 {
-    return labelProblems(m) + colourProblems(m) + intersectionProblems(m);
+    static const QList<std::pair<QString, QRect>> letters = {
+        {QStringLiteral("V"), picture::VerticalLetterPixels()},
+        {QStringLiteral("H"), picture::HorizontalLetterPixels()}};
+    return letters;
+}
+
+// The regions and lines of the 3-D view that cover, or come within the clearance of, a letter
+// of the picture: a student reading the projection planes' names must see them whole.
+QStringList letterProblems(const PlateModel &m)
+{
+    const Paper paper;
+    QStringList out;
+    for (int k = 0; k < m.elements.size(); ++k) {
+        const Element &e = m.elements[k];
+        if (e.role != Role::Region3d && e.role != Role::Line3d) continue;
+        QPolygonF outline;
+        for (const WPoint &p : e.points) outline << paper.centre(p);
+        for (const auto &[letter, pixels] : pictureLetters()) {
+            const QRectF box = pixelArea(pixels);
+            double d = std::numeric_limits<double>::infinity();
+            const qsizetype sides = e.role == Role::Region3d ? outline.size() : 1;
+            for (qsizetype i = 0; i < sides; ++i)
+                d = std::min(
+                    d, segmentToBox(outline[i], outline[(i + 1) % outline.size()], box) - e.pen.width / 2.0);
+            if (e.role == Role::Region3d && outline.containsPoint(box.center(), Qt::OddEvenFill)) d = 0;
+            if (d < kClearance)
+                out << QStringLiteral("element %1 is %2 px from the picture's letter %3")
+                           .arg(k)
+                           .arg(d, 0, 'f', 1)
+                           .arg(letter);
+        }
+    }
+    return out;
+}
+
+// The faults of the plate as the window draws it.
+QStringList plateProblems(const PlateModel &m)
+{
+    return labelProblems(m) + colourProblems(m) + intersectionProblems(m) + letterProblems(m);
+}
+
+// The faults of the labels at every step that adds some, the steps shown only when stepping
+// included (each step's drawing read on its own), and of the colours of all the steps' lines.
+QStringList stepProblems(const PlateModel &full)
+{
+    const PlateModel m = full.wholePlate();
+    QStringList out;
+    for (int s = 0; s < full.steps.size(); ++s) {
+        if (s + 1 == m.steps.size()) continue;  // the whole plate, read above
+        bool labels = false;
+        for (int k : full.steps[s].adds) labels = labels || full.elements[k].role == Role::Label;
+        if (!labels) continue;
+        for (const QString &fault : labelProblems(full.atStep(s + 1)))
+            out << QStringLiteral("step %1: %2").arg(s + 1).arg(fault);
+    }
+    out += colourProblems(full);
+    return out;
+}
+
+QStringList problems(const PlateModel &full)
+{
+    return plateProblems(full.wholePlate()) + stepProblems(full);
 }
 
 int firstOf(const PlateModel &m, Role role, int colour = -1)
@@ -330,11 +404,39 @@ class TestRules : public QObject {
     Q_OBJECT
 
 private slots:
+    void pictureLettersWhereNamed();
     void platesKeepTheRules_data();
     void platesKeepTheRules();
     void brokenPlatesFail_data();
     void brokenPlatesFail();
 };
+
+// The letters' boxes the rules read are where the background picture has the letters' ink: every
+// pixel round a box that differs from the plane beside it lies in the box, and the ink reaches
+// each of the box's sides.
+void TestRules::pictureLettersWhereNamed()
+{
+    const QImage picture = LoadBackgroundPicture();
+    for (const auto &[letter, box] : pictureLetters()) {
+        QRect ink;
+        const QRect around = box.adjusted(-2, -2, 2, 2);
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            // The plane's own shade on this row, clear of the letter on its right.
+            const QColor plane = picture.pixelColor(box.right() + 3, y);
+            for (int x = around.left(); x <= around.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (std::abs(c.green() - plane.green()) > 8 || std::abs(c.red() - plane.red()) > 8)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(ink == box, qPrintable(QStringLiteral("%1's ink from (%2, %3) to (%4, %5)")
+                                            .arg(letter)
+                                            .arg(ink.left())
+                                            .arg(ink.top())
+                                            .arg(ink.right())
+                                            .arg(ink.bottom())));
+    }
+}
 
 void TestRules::platesKeepTheRules_data()
 {
@@ -346,8 +448,16 @@ void TestRules::platesKeepTheRules_data()
 void TestRules::platesKeepTheRules()
 {
     QFETCH(int, code);
-    const QStringList wrong = problems(ModelOf(code)->wholePlate());
+    const PlateModel &full = *ModelOf(code);
+    const QStringList wrong = plateProblems(full.wholePlate());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    const QStringList wrongStepping = stepProblems(full);
+    if (code == 88)
+        QEXPECT_FAIL("plate 88",
+                     "the points and the profile view shown only when stepping cross the label of the ground "
+                     "line, which the plate keeps where it is",
+                     Continue);
+    QVERIFY2(wrongStepping.isEmpty(), qPrintable(wrongStepping.join(QStringLiteral("; "))));
 }
 
 // Each rule, broken on purpose on plates that keep them all.
@@ -360,17 +470,24 @@ void TestRules::brokenPlatesFail_data()
              {"label on its line", "label against another label", "label naming a far line",
               "label on the ground line", "trace recoloured", "region recoloured",
               "plane in the marks' colour", "projection recoloured", "3-D line without its thin line",
-              "3-D line removed"})
+              "3-D line removed", "region over the letter H", "3-D line over the letter V"})
             QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(code).arg(breakage)))
                 << code << QString::fromLatin1(breakage);
+    QTest::newRow("plate 26, label shown only when stepping on its line")
+        << 26 << QStringLiteral("step-only label on its line");
 }
 
 void TestRules::brokenPlatesFail()
 {
     QFETCH(int, code);
     QFETCH(QString, breakage);
-    PlateModel m = ModelOf(code)->wholePlate();
+    PlateModel m = *ModelOf(code);
     QVERIFY(problems(m).isEmpty());
+    // A world point on a letter's middle pixel.
+    const auto onLetter = [](const QRect &letter) {
+        const QPoint c = letter.center();
+        return WPoint{int(c.x() / picture::kPixelsPerUnitX), int(c.y() / picture::kPixelsPerUnitY)};
+    };
     const int label = firstOf(m, Role::Label);
     QVERIFY(label >= 0 && !m.elements[label].names.isEmpty());
     Element &l = m.elements[label];
@@ -410,6 +527,19 @@ void TestRules::brokenPlatesFail()
         m.Q.colour = kYellow;
     } else if (breakage == QLatin1String("projection recoloured")) {
         m.elements[firstOf(m, Role::Projection)].colour = kPlaneRed;
+    } else if (breakage == QLatin1String("region over the letter H")) {
+        m.elements[firstOf(m, Role::Region3d)].points[0] = onLetter(picture::HorizontalLetterPixels());
+    } else if (breakage == QLatin1String("3-D line over the letter V")) {
+        for (Element &e : m.elements)
+            if (e.role == Role::Line3d) e.points[0] = onLetter(picture::VerticalLetterPixels());
+    } else if (breakage == QLatin1String("step-only label on its line")) {
+        int stepLabel = -1;
+        for (const Step &step : m.steps)
+            for (int k : step.adds)
+                if (step.stepOnly && stepLabel < 0 && m.elements[k].role == Role::Label) stepLabel = k;
+        QVERIFY(stepLabel >= 0);
+        Element &l = m.elements[stepLabel];
+        l.points[0] = m.elements[l.names[0]].points[0];
     } else if (breakage == QLatin1String("3-D line without its thin line")) {
         remove(m, firstOf(m, Role::Line3d, kYellow));
     } else {

@@ -90,10 +90,10 @@ const QColor kGroundEdge(picture::kGroundEdge);
 constexpr double kGroundEdgeWidth = picture::kGroundEdgeWidth;
 
 // Discreet plane letters, out of the way of the plates.
-const QColor kPlaneLetter(0, 150, 160);
-constexpr int kPlaneLetterPixelSize = 11;
-constexpr QPoint kVerticalLetterPos(251, 62);     // baseline, near the top-left corner
-constexpr QPoint kHorizontalLetterPos(336, 350);  // baseline, inside the left/front edge
+const QColor kPlaneLetter(picture::kPlaneLetter);
+constexpr int kPlaneLetterPixelSize = picture::kPlaneLetterPixelSize;
+constexpr QPoint kVerticalLetterPos = picture::kVerticalLetterBaseline;
+constexpr QPoint kHorizontalLetterPos = picture::kHorizontalLetterBaseline;
 
 // Fills the inclusive rectangle [topLeft, bottomRight] with a one-pixel
 // border of colour `border` and an inside of colour `fill`.

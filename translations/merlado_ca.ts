@@ -723,5 +723,33 @@ després a la que es va instal·lar amb el programa (share/merlado).
         <source>Incorrecto: has elegido %1; era %2</source>
         <translation>Incorrecte: has triat %1; era %2</translation>
     </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Amplia</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Redueix</translation>
+    </message>
+    <message>
+        <source>Tamaño normal</source>
+        <translation>Mida normal</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>ampliar o reducir la ventana (del 50 % al 300 %)</source>
+        <translation>ampliar o reduir la finestra (del 50 % al 300 %)</translation>
+    </message>
+    <message>
+        <source>tamaño normal</source>
+        <translation>mida normal</translation>
+    </message>
+    <message>
+        <source>pantalla completa, para el proyector; otra vez, la ventana</source>
+        <translation>pantalla completa, per al projector; una altra vegada, la finestra</translation>
+    </message>
 </context>
 </TS>

@@ -724,5 +724,33 @@ and then in the one installed with the program (share/merlado).
         <source>Incorrecto: has elegido %1; era %2</source>
         <translation>Wrong: you chose %1; it was %2</translation>
     </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Tamaño normal</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>ampliar o reducir la ventana (del 50 % al 300 %)</source>
+        <translation>zoom the window in or out (50 % to 300 %)</translation>
+    </message>
+    <message>
+        <source>tamaño normal</source>
+        <translation>normal size</translation>
+    </message>
+    <message>
+        <source>pantalla completa, para el proyector; otra vez, la ventana</source>
+        <translation>full screen, for the projector; again, back to the window</translation>
+    </message>
 </context>
 </TS>

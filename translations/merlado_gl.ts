@@ -723,5 +723,33 @@ no que se instalou co programa (share/merlado).
         <source>Incorrecto: has elegido %1; era %2</source>
         <translation>Incorrecto: escolliches %1; era %2</translation>
     </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Tamaño normal</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>ampliar o reducir la ventana (del 50 % al 300 %)</source>
+        <translation>ampliar ou reducir a xanela (do 50 % ao 300 %)</translation>
+    </message>
+    <message>
+        <source>tamaño normal</source>
+        <translation>tamaño normal</translation>
+    </message>
+    <message>
+        <source>pantalla completa, para el proyector; otra vez, la ventana</source>
+        <translation>pantalla completa, para o proxector; outra vez, a xanela</translation>
+    </message>
 </context>
 </TS>

@@ -724,5 +724,33 @@ na que foi instalada com o programa (share/merlado).
         <source>Incorrecto: has elegido %1; era %2</source>
         <translation>Errado: escolheu %1; era %2</translation>
     </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Tamaño normal</source>
+        <translation>Tamanho normal</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>ampliar o reducir la ventana (del 50 % al 300 %)</source>
+        <translation>ampliar ou reduzir a janela (de 50 % a 300 %)</translation>
+    </message>
+    <message>
+        <source>tamaño normal</source>
+        <translation>tamanho normal</translation>
+    </message>
+    <message>
+        <source>pantalla completa, para el proyector; otra vez, la ventana</source>
+        <translation>ecrã inteiro, para o projetor; outra vez, a janela</translation>
+    </message>
 </context>
 </TS>
