@@ -95,7 +95,6 @@ TForm1::TForm1(QWidget *parent)
     applyStoredLook();
     setFixedSize(size());
     placeOnScreen();
-    PaintBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
     m_drawing.setCaptionLabels(this);
@@ -104,6 +103,7 @@ TForm1::TForm1(QWidget *parent)
 
     setUpKeyboard();
     setUpZoom();
+    setUpPlateModes();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
     for (SpeedButton *button : firstRow() + secondRow())
@@ -342,7 +342,10 @@ void TForm1::setUpKeyboard()
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (m_questionOpen) dismissQuestion();
+        if (m_questionOpen)
+            dismissQuestion();
+        else
+            leaveOneMode();
     });
 
     // The plate's context menu; there is no menu bar, so this is where help and quit are seen.
@@ -416,21 +419,28 @@ QString HelpText()
 {
     // Paragraph by paragraph and key by key, so that a new key or paragraph leaves the others'
     // translations standing.
-    const QList<std::pair<const char *, QString>> keys = {
-        {"F1", TForm1::tr("esta ayuda")},
-        {"Ctrl+R", TForm1::tr("ronda nueva")},
-        {"Escape", TForm1::tr("cerrar la pregunta sin contarla")},
-        {"Ctrl+S", TForm1::tr("guardar la lámina (PNG, SVG o PDF)")},
-        {"Ctrl+C", TForm1::tr("copiar la lámina como imagen")},
-        {"Ctrl+P", TForm1::tr("imprimir la lámina")},
-        {"Ctrl+Q", TForm1::tr("salir")},
-        {"Ctrl++ / Ctrl+-", TForm1::tr("ampliar o reducir la ventana (del 50 % al 300 %)")},
-        {"Ctrl+0", TForm1::tr("tamaño normal")},
-        {"F11", TForm1::tr("pantalla completa, para el proyector; otra vez, la ventana")},
+    const QList<std::pair<QString, QString>> keys = {
+        {QStringLiteral("F1"), TForm1::tr("esta ayuda")},
+        {QStringLiteral("Ctrl+R"), TForm1::tr("ronda nueva")},
+        {QStringLiteral("Escape"),
+         TForm1::tr("cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso")},
+        // Keys with names in them: each keyboard's own names.
+        {TForm1::tr("→ / Espacio / Av Pág"), TForm1::tr("un paso más")},
+        {TForm1::tr("← / Re Pág"), TForm1::tr("un paso menos")},
+        {TForm1::tr("Inicio / Fin"), TForm1::tr("el primer paso / la lámina entera")},
+        {TForm1::tr("Ctrl+flechas"), TForm1::tr("girar la vista en el espacio")},
+        {QStringLiteral("F"), TForm1::tr("abatir el plano horizontal, o levantarlo")},
+        {QStringLiteral("Ctrl+S"), TForm1::tr("guardar la lámina (PNG, SVG o PDF)")},
+        {QStringLiteral("Ctrl+C"), TForm1::tr("copiar la lámina como imagen")},
+        {QStringLiteral("Ctrl+P"), TForm1::tr("imprimir la lámina")},
+        {QStringLiteral("Ctrl+Q"), TForm1::tr("salir")},
+        {QStringLiteral("Ctrl++ / Ctrl+-"), TForm1::tr("ampliar o reducir la ventana (del 50 % al 300 %)")},
+        {QStringLiteral("Ctrl+0"), TForm1::tr("tamaño normal")},
+        {QStringLiteral("F11"), TForm1::tr("pantalla completa, para el proyector; otra vez, la ventana")},
     };
     QString table = QStringLiteral("<table cellpadding=\"2\">");
     for (const auto &[key, what] : keys)
-        table += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(QLatin1String(key), what);
+        table += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key, what);
     table += QStringLiteral("</table>");
     return TForm1::tr("<h3>Merlado: intersección de planos en el sistema diédrico</h3>") +
            TForm1::tr(
@@ -449,6 +459,16 @@ QString HelpText()
                "<p><b>El teclado.</b> Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a "
                "la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un "
                "botón a otro; Espacio o Intro lo pulsan.</p>") +
+           TForm1::tr(
+               "<p><b>Paso a paso.</b> Con la lámina seleccionada, la flecha derecha, Espacio o Avance de "
+               "página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, "
+               "los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin "
+               "muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.</p>") +
+           TForm1::tr(
+               "<p><b>La vista en el espacio.</b> Arrastrando con el ratón sobre la vista en el espacio "
+               "se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano "
+               "horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra "
+               "vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.</p>") +
            table +
            TForm1::tr(
                "<p><b>Guardar e imprimir.</b> El menú de la lámina (botón derecho) guarda la lámina en "
@@ -473,6 +493,7 @@ QString AboutText()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *e)
 {
+    if (watched == PaintBox1 && plateEvent(e)) return true;
     if (e->type() == QEvent::MouseButtonPress && qobject_cast<SpeedButton *>(watched)) {
         m_planePressedByMouse = true;
     } else if (e->type() == QEvent::KeyPress && watched == TEST) {
@@ -562,7 +583,7 @@ void TForm1::updateAccessibleTexts()
     // During a question the plate is shown but not told: reading it is what is asked.
     const QString description = m_questionOpen
                                     ? QStringLiteral("Lámina de la pregunta: %1").arg(Label3->text())
-                                    : PaintBoxDescription(PairCode);
+                                    : stepSentence() + PaintBoxDescription(PairCode);
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
     if (Respuesta->accessibleDescription() != Label3->text())
         Respuesta->setAccessibleDescription(Label3->text());
@@ -669,8 +690,9 @@ void TForm1::FormPaint(QObject *)
 {
     // Everything the state shows is settled here, once per change: a repaint of the window
     // only copies the image, so uncovering it costs a copy and changes no text.
-    plates::DrawPictureAndPlate(m_drawing, PairCode);
+    drawShownPlate(m_drawing, m_canvas, &m_paintBox);
     m_canvas.end();
+    showModeTexts();
     updateAccessibleTexts();
     update(PaintBox1->geometry());
 }
@@ -705,7 +727,7 @@ QImage TForm1::plateImage(qreal scale)
             const delgraph::ColorValue c = m_drawing.PaletteColor(i);
             dc.SetPaletteEntry(i, delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
         }
-        plates::DrawPictureAndPlate(dc, PairCode);
+        drawShownPlate(dc, canvas, &image);
     }
     return image;
 }
@@ -741,6 +763,7 @@ void TForm1::OBLClick(QObject *)
 {
     // A plane click ends an open question unscored: the pair it asked is never swapped.
     if (m_questionOpen) closeQuestion();
+    leavePlateModes();
     clearFeedback();
     FirstPlane = kindDown(firstRow(), FirstPlane);
     SetLabelText(Label1, QString::number(FirstPlane));
@@ -753,6 +776,7 @@ void TForm1::OBLClick(QObject *)
 
 void TForm1::TESTClick(QObject *)
 {
+    leavePlateModes();
     clearFeedback();
     m_pairBeforeQuestion = PairCode;
     m_questionOpen = true;

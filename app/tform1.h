@@ -8,11 +8,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRect>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
+#include "plates/livescene.h"
 #include "plates/startup.h"
 #include "ui_tform1.h"
 
@@ -101,6 +104,14 @@ public:
     // F11: full screen with the layout at the largest zoom that fits, centred on black; again,
     // the window as it was, at its zoom.
     void toggleFullScreen();
+    // Stepping through the plate's construction, turning its 3-D view and folding H (browsing
+    // only). The step on show, from 1; 0 while the whole plate shows.
+    int step() const { return m_step; }
+    bool liveScene() const { return m_live; }
+    const plates::LiveView &liveView() const { return m_view; }
+    QAction *foldAction() const { return m_fold; }
+    QVariantAnimation *foldAnimation() const { return m_folding; }
+    QLabel *stepLabel() const { return m_stepText; }
 
     // Sets a label's text; a label that sizes itself to its text is resized.
     static void SetLabelText(QLabel *label, const QString &text);
@@ -113,6 +124,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void setUpKeyboard();
@@ -140,6 +152,40 @@ private:
     // Names and descriptions for assistive technology; they never change what is shown.
     void setUpAccessibleNames();
     void updateAccessibleTexts();
+
+    // The step mode and the live scene, in platemodes.cpp.
+    void setUpPlateModes();
+    // The paint box's own mouse, wheel and keys; true when the event was used.
+    bool plateEvent(QEvent *e);
+    bool browsing() const;
+    // Shows step k (clamped to the model's steps) with its text; 0 leaves step mode.
+    void showStep(int k);
+    void stepBy(int delta);
+    void setLiveScene(bool live);
+    void turnView(double turn, double tilt);
+    void toggleFolding();
+    // Esc: the live scene first, then step mode.
+    void leaveOneMode();
+    // A plane click or a question: the whole plate in its fixed picture, drawn by the caller.
+    void leavePlateModes();
+    // Draws the state on show (plate or step, fixed picture or live scene) through `dc`, whose
+    // canvas paints on `device`: the one place that knows what the paint box shows.
+    void drawShownPlate(delgraph::DrawingContext &dc, delgraph::PainterCanvas &canvas, QPaintDevice *device);
+    // The step text, the title it hides, and the fold entry as the state has them.
+    void showModeTexts();
+    // "Paso k de n: sentence. " while stepping, for the plate's description; empty otherwise.
+    QString stepSentence() const;
+
+    int m_step = 0;
+    bool m_live = false;
+    plates::LiveScene m_scene;
+    plates::LiveView m_view;
+    QVariantAnimation *m_folding = nullptr;
+    QAction *m_fold = nullptr;
+    QLabel *m_stepText = nullptr;
+    std::optional<QPoint> m_dragFrom;  // where a press in the 3-D area began a possible drag
+    plates::ViewAngles m_dragAngles;
+    int m_wheel = 0;  // wheel turn not yet given to a step, in eighths of a degree
 
     QImage m_paintBox;
     delgraph::PainterCanvas m_canvas;

@@ -28,6 +28,7 @@ public:
     // drawing's units (a window zoomed in or out) is drawn on at its own pixels. Unlike a
     // device pixel ratio, which Qt leaves out below 1, it holds at any size.
     void setScale(qreal scale) { m_scale = scale; }
+    qreal scale() const { return m_scale; }
 
     void LineTo(int x, int y) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;

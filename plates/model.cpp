@@ -383,6 +383,9 @@ void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upTo
         const bool show = upToStep < 0 ? !model.steps[s].stepOnly : s < upToStep;
         for (int k : model.steps[s].adds) shown[k] = show;
     }
+    // The gaps of a dotted line take the colour of the brush the last region left. Without the
+    // regions, the brush is cleared, or the gaps would show whatever was drawn before.
+    if (!view3d) dc.SetFillPattern(0, 0);
     for (int k = 0; k < model.elements.size(); ++k) {
         if (!shown[k]) continue;
         const Element &e = model.elements[k];

@@ -107,10 +107,10 @@ void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step)
     DrawPlate(dc, code, step);
 }
 
-void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code)
+void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code, int step)
 {
     dc.CurrentCanvas()->Draw(0, 0, PaintBoxPictureWithoutPlanes());
-    DrawPlate(dc, code, -1, false);
+    DrawPlate(dc, code, step, false);
 }
 
 QImage LoadBackgroundPicture()

@@ -46,8 +46,8 @@ void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search);
 void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step = -1);
 
 // For the live 3-D view: the picture without its projection planes, then the plate without
-// its fixed 3-D view (a plate without a model: whole).
-void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code);
+// its fixed 3-D view (a plate without a model: whole), up to `step` when given.
+void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code, int step = -1);
 
 // The 666 x 425 background picture. It is decoded once and kept, in the paint box's pixel
 // format, so that a repaint only copies it.

@@ -133,6 +133,14 @@ try:
     # A new round.
     key("ctrl+r")
     check(score(app) == (0, 0), "Ctrl+R sets the score back to zero")
+
+    # One step of the plate on show: the plate, focused from TEST, says the step.
+    key("shift+Tab")
+    check(plate.getState().contains(pyatspi.STATE_FOCUSED), "Shift+Tab from TEST focuses the plate")
+    described.clear()
+    key("Right")
+    check("Lámina" in described, "the step is announced as the plate's new description")
+    check(plate.description.startswith("Paso 1 de "), "the plate tells the step: " + plate.description)
 finally:
     program.terminate()
     program.wait(10)

@@ -63,6 +63,7 @@ private slots:
     void plateDrawnAtItsSize();
     void fullScreenAndBack_data();
     void fullScreenAndBack();
+    void liveSceneZoomed();
 
 private:
     bool openForm();
@@ -362,6 +363,46 @@ void TestZoom::fullScreenAndBack()
     QCOMPARE(f.zoom(), zoom);
     settle();
     QCOMPARE(shot(&f), before);
+}
+
+// At 200 % a drag in the 3-D view turns the scene as far as at 100 %, the scene is drawn at the
+// zoom like the panel beside it, and a drag on the panel turns nothing.
+void TestZoom::liveSceneZoomed()
+{
+    if (!roomFor(2)) QSKIP("the screen has no room for this zoom");
+    TForm1 &f = *m_form;
+    f.setZoom(2);
+    f.OBL->click();
+    f.OBLq->click();
+    settle();
+    const QImage fixed = f.paintBoxImage().copy();
+    auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(f.PaintBox1, Qt::LeftButton, {}, from);
+        QTest::mouseMove(f.PaintBox1, (from + to) / 2);
+        QTest::mouseMove(f.PaintBox1, to);
+        QTest::mouseRelease(f.PaintBox1, Qt::LeftButton, {}, to);
+        settle();
+    };
+    // x 400 on screen is x 200 of the paint box: the panel.
+    drag({400, 400}, {520, 460});
+    QVERIFY(!f.liveScene());
+    drag({800, 400}, {920, 460});
+    QVERIFY(f.liveScene());
+    QCOMPARE(f.liveView().angles.turn, 60 * 0.4);
+    QCOMPARE(f.liveView().angles.tilt, 30 * 0.4);
+
+    // The scene fills the 3-D area at the zoom: the ground line's far end, at paint-box x about
+    // 600, is drawn near x 1200 of the image, and the panel keeps its pixels.
+    const QImage live = f.paintBoxImage();
+    const qreal ratio = 2 * f.devicePixelRatioF();
+    const QRect panel(0, 0, qRound(220 * ratio), live.height());
+    QCOMPARE(live.copy(panel), fixed.copy(panel));
+    const QRect farRight(qRound(500 * ratio), 0, live.width() - qRound(500 * ratio), live.height());
+    QVERIFY(live.copy(farRight) != fixed.copy(farRight));
+    QTest::mouseDClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(800, 400));
+    settle();
+    QVERIFY(!f.liveScene());
+    QCOMPARE(f.paintBoxImage(), fixed);
 }
 
 QTEST_MAIN(TestZoom)

@@ -672,10 +672,6 @@ després a la que es va instal·lar amb el programa (share/merlado).
         <translation>ronda nova</translation>
     </message>
     <message>
-        <source>cerrar la pregunta sin contarla</source>
-        <translation>tancar la pregunta sense comptar-la</translation>
-    </message>
-    <message>
         <source>guardar la lámina (PNG, SVG o PDF)</source>
         <translation>desar la làmina (PNG, SVG o PDF)</translation>
     </message>
@@ -750,6 +746,62 @@ després a la que es va instal·lar amb el programa (share/merlado).
     <message>
         <source>pantalla completa, para el proyector; otra vez, la ventana</source>
         <translation>pantalla completa, per al projector; una altra vegada, la finestra</translation>
+    </message>
+    <message>
+        <source>Abatir el plano horizontal</source>
+        <translation>Abat el pla horitzontal</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Pas %1 de %2</translation>
+    </message>
+    <message>
+        <source>cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso</source>
+        <translation>tancar la pregunta sense comptar-la; sortir de la vista girada o del pas a pas</translation>
+    </message>
+    <message>
+        <source>→ / Espacio / Av Pág</source>
+        <translation>→ / Espai / Av Pàg</translation>
+    </message>
+    <message>
+        <source>un paso más</source>
+        <translation>un pas més</translation>
+    </message>
+    <message>
+        <source>← / Re Pág</source>
+        <translation>← / Re Pàg</translation>
+    </message>
+    <message>
+        <source>un paso menos</source>
+        <translation>un pas menys</translation>
+    </message>
+    <message>
+        <source>Inicio / Fin</source>
+        <translation>Inici / Fi</translation>
+    </message>
+    <message>
+        <source>el primer paso / la lámina entera</source>
+        <translation>el primer pas / la làmina sencera</translation>
+    </message>
+    <message>
+        <source>Ctrl+flechas</source>
+        <translation>Ctrl+fletxes</translation>
+    </message>
+    <message>
+        <source>girar la vista en el espacio</source>
+        <translation>girar la vista a l&apos;espai</translation>
+    </message>
+    <message>
+        <source>abatir el plano horizontal, o levantarlo</source>
+        <translation>abatre el pla horitzontal, o aixecar-lo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Con la lámina seleccionada, la flecha derecha, Espacio o Avance de página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Pas a pas.&lt;/b&gt; Amb la làmina seleccionada, la fletxa dreta, Espai o Avançar pàgina (o la roda del ratolí sobre la làmina) la dibuixen pas a pas des del primer, els dos plans amb les seves traces; a sobre es llegeix «Pas k de n» i el que es dibuixa. Fi mostra la làmina sencera i Inici torna al primer pas. Escapada en surt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La vista en el espacio.&lt;/b&gt; Arrastrando con el ratón sobre la vista en el espacio se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;La vista a l&apos;espai.&lt;/b&gt; Arrossegant amb el ratolí sobre la vista a l&apos;espai es giren els plans; Ctrl amb les fletxes fa el mateix. F, o «Abat el pla horitzontal» al menú de la làmina, abat el pla horitzontal sobre el vertical, i F una altra vegada l&apos;aixeca. Un doble clic o Escapada tornen al dibuix fix.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -673,10 +673,6 @@ and then in the one installed with the program (share/merlado).
         <translation>new round</translation>
     </message>
     <message>
-        <source>cerrar la pregunta sin contarla</source>
-        <translation>close the question without counting it</translation>
-    </message>
-    <message>
         <source>guardar la lámina (PNG, SVG o PDF)</source>
         <translation>save the plate (PNG, SVG or PDF)</translation>
     </message>
@@ -751,6 +747,62 @@ and then in the one installed with the program (share/merlado).
     <message>
         <source>pantalla completa, para el proyector; otra vez, la ventana</source>
         <translation>full screen, for the projector; again, back to the window</translation>
+    </message>
+    <message>
+        <source>Abatir el plano horizontal</source>
+        <translation>Fold down the horizontal plane</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso</source>
+        <translation>close the question without counting it; leave the turned view or the steps</translation>
+    </message>
+    <message>
+        <source>→ / Espacio / Av Pág</source>
+        <translation>→ / Space / Page Down</translation>
+    </message>
+    <message>
+        <source>un paso más</source>
+        <translation>one step on</translation>
+    </message>
+    <message>
+        <source>← / Re Pág</source>
+        <translation>← / Page Up</translation>
+    </message>
+    <message>
+        <source>un paso menos</source>
+        <translation>one step back</translation>
+    </message>
+    <message>
+        <source>Inicio / Fin</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>el primer paso / la lámina entera</source>
+        <translation>the first step / the whole plate</translation>
+    </message>
+    <message>
+        <source>Ctrl+flechas</source>
+        <translation>Ctrl+arrows</translation>
+    </message>
+    <message>
+        <source>girar la vista en el espacio</source>
+        <translation>turn the view in space</translation>
+    </message>
+    <message>
+        <source>abatir el plano horizontal, o levantarlo</source>
+        <translation>fold the horizontal plane down, or raise it</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Con la lámina seleccionada, la flecha derecha, Espacio o Avance de página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Step by step.&lt;/b&gt; With the plate selected, the right arrow, Space or Page Down (or the mouse wheel over the plate) draw it step by step from the first, the two planes with their traces; above it reads “Step k of n” and what is drawn. End shows the whole plate and Home goes back to the first step. Escape leaves.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La vista en el espacio.&lt;/b&gt; Arrastrando con el ratón sobre la vista en el espacio se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The view in space.&lt;/b&gt; Dragging with the mouse over the view in space turns the planes; Ctrl with the arrows does the same. F, or “Fold down the horizontal plane” in the plate&apos;s menu, folds the horizontal plane down onto the vertical one, and F again raises it. A double click or Escape brings back the fixed drawing.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -672,10 +672,6 @@ no que se instalou co programa (share/merlado).
         <translation>rolda nova</translation>
     </message>
     <message>
-        <source>cerrar la pregunta sin contarla</source>
-        <translation>pechar a pregunta sen contala</translation>
-    </message>
-    <message>
         <source>guardar la lámina (PNG, SVG o PDF)</source>
         <translation>gardar a lámina (PNG, SVG ou PDF)</translation>
     </message>
@@ -750,6 +746,62 @@ no que se instalou co programa (share/merlado).
     <message>
         <source>pantalla completa, para el proyector; otra vez, la ventana</source>
         <translation>pantalla completa, para o proxector; outra vez, a xanela</translation>
+    </message>
+    <message>
+        <source>Abatir el plano horizontal</source>
+        <translation>Abater o plano horizontal</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso</source>
+        <translation>pechar a pregunta sen contala; saír da vista xirada ou do paso a paso</translation>
+    </message>
+    <message>
+        <source>→ / Espacio / Av Pág</source>
+        <translation>→ / Espazo / Av Páx</translation>
+    </message>
+    <message>
+        <source>un paso más</source>
+        <translation>un paso máis</translation>
+    </message>
+    <message>
+        <source>← / Re Pág</source>
+        <translation>← / Re Páx</translation>
+    </message>
+    <message>
+        <source>un paso menos</source>
+        <translation>un paso menos</translation>
+    </message>
+    <message>
+        <source>Inicio / Fin</source>
+        <translation>Inicio / Fin</translation>
+    </message>
+    <message>
+        <source>el primer paso / la lámina entera</source>
+        <translation>o primeiro paso / a lámina enteira</translation>
+    </message>
+    <message>
+        <source>Ctrl+flechas</source>
+        <translation>Ctrl+frechas</translation>
+    </message>
+    <message>
+        <source>girar la vista en el espacio</source>
+        <translation>xirar a vista no espazo</translation>
+    </message>
+    <message>
+        <source>abatir el plano horizontal, o levantarlo</source>
+        <translation>abater o plano horizontal, ou levantalo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Con la lámina seleccionada, la flecha derecha, Espacio o Avance de página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Coa lámina seleccionada, a frecha dereita, Espazo ou Avance de páxina (ou a roda do rato sobre a lámina) debúxana paso a paso desde o primeiro, os dous planos coas súas trazas; enriba lese «Paso k de n» e o que se debuxa. Fin mostra a lámina enteira e Inicio volve ao primeiro paso. Escape sae.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La vista en el espacio.&lt;/b&gt; Arrastrando con el ratón sobre la vista en el espacio se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;A vista no espazo.&lt;/b&gt; Arrastrando co rato sobre a vista no espazo xíranse os planos; Ctrl coas frechas fai o mesmo. F, ou «Abater o plano horizontal» no menú da lámina, abate o plano horizontal sobre o vertical, e F outra vez levántao. Un dobre clic ou Escape devolven o debuxo fixo.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -673,10 +673,6 @@ na que foi instalada com o programa (share/merlado).
         <translation>nova ronda</translation>
     </message>
     <message>
-        <source>cerrar la pregunta sin contarla</source>
-        <translation>fechar a pergunta sem a contar</translation>
-    </message>
-    <message>
         <source>guardar la lámina (PNG, SVG o PDF)</source>
         <translation>guardar a folha (PNG, SVG ou PDF)</translation>
     </message>
@@ -751,6 +747,62 @@ na que foi instalada com o programa (share/merlado).
     <message>
         <source>pantalla completa, para el proyector; otra vez, la ventana</source>
         <translation>ecrã inteiro, para o projetor; outra vez, a janela</translation>
+    </message>
+    <message>
+        <source>Abatir el plano horizontal</source>
+        <translation>Rebater o plano horizontal</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso</source>
+        <translation>fechar a pergunta sem a contar; sair da vista rodada ou do passo a passo</translation>
+    </message>
+    <message>
+        <source>→ / Espacio / Av Pág</source>
+        <translation>→ / Espaço / Page Down</translation>
+    </message>
+    <message>
+        <source>un paso más</source>
+        <translation>um passo mais</translation>
+    </message>
+    <message>
+        <source>← / Re Pág</source>
+        <translation>← / Page Up</translation>
+    </message>
+    <message>
+        <source>un paso menos</source>
+        <translation>um passo menos</translation>
+    </message>
+    <message>
+        <source>Inicio / Fin</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>el primer paso / la lámina entera</source>
+        <translation>o primeiro passo / a folha inteira</translation>
+    </message>
+    <message>
+        <source>Ctrl+flechas</source>
+        <translation>Ctrl+setas</translation>
+    </message>
+    <message>
+        <source>girar la vista en el espacio</source>
+        <translation>rodar a vista no espaço</translation>
+    </message>
+    <message>
+        <source>abatir el plano horizontal, o levantarlo</source>
+        <translation>rebater o plano horizontal, ou levantá-lo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Con la lámina seleccionada, la flecha derecha, Espacio o Avance de página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Passo a passo.&lt;/b&gt; Com a folha selecionada, a seta direita, Espaço ou Page Down (ou a roda do rato sobre a folha) desenham-na passo a passo desde o primeiro, os dois planos com os seus traços; por cima lê-se «Passo k de n» e o que se desenha. End mostra a folha inteira e Home volta ao primeiro passo. Escape sai.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La vista en el espacio.&lt;/b&gt; Arrastrando con el ratón sobre la vista en el espacio se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;A vista no espaço.&lt;/b&gt; Arrastando com o rato sobre a vista no espaço rodam-se os planos; Ctrl com as setas faz o mesmo. F, ou «Rebater o plano horizontal» no menu da folha, rebate o plano horizontal sobre o vertical, e F outra vez levanta-o. Um duplo clique ou Escape devolvem o desenho fixo.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

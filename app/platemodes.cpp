@@ -1,0 +1,290 @@
+// The window's ways of looking closer at the plate on show, while browsing: stepping through
+// its construction as a teacher draws it, turning its 3-D view as a live scene, and folding
+// the horizontal projection plane down onto the vertical one.
+//
+// Step mode and the live scene combine: the panel beside a live scene shows the step on show,
+// and a step key keeps the scene turned as it is, so that a teacher can go on building the
+// panel without losing the view. The live scene itself always shows the two whole planes,
+// their traces and i. Escape leaves the live scene first, then step mode.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "app/tform1.h"
+#include "plates/model.h"
+
+namespace {
+
+// How far the view turns for a pixel of drag, and for one Ctrl+arrow, in degrees.
+constexpr double kDegreesPerPixel = 0.4;
+constexpr double kDegreesPerKey = 5;
+// The whole folding, from H where it is to H in V's plane, in milliseconds.
+constexpr int kFoldingTime = 2000;
+// One notch of a wheel, in eighths of a degree: finer wheels and touchpads add up to it.
+constexpr int kWheelNotch = 120;
+
+}  // namespace
+
+void TForm1::setUpPlateModes()
+{
+    // The step text stands where the question stands, in the question's own look.
+    m_stepText = new QLabel(this);
+    m_stepText->setObjectName(QStringLiteral("Paso"));
+    m_stepText->setGeometry(Label3->geometry());
+    m_stepText->setFont(Label3->font());
+    m_stepText->setPalette(Label3->palette());
+    m_stepText->setAlignment(Label3->alignment());
+    m_stepText->setAutoFillBackground(false);
+    m_stepText->setAccessibleName(QStringLiteral("Paso de la construcción"));
+    m_stepText->hide();
+
+    m_folding = new QVariantAnimation(this);
+    m_folding->setObjectName(QStringLiteral("abatimiento"));
+    m_folding->setEasingCurve(QEasingCurve::InOutSine);
+    connect(m_folding, &QVariantAnimation::valueChanged, this, [this](const QVariant &fold) {
+        if (!m_live) return;
+        m_view.fold = fold.toDouble();
+        FormPaint(this);
+    });
+
+    // On the plate's menu after its output entries; F only while the plate has the focus.
+    m_fold = new QAction(tr("Abatir el plano horizontal"), PaintBox1);
+    m_fold->setShortcut(QKeySequence(Qt::Key_F));
+    m_fold->setShortcutContext(Qt::WidgetShortcut);
+    QAction *before = nullptr;
+    for (QAction *action : PaintBox1->actions())
+        if (action->isSeparator()) {
+            before = action;
+            break;
+        }
+    PaintBox1->insertAction(before, m_fold);
+    connect(m_fold, &QAction::triggered, this, &TForm1::toggleFolding);
+
+    PaintBox1->installEventFilter(this);
+}
+
+bool TForm1::browsing() const
+{
+    return !m_questionOpen && plates::ModelOf(PairCode);
+}
+
+bool TForm1::plateEvent(QEvent *e)
+{
+    switch (e->type()) {
+        case QEvent::KeyPress: {
+            if (!browsing()) return false;
+            const auto *key = static_cast<QKeyEvent *>(e);
+            const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+            if (held == Qt::ControlModifier) {
+                // As a drag in the arrow's direction turns it.
+                switch (key->key()) {
+                    case Qt::Key_Left:
+                        turnView(-kDegreesPerKey, 0);
+                        return true;
+                    case Qt::Key_Right:
+                        turnView(kDegreesPerKey, 0);
+                        return true;
+                    case Qt::Key_Up:
+                        turnView(0, -kDegreesPerKey);
+                        return true;
+                    case Qt::Key_Down:
+                        turnView(0, kDegreesPerKey);
+                        return true;
+                    default:
+                        return false;
+                }
+            }
+            if (held != Qt::NoModifier) return false;
+            switch (key->key()) {
+                case Qt::Key_Right:
+                case Qt::Key_PageDown:
+                case Qt::Key_Space:
+                    stepBy(1);
+                    return true;
+                case Qt::Key_Left:
+                case Qt::Key_PageUp:
+                    stepBy(-1);
+                    return true;
+                case Qt::Key_Home:
+                    showStep(1);
+                    return true;
+                case Qt::Key_End:
+                    showStep(plates::ModelOf(PairCode)->plateSteps());
+                    return true;
+                default:
+                    return false;
+            }
+        }
+        case QEvent::MouseButtonPress: {
+            // Only noted: the press still gives the plate the focus.
+            const auto *mouse = static_cast<QMouseEvent *>(e);
+            m_dragFrom.reset();
+            if (mouse->button() == Qt::LeftButton && browsing() &&
+                mouse->position().x() / m_zoom >= plates::k3dAreaLeft) {
+                m_dragFrom = mouse->position().toPoint();
+                m_dragAngles = m_view.angles;
+            }
+            return false;
+        }
+        case QEvent::MouseMove: {
+            const auto *mouse = static_cast<QMouseEvent *>(e);
+            if (!m_dragFrom || !(mouse->buttons() & Qt::LeftButton) || !browsing()) return false;
+            const QPoint moved = mouse->position().toPoint() - *m_dragFrom;
+            if (!m_live && moved.manhattanLength() < QApplication::startDragDistance()) return false;
+            if (!m_live) setLiveScene(true);
+            // Turned by the paint box's units, so that a zoomed window turns as far per drag.
+            const qreal perPixel = kDegreesPerPixel / m_zoom;
+            m_view.angles = plates::Limited(
+                {m_dragAngles.turn + moved.x() * perPixel, m_dragAngles.tilt + moved.y() * perPixel});
+            FormPaint(this);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            m_dragFrom.reset();
+            return false;
+        case QEvent::MouseButtonDblClick:
+            if (!m_live) return false;
+            setLiveScene(false);
+            FormPaint(this);
+            return true;
+        case QEvent::Wheel: {
+            if (!browsing()) return false;
+            m_wheel += static_cast<QWheelEvent *>(e)->angleDelta().y();
+            // Turning the wheel toward the user goes on, as a page scrolls down.
+            for (; m_wheel <= -kWheelNotch; m_wheel += kWheelNotch) stepBy(1);
+            for (; m_wheel >= kWheelNotch; m_wheel -= kWheelNotch) stepBy(-1);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    // Page Down and Page Up reach the window when the control with the focus has no use for
+    // them: the answer list keeps them while a question is open.
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && browsing() && (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp)) {
+        stepBy(e->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TForm1::showStep(int k)
+{
+    if (!browsing()) return;
+    k = std::clamp(k, 1, int(plates::ModelOf(PairCode)->steps.size()));
+    if (k == m_step) return;
+    if (m_step == 0) clearFeedback();
+    m_step = k;
+    FormPaint(this);
+}
+
+void TForm1::stepBy(int delta)
+{
+    // The first step key on the whole plate starts from the beginning, whichever way it goes.
+    showStep(m_step == 0 ? 1 : m_step + delta);
+}
+
+void TForm1::setLiveScene(bool live)
+{
+    m_folding->stop();
+    m_view = {};
+    m_live = live;
+    if (!live) return;
+    const plates::PlateModel *model = plates::ModelOf(PairCode);
+    m_scene = plates::BuildLiveScene(model->P, model->Q);
+}
+
+void TForm1::turnView(double turn, double tilt)
+{
+    if (!browsing()) return;
+    if (!m_live) setLiveScene(true);
+    m_view.angles = plates::Limited({m_view.angles.turn + turn, m_view.angles.tilt + tilt});
+    FormPaint(this);
+}
+
+void TForm1::toggleFolding()
+{
+    if (!browsing()) return;
+    if (!m_live) setLiveScene(true);
+    // Pressed again while it moves, it turns back from where it is.
+    const bool down = m_folding->state() == QAbstractAnimation::Running
+                          ? m_folding->endValue().toDouble() < 0.5
+                          : m_view.fold < 0.5;
+    const double target = down ? 1 : 0;
+    m_folding->stop();
+    m_folding->setStartValue(m_view.fold);
+    m_folding->setEndValue(target);
+    m_folding->setDuration(std::max(1, int(std::lround(kFoldingTime * std::fabs(target - m_view.fold)))));
+    m_folding->start();
+}
+
+void TForm1::leaveOneMode()
+{
+    if (m_live) {
+        setLiveScene(false);
+    } else if (m_step > 0) {
+        m_step = 0;
+    } else {
+        return;
+    }
+    FormPaint(this);
+}
+
+void TForm1::leavePlateModes()
+{
+    if (m_live) setLiveScene(false);
+    m_step = 0;
+    m_dragFrom.reset();
+    m_wheel = 0;
+}
+
+void TForm1::drawShownPlate(delgraph::DrawingContext &dc, delgraph::PainterCanvas &canvas,
+                            QPaintDevice *device)
+{
+    const int step = m_step > 0 ? m_step : -1;
+    if (!m_live) {
+        plates::DrawPictureAndPlate(dc, PairCode, step);
+        return;
+    }
+    plates::DrawPictureAndPanel(dc, PairCode, step);
+    canvas.end();
+    QPainter painter(device);
+    // The scene is drawn in the paint box's units, as the canvas draws the panel beside it.
+    painter.scale(canvas.scale(), canvas.scale());
+    plates::DrawLiveScene(painter, m_scene, m_view, dc.CurrentPalette());
+}
+
+void TForm1::showModeTexts()
+{
+    m_fold->setEnabled(!m_questionOpen);
+    if (m_step > 0) {
+        const plates::PlateModel &model = *plates::ModelOf(PairCode);
+        // The heading speaks the window's language; the sentence comes from the plate, in Spanish.
+        const QString text = tr("Paso %1 de %2").arg(m_step).arg(model.steps.size()) + QLatin1Char('\n') +
+                             model.steps[m_step - 1].text;
+        if (m_stepText->text() != text) SetLabelText(m_stepText, text);
+        m_stepText->show();
+        Label9->hide();
+    } else if (!m_stepText->isHidden()) {
+        m_stepText->hide();
+        m_stepText->clear();
+        if (!m_questionOpen && m_feedback->isHidden()) Label9->show();
+    }
+}
+
+QString TForm1::stepSentence() const
+{
+    if (m_step == 0) return {};
+    const plates::PlateModel &model = *plates::ModelOf(PairCode);
+    return QStringLiteral("Paso %1 de %2: %3. ")
+        .arg(m_step)
+        .arg(model.steps.size())
+        .arg(model.steps[m_step - 1].text);
+}
