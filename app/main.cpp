@@ -9,6 +9,7 @@
 
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
+#include "i18n/language.h"
 #include "tools/toolio.h"
 
 namespace {
@@ -34,20 +35,29 @@ void holdMessages(QtMsgType type, const QMessageLogContext &context, const QStri
     heldMessages.append({type, QString::fromUtf8(context.category), text});
 }
 
-const QString kUsage = QStringLiteral(
-    "uso: merlado [--help | --version]\n"
-    "\n"
-    "Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha\n"
-    "elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la\n"
-    "ayuda dentro del programa.\n"
-    "\n"
-    "  -h, --help          esta ayuda\n"
-    "  --version           la versión del programa\n"
-    "  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)\n"
-    "  -session SESIÓN     la sesión que restaura el gestor de sesiones\n"
-    "\n"
-    "La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego\n"
-    "en la que se instaló con el programa (share/merlado).\n");
+// The program's texts outside its window go through Qt's translation under this context.
+struct Program {
+    Q_DECLARE_TR_FUNCTIONS(Program)
+};
+
+QString usage()
+{
+    return Program::tr(
+        "uso: merlado [--language CÓDIGO] [--help | --version]\n"
+        "\n"
+        "Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha\n"
+        "elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la\n"
+        "ayuda dentro del programa.\n"
+        "\n"
+        "  -h, --help          esta ayuda\n"
+        "  --version           la versión del programa\n"
+        "  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)\n"
+        "  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)\n"
+        "  -session SESIÓN     la sesión que restaura el gestor de sesiones\n"
+        "\n"
+        "La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego\n"
+        "en la que se instaló con el programa (share/merlado).\n");
+}
 
 // The arguments Qt is given: the program's name and Qt's own options that the window takes.
 // Their bytes must outlive the application, which keeps argc and argv.
@@ -73,17 +83,32 @@ int main(int argc, char *argv[])
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("nombre"));
     const QCommandLineOption session(QStringLiteral("session"), QString(), QStringLiteral("sesión"));
-    parser.addOptions({help, version, platform, session});
+    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("código"));
+    parser.addOptions({help, version, platform, session, language});
     const bool parsed = parser.parse(args);
-    if (parsed && parser.isSet(help)) return toolio::PrintLast(kUsage);
-    if (parsed && parser.isSet(version))
+    const QString code =
+        parsed && parser.isSet(language) ? parser.value(language) : i18n::LanguageFor(QLocale::system());
+    if (!i18n::IsLanguage(code)) {
+        toolio::PrintError(i18n::UnknownLanguage(code) +
+                           QStringLiteral("\n(merlado --help explica las opciones)"));
+        return 2;
+    }
+    const bool wantsHelp = parsed && parser.isSet(help);
+    if (!wantsHelp && parsed && parser.isSet(version))
         return toolio::PrintLast(QStringLiteral("merlado " MERLADO_VERSION "\n"));
-    QString problem = toolio::ParseProblem(parser, parsed, args);
-    if (problem.isEmpty() && !parser.positionalArguments().isEmpty())
-        problem = QStringLiteral("no se esperaba «%1»: el programa no toma ficheros ni otros argumentos")
-                      .arg(parser.positionalArguments().first());
-    if (!problem.isEmpty()) {
-        toolio::PrintError(problem + QStringLiteral("\n(merlado --help explica las opciones)"));
+    if (wantsHelp || !toolio::ParseProblem(parser, parsed, args).isEmpty() ||
+        !parser.positionalArguments().isEmpty()) {
+        // Help and errors need no display: an application without one carries the translation.
+        static int coreArgc = 1;
+        const QCoreApplication core(coreArgc, argv);
+        i18n::SetLanguage(code);
+        if (wantsHelp) return toolio::PrintLast(usage());
+        QString problem = toolio::ParseProblem(parser, parsed, args);
+        if (problem.isEmpty())
+            problem = Program::tr("no se esperaba «%1»: el programa no toma ficheros ni otros argumentos")
+                          .arg(parser.positionalArguments().first());
+        toolio::PrintError(problem + QLatin1Char('\n') +
+                           Program::tr("(merlado --help explica las opciones)"));
         return 2;
     }
 
@@ -111,6 +136,7 @@ int main(int argc, char *argv[])
     }
     heldMessages.clear();
 
+    i18n::SetLanguage(code);
     delgraph::InstallFontSubstitutes();
     TForm1 form;
     form.show();

@@ -51,7 +51,7 @@ void TForm1::setUpPlateModes()
     });
 
     // On the plate's menu after its output entries; F only while the plate has the focus.
-    m_fold = new QAction(QStringLiteral("Abatir el plano horizontal"), PaintBox1);
+    m_fold = new QAction(tr("Abatir el plano horizontal"), PaintBox1);
     m_fold->setShortcut(QKeySequence(Qt::Key_F));
     m_fold->setShortcutContext(Qt::WidgetShortcut);
     QAction *before = nullptr;
@@ -266,10 +266,9 @@ void TForm1::showModeTexts()
     m_fold->setEnabled(!m_questionOpen);
     if (m_step > 0) {
         const plates::PlateModel &model = *plates::ModelOf(PairCode);
-        const QString text = QStringLiteral("Paso %1 de %2\n%3")
-                                 .arg(m_step)
-                                 .arg(model.steps.size())
-                                 .arg(model.steps[m_step - 1].text);
+        // The heading speaks the window's language; the sentence comes from the plate, in Spanish.
+        const QString text = tr("Paso %1 de %2").arg(m_step).arg(model.steps.size()) + QLatin1Char('\n') +
+                             model.steps[m_step - 1].text;
         if (m_stepText->text() != text) SetLabelText(m_stepText, text);
         m_stepText->show();
         Label9->hide();

@@ -175,11 +175,11 @@ void TForm1::setUpZoom()
         connect(action, &QAction::triggered, this, slot);
     };
     // Ctrl+= too: on many keyboards + is a shifted =.
-    addKeys(QStringLiteral("Ampliar"),
-            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &TForm1::zoomIn);
-    addKeys(QStringLiteral("Reducir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::zoomOut);
-    addKeys(QStringLiteral("Tamaño normal"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(1); });
-    addKeys(QStringLiteral("Pantalla completa"), {QKeySequence(Qt::Key_F11)}, &TForm1::toggleFullScreen);
+    addKeys(tr("Ampliar"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+            &TForm1::zoomIn);
+    addKeys(tr("Reducir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::zoomOut);
+    addKeys(tr("Tamaño normal"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(1); });
+    addKeys(tr("Pantalla completa"), {QKeySequence(Qt::Key_F11)}, &TForm1::toggleFullScreen);
 
     // A screen too small for the form at its pixel ratio (a laptop at 200 %) opens it at the
     // largest zoom that fits, so that TEST and both rows of buttons are on it.
@@ -359,20 +359,20 @@ void TForm1::setUpKeyboard()
         return action;
     };
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_save = addPlateAction(QStringLiteral("Guardar lámina…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    m_save = addPlateAction(tr("Guardar lámina…"), QKeySequence(Qt::CTRL | Qt::Key_S),
                             [this] { plateoutput::SavePlateWithDialog(this, PairCode); });
-    m_copy = addPlateAction(QStringLiteral("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    m_copy = addPlateAction(tr("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
                             [this] { plateoutput::CopyImage(paintBoxImage()); });
-    m_print = addPlateAction(QStringLiteral("Imprimir…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    m_print = addPlateAction(tr("Imprimir…"), QKeySequence(Qt::CTRL | Qt::Key_P),
                              [this] { plateoutput::PrintPlateWithDialog(this, PairCode); });
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
-    addPlateAction(QStringLiteral("Ayuda"), QKeySequence(Qt::Key_F1), &TForm1::showHelp);
-    addPlateAction(QStringLiteral("Acerca de Merlado"), QKeySequence(), &TForm1::showAbout);
-    addPlateAction(QStringLiteral("Salir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+    addPlateAction(tr("Ayuda"), QKeySequence(Qt::Key_F1), &TForm1::showHelp);
+    addPlateAction(tr("Acerca de Merlado"), QKeySequence(), &TForm1::showAbout);
+    addPlateAction(tr("Salir"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
 
-    m_newRound = new QAction(QStringLiteral("Nueva ronda: aciertos y fallos a cero"), this);
+    m_newRound = new QAction(tr("Nueva ronda: aciertos y fallos a cero"), this);
     m_newRound->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_newRound->setShortcutContext(Qt::WindowShortcut);
     addAction(m_newRound);
@@ -387,7 +387,7 @@ void TForm1::showHelp()
 {
     if (!m_help) {
         m_help = new QDialog(this);
-        m_help->setWindowTitle(QStringLiteral("Ayuda de Merlado"));
+        m_help->setWindowTitle(tr("Ayuda de Merlado"));
         m_help->setAttribute(Qt::WA_DeleteOnClose);
         auto *text = new QTextBrowser(m_help);
         text->setObjectName(QStringLiteral("helpText"));
@@ -407,7 +407,7 @@ void TForm1::showHelp()
 void TForm1::showAbout()
 {
     if (!m_about) {
-        m_about = new QMessageBox(QMessageBox::Information, QStringLiteral("Acerca de Merlado"), AboutText(),
+        m_about = new QMessageBox(QMessageBox::Information, tr("Acerca de Merlado"), AboutText(),
                                   QMessageBox::Ok, this);
         m_about->setAttribute(Qt::WA_DeleteOnClose);
         if (!windowIcon().isNull()) m_about->setIconPixmap(windowIcon().pixmap(64, 64));
@@ -417,59 +417,72 @@ void TForm1::showAbout()
 
 QString HelpText()
 {
-    return QStringLiteral(
-        "<h3>Merlado: intersección de planos en el sistema diédrico</h3>"
-        "<p><b>Elegir los planos.</b> La fila de botones de la <b>derecha</b> elige el <b>primer "
-        "plano</b> y la de la <b>izquierda</b> el <b>segundo</b>. Con un plano en cada fila se "
-        "dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la "
-        "definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.</p>"
-        "<p><b>El test.</b> TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se "
-        "ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un "
-        "clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las "
-        "flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. "
-        "Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda "
-        "nueva con aciertos y fallos a cero.</p>"
-        "<p><b>El teclado.</b> Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a "
-        "la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un "
-        "botón a otro; Espacio o Intro lo pulsan.</p>"
-        "<p><b>Paso a paso.</b> Con la lámina seleccionada, la flecha derecha, Espacio o Avance de "
-        "página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, "
-        "los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin "
-        "muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.</p>"
-        "<p><b>La vista en el espacio.</b> Arrastrando con el ratón sobre la vista en el espacio "
-        "se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano "
-        "horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra "
-        "vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.</p>"
-        "<table cellpadding=\"2\">"
-        "<tr><td><b>F1</b></td><td>esta ayuda</td></tr>"
-        "<tr><td><b>Ctrl+R</b></td><td>ronda nueva</td></tr>"
-        "<tr><td><b>Escape</b></td><td>cerrar la pregunta sin contarla; salir de la vista girada "
-        "o del paso a paso</td></tr>"
-        "<tr><td><b>→ / Espacio / Av Pág</b></td><td>un paso más</td></tr>"
-        "<tr><td><b>← / Re Pág</b></td><td>un paso menos</td></tr>"
-        "<tr><td><b>Inicio / Fin</b></td><td>el primer paso / la lámina entera</td></tr>"
-        "<tr><td><b>Ctrl+flechas</b></td><td>girar la vista en el espacio</td></tr>"
-        "<tr><td><b>F</b></td><td>abatir el plano horizontal, o levantarlo</td></tr>"
-        "<tr><td><b>Ctrl+S</b></td><td>guardar la lámina (PNG, SVG o PDF)</td></tr>"
-        "<tr><td><b>Ctrl+C</b></td><td>copiar la lámina como imagen</td></tr>"
-        "<tr><td><b>Ctrl+P</b></td><td>imprimir la lámina</td></tr>"
-        "<tr><td><b>Ctrl+Q</b></td><td>salir</td></tr>"
-        "<tr><td><b>Ctrl++ / Ctrl+-</b></td><td>ampliar o reducir la ventana (del 50 % al 300 %)</td></tr>"
-        "<tr><td><b>Ctrl+0</b></td><td>tamaño normal</td></tr>"
-        "<tr><td><b>F11</b></td><td>pantalla completa, para el proyector; otra vez, la ventana</td></tr>"
-        "</table>"
-        "<p><b>Guardar e imprimir.</b> El menú de la lámina (botón derecho) guarda la lámina en "
-        "PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa "
-        "y la imprime, una lámina por página; al imprimir, el estilo para papel da fondo blanco y "
-        "ahorra tinta. Mientras hay una pregunta abierta no se puede. El menú reúne también la "
-        "ayuda, «Acerca de Merlado» y «Salir». Un cuaderno con las 36 láminas y hojas de test se "
-        "escriben con la orden <tt>merlado-export</tt> (<tt>merlado-export --help</tt> lo explica "
-        "todo).</p>");
+    // Paragraph by paragraph and key by key, so that a new key or paragraph leaves the others'
+    // translations standing.
+    const QList<std::pair<QString, QString>> keys = {
+        {QStringLiteral("F1"), TForm1::tr("esta ayuda")},
+        {QStringLiteral("Ctrl+R"), TForm1::tr("ronda nueva")},
+        {QStringLiteral("Escape"),
+         TForm1::tr("cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso")},
+        // Keys with names in them: each keyboard's own names.
+        {TForm1::tr("→ / Espacio / Av Pág"), TForm1::tr("un paso más")},
+        {TForm1::tr("← / Re Pág"), TForm1::tr("un paso menos")},
+        {TForm1::tr("Inicio / Fin"), TForm1::tr("el primer paso / la lámina entera")},
+        {TForm1::tr("Ctrl+flechas"), TForm1::tr("girar la vista en el espacio")},
+        {QStringLiteral("F"), TForm1::tr("abatir el plano horizontal, o levantarlo")},
+        {QStringLiteral("Ctrl+S"), TForm1::tr("guardar la lámina (PNG, SVG o PDF)")},
+        {QStringLiteral("Ctrl+C"), TForm1::tr("copiar la lámina como imagen")},
+        {QStringLiteral("Ctrl+P"), TForm1::tr("imprimir la lámina")},
+        {QStringLiteral("Ctrl+Q"), TForm1::tr("salir")},
+        {QStringLiteral("Ctrl++ / Ctrl+-"), TForm1::tr("ampliar o reducir la ventana (del 50 % al 300 %)")},
+        {QStringLiteral("Ctrl+0"), TForm1::tr("tamaño normal")},
+        {QStringLiteral("F11"), TForm1::tr("pantalla completa, para el proyector; otra vez, la ventana")},
+    };
+    QString table = QStringLiteral("<table cellpadding=\"2\">");
+    for (const auto &[key, what] : keys)
+        table += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(key, what);
+    table += QStringLiteral("</table>");
+    return TForm1::tr("<h3>Merlado: intersección de planos en el sistema diédrico</h3>") +
+           TForm1::tr(
+               "<p><b>Elegir los planos.</b> La fila de botones de la <b>derecha</b> elige el <b>primer "
+               "plano</b> y la de la <b>izquierda</b> el <b>segundo</b>. Con un plano en cada fila se "
+               "dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la "
+               "definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.</p>") +
+           TForm1::tr(
+               "<p><b>El test.</b> TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se "
+               "ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un "
+               "clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las "
+               "flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. "
+               "Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda "
+               "nueva con aciertos y fallos a cero.</p>") +
+           TForm1::tr(
+               "<p><b>El teclado.</b> Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a "
+               "la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un "
+               "botón a otro; Espacio o Intro lo pulsan.</p>") +
+           TForm1::tr(
+               "<p><b>Paso a paso.</b> Con la lámina seleccionada, la flecha derecha, Espacio o Avance de "
+               "página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, "
+               "los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin "
+               "muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.</p>") +
+           TForm1::tr(
+               "<p><b>La vista en el espacio.</b> Arrastrando con el ratón sobre la vista en el espacio "
+               "se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano "
+               "horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra "
+               "vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.</p>") +
+           table +
+           TForm1::tr(
+               "<p><b>Guardar e imprimir.</b> El menú de la lámina (botón derecho) guarda la lámina en "
+               "PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa "
+               "y la imprime, una lámina por página; al imprimir, el estilo para papel da fondo blanco y "
+               "ahorra tinta. Mientras hay una pregunta abierta no se puede. El menú reúne también la "
+               "ayuda, «Acerca de Merlado» y «Salir». Un cuaderno con las 36 láminas y hojas de test se "
+               "escriben con la orden <tt>merlado-export</tt> (<tt>merlado-export --help</tt> lo explica "
+               "todo).</p>");
 }
 
 QString AboutText()
 {
-    return QStringLiteral(
+    return TForm1::tr(
                "<p><b>Merlado %1</b></p>"
                "<p>Para aprender cómo se cortan dos planos en el sistema diédrico: se "
                "eligen dos tipos de plano y se ve la lámina de su recta intersección.</p>"
@@ -783,8 +796,7 @@ void TForm1::TESTClick(QObject *)
 
 QString QuestionText(int a, int b)
 {
-    return QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(a) +
-           QStringLiteral(" CON OTRO ") + plates::QuestionName(b) + QStringLiteral(" ?");
+    return plates::QuestionText(a, b);
 }
 
 void AskQuestion()
@@ -802,8 +814,8 @@ QString FeedbackSentence(int chosen, int right)
     auto item = [&items](int number) {
         return number >= 1 && number <= items.size() ? items[number - 1].trimmed() : QString();
     };
-    if (chosen == right) return QStringLiteral("Correcto: %1").arg(item(chosen));
-    return QStringLiteral("Incorrecto: has elegido %1; era %2").arg(item(chosen), item(right));
+    if (chosen == right) return TForm1::tr("Correcto: %1").arg(item(chosen));
+    return TForm1::tr("Incorrecto: has elegido %1; era %2").arg(item(chosen), item(right));
 }
 
 void TForm1::closeQuestion()

@@ -1,8 +1,12 @@
 // The catalogue of plane kinds, intersection classes and plates.
 #include "plates/catalogue.h"
 
+#include <QCoreApplication>
+#include <QMutex>
 #include <array>
+#include <list>
 
+#include "i18n/language.h"
 #include "plates/elements.h"
 #include "plates/model.h"
 #include "plates/plates.h"
@@ -11,43 +15,70 @@ namespace plates {
 
 namespace {
 
-const std::array<QString, kKindCount> kQuestionNames = {
-    QStringLiteral("OBLICUO"),        QStringLiteral("PARALELO A L.T."),
-    QStringLiteral("PROY. VERTICAL"), QStringLiteral("PROY. HORIZONTAL"),
-    QStringLiteral("HORIZONTAL"),     QStringLiteral("FRONTAL"),
-    QStringLiteral("DE PERFIL"),      QStringLiteral("QUE CONTIENE A L.T."),
+// Translated where they are read, so that the texts follow the language set at the time.
+const std::array<const char *, kKindCount> kQuestionNames = {
+    QT_TRANSLATE_NOOP("Catalogue", "OBLICUO"),        QT_TRANSLATE_NOOP("Catalogue", "PARALELO A L.T."),
+    QT_TRANSLATE_NOOP("Catalogue", "PROY. VERTICAL"), QT_TRANSLATE_NOOP("Catalogue", "PROY. HORIZONTAL"),
+    QT_TRANSLATE_NOOP("Catalogue", "HORIZONTAL"),     QT_TRANSLATE_NOOP("Catalogue", "FRONTAL"),
+    QT_TRANSLATE_NOOP("Catalogue", "DE PERFIL"),      QT_TRANSLATE_NOOP("Catalogue", "QUE CONTIENE A L.T."),
 };
 
-const std::array<QString, kKindCount> kKindNames = {
-    QStringLiteral("oblicuo"),
-    QStringLiteral("paralelo a la línea de tierra"),
-    QStringLiteral("proyectante vertical"),
-    QStringLiteral("proyectante horizontal"),
-    QStringLiteral("horizontal"),
-    QStringLiteral("frontal"),
-    QStringLiteral("de perfil"),
-    QStringLiteral("que contiene la línea de tierra"),
+const std::array<const char *, kKindCount> kKindNames = {
+    QT_TRANSLATE_NOOP("Catalogue", "oblicuo"),
+    QT_TRANSLATE_NOOP("Catalogue", "paralelo a la línea de tierra"),
+    QT_TRANSLATE_NOOP("Catalogue", "proyectante vertical"),
+    QT_TRANSLATE_NOOP("Catalogue", "proyectante horizontal"),
+    QT_TRANSLATE_NOOP("Catalogue", "horizontal"),
+    QT_TRANSLATE_NOOP("Catalogue", "frontal"),
+    QT_TRANSLATE_NOOP("Catalogue", "de perfil"),
+    QT_TRANSLATE_NOOP("Catalogue", "que contiene la línea de tierra"),
 };
+
+// The answer items as the list has always shown them, blanks included, and the text of each
+// without its number, which is what a translation replaces.
+struct AnswerText {
+    const char *shown;
+    const char *text;
+};
+const std::array<AnswerText, kClassCount> kAnswers = {{
+    {"1. OBLICUA               ", QT_TRANSLATE_NOOP("Catalogue", "OBLICUA")},
+    {"2. PARALELA A L.T. ", QT_TRANSLATE_NOOP("Catalogue", "PARALELA A L.T.")},
+    {"3. VERTICAL             ", QT_TRANSLATE_NOOP("Catalogue", "VERTICAL")},
+    {"4. DE PUNTA            ", QT_TRANSLATE_NOOP("Catalogue", "DE PUNTA")},
+    {"5. HORIZONTAL       ", QT_TRANSLATE_NOOP("Catalogue", "HORIZONTAL")},
+    {"6. FRONTAL              ", QT_TRANSLATE_NOOP("Catalogue", "FRONTAL")},
+    {"7. DE PERFIL            ", QT_TRANSLATE_NOOP("Catalogue", "DE PERFIL")},
+    {"8. RECTA QUE CORTA A L.T.", QT_TRANSLATE_NOOP("Catalogue", "RECTA QUE CORTA A L.T.")},
+    {"9. LINEA DE TIERRA      ", QT_TRANSLATE_NOOP("Catalogue", "LINEA DE TIERRA")},
+    {"10.NO HAY INTERSECCION  ", QT_TRANSLATE_NOOP("Catalogue", "NO HAY INTERSECCION")},
+}};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Catalogue", text);
+}
 
 // The names and definitions that the plates share.
-const QString kOblicua = QStringLiteral("Oblicua");
-const QString kOblOblique = QStringLiteral("Obl al H, Obl. al V");
-const QString kParalela = QStringLiteral("Paralela a L.T.");
-const QString kParAll = QStringLiteral("Par. al H, V y L.T.");
-const QString kVertical = QStringLiteral("Vertical");
-const QString kPerpHParV = QStringLiteral("Perp. al H, Par. al V");
-const QString kDePunta = QStringLiteral("De Punta");
-const QString kParHPerpV = QStringLiteral("Par. al H, Perp. al V");
-const QString kHorizontal = QStringLiteral("Horizontal");
-const QString kParHOblV = QStringLiteral("Par. al H, Obl. al V");
-const QString kFrontal = QStringLiteral("Frontal");
-const QString kOblHParV = QStringLiteral("Obl. al H, Par. al V");
-const QString kDePerfil = QStringLiteral("De Perfil");
-const QString kOblHVPerpLT = QStringLiteral("Obl. al H y V, Perp. a L.T.");
-const QString kCortaLT = QStringLiteral("Que corta a L.T.");
-const QString kOblHV = QStringLiteral("Obl. al H y V");
-const QString kNoHay = QStringLiteral("¡No hay intersección!");
-const QString kSonParalelos = QStringLiteral("Son paralelos");
+const char *const kOblicua = QT_TRANSLATE_NOOP("Catalogue", "Oblicua");
+const char *const kOblOblique = QT_TRANSLATE_NOOP("Catalogue", "Obl al H, Obl. al V");
+const char *const kParalela = QT_TRANSLATE_NOOP("Catalogue", "Paralela a L.T.");
+const char *const kParAll = QT_TRANSLATE_NOOP("Catalogue", "Par. al H, V y L.T.");
+const char *const kVertical = QT_TRANSLATE_NOOP("Catalogue", "Vertical");
+const char *const kPerpHParV = QT_TRANSLATE_NOOP("Catalogue", "Perp. al H, Par. al V");
+const char *const kDePunta = QT_TRANSLATE_NOOP("Catalogue", "De Punta");
+const char *const kParHPerpV = QT_TRANSLATE_NOOP("Catalogue", "Par. al H, Perp. al V");
+const char *const kHorizontal = QT_TRANSLATE_NOOP("Catalogue", "Horizontal");
+const char *const kParHOblV = QT_TRANSLATE_NOOP("Catalogue", "Par. al H, Obl. al V");
+const char *const kFrontal = QT_TRANSLATE_NOOP("Catalogue", "Frontal");
+const char *const kOblHParV = QT_TRANSLATE_NOOP("Catalogue", "Obl. al H, Par. al V");
+const char *const kDePerfil = QT_TRANSLATE_NOOP("Catalogue", "De Perfil");
+const char *const kOblHVPerpLT = QT_TRANSLATE_NOOP("Catalogue", "Obl. al H y V, Perp. a L.T.");
+const char *const kCortaLT = QT_TRANSLATE_NOOP("Catalogue", "Que corta a L.T.");
+const char *const kOblHV = QT_TRANSLATE_NOOP("Catalogue", "Obl. al H y V");
+const char *const kNoHay = QT_TRANSLATE_NOOP("Catalogue", "¡No hay intersección!");
+const char *const kSonParalelos = QT_TRANSLATE_NOOP("Catalogue", "Son paralelos");
+const char *const kObliqueOblique = QT_TRANSLATE_NOOP("Catalogue", "Obl. al H, Obl. al V");
+const char *const kLineaDeTierra = QT_TRANSLATE_NOOP("Catalogue", "Línea de Tierra");
 
 enum LineClass {
     Oblique = 1,
@@ -62,10 +93,17 @@ enum LineClass {
     NoIntersection
 };
 
+struct PlateSource {
+    int code;
+    const char *name, *definition;
+    LineClass lineClass;
+    ModelProc model;
+};
+
 QList<PlateEntry> buildPlates()
 {
-    return {
-        {11, kOblicua, QStringLiteral("Obl. al H, Obl. al V"), Oblique, Model11},
+    static const PlateSource sources[] = {
+        {11, kOblicua, kObliqueOblique, Oblique, Model11},
         {12, kOblicua, kOblOblique, Oblique, Model12},
         {13, kOblicua, kOblOblique, Oblique, Model13},
         {14, kOblicua, kOblOblique, Oblique, Model14},
@@ -100,39 +138,58 @@ QList<PlateEntry> buildPlates()
         {68, kParalela, kParAll, ParallelToGroundLine, Model68},
         {77, kNoHay, kSonParalelos, NoIntersection, Model77},
         {78, kCortaLT, kOblHV, CrossesGroundLine, Model78},
-        {88, QStringLiteral("Línea de Tierra"), QString(), GroundLine, Model88},
+        {88, kLineaDeTierra, nullptr, GroundLine, Model88},
     };
+    QList<PlateEntry> plates;
+    for (const PlateSource &p : sources)
+        plates.append({p.code, translated(p.name), p.definition ? translated(p.definition) : QString(),
+                       p.lineClass, p.model});
+    return plates;
 }
 
 }  // namespace
 
 QString QuestionName(int kind)
 {
-    return kind >= 1 && kind <= kKindCount ? kQuestionNames[size_t(kind - 1)] : QString();
+    return kind >= 1 && kind <= kKindCount ? translated(kQuestionNames[size_t(kind - 1)]) : QString();
 }
 
 QString KindName(int kind)
 {
-    return kind >= 1 && kind <= kKindCount ? kKindNames[size_t(kind - 1)] : QString();
+    return kind >= 1 && kind <= kKindCount ? translated(kKindNames[size_t(kind - 1)]) : QString();
+}
+
+QString SpanishKindName(int kind)
+{
+    return kind >= 1 && kind <= kKindCount ? QString::fromUtf8(kKindNames[size_t(kind - 1)]) : QString();
 }
 
 QString PairTitle(int code)
 {
     if (!IsPairCode(code)) return {};
     const QString first = KindName(code / 10), second = KindName(code % 10);
-    if (first == second) return QStringLiteral("Plano %1 y otro plano %1").arg(first);
-    return QStringLiteral("Plano %1 y plano %2").arg(first, second);
+    if (first == second)
+        return translated(QT_TRANSLATE_NOOP("Catalogue", "Plano %1 y otro plano %1")).arg(first);
+    return translated(QT_TRANSLATE_NOOP("Catalogue", "Plano %1 y plano %2")).arg(first, second);
+}
+
+QString QuestionText(int first, int second)
+{
+    return translated(QT_TRANSLATE_NOOP("Catalogue", "¿QUE INTERSECCION DA UN PLANO %1 CON OTRO %2 ?"))
+        .arg(QuestionName(first), QuestionName(second));
 }
 
 QStringList AnswerItems()
 {
-    return {
-        QStringLiteral("1. OBLICUA               "), QStringLiteral("2. PARALELA A L.T. "),
-        QStringLiteral("3. VERTICAL             "),  QStringLiteral("4. DE PUNTA            "),
-        QStringLiteral("5. HORIZONTAL       "),      QStringLiteral("6. FRONTAL              "),
-        QStringLiteral("7. DE PERFIL            "),  QStringLiteral("8. RECTA QUE CORTA A L.T."),
-        QStringLiteral("9. LINEA DE TIERRA      "),  QStringLiteral("10.NO HAY INTERSECCION  "),
-    };
+    QStringList items;
+    for (int i = 0; i < kClassCount; ++i) {
+        const AnswerText &answer = kAnswers[size_t(i)];
+        // In Spanish the item keeps the blanks it has always had; translated, just its number.
+        items << (i18n::CurrentLanguage() == QLatin1String("es")
+                      ? QString::fromUtf8(answer.shown)
+                      : QStringLiteral("%1. %2").arg(i + 1).arg(translated(answer.text)));
+    }
+    return items;
 }
 
 bool IsPairCode(int code)
@@ -144,8 +201,17 @@ bool IsPairCode(int code)
 
 const QList<PlateEntry> &AllPlates()
 {
-    static const QList<PlateEntry> plates = buildPlates();
-    return plates;
+    // Made again in each new language. The lists of earlier languages are kept, few as they
+    // are, so that an entry found before the change stays readable.
+    static std::list<QList<PlateEntry>> made;
+    static int madeIn = -1;
+    static QMutex lock;
+    const QMutexLocker locked(&lock);
+    if (made.empty() || madeIn != i18n::LanguageGeneration()) {
+        madeIn = i18n::LanguageGeneration();
+        made.push_back(buildPlates());
+    }
+    return made.back();
 }
 
 const PlateEntry *FindPlate(int code)

@@ -20,9 +20,14 @@ QString QuestionName(int kind);
 // The plain name of a plane kind 1..8 as a sentence uses it ("oblicuo", "paralelo a la línea
 // de tierra", ...); empty for anything else.
 QString KindName(int kind);
+// KindName in Spanish whatever the language, for the texts that are not translated yet.
+QString SpanishKindName(int kind);
 // The two plane kinds of a pair code, first digit first: "Plano oblicuo y plano frontal",
 // "Plano frontal y otro plano frontal"; empty for a code that is not a pair.
 QString PairTitle(int code);
+// The quiz's question about two plane kinds 1..8: "¿QUE INTERSECCION DA UN PLANO OBLICUO CON
+// OTRO FRONTAL ?".
+QString QuestionText(int first, int second);
 // The ten items of the answer list, numbered 1..10 by their position, blanks included.
 QStringList AnswerItems();
 // The class 1..10 of a pair code's intersection line; 0 for a code without a plate.

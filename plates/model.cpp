@@ -323,7 +323,8 @@ QString StepPlanesAndTraces(const Plane &P, const Plane &Q)
         const QString kinds = P.kind >= 1 && P.kind <= kKindCount ? plural[size_t(P.kind - 1)] : QString();
         return QStringLiteral("Planos P y Q %1, con sus trazas").arg(kinds);
     }
-    return QStringLiteral("Plano P %1 y plano Q %2, con sus trazas").arg(KindName(P.kind), KindName(Q.kind));
+    return QStringLiteral("Plano P %1 y plano Q %2, con sus trazas")
+        .arg(SpanishKindName(P.kind), SpanishKindName(Q.kind));
 }
 
 QString StepInSpace(const QString &lineKind)

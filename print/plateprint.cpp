@@ -3,6 +3,7 @@
 #include "print/plateprint.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,6 +19,11 @@
 #include "print/paperstyle.h"
 
 namespace plateprint {
+
+// The texts of the files and sheets go through Qt's translation under this context.
+struct Sheets {
+    Q_DECLARE_TR_FUNCTIONS(Sheets)
+};
 
 namespace {
 
@@ -54,7 +60,7 @@ QByteArray plateSvg(int code, QString *paletteWarning, PlateStyle style)
     svg.setResolution(96);
     svg.setTitle(plates::PairTitle(code));
     if (const plates::PlateEntry *entry = plates::FindPlate(code))
-        svg.setDescription(QStringLiteral("Recta intersección: %1. %2").arg(entry->name, entry->definition));
+        svg.setDescription(Sheets::tr("Recta intersección: %1. %2").arg(entry->name, entry->definition));
     QPainter painter(&svg);
     PaintPlate(&painter, code, style, paletteWarning);
     painter.end();
@@ -188,8 +194,8 @@ void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning)
         const QString why =
             search.file.isEmpty()
                 ? failure.message()
-                : QStringLiteral("No se pudo leer «%1» (%2).").arg(search.file, failure.message());
-        *paletteWarning = why + QStringLiteral(" Se usan los colores por omisión.");
+                : Sheets::tr("No se pudo leer «%1» (%2).").arg(search.file, failure.message());
+        *paletteWarning = why + Sheets::tr(" Se usan los colores por omisión.");
     }
 }
 
@@ -357,7 +363,7 @@ QString StepSentence(int code, int step)
 
 QString StepHeading(int step, int count)
 {
-    return QStringLiteral("Paso %1 de %2").arg(step).arg(count);
+    return Sheets::tr("Paso %1 de %2").arg(step).arg(count);
 }
 
 namespace {
@@ -463,12 +469,12 @@ QByteArray StepSlidesPdf(const QList<int> &codes, PlateStyle style, QString *pal
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        setUpPdf(&pdf, codes.size() == 1 ? plates::PairTitle(codes.first()) + QStringLiteral(": paso a paso")
-                                         : QStringLiteral("Merlado: intersección de planos paso a paso"));
+        setUpPdf(&pdf, codes.size() == 1 ? Sheets::tr("%1: paso a paso").arg(plates::PairTitle(codes.first()))
+                                         : Sheets::tr("Merlado: intersección de planos paso a paso"));
         // A slide unit is a pixel at 96 per inch: 16:9, 10.7 x 6 inches.
         pdf.setResolution(96);
         const QPageSize slide(QSizeF(kSlideHeight * 0.75, kSlideWidth * 0.75), QPageSize::Point,
-                              QStringLiteral("Diapositiva 16:9"), QPageSize::ExactMatch);
+                              Sheets::tr("Diapositiva 16:9"), QPageSize::ExactMatch);
         pdf.setPageLayout(QPageLayout(slide, QPageLayout::Landscape, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&pdf)) return {};
@@ -496,7 +502,7 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style, bool steps)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        A4Document doc(&buffer, QStringLiteral("Merlado: intersección de planos, las 36 láminas"));
+        A4Document doc(&buffer, Sheets::tr("Merlado: intersección de planos, las 36 láminas"));
         QPainter *p = doc.painter();
         const qreal left = A4Document::kMargin, width = A4Document::kWidth - 2 * A4Document::kMargin;
         const QList<plates::PlateEntry> &all = plates::AllPlates();
@@ -511,9 +517,9 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style, bool steps)
             if (pageNumber++ > 0) doc.newPage();
             qreal y = 16;
             doc.text(QRectF(left, y, width, 6),
-                     QStringLiteral("MERLADO · SISTEMA DIÉDRICO · Intersección de planos"),
-                     A4Document::font(8.5), QColor(90, 90, 90));
-            doc.text(QRectF(left, y, width, 6), QStringLiteral("Lámina %1").arg(code), A4Document::font(8.5),
+                     Sheets::tr("MERLADO · SISTEMA DIÉDRICO · Intersección de planos"), A4Document::font(8.5),
+                     QColor(90, 90, 90));
+            doc.text(QRectF(left, y, width, 6), Sheets::tr("Lámina %1").arg(code), A4Document::font(8.5),
                      QColor(90, 90, 90), Qt::AlignRight | Qt::AlignTop);
             y += 5.5;
             doc.rule(left, left + width, y);
@@ -522,7 +528,7 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style, bool steps)
         auto foot = [&] {
             doc.rule(left, left + width, A4Document::kHeight - 17);
             doc.text(QRectF(left, A4Document::kHeight - 15.5, width, 6),
-                     QStringLiteral("Página %1 de %2").arg(pageNumber).arg(pageCount), A4Document::font(8.5),
+                     Sheets::tr("Página %1 de %2").arg(pageNumber).arg(pageCount), A4Document::font(8.5),
                      QColor(90, 90, 90), Qt::AlignHCenter | Qt::AlignTop);
         };
         // A plate drawn `plateWidth` millimetres wide with its top-left corner at (x, y).
@@ -555,12 +561,12 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style, bool steps)
                 doc.text(QRectF(left, y + drop, keyWidth, 20), label, key, QColor(60, 60, 60));
                 y += qMax(doc.text(QRectF(valueLeft, y, valueWidth, 60), text, f), 5.0) + 2.5;
             };
-            row(QStringLiteral("Rótulo de la lámina"), texts.captionLines.join(QLatin1Char('\n')), value);
+            row(Sheets::tr("Rótulo de la lámina"), texts.captionLines.join(QLatin1Char('\n')), value);
             y += 2;
-            row(QStringLiteral("Recta intersección"), texts.name, A4Document::font(12.5, true));
-            row(QStringLiteral("Definición"),
-                texts.definition.isEmpty() ? QStringLiteral("—") : texts.definition, value);
-            row(QStringLiteral("Respuesta del test"), AnswerItemText(entry.code), value);
+            row(Sheets::tr("Recta intersección"), texts.name, A4Document::font(12.5, true));
+            row(Sheets::tr("Definición"), texts.definition.isEmpty() ? QStringLiteral("—") : texts.definition,
+                value);
+            row(Sheets::tr("Respuesta del test"), AnswerItemText(entry.code), value);
             foot();
 
             // Its steps in a grid, each plate under its heading and sentence.
@@ -569,7 +575,7 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style, bool steps)
                 const qreal top = startPage(entry.code);
                 const qreal titleHeight =
                     doc.text(QRectF(left, top, width, 20),
-                             plates::PairTitle(entry.code) + QStringLiteral(" · paso a paso"),
+                             Sheets::tr("%1 · paso a paso").arg(plates::PairTitle(entry.code)),
                              A4Document::font(12.5, true));
                 const qreal gridTop = top + titleHeight + 4, gridBottom = A4Document::kHeight - 20;
                 const qreal gap = 8, cellWidth = (width - gap) / kStepColumns;
@@ -623,8 +629,7 @@ QList<QuizQuestion> QuizQuestions(int count, quint32 seed)
 
 QString QuestionText(int first, int second)
 {
-    return QStringLiteral("¿QUE INTERSECCION DA UN PLANO ") + plates::QuestionName(first) +
-           QStringLiteral(" CON OTRO ") + plates::QuestionName(second) + QStringLiteral(" ?");
+    return plates::QuestionText(first, second);
 }
 
 QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
@@ -632,7 +637,7 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        A4Document doc(&buffer, QStringLiteral("Merlado: test de intersección de planos"));
+        A4Document doc(&buffer, Sheets::tr("Merlado: test de intersección de planos"));
         const qreal left = A4Document::kMargin, width = A4Document::kWidth - 2 * A4Document::kMargin;
         const qreal bottom = A4Document::kHeight - 22;
         const QStringList items = plates::AnswerItems();
@@ -643,10 +648,10 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
         auto foot = [&] {
             doc.rule(left, left + width, A4Document::kHeight - 17);
             doc.text(QRectF(left, A4Document::kHeight - 15.5, width, 6),
-                     QStringLiteral("Merlado · test de intersección de planos · semilla %1").arg(seed),
+                     Sheets::tr("Merlado · test de intersección de planos · semilla %1").arg(seed),
                      A4Document::font(8.5), QColor(90, 90, 90));
             doc.text(QRectF(left, A4Document::kHeight - 15.5, width, 6),
-                     QStringLiteral("Página %1").arg(pageNumber), A4Document::font(8.5), QColor(90, 90, 90),
+                     Sheets::tr("Página %1").arg(pageNumber), A4Document::font(8.5), QColor(90, 90, 90),
                      Qt::AlignRight | Qt::AlignTop);
         };
         auto nextPage = [&] {
@@ -656,21 +661,19 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
         };
 
         qreal y = 16;
-        doc.text(QRectF(left, y, width, 6), QStringLiteral("MERLADO · SISTEMA DIÉDRICO"),
-                 A4Document::font(8.5), QColor(90, 90, 90));
+        doc.text(QRectF(left, y, width, 6), Sheets::tr("MERLADO · SISTEMA DIÉDRICO"), A4Document::font(8.5),
+                 QColor(90, 90, 90));
         y += 7;
-        y += doc.text(QRectF(left, y, width, 12), QStringLiteral("Test: intersección de planos"),
+        y += doc.text(QRectF(left, y, width, 12), Sheets::tr("Test: intersección de planos"),
                       A4Document::font(18, true));
         y += 5;
-        doc.text(
-            QRectF(left, y, width, 8),
-            QStringLiteral("Nombre: ______________________________   Curso: ________   Fecha: ____________"),
-            A4Document::font(10.5));
+        doc.text(QRectF(left, y, width, 8),
+                 Sheets::tr("Nombre: ______________________________   Curso: ________   Fecha: ____________"),
+                 A4Document::font(10.5));
         y += 9;
-        y += doc.text(
-            QRectF(left, y, width, 12),
-            QStringLiteral("Marca con una cruz la casilla de la respuesta correcta en cada pregunta."),
-            A4Document::font(10), QColor(50, 50, 50));
+        y += doc.text(QRectF(left, y, width, 12),
+                      Sheets::tr("Marca con una cruz la casilla de la respuesta correcta en cada pregunta."),
+                      A4Document::font(10), QColor(50, 50, 50));
         y += 3;
         doc.rule(left, left + width, y);
         y += 5;
@@ -702,10 +705,10 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
         // The answer key, on a page of its own, in two columns when it is long.
         nextPage();
         y = 18;
-        y += doc.text(QRectF(left, y, width, 12), QStringLiteral("Soluciones"), A4Document::font(18, true));
+        y += doc.text(QRectF(left, y, width, 12), Sheets::tr("Soluciones"), A4Document::font(18, true));
         y += 2;
         y += doc.text(QRectF(left, y, width, 8),
-                      QStringLiteral("Semilla %1 · %2 preguntas").arg(seed).arg(questions.size()),
+                      Sheets::tr("Semilla %1 · %2 preguntas").arg(seed).arg(questions.size()),
                       A4Document::font(10), QColor(50, 50, 50));
         y += 3;
         doc.rule(left, left + width, y);
@@ -715,7 +718,7 @@ QByteArray QuizSheetFile(const QList<QuizQuestion> &questions, quint32 seed)
         for (qsizetype i = 0; i < questions.size(); ++i) {
             const qreal x = left + (i / perColumn) * (width / 2);
             const qreal rowY = y + (i % perColumn) * keyStep;
-            doc.text(QRectF(x, rowY, 25, keyStep), QStringLiteral("Pregunta %1:").arg(i + 1),
+            doc.text(QRectF(x, rowY, 25, keyStep), Sheets::tr("Pregunta %1:").arg(i + 1),
                      A4Document::font(10.5), QColor(60, 60, 60));
             doc.text(QRectF(x + 26, rowY, width / 2 - 28, keyStep), AnswerItemText(questions[i].code()),
                      A4Document::font(10.5, true));

@@ -16,7 +16,10 @@ build=${MERLADO_BUILD_DIR:-build}
 
 packages_for() {
     # The program: compiler, build tools, Qt and the faces the plates are drawn with.
+    # lupdate and lrelease turn the translations into the catalogues built into the program, and
+    # Qt's own catalogues translate its standard buttons and dialogs.
     local list=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
                 fonts-dejavu-core fonts-liberation fonts-comic-neue)
     if [ "$1" != run ]; then
         # The benchmarks, and PDF pages read back as text and pictures.

@@ -2,6 +2,7 @@
 // for teachers to print or project. It needs no display; the palette file is looked for where the program
 // looks for it.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 
 #include "delgraph/fonts.h"
 #include "delgraph/recordingcanvas.h"
+#include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
 #include "plates/modeljson.h"
@@ -20,58 +22,69 @@ namespace {
 
 using plateprint::ExportFormat;
 
-const QString kUsage = QStringLiteral(
-    "uso:\n"
-    "  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]\n"
-    "                 [--scale N] --output RUTA\n"
-    "  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]\n"
-    "                 [--scale N] --output RUTA\n"
-    "  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]\n"
-    "  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf\n"
-    "  merlado-export model CÓDIGO|all [--output FICHERO.json]\n"
-    "  merlado-export --help | --version\n"
-    "\n"
-    "plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus\n"
-    "          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.\n"
-    "          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de\n"
-    "          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,\n"
-    "          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).\n"
-    "          Con un código, RUTA es el fichero (el formato se deduce de su extensión si\n"
-    "          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,\n"
-    "          lamina12.png, ... (se crea si no existe; png si falta --format).\n"
-    "steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una\n"
-    "          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese\n"
-    "          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en\n"
-    "          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una\n"
-    "          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...\n"
-    "booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos\n"
-    "          planos, el rótulo, el nombre y la definición de la recta y su respuesta.\n"
-    "          Con --steps, tras cada lámina van sus pasos, seis por página.\n"
-    "quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),\n"
-    "          las diez respuestas para marcar y las soluciones en la última página.\n"
-    "          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la\n"
-    "          semilla se toma del reloj y se escribe en la hoja y en la salida.\n"
-    "model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus\n"
-    "          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin\n"
-    "          --output se escribe en la salida estándar.\n"
-    "\n"
-    "--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección\n"
-    "          como contornos claros, trazas oscuras, la recta i en negro y los colores de los\n"
-    "          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto\n"
-    "          del programa.\n"
-    "--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese\n"
-    "          tamaño y no ampliado: para diapositivas.\n"
-    "--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la\n"
-    "          del formato se rechaza, salvo que se dé --format.\n"
-    "--allow-missing-fonts  escribe aunque falten las fuentes de los textos.\n"
-    "\n"
-    "La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en\n"
-    "~/.config/merlado y luego en la que se instaló con el programa (share/merlado).\n");
+// The tools' texts go through Qt's translation, under this context.
+struct Export {
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
+
+QString usage()
+{
+    return Export::tr(
+        "uso:\n"
+        "  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]\n"
+        "                 [--scale N] --output RUTA\n"
+        "  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]\n"
+        "                 [--scale N] --output RUTA\n"
+        "  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]\n"
+        "  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf\n"
+        "  merlado-export model CÓDIGO|all [--output FICHERO.json]\n"
+        "  merlado-export --help | --version\n"
+        "\n"
+        "plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus\n"
+        "          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.\n"
+        "          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de\n"
+        "          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,\n"
+        "          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).\n"
+        "          Con un código, RUTA es el fichero (el formato se deduce de su extensión si\n"
+        "          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,\n"
+        "          lamina12.png, ... (se crea si no existe; png si falta --format).\n"
+        "steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una\n"
+        "          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese\n"
+        "          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en\n"
+        "          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una\n"
+        "          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...\n"
+        "booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos\n"
+        "          planos, el rótulo, el nombre y la definición de la recta y su respuesta.\n"
+        "          Con --steps, tras cada lámina van sus pasos, seis por página.\n"
+        "quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),\n"
+        "          las diez respuestas para marcar y las soluciones en la última página.\n"
+        "          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la\n"
+        "          semilla se toma del reloj y se escribe en la hoja y en la salida.\n"
+        "model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus\n"
+        "          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin\n"
+        "          --output se escribe en la salida estándar.\n"
+        "\n"
+        "--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección\n"
+        "          como contornos claros, trazas oscuras, la recta i en negro y los colores de los\n"
+        "          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto\n"
+        "          del programa.\n"
+        "--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese\n"
+        "          tamaño y no ampliado: para diapositivas.\n"
+        "--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la\n"
+        "          del formato se rechaza, salvo que se dé --format.\n"
+        "--allow-missing-fonts  escribe aunque falten las fuentes de los textos.\n"
+        "--language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o\n"
+        "          en (si no se da, el del sistema). «model» escribe siempre en español.\n"
+        "\n"
+        "La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en\n"
+        "~/.config/merlado y luego en la que se instaló con el programa (share/merlado).\n");
+}
 
 int badArguments(const QString &message)
 {
     toolio::PrintError(message);
-    std::fputs("Escribe «merlado-export --help» para ver el uso.\n", stderr);
+    std::fputs(qPrintable(Export::tr("Escribe «merlado-export --help» para ver el uso.") + QLatin1Char('\n')),
+               stderr);
     return 2;
 }
 
@@ -112,13 +125,13 @@ QString unexpected(const Options &o, const QStringList &allowed)
         {QStringLiteral("--steps"), o.steps ? QStringLiteral("sí") : QString()}};
     for (const auto &[name, value] : given)
         if (!value.isEmpty() && !allowed.contains(name))
-            return QStringLiteral("«%1» no admite %2").arg(o.command, name);
+            return Export::tr("«%1» no admite %2").arg(o.command, name);
     return {};
 }
 
 void warnPalette(const QString &warning)
 {
-    if (!warning.isEmpty()) toolio::PrintError(QStringLiteral("aviso: ") + warning);
+    if (!warning.isEmpty()) toolio::PrintError(Export::tr("aviso: ") + warning);
 }
 
 // --style as given; false (with the message) when it names no style.
@@ -126,7 +139,7 @@ bool readStyle(const Options &o, plateprint::PlateStyle *style, QString *problem
 {
     *style = plateprint::PlateStyle::Screen;
     if (o.style.isEmpty() || plateprint::ParsePlateStyle(o.style, style)) return true;
-    *problem = QStringLiteral("estilo desconocido «%1»: usa screen o print").arg(o.style);
+    *problem = Export::tr("estilo desconocido «%1»: usa screen o print").arg(o.style);
     return false;
 }
 
@@ -145,8 +158,7 @@ QString extensionDisagrees(const Options &o, ExportFormat format)
     if (!o.format.isEmpty() || extension.isEmpty() || toolio::IsStandardOutput(o.file) ||
         extension == plateprint::FormatSuffix(format))
         return {};
-    return QStringLiteral(
-               "«%1» tiene la extensión .%2, pero se escribe en %3: cambia el nombre o da --format")
+    return Export::tr("«%1» tiene la extensión .%2, pero se escribe en %3: cambia el nombre o da --format")
         .arg(o.output, extension, plateprint::FormatSuffix(format).toUpper());
 }
 
@@ -154,10 +166,10 @@ QString extensionDisagrees(const Options &o, ExportFormat format)
 // message when they are not what those commands take.
 QString readPlateCode(const Options &o, bool *all, int *code)
 {
-    if (o.positional.isEmpty()) return QStringLiteral("falta el código de la lámina (11 a 88) o «all»");
+    if (o.positional.isEmpty()) return Export::tr("falta el código de la lámina (11 a 88) o «all»");
     if (o.positional.size() > 1)
-        return QStringLiteral("sobra «%1»: se exporta un código o «all»").arg(o.positional[1]);
-    if (o.output.isEmpty()) return QStringLiteral("falta --output");
+        return Export::tr("sobra «%1»: se exporta un código o «all»").arg(o.positional[1]);
+    if (o.output.isEmpty()) return Export::tr("falta --output");
     if (QString why =
             unexpected(o, {QStringLiteral("--format"), QStringLiteral("--style"), QStringLiteral("--scale")});
         !why.isEmpty())
@@ -169,7 +181,7 @@ QString readPlateCode(const Options &o, bool *all, int *code)
     bool isNumber = false;
     *code = which.toInt(&isNumber);
     if (!isNumber || !plates::IsPairCode(*code))
-        return QStringLiteral(
+        return Export::tr(
                    "«%1» no es un código de lámina: dos cifras del 1 al 8, una por plano (11 a 88), "
                    "o «all»")
             .arg(which);
@@ -184,11 +196,11 @@ QString readScale(const Options &o, ExportFormat format, int *scale)
     bool isNumber = false;
     *scale = o.scale.toInt(&isNumber);
     if (!isNumber || o.scale.startsWith(QLatin1Char('+')) || *scale < 1 || *scale > plateprint::kMaxScale)
-        return QStringLiteral("«%1» no vale como escala: un número entero de 1 a %2")
+        return Export::tr("«%1» no vale como escala: un número entero de 1 a %2")
             .arg(o.scale)
             .arg(plateprint::kMaxScale);
     if (format != ExportFormat::Png)
-        return QStringLiteral("--scale solo vale para PNG: SVG y PDF ya son nítidos a cualquier tamaño");
+        return Export::tr("--scale solo vale para PNG: SVG y PDF ya son nítidos a cualquier tamaño");
     return {};
 }
 
@@ -201,14 +213,14 @@ int exportPlates(const Options &o)
     ExportFormat format = ExportFormat::Png;
     if (!o.format.isEmpty()) {
         if (!plateprint::ParseExportFormat(o.format, &format))
-            return badArguments(QStringLiteral("formato desconocido «%1»: usa png, svg o pdf").arg(o.format));
+            return badArguments(Export::tr("formato desconocido «%1»: usa png, svg o pdf").arg(o.format));
     } else if (!all && !toolio::IsStandardOutput(o.file) &&
                !plateprint::ParseExportFormat(extensionOf(o.output), &format)) {
         return badArguments(
-            QStringLiteral("«%1» no acaba en .png, .svg ni .pdf: falta --format png|svg|pdf").arg(o.output));
+            Export::tr("«%1» no acaba en .png, .svg ni .pdf: falta --format png|svg|pdf").arg(o.output));
     }
     if (all && toolio::IsStandardOutput(o.file))
-        return badArguments(QStringLiteral("con «all», --output es una carpeta, no la salida estándar"));
+        return badArguments(Export::tr("con «all», --output es una carpeta, no la salida estándar"));
     plateprint::PlateStyle style;
     if (QString why; !readStyle(o, &style, &why)) return badArguments(why);
     int scale = 1;
@@ -217,7 +229,7 @@ int exportPlates(const Options &o)
     QString paletteWarning, error;
     if (!all) {
         const QByteArray bytes = plateprint::PlateFile(code, format, &paletteWarning, style, scale);
-        if (bytes.isEmpty()) return failed(QStringLiteral("no se pudo dibujar la lámina %1").arg(code));
+        if (bytes.isEmpty()) return failed(Export::tr("no se pudo dibujar la lámina %1").arg(code));
         if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
         warnPalette(paletteWarning);
         return done(o, plates::PairTitle(code) + QStringLiteral(": ") + o.output);
@@ -225,14 +237,14 @@ int exportPlates(const Options &o)
     if (!toolio::MakeFolder(o.file, &error)) return failed(error);
     for (const plates::PlateEntry &entry : plates::AllPlates()) {
         const QByteArray bytes = plateprint::PlateFile(entry.code, format, &paletteWarning, style, scale);
-        if (bytes.isEmpty()) return failed(QStringLiteral("no se pudo dibujar la lámina %1").arg(entry.code));
+        if (bytes.isEmpty()) return failed(Export::tr("no se pudo dibujar la lámina %1").arg(entry.code));
         const QByteArray file =
             o.file +
             QStringLiteral("/lamina%1.%2").arg(entry.code).arg(plateprint::FormatSuffix(format)).toUtf8();
         if (!toolio::WriteOutput(file, bytes, &error)) return failed(error);
     }
     warnPalette(paletteWarning);
-    return done(o, QStringLiteral("%1 láminas en %2").arg(plates::AllPlates().size()).arg(o.output));
+    return done(o, Export::tr("%1 láminas en %2").arg(plates::AllPlates().size()).arg(o.output));
 }
 
 int exportSteps(const Options &o)
@@ -243,11 +255,11 @@ int exportSteps(const Options &o)
     // A PDF unless told otherwise: one file to put on the projector.
     ExportFormat format = ExportFormat::Pdf;
     if (!o.format.isEmpty() && !plateprint::ParseExportFormat(o.format, &format))
-        return badArguments(QStringLiteral("formato desconocido «%1»: usa pdf, png o svg").arg(o.format));
+        return badArguments(Export::tr("formato desconocido «%1»: usa pdf, png o svg").arg(o.format));
     if (format == ExportFormat::Pdf) {
         if (QString why = extensionDisagrees(o, format); !why.isEmpty()) return badArguments(why);
     } else if (toolio::IsStandardOutput(o.file)) {
-        return badArguments(QStringLiteral("con --format %1, --output es una carpeta, no la salida estándar")
+        return badArguments(Export::tr("con --format %1, --output es una carpeta, no la salida estándar")
                                 .arg(plateprint::FormatSuffix(format)));
     }
     plateprint::PlateStyle style;
@@ -262,12 +274,12 @@ int exportSteps(const Options &o)
         codes << code;
     int count = 0;
     for (int c : codes) count += plateprint::StepCount(c);
-    const QString what = all ? QStringLiteral("%1 pasos de %2 láminas").arg(count).arg(codes.size())
-                             : plates::PairTitle(code) + QStringLiteral(", %1 pasos").arg(count);
+    const QString what = all ? Export::tr("%1 pasos de %2 láminas").arg(count).arg(codes.size())
+                             : Export::tr("%1, %2 pasos").arg(plates::PairTitle(code)).arg(count);
     QString paletteWarning, error;
     if (format == ExportFormat::Pdf) {
         const QByteArray bytes = plateprint::StepSlidesPdf(codes, style, &paletteWarning);
-        if (bytes.isEmpty()) return failed(QStringLiteral("no se pudieron dibujar los pasos"));
+        if (bytes.isEmpty()) return failed(Export::tr("no se pudieron dibujar los pasos"));
         if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
         warnPalette(paletteWarning);
         return done(o, what + QStringLiteral(": ") + o.output);
@@ -278,8 +290,7 @@ int exportSteps(const Options &o)
             const QByteArray bytes =
                 plateprint::StepSlideFile(c, step, format, style, scale, &paletteWarning);
             if (bytes.isEmpty())
-                return failed(
-                    QStringLiteral("no se pudo dibujar el paso %1 de la lámina %2").arg(step).arg(c));
+                return failed(Export::tr("no se pudo dibujar el paso %1 de la lámina %2").arg(step).arg(c));
             const QString name = QStringLiteral("/lamina%1-paso%2.%3")
                                      .arg(c)
                                      .arg(step, 2, 10, QLatin1Char('0'))
@@ -288,7 +299,7 @@ int exportSteps(const Options &o)
         }
     }
     warnPalette(paletteWarning);
-    return done(o, what + QStringLiteral(" en ") + o.output);
+    return done(o, Export::tr("%1 en %2").arg(what, o.output));
 }
 
 QString onlyPdf(const Options &o, const QString &what)
@@ -296,46 +307,46 @@ QString onlyPdf(const Options &o, const QString &what)
     ExportFormat format;
     if (!o.format.isEmpty() &&
         (!plateprint::ParseExportFormat(o.format, &format) || format != ExportFormat::Pdf))
-        return QStringLiteral("%1 solo se escribe en PDF, no en «%2»").arg(what, o.format);
+        return Export::tr("%1 solo se escribe en PDF, no en «%2»").arg(what, o.format);
     return extensionDisagrees(o, ExportFormat::Pdf);
 }
 
 int exportBooklet(const Options &o)
 {
-    if (!o.positional.isEmpty()) return badArguments(QStringLiteral("sobra «%1»").arg(o.positional.first()));
-    if (o.output.isEmpty()) return badArguments(QStringLiteral("falta --output FICHERO.pdf"));
+    if (!o.positional.isEmpty()) return badArguments(Export::tr("sobra «%1»").arg(o.positional.first()));
+    if (o.output.isEmpty()) return badArguments(Export::tr("falta --output FICHERO.pdf"));
     if (QString why =
             unexpected(o, {QStringLiteral("--format"), QStringLiteral("--style"), QStringLiteral("--steps")});
         !why.isEmpty())
         return badArguments(why);
-    if (QString why = onlyPdf(o, QStringLiteral("el cuaderno")); !why.isEmpty()) return badArguments(why);
+    if (QString why = onlyPdf(o, Export::tr("el cuaderno")); !why.isEmpty()) return badArguments(why);
     plateprint::PlateStyle style;
     if (QString why; !readStyle(o, &style, &why)) return badArguments(why);
     QString error, paletteWarning;
     const QByteArray bytes = plateprint::BookletFile(&paletteWarning, style, o.steps);
     if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
     warnPalette(paletteWarning);
-    return done(o, QStringLiteral("Cuaderno de %1 láminas%2: %3")
-                       .arg(plates::AllPlates().size())
-                       .arg(o.steps ? QStringLiteral(" con sus pasos") : QString(), o.output));
+    const QString what = o.steps ? Export::tr("Cuaderno de %1 láminas con sus pasos: %2")
+                                 : Export::tr("Cuaderno de %1 láminas: %2");
+    return done(o, what.arg(plates::AllPlates().size()).arg(o.output));
 }
 
 int exportQuiz(const Options &o)
 {
-    if (!o.positional.isEmpty()) return badArguments(QStringLiteral("sobra «%1»").arg(o.positional.first()));
-    if (o.output.isEmpty()) return badArguments(QStringLiteral("falta --output FICHERO.pdf"));
+    if (!o.positional.isEmpty()) return badArguments(Export::tr("sobra «%1»").arg(o.positional.first()));
+    if (o.output.isEmpty()) return badArguments(Export::tr("falta --output FICHERO.pdf"));
     if (QString why = unexpected(
             o, {QStringLiteral("--format"), QStringLiteral("--questions"), QStringLiteral("--seed")});
         !why.isEmpty())
         return badArguments(why);
-    if (QString why = onlyPdf(o, QStringLiteral("la hoja de test")); !why.isEmpty()) return badArguments(why);
+    if (QString why = onlyPdf(o, Export::tr("la hoja de test")); !why.isEmpty()) return badArguments(why);
 
     int count = 10;
     if (!o.questions.isEmpty()) {
         bool isNumber = false;
         count = o.questions.toInt(&isNumber);
         if (!isNumber || count < 1 || count > plateprint::kMaxQuizQuestions)
-            return badArguments(QStringLiteral("«%1» no vale como número de preguntas: de 1 a %2")
+            return badArguments(Export::tr("«%1» no vale como número de preguntas: de 1 a %2")
                                     .arg(o.questions)
                                     .arg(plateprint::kMaxQuizQuestions));
     }
@@ -345,7 +356,7 @@ int exportQuiz(const Options &o)
         seed = o.seed.toUInt(&isNumber);
         if (!isNumber || o.seed.startsWith(QLatin1Char('+')))
             return badArguments(
-                QStringLiteral("«%1» no vale como semilla: un número entero de 0 a 4294967295").arg(o.seed));
+                Export::tr("«%1» no vale como semilla: un número entero de 0 a 4294967295").arg(o.seed));
     } else {
         // Short enough to copy from the sheet when it is wanted again.
         seed = quint32(QDateTime::currentMSecsSinceEpoch() % 1000000);
@@ -355,13 +366,13 @@ int exportQuiz(const Options &o)
     const QByteArray bytes = plateprint::QuizSheetFile(plateprint::QuizQuestions(count, seed), seed);
     if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
     return done(
-        o, QStringLiteral("Hoja de test de %1 preguntas, semilla %2: %3").arg(count).arg(seed).arg(o.output));
+        o, Export::tr("Hoja de test de %1 preguntas, semilla %2: %3").arg(count).arg(seed).arg(o.output));
 }
 
 int exportModel(const Options &o)
 {
     if (o.positional.size() != 1)
-        return badArguments(QStringLiteral("falta el código de la lámina (11 a 88) o «all»"));
+        return badArguments(Export::tr("falta el código de la lámina (11 a 88) o «all»"));
     if (QString why = unexpected(o, {}); !why.isEmpty()) return badArguments(why);
     const QString &which = o.positional.first();
     QList<int> codes;
@@ -371,8 +382,7 @@ int exportModel(const Options &o)
         bool isNumber = false;
         const int code = which.toInt(&isNumber);
         if (!isNumber || !plates::IsPairCode(code))
-            return badArguments(
-                QStringLiteral("«%1» no es un código de lámina (11 a 88) ni «all»").arg(which));
+            return badArguments(Export::tr("«%1» no es un código de lámina (11 a 88) ni «all»").arg(which));
         codes << code;
     }
 
@@ -411,10 +421,24 @@ int main(int argc, char *argv[])
     const QCommandLineOption style(QStringLiteral("style"), QString(), QStringLiteral("estilo"));
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("n"));
     const QCommandLineOption steps(QStringLiteral("steps"));
+    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("código"));
     parser.addOptions(
-        {help, version, allowMissingFonts, format, output, questions, seed, style, scale, steps});
+        {help, version, allowMissingFonts, format, output, questions, seed, style, scale, steps, language});
     const bool parsed = parser.parse(args);
-    if (parser.isSet(help)) return toolio::PrintLast(kUsage);
+    const QString code =
+        parsed && parser.isSet(language) ? parser.value(language) : i18n::LanguageFor(QLocale::system());
+    if (!i18n::IsLanguage(code)) return badArguments(i18n::UnknownLanguage(code));
+
+    // Hash order decides the order of the fonts in a PDF: fixed, the same sheet comes out as the
+    // same file, but for its creation time.
+    QHashSeed::setDeterministicGlobalSeed();
+    // Writing files needs no window system. The application is there before anything is said,
+    // so that the help and the messages speak the chosen language.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+    i18n::SetLanguage(code);
+    if (parser.isSet(help)) return toolio::PrintLast(usage());
     if (parsed && parser.isSet(version))
         return toolio::PrintLast(QStringLiteral("merlado-export " MERLADO_VERSION "\n"));
     if (const QString problem = toolio::ParseProblem(parser, parsed, args); !problem.isEmpty())
@@ -433,35 +457,27 @@ int main(int argc, char *argv[])
     o.steps = parser.isSet(steps);
     for (const QCommandLineOption &option : {format, output, questions, seed, style, scale})
         if (parser.isSet(option) && parser.value(option).isEmpty())
-            return badArguments(QStringLiteral("--%1 no puede quedar vacío").arg(option.names().first()));
+            return badArguments(Export::tr("--%1 no puede quedar vacío").arg(option.names().first()));
     if (o.command.isEmpty())
-        return badArguments(QStringLiteral("falta la orden: plate, steps, booklet, quiz o model"));
+        return badArguments(Export::tr("falta la orden: plate, steps, booklet, quiz o model"));
     if (o.command != QLatin1String("plate") && o.command != QLatin1String("steps") &&
         o.command != QLatin1String("booklet") && o.command != QLatin1String("quiz") &&
         o.command != QLatin1String("model"))
         return badArguments(
-            QStringLiteral("orden desconocida «%1»: plate, steps, booklet, quiz o model").arg(o.command));
+            Export::tr("orden desconocida «%1»: plate, steps, booklet, quiz o model").arg(o.command));
     o.file = toolio::EncodeArgument(o.output);
     QString error;
     if (!o.file.isEmpty() && !toolio::IsStandardOutput(o.file) &&
         !toolio::AbsolutePath(toolio::EncodeArgument(o.output), &o.file, &error))
         return failed(error);
 
-    // Hash order decides the order of the fonts in a PDF: fixed, the same sheet comes out as the
-    // same file, but for its creation time.
-    QHashSeed::setDeterministicGlobalSeed();
-    // Writing files needs no window system.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
     delgraph::InstallFontSubstitutes();
     if (const QStringList missing = toolio::MissingFaces(); !missing.isEmpty()) {
         toolio::PrintError(
-            QStringLiteral("aviso: no se encuentran las fuentes %1: los textos no saldrían legibles")
+            Export::tr("aviso: no se encuentran las fuentes %1: los textos no saldrían legibles")
                 .arg(missing.join(QStringLiteral(", "))));
         if (!parser.isSet(allowMissingFonts))
-            return failed(
-                QStringLiteral("no se escribe nada; instala las fuentes o da --allow-missing-fonts"));
+            return failed(Export::tr("no se escribe nada; instala las fuentes o da --allow-missing-fonts"));
     }
     return toolio::RunOnPoolThread([&] {
         if (o.command == QLatin1String("plate")) return exportPlates(o);

@@ -1,0 +1,31 @@
+// The language the program and the tools speak: Spanish, the language of the source texts, or
+// one of the translations built into the program, chosen by the locale or by --language.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace i18n {
+
+// The codes --language takes: "es" first, then the translations ("ca", "gl", "pt", "en").
+QStringList Languages();
+// Whether `code` is one of Languages().
+bool IsLanguage(const QString &code);
+// The first of the locale's interface languages that the program speaks; "es" when none is,
+// and for the C locale.
+QString LanguageFor(const QLocale &locale);
+// The Spanish message for a --language value the program does not speak.
+QString UnknownLanguage(const QString &code);
+
+// Installs the translators of `code` in the running application, the program's own and Qt's
+// (for the buttons of the standard dialogs), in place of those of any earlier language. False
+// for a code outside Languages() and when there is no application yet.
+bool SetLanguage(const QString &code);
+// The language last set; "es" before any.
+QString CurrentLanguage();
+// Grows by one each time SetLanguage changes the language: texts kept by the core are made
+// again when it has moved.
+int LanguageGeneration();
+
+}  // namespace i18n

@@ -1,0 +1,807 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca" sourcelanguage="es">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>OBLICUO</source>
+        <translation>OBLIQU</translation>
+    </message>
+    <message>
+        <source>PARALELO A L.T.</source>
+        <translation>PARAL·LEL A LA L.T.</translation>
+    </message>
+    <message>
+        <source>PROY. VERTICAL</source>
+        <translation>PROJ. VERTICAL</translation>
+    </message>
+    <message>
+        <source>PROY. HORIZONTAL</source>
+        <translation>PROJ. HORITZONTAL</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>HORITZONTAL</translation>
+    </message>
+    <message>
+        <source>FRONTAL</source>
+        <translation>FRONTAL</translation>
+    </message>
+    <message>
+        <source>DE PERFIL</source>
+        <translation>DE PERFIL</translation>
+    </message>
+    <message>
+        <source>QUE CONTIENE A L.T.</source>
+        <translation>QUE CONTÉ LA L.T.</translation>
+    </message>
+    <message>
+        <source>oblicuo</source>
+        <translation>obliqu</translation>
+    </message>
+    <message>
+        <source>paralelo a la línea de tierra</source>
+        <translation>paral·lel a la línia de terra</translation>
+    </message>
+    <message>
+        <source>proyectante vertical</source>
+        <translation>projectant vertical</translation>
+    </message>
+    <message>
+        <source>proyectante horizontal</source>
+        <translation>projectant horitzontal</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horitzontal</translation>
+    </message>
+    <message>
+        <source>frontal</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <source>de perfil</source>
+        <translation>de perfil</translation>
+    </message>
+    <message>
+        <source>que contiene la línea de tierra</source>
+        <translation>que conté la línia de terra</translation>
+    </message>
+    <message>
+        <source>OBLICUA</source>
+        <translation>OBLIQUA</translation>
+    </message>
+    <message>
+        <source>PARALELA A L.T.</source>
+        <translation>PARAL·LELA A LA L.T.</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>DE PUNTA</source>
+        <translation>DE PUNTA</translation>
+    </message>
+    <message>
+        <source>RECTA QUE CORTA A L.T.</source>
+        <translation>RECTA QUE TALLA LA L.T.</translation>
+    </message>
+    <message>
+        <source>LINEA DE TIERRA</source>
+        <translation>LÍNIA DE TERRA</translation>
+    </message>
+    <message>
+        <source>NO HAY INTERSECCION</source>
+        <translation>NO HI HA INTERSECCIÓ</translation>
+    </message>
+    <message>
+        <source>Oblicua</source>
+        <translation>Obliqua</translation>
+    </message>
+    <message>
+        <source>Obl al H, Obl. al V</source>
+        <translation>Obl. a l&apos;H, Obl. al V</translation>
+    </message>
+    <message>
+        <source>Paralela a L.T.</source>
+        <translation>Paral·lela a la L.T.</translation>
+    </message>
+    <message>
+        <source>Par. al H, V y L.T.</source>
+        <translation>Par. a l&apos;H, al V i a la L.T.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Perp. al H, Par. al V</source>
+        <translation>Perp. a l&apos;H, Par. al V</translation>
+    </message>
+    <message>
+        <source>De Punta</source>
+        <translation>De Punta</translation>
+    </message>
+    <message>
+        <source>Par. al H, Perp. al V</source>
+        <translation>Par. a l&apos;H, Perp. al V</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horitzontal</translation>
+    </message>
+    <message>
+        <source>Par. al H, Obl. al V</source>
+        <translation>Par. a l&apos;H, Obl. al V</translation>
+    </message>
+    <message>
+        <source>Frontal</source>
+        <translation>Frontal</translation>
+    </message>
+    <message>
+        <source>Obl. al H, Par. al V</source>
+        <translation>Obl. a l&apos;H, Par. al V</translation>
+    </message>
+    <message>
+        <source>De Perfil</source>
+        <translation>De Perfil</translation>
+    </message>
+    <message>
+        <source>Obl. al H y V, Perp. a L.T.</source>
+        <translation>Obl. a l&apos;H i al V, Perp. a la L.T.</translation>
+    </message>
+    <message>
+        <source>Que corta a L.T.</source>
+        <translation>Que talla la L.T.</translation>
+    </message>
+    <message>
+        <source>Obl. al H y V</source>
+        <translation>Obl. a l&apos;H i al V</translation>
+    </message>
+    <message>
+        <source>¡No hay intersección!</source>
+        <translation>No hi ha intersecció!</translation>
+    </message>
+    <message>
+        <source>Son paralelos</source>
+        <translation>Són paral·lels</translation>
+    </message>
+    <message>
+        <source>Obl. al H, Obl. al V</source>
+        <translation>Obl. a l&apos;H, Obl. al V</translation>
+    </message>
+    <message>
+        <source>Línea de Tierra</source>
+        <translation>Línia de Terra</translation>
+    </message>
+    <message>
+        <source>Plano %1 y otro plano %1</source>
+        <translation>Pla %1 i un altre pla %1</translation>
+    </message>
+    <message>
+        <source>Plano %1 y plano %2</source>
+        <translation>Pla %1 i pla %2</translation>
+    </message>
+    <message>
+        <source>¿QUE INTERSECCION DA UN PLANO %1 CON OTRO %2 ?</source>
+        <translation>QUINA INTERSECCIÓ DONA UN PLA %1 AMB UN ALTRE %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Escribe «merlado-export --help» para ver el uso.</source>
+        <translation>Escriu «merlado-export --help» per veure&apos;n l&apos;ús.</translation>
+    </message>
+    <message>
+        <source>«%1» no admite %2</source>
+        <translation>«%1» no admet %2</translation>
+    </message>
+    <message>
+        <source>aviso: </source>
+        <translation>avís: </translation>
+    </message>
+    <message>
+        <source>estilo desconocido «%1»: usa screen o print</source>
+        <translation>estil desconegut «%1»: fes servir screen o print</translation>
+    </message>
+    <message>
+        <source>«%1» tiene la extensión .%2, pero se escribe en %3: cambia el nombre o da --format</source>
+        <translation>«%1» té l&apos;extensió .%2, però s&apos;escriu en %3: canvia el nom o dona --format</translation>
+    </message>
+    <message>
+        <source>falta el código de la lámina (11 a 88) o «all»</source>
+        <translation>falta el codi de la làmina (11 a 88) o «all»</translation>
+    </message>
+    <message>
+        <source>sobra «%1»: se exporta un código o «all»</source>
+        <translation>sobra «%1»: s&apos;exporta un codi o «all»</translation>
+    </message>
+    <message>
+        <source>falta --output</source>
+        <translation>falta --output</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina: dos cifras del 1 al 8, una por plano (11 a 88), o «all»</source>
+        <translation>«%1» no és un codi de làmina: dues xifres de l&apos;1 al 8, una per pla (11 a 88), o «all»</translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa png, svg o pdf</source>
+        <translation>format desconegut «%1»: fes servir png, svg o pdf</translation>
+    </message>
+    <message>
+        <source>«%1» no acaba en .png, .svg ni .pdf: falta --format png|svg|pdf</source>
+        <translation>«%1» no acaba en .png, .svg ni .pdf: falta --format png|svg|pdf</translation>
+    </message>
+    <message>
+        <source>con «all», --output es una carpeta, no la salida estándar</source>
+        <translation>amb «all», --output és una carpeta, no la sortida estàndard</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como escala: un número entero de 1 a %2</source>
+        <translation>«%1» no serveix d&apos;escala: un nombre enter d&apos;1 a %2</translation>
+    </message>
+    <message>
+        <source>--scale solo vale para PNG: SVG y PDF ya son nítidos a cualquier tamaño</source>
+        <translation>--scale només serveix per a PNG: SVG i PDF ja són nítids a qualsevol mida</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar la lámina %1</source>
+        <translation>no s&apos;ha pogut dibuixar la làmina %1</translation>
+    </message>
+    <message>
+        <source>%1 láminas en %2</source>
+        <translation>%1 làmines a %2</translation>
+    </message>
+    <message>
+        <source>%1 solo se escribe en PDF, no en «%2»</source>
+        <translation>%1 només s&apos;escriu en PDF, no en «%2»</translation>
+    </message>
+    <message>
+        <source>sobra «%1»</source>
+        <translation>sobra «%1»</translation>
+    </message>
+    <message>
+        <source>falta --output FICHERO.pdf</source>
+        <translation>falta --output FITXER.pdf</translation>
+    </message>
+    <message>
+        <source>el cuaderno</source>
+        <translation>el quadern</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas: %2</source>
+        <translation>Quadern de %1 làmines: %2</translation>
+    </message>
+    <message>
+        <source>la hoja de test</source>
+        <translation>el full de test</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como número de preguntas: de 1 a %2</source>
+        <translation>«%1» no serveix com a nombre de preguntes: de 1 a %2</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como semilla: un número entero de 0 a 4294967295</source>
+        <translation>«%1» no serveix de llavor: un nombre enter de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>Hoja de test de %1 preguntas, semilla %2: %3</source>
+        <translation>Full de test de %1 preguntes, llavor %2: %3</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina (11 a 88) ni «all»</source>
+        <translation>«%1» no és un codi de làmina (11 a 88) ni «all»</translation>
+    </message>
+    <message>
+        <source>--%1 no puede quedar vacío</source>
+        <translation>--%1 no pot quedar buit</translation>
+    </message>
+    <message>
+        <source>aviso: no se encuentran las fuentes %1: los textos no saldrían legibles</source>
+        <translation>avís: no es troben les fonts %1: els textos no serien llegibles</translation>
+    </message>
+    <message>
+        <source>no se escribe nada; instala las fuentes o da --allow-missing-fonts</source>
+        <translation>no s&apos;escriu res; instal·la les fonts o dona --allow-missing-fonts</translation>
+    </message>
+    <message>
+        <source>uso:
+  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
+  merlado-export model CÓDIGO|all [--output FICHERO.json]
+  merlado-export --help | --version
+
+plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
+          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
+          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
+          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
+          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
+          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
+          lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
+booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
+          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
+quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
+          las diez respuestas para marcar y las soluciones en la última página.
+          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
+          semilla se toma del reloj y se escribe en la hoja y en la salida.
+model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus
+          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
+          --output se escribe en la salida estándar.
+
+--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
+          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
+          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
+          del programa.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
+--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
+          del formato se rechaza, salvo que se dé --format.
+--allow-missing-fonts  escribe aunque falten las fuentes de los textos.
+--language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
+          en (si no se da, el del sistema). «model» escribe siempre en español.
+
+La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
+~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>ús:
+  merlado-export plate CODI|all [--format png|svg|pdf] [--style screen|print]
+                 [--scale N] --output CAMÍ
+  merlado-export steps CODI|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output CAMÍ
+  merlado-export booklet --output FITXER.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FITXER.pdf
+  merlado-export model CODI|all [--output FITXER.json]
+  merlado-export --help | --version
+
+plate     Una làmina, o les 36 amb «all», tal com la mostra el programa: PNG amb els
+          mateixos píxels (625 x 425), o SVG i PDF vectorials, nítids a qualsevol mida.
+          CODI són dues xifres, una per pla: 1 obliqu, 2 paral·lel a la línia de
+          terra, 3 projectant vertical, 4 projectant horitzontal, 5 horitzontal,
+          6 frontal, 7 de perfil, 8 que conté la línia de terra (11 a 88).
+          Amb un codi, CAMÍ és el fitxer (el format es dedueix de l&apos;extensió si
+          falta --format); amb «all», CAMÍ és una carpeta que rep lamina11.png,
+          lamina12.png, ... (es crea si no existeix; png si falta --format).
+steps     La construcció d&apos;una làmina pas a pas, per al projector: un PDF amb una
+          pàgina apaïsada 16:9 per pas (el títol de la làmina a dalt, la làmina en
+          aquell pas i a sota «Pas k de n» i el que es dibuixa). Amb «all», les 36
+          làmines en un sol PDF, en l&apos;ordre dels seus codis. Amb --format png o svg,
+          CAMÍ és una carpeta (es crea si no existeix) que rep lamina22-paso01.png, ...
+booklet   El quadern de referència en PDF (A4): una làmina per pàgina amb els dos
+          plans, el rètol, el nom i la definició de la recta i la seva resposta.
+          Amb --steps, després de cada làmina van els seus passos, sis per pàgina.
+quiz      Un full de test en PDF amb N preguntes a l&apos;atzar (1 a 64, 10 si no s&apos;indica),
+          les deu respostes per marcar i les solucions a l&apos;última pàgina.
+          Amb --seed S (0 a 4294967295) surt sempre el mateix full; sense, la
+          llavor es pren del rellotge i s&apos;escriu al full i a la sortida.
+model     El model de construcció d&apos;una làmina en JSON (esquema 1): els seus plans,
+          els seus elements i els seus passos; amb «all», un array amb els de totes
+          les làmines. Sense --output s&apos;escriu a la sortida estàndard.
+
+--style print  dibuixa les làmines per a paper: fons blanc, els plans de projecció
+          com a contorns clars, traces fosques, la recta i en negre i els colors dels
+          plans com a tintes clares; estalvia tinta. «screen» (per defecte) és
+          l&apos;aspecte del programa.
+--scale N  (només PNG) la làmina o el pas N vegades més gran (1 a 8), dibuixat a
+          aquesta mida i no ampliat: per a diapositives.
+--output -  escriu el fitxer a la sortida estàndard. Un nom l&apos;extensió del qual no és
+          la del format es rebutja, llevat que es doni --format.
+--allow-missing-fonts  escriu encara que faltin les fonts dels textos.
+--language CODI  l&apos;idioma de les làmines, els fulls i els missatges: es, ca, gl, pt o
+          en (si no es dona, el del sistema). «model» escriu sempre en castellà.
+
+La paleta pruebas.pal es busca com la busca el programa: a la carpeta actual, després
+a ~/.config/merlado i després a la que es va instal·lar amb el programa (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa pdf, png o svg</source>
+        <translation>format desconegut «%1»: fes servir pdf, png o svg</translation>
+    </message>
+    <message>
+        <source>con --format %1, --output es una carpeta, no la salida estándar</source>
+        <translation>amb --format %1, --output és una carpeta, no la sortida estàndard</translation>
+    </message>
+    <message>
+        <source>%1 pasos de %2 láminas</source>
+        <translation>%1 passos de %2 làmines</translation>
+    </message>
+    <message>
+        <source>%1, %2 pasos</source>
+        <translation>%1, %2 passos</translation>
+    </message>
+    <message>
+        <source>no se pudieron dibujar los pasos</source>
+        <translation>no s&apos;han pogut dibuixar els passos</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar el paso %1 de la lámina %2</source>
+        <translation>no s&apos;ha pogut dibuixar el pas %1 de la làmina %2</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas con sus pasos: %2</source>
+        <translation>Quadern de %1 làmines amb els seus passos: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden: plate, steps, booklet, quiz o model</source>
+        <translation>falta l&apos;ordre: plate, steps, booklet, quiz o model</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
+        <translation>ordre desconeguda «%1»: plate, steps, booklet, quiz o model</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>no se esperaba «%1»: el programa no toma ficheros ni otros argumentos</source>
+        <translation>no s&apos;esperava «%1»: el programa no pren fitxers ni altres arguments</translation>
+    </message>
+    <message>
+        <source>(merlado --help explica las opciones)</source>
+        <translation>(merlado --help explica les opcions)</translation>
+    </message>
+    <message>
+        <source>uso: merlado [--language CÓDIGO] [--help | --version]
+
+Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
+elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
+ayuda dentro del programa.
+
+  -h, --help          esta ayuda
+  --version           la versión del programa
+  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
+  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     la sesión que restaura el gestor de sesiones
+
+La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
+en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>ús: merlado [--language CODI] [--help | --version]
+
+Merlado: intersecció de plans en el sistema dièdric. La fila de botons de la dreta
+tria el primer pla i la de l&apos;esquerra el segon; TEST obre una pregunta. F1 dona
+l&apos;ajuda dins del programa.
+
+  -h, --help          aquesta ajuda
+  --version           la versió del programa
+  --language CODI     l&apos;idioma: es, ca, gl, pt o en (si no, el del sistema)
+  -platform NOM       la plataforma gràfica de Qt (xcb, wayland, offscreen...)
+  -session SESSIÓ     la sessió que restaura el gestor de sessions
+
+La paleta pruebas.pal es busca a la carpeta actual, després a ~/.config/merlado i
+després a la que es va instal·lar amb el programa (share/merlado).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Recta intersección: %1. %2</source>
+        <translation>Recta intersecció: %1. %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer «%1» (%2).</source>
+        <translation>No s&apos;ha pogut llegir «%1» (%2).</translation>
+    </message>
+    <message>
+        <source> Se usan los colores por omisión.</source>
+        <translation> S&apos;usen els colors per defecte.</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos, las 36 láminas</source>
+        <translation>Merlado: intersecció de plans, les 36 làmines</translation>
+    </message>
+    <message>
+        <source>MERLADO · SISTEMA DIÉDRICO · Intersección de planos</source>
+        <translation>MERLADO · SISTEMA DIÈDRIC · Intersecció de plans</translation>
+    </message>
+    <message>
+        <source>Lámina %1</source>
+        <translation>Làmina %1</translation>
+    </message>
+    <message>
+        <source>Rótulo de la lámina</source>
+        <translation>Rètol de la làmina</translation>
+    </message>
+    <message>
+        <source>Recta intersección</source>
+        <translation>Recta intersecció</translation>
+    </message>
+    <message>
+        <source>Definición</source>
+        <translation>Definició</translation>
+    </message>
+    <message>
+        <source>Respuesta del test</source>
+        <translation>Resposta del test</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Pàgina %1 de %2</translation>
+    </message>
+    <message>
+        <source>Merlado: test de intersección de planos</source>
+        <translation>Merlado: test d&apos;intersecció de plans</translation>
+    </message>
+    <message>
+        <source>Merlado · test de intersección de planos · semilla %1</source>
+        <translation>Merlado · test d&apos;intersecció de plans · llavor %1</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Pàgina %1</translation>
+    </message>
+    <message>
+        <source>MERLADO · SISTEMA DIÉDRICO</source>
+        <translation>MERLADO · SISTEMA DIÈDRIC</translation>
+    </message>
+    <message>
+        <source>Test: intersección de planos</source>
+        <translation>Test: intersecció de plans</translation>
+    </message>
+    <message>
+        <source>Nombre: ______________________________   Curso: ________   Fecha: ____________</source>
+        <translation>Nom: ______________________________   Curs: ________   Data: ____________</translation>
+    </message>
+    <message>
+        <source>Marca con una cruz la casilla de la respuesta correcta en cada pregunta.</source>
+        <translation>Marca amb una creu la casella de la resposta correcta de cada pregunta.</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Solucions</translation>
+    </message>
+    <message>
+        <source>Semilla %1 · %2 preguntas</source>
+        <translation>Llavor %1 · %2 preguntes</translation>
+    </message>
+    <message>
+        <source>Pregunta %1:</source>
+        <translation>Pregunta %1:</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Pas %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: paso a paso</source>
+        <translation>%1: pas a pas</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos paso a paso</source>
+        <translation>Merlado: intersecció de plans pas a pas</translation>
+    </message>
+    <message>
+        <source>Diapositiva 16:9</source>
+        <translation>Diapositiva 16:9</translation>
+    </message>
+    <message>
+        <source>%1 · paso a paso</source>
+        <translation>%1 · pas a pas</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Merlado</source>
+        <translation>Merlado</translation>
+    </message>
+    <message>
+        <source>Aciertos:</source>
+        <translation>Encerts:</translation>
+    </message>
+    <message>
+        <source>Fallos:</source>
+        <translation>Errades:</translation>
+    </message>
+    <message>
+        <source>Merlado · dibujo técnico</source>
+        <translation>Merlado · dibuix tècnic</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos en el sistema diédrico. Programa libre para la enseñanza del dibujo técnico.</source>
+        <translation>Merlado: intersecció de plans en el sistema dièdric. Programa lliure per a l&apos;ensenyament del dibuix tècnic.</translation>
+    </message>
+    <message>
+        <source>MERLADO</source>
+        <translation>MERLADO</translation>
+    </message>
+    <message>
+        <source>fondo</source>
+        <translation>fons</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <source>Guardar lámina…</source>
+        <translation>Desa la làmina…</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimeix…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Acerca de Merlado</source>
+        <translation>Quant a Merlado</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Surt</translation>
+    </message>
+    <message>
+        <source>Nueva ronda: aciertos y fallos a cero</source>
+        <translation>Ronda nova: encerts i errades a zero</translation>
+    </message>
+    <message>
+        <source>Ayuda de Merlado</source>
+        <translation>Ajuda de Merlado</translation>
+    </message>
+    <message>
+        <source>esta ayuda</source>
+        <translation>aquesta ajuda</translation>
+    </message>
+    <message>
+        <source>ronda nueva</source>
+        <translation>ronda nova</translation>
+    </message>
+    <message>
+        <source>guardar la lámina (PNG, SVG o PDF)</source>
+        <translation>desar la làmina (PNG, SVG o PDF)</translation>
+    </message>
+    <message>
+        <source>copiar la lámina como imagen</source>
+        <translation>copiar la làmina com a imatge</translation>
+    </message>
+    <message>
+        <source>imprimir la lámina</source>
+        <translation>imprimir la làmina</translation>
+    </message>
+    <message>
+        <source>salir</source>
+        <translation>sortir</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Merlado: intersección de planos en el sistema diédrico&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Merlado: intersecció de plans en el sistema dièdric&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Elegir los planos.&lt;/b&gt; La fila de botones de la &lt;b&gt;derecha&lt;/b&gt; elige el &lt;b&gt;primer plano&lt;/b&gt; y la de la &lt;b&gt;izquierda&lt;/b&gt; el &lt;b&gt;segundo&lt;/b&gt;. Con un plano en cada fila se dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Triar els plans.&lt;/b&gt; La fila de botons de la &lt;b&gt;dreta&lt;/b&gt; tria el &lt;b&gt;primer pla&lt;/b&gt; i la de l&apos;&lt;b&gt;esquerra&lt;/b&gt; el &lt;b&gt;segon&lt;/b&gt;. Amb un pla a cada fila es dibuixa la seva làmina: la vista a l&apos;espai, les traces i projeccions, i el nom i la definició de la recta intersecció. Un botó premut es deixa anar prement-lo una altra vegada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;El test.&lt;/b&gt; TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda nueva con aciertos y fallos a cero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;El test.&lt;/b&gt; TEST pregunta quina recta donen dos plans triats a l&apos;atzar. La làmina es veu darrere de la llista, però la seva recta no s&apos;anomena fins que es respon. Es respon amb un clic en una resposta, amb les xifres 1 a 9 (i 0 per a la 10), o movent-se amb les fletxes, Inici i Fi i prement Retorn o Espai. Escapada tanca la pregunta sense comptar-la. En respondre, una frase diu si la resposta era correcta. Ctrl+R comença una ronda nova amb encerts i errades a zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;El teclado.&lt;/b&gt; Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un botón a otro; Espacio o Intro lo pulsan.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;El teclat.&lt;/b&gt; Tab passa de la fila dreta a l&apos;esquerra, a la làmina i a TEST (o a la llista de respostes). Dins d&apos;una fila, les fletxes esquerra i dreta van d&apos;un botó a un altre; Espai o Retorn el premen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Guardar e imprimir.&lt;/b&gt; El menú de la lámina (botón derecho) guarda la lámina en PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa y la imprime, una lámina por página; al imprimir, el estilo para papel da fondo blanco y ahorra tinta. Mientras hay una pregunta abierta no se puede. El menú reúne también la ayuda, «Acerca de Merlado» y «Salir». Un cuaderno con las 36 láminas y hojas de test se escriben con la orden &lt;tt&gt;merlado-export&lt;/tt&gt; (&lt;tt&gt;merlado-export --help&lt;/tt&gt; lo explica todo).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Desar i imprimir.&lt;/b&gt; El menú de la làmina (botó dret) desa la làmina en PNG, SVG o PDF segons el tipus triat, la copia com a imatge per enganxar-la en un altre programa i la imprimeix, una làmina per pàgina; en imprimir, l&apos;estil per a paper dona fons blanc i estalvia tinta. Mentre hi ha una pregunta oberta no es pot. El menú aplega també l&apos;ajuda, «Quant a Merlado» i «Surt». Un quadern amb les 36 làmines i fulls de test s&apos;escriuen amb l&apos;ordre &lt;tt&gt;merlado-export&lt;/tt&gt; (&lt;tt&gt;merlado-export --help&lt;/tt&gt; ho explica tot).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Merlado %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Para aprender cómo se cortan dos planos en el sistema diédrico: se eligen dos tipos de plano y se ve la lámina de su recta intersección.&lt;/p&gt;&lt;p&gt;Programa libre, bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Merlado %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Per aprendre com es tallen dos plans en el sistema dièdric: es trien dos tipus de pla i es veu la làmina de la seva recta intersecció.&lt;/p&gt;&lt;p&gt;Programa lliure, sota la Llicència Pública General de GNU, versió 3 o posterior (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Correcto: %1</source>
+        <translation>Correcte: %1</translation>
+    </message>
+    <message>
+        <source>Incorrecto: has elegido %1; era %2</source>
+        <translation>Incorrecte: has triat %1; era %2</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Amplia</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Redueix</translation>
+    </message>
+    <message>
+        <source>Tamaño normal</source>
+        <translation>Mida normal</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>ampliar o reducir la ventana (del 50 % al 300 %)</source>
+        <translation>ampliar o reduir la finestra (del 50 % al 300 %)</translation>
+    </message>
+    <message>
+        <source>tamaño normal</source>
+        <translation>mida normal</translation>
+    </message>
+    <message>
+        <source>pantalla completa, para el proyector; otra vez, la ventana</source>
+        <translation>pantalla completa, per al projector; una altra vegada, la finestra</translation>
+    </message>
+    <message>
+        <source>Abatir el plano horizontal</source>
+        <translation>Abat el pla horitzontal</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Pas %1 de %2</translation>
+    </message>
+    <message>
+        <source>cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso</source>
+        <translation>tancar la pregunta sense comptar-la; sortir de la vista girada o del pas a pas</translation>
+    </message>
+    <message>
+        <source>→ / Espacio / Av Pág</source>
+        <translation>→ / Espai / Av Pàg</translation>
+    </message>
+    <message>
+        <source>un paso más</source>
+        <translation>un pas més</translation>
+    </message>
+    <message>
+        <source>← / Re Pág</source>
+        <translation>← / Re Pàg</translation>
+    </message>
+    <message>
+        <source>un paso menos</source>
+        <translation>un pas menys</translation>
+    </message>
+    <message>
+        <source>Inicio / Fin</source>
+        <translation>Inici / Fi</translation>
+    </message>
+    <message>
+        <source>el primer paso / la lámina entera</source>
+        <translation>el primer pas / la làmina sencera</translation>
+    </message>
+    <message>
+        <source>Ctrl+flechas</source>
+        <translation>Ctrl+fletxes</translation>
+    </message>
+    <message>
+        <source>girar la vista en el espacio</source>
+        <translation>girar la vista a l&apos;espai</translation>
+    </message>
+    <message>
+        <source>abatir el plano horizontal, o levantarlo</source>
+        <translation>abatre el pla horitzontal, o aixecar-lo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Con la lámina seleccionada, la flecha derecha, Espacio o Avance de página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Pas a pas.&lt;/b&gt; Amb la làmina seleccionada, la fletxa dreta, Espai o Avançar pàgina (o la roda del ratolí sobre la làmina) la dibuixen pas a pas des del primer, els dos plans amb les seves traces; a sobre es llegeix «Pas k de n» i el que es dibuixa. Fi mostra la làmina sencera i Inici torna al primer pas. Escapada en surt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La vista en el espacio.&lt;/b&gt; Arrastrando con el ratón sobre la vista en el espacio se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;La vista a l&apos;espai.&lt;/b&gt; Arrossegant amb el ratolí sobre la vista a l&apos;espai es giren els plans; Ctrl amb les fletxes fa el mateix. F, o «Abat el pla horitzontal» al menú de la làmina, abat el pla horitzontal sobre el vertical, i F una altra vegada l&apos;aixeca. Un doble clic o Escapada tornen al dibuix fix.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

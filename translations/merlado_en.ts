@@ -1,0 +1,808 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>OBLICUO</source>
+        <translation>OBLIQUE</translation>
+    </message>
+    <message>
+        <source>PARALELO A L.T.</source>
+        <translation>PARALLEL TO THE G.L.</translation>
+    </message>
+    <message>
+        <source>PROY. VERTICAL</source>
+        <translation>VERTICAL-PROJECTING</translation>
+    </message>
+    <message>
+        <source>PROY. HORIZONTAL</source>
+        <translation>HORIZONTAL-PROJECTING</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>FRONTAL</source>
+        <translation>FRONTAL</translation>
+    </message>
+    <message>
+        <source>DE PERFIL</source>
+        <translation>PROFILE</translation>
+    </message>
+    <message>
+        <source>QUE CONTIENE A L.T.</source>
+        <translation>CONTAINING THE G.L.</translation>
+    </message>
+    <message>
+        <source>oblicuo</source>
+        <translation>oblique</translation>
+    </message>
+    <message>
+        <source>paralelo a la línea de tierra</source>
+        <translation>parallel to the ground line</translation>
+    </message>
+    <message>
+        <source>proyectante vertical</source>
+        <translation>vertical-projecting</translation>
+    </message>
+    <message>
+        <source>proyectante horizontal</source>
+        <translation>horizontal-projecting</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>frontal</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <source>de perfil</source>
+        <translation>profile</translation>
+    </message>
+    <message>
+        <source>que contiene la línea de tierra</source>
+        <translation>containing the ground line</translation>
+    </message>
+    <message>
+        <source>OBLICUA</source>
+        <translation>OBLIQUE</translation>
+    </message>
+    <message>
+        <source>PARALELA A L.T.</source>
+        <translation>PARALLEL TO THE G.L.</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>DE PUNTA</source>
+        <translation>PERPENDICULAR TO V</translation>
+    </message>
+    <message>
+        <source>RECTA QUE CORTA A L.T.</source>
+        <translation>LINE MEETING THE G.L.</translation>
+    </message>
+    <message>
+        <source>LINEA DE TIERRA</source>
+        <translation>GROUND LINE</translation>
+    </message>
+    <message>
+        <source>NO HAY INTERSECCION</source>
+        <translation>NO INTERSECTION</translation>
+    </message>
+    <message>
+        <source>Oblicua</source>
+        <translation>Oblique</translation>
+    </message>
+    <message>
+        <source>Obl al H, Obl. al V</source>
+        <translation>Obl. to H, Obl. to V</translation>
+    </message>
+    <message>
+        <source>Paralela a L.T.</source>
+        <translation>Parallel to the G.L.</translation>
+    </message>
+    <message>
+        <source>Par. al H, V y L.T.</source>
+        <translation>Par. to H, V and the G.L.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Perp. al H, Par. al V</source>
+        <translation>Perp. to H, Par. to V</translation>
+    </message>
+    <message>
+        <source>De Punta</source>
+        <translation>Perpendicular to V</translation>
+    </message>
+    <message>
+        <source>Par. al H, Perp. al V</source>
+        <translation>Par. to H, Perp. to V</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Par. al H, Obl. al V</source>
+        <translation>Par. to H, Obl. to V</translation>
+    </message>
+    <message>
+        <source>Frontal</source>
+        <translation>Frontal</translation>
+    </message>
+    <message>
+        <source>Obl. al H, Par. al V</source>
+        <translation>Obl. to H, Par. to V</translation>
+    </message>
+    <message>
+        <source>De Perfil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Obl. al H y V, Perp. a L.T.</source>
+        <translation>Obl. to H and V, Perp. to the G.L.</translation>
+    </message>
+    <message>
+        <source>Que corta a L.T.</source>
+        <translation>Meeting the G.L.</translation>
+    </message>
+    <message>
+        <source>Obl. al H y V</source>
+        <translation>Obl. to H and V</translation>
+    </message>
+    <message>
+        <source>¡No hay intersección!</source>
+        <translation>No intersection!</translation>
+    </message>
+    <message>
+        <source>Son paralelos</source>
+        <translation>They are parallel</translation>
+    </message>
+    <message>
+        <source>Obl. al H, Obl. al V</source>
+        <translation>Obl. to H, Obl. to V</translation>
+    </message>
+    <message>
+        <source>Línea de Tierra</source>
+        <translation>Ground Line</translation>
+    </message>
+    <message>
+        <source>Plano %1 y otro plano %1</source>
+        <translation>Two planes, both %1</translation>
+    </message>
+    <message>
+        <source>Plano %1 y plano %2</source>
+        <translation>Two planes, one %1 and one %2</translation>
+    </message>
+    <message>
+        <source>¿QUE INTERSECCION DA UN PLANO %1 CON OTRO %2 ?</source>
+        <translation>WHAT IS THE INTERSECTION OF TWO PLANES, ONE %1 AND THE OTHER %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Escribe «merlado-export --help» para ver el uso.</source>
+        <translation>Type “merlado-export --help” to see the usage.</translation>
+    </message>
+    <message>
+        <source>«%1» no admite %2</source>
+        <translation>“%1” does not take %2</translation>
+    </message>
+    <message>
+        <source>aviso: </source>
+        <translation>warning: </translation>
+    </message>
+    <message>
+        <source>estilo desconocido «%1»: usa screen o print</source>
+        <translation>unknown style “%1”: use screen or print</translation>
+    </message>
+    <message>
+        <source>«%1» tiene la extensión .%2, pero se escribe en %3: cambia el nombre o da --format</source>
+        <translation>“%1” has the extension .%2, but %3 is written: change the name or give --format</translation>
+    </message>
+    <message>
+        <source>falta el código de la lámina (11 a 88) o «all»</source>
+        <translation>the plate code (11 to 88) or “all” is missing</translation>
+    </message>
+    <message>
+        <source>sobra «%1»: se exporta un código o «all»</source>
+        <translation>“%1” is one too many: one code or “all” is exported</translation>
+    </message>
+    <message>
+        <source>falta --output</source>
+        <translation>--output is missing</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina: dos cifras del 1 al 8, una por plano (11 a 88), o «all»</source>
+        <translation>“%1” is not a plate code: two digits from 1 to 8, one per plane (11 to 88), or “all”</translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa png, svg o pdf</source>
+        <translation>unknown format “%1”: use png, svg or pdf</translation>
+    </message>
+    <message>
+        <source>«%1» no acaba en .png, .svg ni .pdf: falta --format png|svg|pdf</source>
+        <translation>“%1” does not end in .png, .svg or .pdf: --format png|svg|pdf is missing</translation>
+    </message>
+    <message>
+        <source>con «all», --output es una carpeta, no la salida estándar</source>
+        <translation>with “all”, --output is a folder, not the standard output</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como escala: un número entero de 1 a %2</source>
+        <translation>“%1” is no scale: a whole number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>--scale solo vale para PNG: SVG y PDF ya son nítidos a cualquier tamaño</source>
+        <translation>--scale is for PNG only: SVG and PDF are sharp at any size</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar la lámina %1</source>
+        <translation>plate %1 could not be drawn</translation>
+    </message>
+    <message>
+        <source>%1 láminas en %2</source>
+        <translation>%1 plates in %2</translation>
+    </message>
+    <message>
+        <source>%1 solo se escribe en PDF, no en «%2»</source>
+        <translation>%1 is written in PDF only, not in “%2”</translation>
+    </message>
+    <message>
+        <source>sobra «%1»</source>
+        <translation>“%1” is one too many</translation>
+    </message>
+    <message>
+        <source>falta --output FICHERO.pdf</source>
+        <translation>--output FILE.pdf is missing</translation>
+    </message>
+    <message>
+        <source>el cuaderno</source>
+        <translation>the booklet</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas: %2</source>
+        <translation>Booklet of %1 plates: %2</translation>
+    </message>
+    <message>
+        <source>la hoja de test</source>
+        <translation>the quiz sheet</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como número de preguntas: de 1 a %2</source>
+        <translation>“%1” is no number of questions: from 1 to %2</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como semilla: un número entero de 0 a 4294967295</source>
+        <translation>“%1” is no seed: a whole number from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>Hoja de test de %1 preguntas, semilla %2: %3</source>
+        <translation>Quiz sheet of %1 questions, seed %2: %3</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina (11 a 88) ni «all»</source>
+        <translation>“%1” is neither a plate code (11 to 88) nor “all”</translation>
+    </message>
+    <message>
+        <source>--%1 no puede quedar vacío</source>
+        <translation>--%1 cannot be left empty</translation>
+    </message>
+    <message>
+        <source>aviso: no se encuentran las fuentes %1: los textos no saldrían legibles</source>
+        <translation>warning: the fonts %1 cannot be found: the texts would not be legible</translation>
+    </message>
+    <message>
+        <source>no se escribe nada; instala las fuentes o da --allow-missing-fonts</source>
+        <translation>nothing is written; install the fonts or give --allow-missing-fonts</translation>
+    </message>
+    <message>
+        <source>uso:
+  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
+  merlado-export model CÓDIGO|all [--output FICHERO.json]
+  merlado-export --help | --version
+
+plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
+          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
+          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
+          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
+          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
+          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
+          lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
+booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
+          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
+quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
+          las diez respuestas para marcar y las soluciones en la última página.
+          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
+          semilla se toma del reloj y se escribe en la hoja y en la salida.
+model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus
+          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
+          --output se escribe en la salida estándar.
+
+--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
+          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
+          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
+          del programa.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
+--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
+          del formato se rechaza, salvo que se dé --format.
+--allow-missing-fonts  escribe aunque falten las fuentes de los textos.
+--language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
+          en (si no se da, el del sistema). «model» escribe siempre en español.
+
+La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
+~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>usage:
+  merlado-export plate CODE|all [--format png|svg|pdf] [--style screen|print]
+                 [--scale N] --output PATH
+  merlado-export steps CODE|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output PATH
+  merlado-export booklet --output FILE.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FILE.pdf
+  merlado-export model CODE|all [--output FILE.json]
+  merlado-export --help | --version
+
+plate     One plate, or all 36 with “all”, as the program shows it: PNG with the
+          same pixels (625 x 425), or vector SVG and PDF, sharp at any size.
+          CODE is two digits, one per plane: 1 oblique, 2 parallel to the ground
+          line, 3 vertical-projecting, 4 horizontal-projecting, 5 horizontal,
+          6 frontal, 7 profile, 8 containing the ground line (11 to 88).
+          With one code, PATH is the file (the format follows from its extension
+          when --format is missing); with “all”, PATH is a folder that receives
+          lamina11.png, lamina12.png, ... (made if missing; png without --format).
+steps     A plate&apos;s construction step by step, for the projector: a PDF with one
+          16:9 landscape page per step (the plate&apos;s title at the top, the plate at
+          that step and below it “Step k of n” and what is drawn). With “all”, the
+          36 plates in one PDF, in the order of their codes. With --format png or
+          svg, PATH is a folder (made if missing) that receives lamina22-paso01.png, ...
+booklet   The reference booklet in PDF (A4): one plate per page with the two
+          planes, the caption, the name and definition of the line and its answer.
+          With --steps, each plate is followed by its steps, six to a page.
+quiz      A quiz sheet in PDF with N random questions (1 to 64, 10 when not given),
+          the ten answers to tick and the answers on the last page.
+          With --seed S (0 to 4294967295) the same sheet comes out every time;
+          without it the seed is taken from the clock and printed on the sheet
+          and the output.
+model     A plate&apos;s construction model in JSON (schema 1): its planes, elements
+          and steps; with “all”, an array of those of every plate. Without
+          --output it goes to the standard output.
+
+--style print  draws the plates for paper: white ground, the projection planes as
+          light outlines, dark traces, the line i in black and the planes&apos; colours
+          as light tints; it saves ink. “screen” (the default) is the program&apos;s look.
+--scale N  (PNG only) the plate or step N times larger (1 to 8), drawn at that size
+          and not enlarged: for slides.
+--output -  writes the file to the standard output. A name whose extension is not
+          the format&apos;s is refused, unless --format is given.
+--allow-missing-fonts  writes even when the fonts of the texts are missing.
+--language CODE  the language of the plates, sheets and messages: es, ca, gl, pt or
+          en (when not given, the system&apos;s). “model” always writes Spanish.
+
+The palette pruebas.pal is looked for as the program looks for it: in the current
+folder, then in ~/.config/merlado and then in the one installed with the program
+(share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa pdf, png o svg</source>
+        <translation>unknown format “%1”: use pdf, png or svg</translation>
+    </message>
+    <message>
+        <source>con --format %1, --output es una carpeta, no la salida estándar</source>
+        <translation>with --format %1, --output is a folder, not the standard output</translation>
+    </message>
+    <message>
+        <source>%1 pasos de %2 láminas</source>
+        <translation>%1 steps of %2 plates</translation>
+    </message>
+    <message>
+        <source>%1, %2 pasos</source>
+        <translation>%1, %2 steps</translation>
+    </message>
+    <message>
+        <source>no se pudieron dibujar los pasos</source>
+        <translation>the steps could not be drawn</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar el paso %1 de la lámina %2</source>
+        <translation>step %1 of plate %2 could not be drawn</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas con sus pasos: %2</source>
+        <translation>Booklet of %1 plates with their steps: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden: plate, steps, booklet, quiz o model</source>
+        <translation>the command is missing: plate, steps, booklet, quiz or model</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
+        <translation>unknown command “%1”: plate, steps, booklet, quiz or model</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>no se esperaba «%1»: el programa no toma ficheros ni otros argumentos</source>
+        <translation>“%1” was not expected: the program takes no files or other arguments</translation>
+    </message>
+    <message>
+        <source>(merlado --help explica las opciones)</source>
+        <translation>(merlado --help explains the options)</translation>
+    </message>
+    <message>
+        <source>uso: merlado [--language CÓDIGO] [--help | --version]
+
+Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
+elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
+ayuda dentro del programa.
+
+  -h, --help          esta ayuda
+  --version           la versión del programa
+  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
+  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     la sesión que restaura el gestor de sesiones
+
+La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
+en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>usage: merlado [--language CODE] [--help | --version]
+
+Merlado: intersection of planes in descriptive geometry. The row of buttons on the
+right chooses the first plane and the one on the left the second; QUIZ asks a
+question. F1 gives the help inside the program.
+
+  -h, --help          this help
+  --version           the program&apos;s version
+  --language CODE     the language: es, ca, gl, pt or en (otherwise the system&apos;s)
+  -platform NAME      Qt&apos;s graphics platform (xcb, wayland, offscreen...)
+  -session SESSION    the session the session manager restores
+
+The palette pruebas.pal is looked for in the current folder, then in ~/.config/merlado
+and then in the one installed with the program (share/merlado).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Recta intersección: %1. %2</source>
+        <translation>Line of intersection: %1. %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer «%1» (%2).</source>
+        <translation>“%1” could not be read (%2).</translation>
+    </message>
+    <message>
+        <source> Se usan los colores por omisión.</source>
+        <translation> The default colours are used.</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos, las 36 láminas</source>
+        <translation>Merlado: intersection of planes, the 36 plates</translation>
+    </message>
+    <message>
+        <source>MERLADO · SISTEMA DIÉDRICO · Intersección de planos</source>
+        <translation>MERLADO · DESCRIPTIVE GEOMETRY · Intersection of planes</translation>
+    </message>
+    <message>
+        <source>Lámina %1</source>
+        <translation>Plate %1</translation>
+    </message>
+    <message>
+        <source>Rótulo de la lámina</source>
+        <translation>Caption of the plate</translation>
+    </message>
+    <message>
+        <source>Recta intersección</source>
+        <translation>Line of intersection</translation>
+    </message>
+    <message>
+        <source>Definición</source>
+        <translation>Definition</translation>
+    </message>
+    <message>
+        <source>Respuesta del test</source>
+        <translation>Quiz answer</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Merlado: test de intersección de planos</source>
+        <translation>Merlado: intersection of planes quiz</translation>
+    </message>
+    <message>
+        <source>Merlado · test de intersección de planos · semilla %1</source>
+        <translation>Merlado · intersection of planes quiz · seed %1</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>MERLADO · SISTEMA DIÉDRICO</source>
+        <translation>MERLADO · DESCRIPTIVE GEOMETRY</translation>
+    </message>
+    <message>
+        <source>Test: intersección de planos</source>
+        <translation>Quiz: intersection of planes</translation>
+    </message>
+    <message>
+        <source>Nombre: ______________________________   Curso: ________   Fecha: ____________</source>
+        <translation>Name: ______________________________   Class: ________   Date: ____________</translation>
+    </message>
+    <message>
+        <source>Marca con una cruz la casilla de la respuesta correcta en cada pregunta.</source>
+        <translation>Put a cross in the box of the right answer to each question.</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Semilla %1 · %2 preguntas</source>
+        <translation>Seed %1 · %2 questions</translation>
+    </message>
+    <message>
+        <source>Pregunta %1:</source>
+        <translation>Question %1:</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: paso a paso</source>
+        <translation>%1: step by step</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos paso a paso</source>
+        <translation>Merlado: intersection of planes step by step</translation>
+    </message>
+    <message>
+        <source>Diapositiva 16:9</source>
+        <translation>16:9 slide</translation>
+    </message>
+    <message>
+        <source>%1 · paso a paso</source>
+        <translation>%1 · step by step</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Merlado</source>
+        <translation>Merlado</translation>
+    </message>
+    <message>
+        <source>Aciertos:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Fallos:</source>
+        <translation>Wrong:</translation>
+    </message>
+    <message>
+        <source>Merlado · dibujo técnico</source>
+        <translation>Merlado · technical drawing</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos en el sistema diédrico. Programa libre para la enseñanza del dibujo técnico.</source>
+        <translation>Merlado: intersection of planes in descriptive geometry. Free software for teaching technical drawing.</translation>
+    </message>
+    <message>
+        <source>MERLADO</source>
+        <translation>MERLADO</translation>
+    </message>
+    <message>
+        <source>fondo</source>
+        <translation>background</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>QUIZ</translation>
+    </message>
+    <message>
+        <source>Guardar lámina…</source>
+        <translation>Save plate…</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Acerca de Merlado</source>
+        <translation>About Merlado</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Nueva ronda: aciertos y fallos a cero</source>
+        <translation>New round: right and wrong back to zero</translation>
+    </message>
+    <message>
+        <source>Ayuda de Merlado</source>
+        <translation>Merlado Help</translation>
+    </message>
+    <message>
+        <source>esta ayuda</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>ronda nueva</source>
+        <translation>new round</translation>
+    </message>
+    <message>
+        <source>guardar la lámina (PNG, SVG o PDF)</source>
+        <translation>save the plate (PNG, SVG or PDF)</translation>
+    </message>
+    <message>
+        <source>copiar la lámina como imagen</source>
+        <translation>copy the plate as a picture</translation>
+    </message>
+    <message>
+        <source>imprimir la lámina</source>
+        <translation>print the plate</translation>
+    </message>
+    <message>
+        <source>salir</source>
+        <translation>quit</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Merlado: intersección de planos en el sistema diédrico&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Merlado: intersection of planes in descriptive geometry&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Elegir los planos.&lt;/b&gt; La fila de botones de la &lt;b&gt;derecha&lt;/b&gt; elige el &lt;b&gt;primer plano&lt;/b&gt; y la de la &lt;b&gt;izquierda&lt;/b&gt; el &lt;b&gt;segundo&lt;/b&gt;. Con un plano en cada fila se dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Choosing the planes.&lt;/b&gt; The row of buttons on the &lt;b&gt;right&lt;/b&gt; chooses the &lt;b&gt;first plane&lt;/b&gt; and the one on the &lt;b&gt;left&lt;/b&gt; the &lt;b&gt;second&lt;/b&gt;. With a plane in each row its plate is drawn: the view in space, the traces and projections, and the name and definition of the line of intersection. A pressed button is released by pressing it again.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;El test.&lt;/b&gt; TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda nueva con aciertos y fallos a cero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The quiz.&lt;/b&gt; QUIZ asks which line two planes chosen at random give. The plate shows behind the list, but its line is not named until you answer. Answer with a click on an item, with the digits 1 to 9 (and 0 for 10), or by moving with the arrows, Home and End and pressing Enter or Space. Escape closes the question without counting it. After the answer, a sentence says whether it was right. Ctrl+R starts a new round with right and wrong back to zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;El teclado.&lt;/b&gt; Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un botón a otro; Espacio o Intro lo pulsan.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The keyboard.&lt;/b&gt; Tab goes from the right row to the left one, to the plate and to QUIZ (or to the list of answers). Within a row, the left and right arrows go from one button to the next; Space or Enter presses it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Guardar e imprimir.&lt;/b&gt; El menú de la lámina (botón derecho) guarda la lámina en PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa y la imprime, una lámina por página; al imprimir, el estilo para papel da fondo blanco y ahorra tinta. Mientras hay una pregunta abierta no se puede. El menú reúne también la ayuda, «Acerca de Merlado» y «Salir». Un cuaderno con las 36 láminas y hojas de test se escriben con la orden &lt;tt&gt;merlado-export&lt;/tt&gt; (&lt;tt&gt;merlado-export --help&lt;/tt&gt; lo explica todo).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Saving and printing.&lt;/b&gt; The plate&apos;s menu (right button) saves the plate as PNG, SVG or PDF according to the type chosen, copies it as a picture to paste into another program and prints it, one plate per page; when printing, the paper style gives a white ground and saves ink. None of this while a question is open. The menu also holds the help, “About Merlado” and “Quit”. A booklet with the 36 plates and quiz sheets are written with the command &lt;tt&gt;merlado-export&lt;/tt&gt; (&lt;tt&gt;merlado-export --help&lt;/tt&gt; explains it all).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Merlado %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Para aprender cómo se cortan dos planos en el sistema diédrico: se eligen dos tipos de plano y se ve la lámina de su recta intersección.&lt;/p&gt;&lt;p&gt;Programa libre, bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Merlado %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;To learn how two planes meet in descriptive geometry: choose two kinds of plane and see the plate of their line of intersection.&lt;/p&gt;&lt;p&gt;Free software, under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Correcto: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>Incorrecto: has elegido %1; era %2</source>
+        <translation>Wrong: you chose %1; it was %2</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Tamaño normal</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>ampliar o reducir la ventana (del 50 % al 300 %)</source>
+        <translation>zoom the window in or out (50 % to 300 %)</translation>
+    </message>
+    <message>
+        <source>tamaño normal</source>
+        <translation>normal size</translation>
+    </message>
+    <message>
+        <source>pantalla completa, para el proyector; otra vez, la ventana</source>
+        <translation>full screen, for the projector; again, back to the window</translation>
+    </message>
+    <message>
+        <source>Abatir el plano horizontal</source>
+        <translation>Fold down the horizontal plane</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso</source>
+        <translation>close the question without counting it; leave the turned view or the steps</translation>
+    </message>
+    <message>
+        <source>→ / Espacio / Av Pág</source>
+        <translation>→ / Space / Page Down</translation>
+    </message>
+    <message>
+        <source>un paso más</source>
+        <translation>one step on</translation>
+    </message>
+    <message>
+        <source>← / Re Pág</source>
+        <translation>← / Page Up</translation>
+    </message>
+    <message>
+        <source>un paso menos</source>
+        <translation>one step back</translation>
+    </message>
+    <message>
+        <source>Inicio / Fin</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>el primer paso / la lámina entera</source>
+        <translation>the first step / the whole plate</translation>
+    </message>
+    <message>
+        <source>Ctrl+flechas</source>
+        <translation>Ctrl+arrows</translation>
+    </message>
+    <message>
+        <source>girar la vista en el espacio</source>
+        <translation>turn the view in space</translation>
+    </message>
+    <message>
+        <source>abatir el plano horizontal, o levantarlo</source>
+        <translation>fold the horizontal plane down, or raise it</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Con la lámina seleccionada, la flecha derecha, Espacio o Avance de página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Step by step.&lt;/b&gt; With the plate selected, the right arrow, Space or Page Down (or the mouse wheel over the plate) draw it step by step from the first, the two planes with their traces; above it reads “Step k of n” and what is drawn. End shows the whole plate and Home goes back to the first step. Escape leaves.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La vista en el espacio.&lt;/b&gt; Arrastrando con el ratón sobre la vista en el espacio se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The view in space.&lt;/b&gt; Dragging with the mouse over the view in space turns the planes; Ctrl with the arrows does the same. F, or “Fold down the horizontal plane” in the plate&apos;s menu, folds the horizontal plane down onto the vertical one, and F again raises it. A double click or Escape brings back the fixed drawing.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

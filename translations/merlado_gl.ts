@@ -1,0 +1,807 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="gl" sourcelanguage="es">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>OBLICUO</source>
+        <translation>OBLICUO</translation>
+    </message>
+    <message>
+        <source>PARALELO A L.T.</source>
+        <translation>PARALELO Á L.T.</translation>
+    </message>
+    <message>
+        <source>PROY. VERTICAL</source>
+        <translation>PROX. VERTICAL</translation>
+    </message>
+    <message>
+        <source>PROY. HORIZONTAL</source>
+        <translation>PROX. HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>FRONTAL</source>
+        <translation>FRONTAL</translation>
+    </message>
+    <message>
+        <source>DE PERFIL</source>
+        <translation>DE PERFIL</translation>
+    </message>
+    <message>
+        <source>QUE CONTIENE A L.T.</source>
+        <translation>QUE CONTÉN A L.T.</translation>
+    </message>
+    <message>
+        <source>oblicuo</source>
+        <translation>oblicuo</translation>
+    </message>
+    <message>
+        <source>paralelo a la línea de tierra</source>
+        <translation>paralelo á liña de terra</translation>
+    </message>
+    <message>
+        <source>proyectante vertical</source>
+        <translation>proxectante vertical</translation>
+    </message>
+    <message>
+        <source>proyectante horizontal</source>
+        <translation>proxectante horizontal</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>frontal</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <source>de perfil</source>
+        <translation>de perfil</translation>
+    </message>
+    <message>
+        <source>que contiene la línea de tierra</source>
+        <translation>que contén a liña de terra</translation>
+    </message>
+    <message>
+        <source>OBLICUA</source>
+        <translation>OBLICUA</translation>
+    </message>
+    <message>
+        <source>PARALELA A L.T.</source>
+        <translation>PARALELA Á L.T.</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>DE PUNTA</source>
+        <translation>DE PUNTA</translation>
+    </message>
+    <message>
+        <source>RECTA QUE CORTA A L.T.</source>
+        <translation>RECTA QUE CORTA A L.T.</translation>
+    </message>
+    <message>
+        <source>LINEA DE TIERRA</source>
+        <translation>LIÑA DE TERRA</translation>
+    </message>
+    <message>
+        <source>NO HAY INTERSECCION</source>
+        <translation>NON HAI INTERSECCIÓN</translation>
+    </message>
+    <message>
+        <source>Oblicua</source>
+        <translation>Oblicua</translation>
+    </message>
+    <message>
+        <source>Obl al H, Obl. al V</source>
+        <translation>Obl. ao H, Obl. ao V</translation>
+    </message>
+    <message>
+        <source>Paralela a L.T.</source>
+        <translation>Paralela á L.T.</translation>
+    </message>
+    <message>
+        <source>Par. al H, V y L.T.</source>
+        <translation>Par. ao H, V e L.T.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Perp. al H, Par. al V</source>
+        <translation>Perp. ao H, Par. ao V</translation>
+    </message>
+    <message>
+        <source>De Punta</source>
+        <translation>De Punta</translation>
+    </message>
+    <message>
+        <source>Par. al H, Perp. al V</source>
+        <translation>Par. ao H, Perp. ao V</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Par. al H, Obl. al V</source>
+        <translation>Par. ao H, Obl. ao V</translation>
+    </message>
+    <message>
+        <source>Frontal</source>
+        <translation>Frontal</translation>
+    </message>
+    <message>
+        <source>Obl. al H, Par. al V</source>
+        <translation>Obl. ao H, Par. ao V</translation>
+    </message>
+    <message>
+        <source>De Perfil</source>
+        <translation>De Perfil</translation>
+    </message>
+    <message>
+        <source>Obl. al H y V, Perp. a L.T.</source>
+        <translation>Obl. ao H e V, Perp. á L.T.</translation>
+    </message>
+    <message>
+        <source>Que corta a L.T.</source>
+        <translation>Que corta a L.T.</translation>
+    </message>
+    <message>
+        <source>Obl. al H y V</source>
+        <translation>Obl. ao H e V</translation>
+    </message>
+    <message>
+        <source>¡No hay intersección!</source>
+        <translation>Non hai intersección!</translation>
+    </message>
+    <message>
+        <source>Son paralelos</source>
+        <translation>Son paralelos</translation>
+    </message>
+    <message>
+        <source>Obl. al H, Obl. al V</source>
+        <translation>Obl. ao H, Obl. ao V</translation>
+    </message>
+    <message>
+        <source>Línea de Tierra</source>
+        <translation>Liña de Terra</translation>
+    </message>
+    <message>
+        <source>Plano %1 y otro plano %1</source>
+        <translation>Plano %1 e outro plano %1</translation>
+    </message>
+    <message>
+        <source>Plano %1 y plano %2</source>
+        <translation>Plano %1 e plano %2</translation>
+    </message>
+    <message>
+        <source>¿QUE INTERSECCION DA UN PLANO %1 CON OTRO %2 ?</source>
+        <translation>QUE INTERSECCIÓN DÁ UN PLANO %1 CON OUTRO %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Escribe «merlado-export --help» para ver el uso.</source>
+        <translation>Escribe «merlado-export --help» para ver o uso.</translation>
+    </message>
+    <message>
+        <source>«%1» no admite %2</source>
+        <translation>«%1» non admite %2</translation>
+    </message>
+    <message>
+        <source>aviso: </source>
+        <translation>aviso: </translation>
+    </message>
+    <message>
+        <source>estilo desconocido «%1»: usa screen o print</source>
+        <translation>estilo descoñecido «%1»: usa screen ou print</translation>
+    </message>
+    <message>
+        <source>«%1» tiene la extensión .%2, pero se escribe en %3: cambia el nombre o da --format</source>
+        <translation>«%1» ten a extensión .%2, pero escríbese en %3: cambia o nome ou dá --format</translation>
+    </message>
+    <message>
+        <source>falta el código de la lámina (11 a 88) o «all»</source>
+        <translation>falta o código da lámina (11 a 88) ou «all»</translation>
+    </message>
+    <message>
+        <source>sobra «%1»: se exporta un código o «all»</source>
+        <translation>sobra «%1»: expórtase un código ou «all»</translation>
+    </message>
+    <message>
+        <source>falta --output</source>
+        <translation>falta --output</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina: dos cifras del 1 al 8, una por plano (11 a 88), o «all»</source>
+        <translation>«%1» non é un código de lámina: dúas cifras do 1 ao 8, unha por plano (11 a 88), ou «all»</translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa png, svg o pdf</source>
+        <translation>formato descoñecido «%1»: usa png, svg ou pdf</translation>
+    </message>
+    <message>
+        <source>«%1» no acaba en .png, .svg ni .pdf: falta --format png|svg|pdf</source>
+        <translation>«%1» non remata en .png, .svg nin .pdf: falta --format png|svg|pdf</translation>
+    </message>
+    <message>
+        <source>con «all», --output es una carpeta, no la salida estándar</source>
+        <translation>con «all», --output é un cartafol, non a saída estándar</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como escala: un número entero de 1 a %2</source>
+        <translation>«%1» non vale como escala: un número enteiro de 1 a %2</translation>
+    </message>
+    <message>
+        <source>--scale solo vale para PNG: SVG y PDF ya son nítidos a cualquier tamaño</source>
+        <translation>--scale só vale para PNG: SVG e PDF xa son nítidos a calquera tamaño</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar la lámina %1</source>
+        <translation>non se puido debuxar a lámina %1</translation>
+    </message>
+    <message>
+        <source>%1 láminas en %2</source>
+        <translation>%1 láminas en %2</translation>
+    </message>
+    <message>
+        <source>%1 solo se escribe en PDF, no en «%2»</source>
+        <translation>%1 só se escribe en PDF, non en «%2»</translation>
+    </message>
+    <message>
+        <source>sobra «%1»</source>
+        <translation>sobra «%1»</translation>
+    </message>
+    <message>
+        <source>falta --output FICHERO.pdf</source>
+        <translation>falta --output FICHEIRO.pdf</translation>
+    </message>
+    <message>
+        <source>el cuaderno</source>
+        <translation>o caderno</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas: %2</source>
+        <translation>Caderno de %1 láminas: %2</translation>
+    </message>
+    <message>
+        <source>la hoja de test</source>
+        <translation>a folla de test</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como número de preguntas: de 1 a %2</source>
+        <translation>«%1» non vale como número de preguntas: de 1 a %2</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como semilla: un número entero de 0 a 4294967295</source>
+        <translation>«%1» non vale como semente: un número enteiro de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>Hoja de test de %1 preguntas, semilla %2: %3</source>
+        <translation>Folla de test de %1 preguntas, semente %2: %3</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina (11 a 88) ni «all»</source>
+        <translation>«%1» non é un código de lámina (11 a 88) nin «all»</translation>
+    </message>
+    <message>
+        <source>--%1 no puede quedar vacío</source>
+        <translation>--%1 non pode quedar baleiro</translation>
+    </message>
+    <message>
+        <source>aviso: no se encuentran las fuentes %1: los textos no saldrían legibles</source>
+        <translation>aviso: non se atopan as fontes %1: os textos non sairían lexibles</translation>
+    </message>
+    <message>
+        <source>no se escribe nada; instala las fuentes o da --allow-missing-fonts</source>
+        <translation>non se escribe nada; instala as fontes ou dá --allow-missing-fonts</translation>
+    </message>
+    <message>
+        <source>uso:
+  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
+  merlado-export model CÓDIGO|all [--output FICHERO.json]
+  merlado-export --help | --version
+
+plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
+          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
+          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
+          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
+          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
+          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
+          lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
+booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
+          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
+quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
+          las diez respuestas para marcar y las soluciones en la última página.
+          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
+          semilla se toma del reloj y se escribe en la hoja y en la salida.
+model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus
+          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
+          --output se escribe en la salida estándar.
+
+--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
+          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
+          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
+          del programa.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
+--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
+          del formato se rechaza, salvo que se dé --format.
+--allow-missing-fonts  escribe aunque falten las fuentes de los textos.
+--language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
+          en (si no se da, el del sistema). «model» escribe siempre en español.
+
+La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
+~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>uso:
+  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHEIRO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHEIRO.pdf
+  merlado-export model CÓDIGO|all [--output FICHEIRO.json]
+  merlado-export --help | --version
+
+plate     Unha lámina, ou as 36 con «all», tal como a mostra o programa: PNG cos
+          mesmos píxeles (625 x 425), ou SVG e PDF vectoriais, nítidos a calquera tamaño.
+          CÓDIGO son dúas cifras, unha por plano: 1 oblicuo, 2 paralelo á liña de
+          terra, 3 proxectante vertical, 4 proxectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contén a liña de terra (11 a 88).
+          Cun código, RUTA é o ficheiro (o formato dedúcese da súa extensión se
+          falta --format); con «all», RUTA é un cartafol que recibe lamina11.png,
+          lamina12.png, ... (créase se non existe; png se falta --format).
+steps     A construción dunha lámina paso a paso, para o proxector: un PDF cunha
+          páxina apaisada 16:9 por paso (o título da lámina arriba, a lámina nese
+          paso e debaixo «Paso k de n» e o que se debuxa). Con «all», as 36 láminas
+          nun só PDF, na orde dos seus códigos. Con --format png ou svg, RUTA é un
+          cartafol (créase se non existe) que recibe lamina22-paso01.png, ...
+booklet   O caderno de referencia en PDF (A4): unha lámina por páxina cos dous
+          planos, o rótulo, o nome e a definición da recta e a súa resposta.
+          Con --steps, tras cada lámina van os seus pasos, seis por páxina.
+quiz      Unha folla de test en PDF con N preguntas ao chou (1 a 64, 10 se non se indica),
+          as dez respostas para marcar e as solucións na última páxina.
+          Con --seed S (0 a 4294967295) sae sempre a mesma folla; sen ela a
+          semente tómase do reloxo e escríbese na folla e na saída.
+model     O modelo de construción dunha lámina en JSON (esquema 1): os seus planos,
+          os seus elementos e os seus pasos; con «all», un array cos de todas as
+          láminas. Sen --output escríbese na saída estándar.
+
+--style print  debuxa as láminas para papel: fondo branco, os planos de proxección
+          como contornos claros, trazas escuras, a recta i en negro e as cores dos
+          planos como tintas claras; aforra tinta. «screen» (por omisión) é o aspecto
+          do programa.
+--scale N  (só PNG) a lámina ou o paso N veces maior (1 a 8), debuxado a ese
+          tamaño e non ampliado: para diapositivas.
+--output -  escribe o ficheiro na saída estándar. Un nome cuxa extensión non é a
+          do formato rexéitase, agás que se dea --format.
+--allow-missing-fonts  escribe aínda que falten as fontes dos textos.
+--language CÓDIGO  o idioma das láminas, as follas e as mensaxes: es, ca, gl, pt ou
+          en (se non se dá, o do sistema). «model» escribe sempre en castelán.
+
+A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo en
+~/.config/merlado e logo no que se instalou co programa (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa pdf, png o svg</source>
+        <translation>formato descoñecido «%1»: usa pdf, png ou svg</translation>
+    </message>
+    <message>
+        <source>con --format %1, --output es una carpeta, no la salida estándar</source>
+        <translation>con --format %1, --output é un cartafol, non a saída estándar</translation>
+    </message>
+    <message>
+        <source>%1 pasos de %2 láminas</source>
+        <translation>%1 pasos de %2 láminas</translation>
+    </message>
+    <message>
+        <source>%1, %2 pasos</source>
+        <translation>%1, %2 pasos</translation>
+    </message>
+    <message>
+        <source>no se pudieron dibujar los pasos</source>
+        <translation>non se puideron debuxar os pasos</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar el paso %1 de la lámina %2</source>
+        <translation>non se puido debuxar o paso %1 da lámina %2</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas con sus pasos: %2</source>
+        <translation>Caderno de %1 láminas cos seus pasos: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden: plate, steps, booklet, quiz o model</source>
+        <translation>falta a orde: plate, steps, booklet, quiz ou model</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
+        <translation>orde descoñecida «%1»: plate, steps, booklet, quiz ou model</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>no se esperaba «%1»: el programa no toma ficheros ni otros argumentos</source>
+        <translation>non se agardaba «%1»: o programa non toma ficheiros nin outros argumentos</translation>
+    </message>
+    <message>
+        <source>(merlado --help explica las opciones)</source>
+        <translation>(merlado --help explica as opcións)</translation>
+    </message>
+    <message>
+        <source>uso: merlado [--language CÓDIGO] [--help | --version]
+
+Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
+elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
+ayuda dentro del programa.
+
+  -h, --help          esta ayuda
+  --version           la versión del programa
+  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
+  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     la sesión que restaura el gestor de sesiones
+
+La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
+en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>uso: merlado [--language CÓDIGO] [--help | --version]
+
+Merlado: intersección de planos no sistema diédrico. A fila de botóns da dereita
+escolle o primeiro plano e a da esquerda o segundo; TEST abre unha pregunta. F1 dá
+a axuda dentro do programa.
+
+  -h, --help          esta axuda
+  --version           a versión do programa
+  --language CÓDIGO   o idioma: es, ca, gl, pt ou en (se non, o do sistema)
+  -platform NOME      a plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     a sesión que restaura o xestor de sesións
+
+A paleta pruebas.pal búscase no cartafol actual, logo en ~/.config/merlado e logo
+no que se instalou co programa (share/merlado).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Recta intersección: %1. %2</source>
+        <translation>Recta intersección: %1. %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer «%1» (%2).</source>
+        <translation>Non se puido ler «%1» (%2).</translation>
+    </message>
+    <message>
+        <source> Se usan los colores por omisión.</source>
+        <translation> Úsanse as cores predeterminadas.</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos, las 36 láminas</source>
+        <translation>Merlado: intersección de planos, as 36 láminas</translation>
+    </message>
+    <message>
+        <source>MERLADO · SISTEMA DIÉDRICO · Intersección de planos</source>
+        <translation>MERLADO · SISTEMA DIÉDRICO · Intersección de planos</translation>
+    </message>
+    <message>
+        <source>Lámina %1</source>
+        <translation>Lámina %1</translation>
+    </message>
+    <message>
+        <source>Rótulo de la lámina</source>
+        <translation>Rótulo da lámina</translation>
+    </message>
+    <message>
+        <source>Recta intersección</source>
+        <translation>Recta intersección</translation>
+    </message>
+    <message>
+        <source>Definición</source>
+        <translation>Definición</translation>
+    </message>
+    <message>
+        <source>Respuesta del test</source>
+        <translation>Resposta do test</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Páxina %1 de %2</translation>
+    </message>
+    <message>
+        <source>Merlado: test de intersección de planos</source>
+        <translation>Merlado: test de intersección de planos</translation>
+    </message>
+    <message>
+        <source>Merlado · test de intersección de planos · semilla %1</source>
+        <translation>Merlado · test de intersección de planos · semente %1</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Páxina %1</translation>
+    </message>
+    <message>
+        <source>MERLADO · SISTEMA DIÉDRICO</source>
+        <translation>MERLADO · SISTEMA DIÉDRICO</translation>
+    </message>
+    <message>
+        <source>Test: intersección de planos</source>
+        <translation>Test: intersección de planos</translation>
+    </message>
+    <message>
+        <source>Nombre: ______________________________   Curso: ________   Fecha: ____________</source>
+        <translation>Nome: ______________________________   Curso: ________   Data: ____________</translation>
+    </message>
+    <message>
+        <source>Marca con una cruz la casilla de la respuesta correcta en cada pregunta.</source>
+        <translation>Marca cunha cruz a caixa da resposta correcta en cada pregunta.</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Solucións</translation>
+    </message>
+    <message>
+        <source>Semilla %1 · %2 preguntas</source>
+        <translation>Semente %1 · %2 preguntas</translation>
+    </message>
+    <message>
+        <source>Pregunta %1:</source>
+        <translation>Pregunta %1:</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: paso a paso</source>
+        <translation>%1: paso a paso</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos paso a paso</source>
+        <translation>Merlado: intersección de planos paso a paso</translation>
+    </message>
+    <message>
+        <source>Diapositiva 16:9</source>
+        <translation>Diapositiva 16:9</translation>
+    </message>
+    <message>
+        <source>%1 · paso a paso</source>
+        <translation>%1 · paso a paso</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Merlado</source>
+        <translation>Merlado</translation>
+    </message>
+    <message>
+        <source>Aciertos:</source>
+        <translation>Acertos:</translation>
+    </message>
+    <message>
+        <source>Fallos:</source>
+        <translation>Fallos:</translation>
+    </message>
+    <message>
+        <source>Merlado · dibujo técnico</source>
+        <translation>Merlado · debuxo técnico</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos en el sistema diédrico. Programa libre para la enseñanza del dibujo técnico.</source>
+        <translation>Merlado: intersección de planos no sistema diédrico. Programa libre para o ensino do debuxo técnico.</translation>
+    </message>
+    <message>
+        <source>MERLADO</source>
+        <translation>MERLADO</translation>
+    </message>
+    <message>
+        <source>fondo</source>
+        <translation>fondo</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TEST</translation>
+    </message>
+    <message>
+        <source>Guardar lámina…</source>
+        <translation>Gardar a lámina…</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Axuda</translation>
+    </message>
+    <message>
+        <source>Acerca de Merlado</source>
+        <translation>Acerca de Merlado</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Saír</translation>
+    </message>
+    <message>
+        <source>Nueva ronda: aciertos y fallos a cero</source>
+        <translation>Nova rolda: acertos e fallos a cero</translation>
+    </message>
+    <message>
+        <source>Ayuda de Merlado</source>
+        <translation>Axuda de Merlado</translation>
+    </message>
+    <message>
+        <source>esta ayuda</source>
+        <translation>esta axuda</translation>
+    </message>
+    <message>
+        <source>ronda nueva</source>
+        <translation>rolda nova</translation>
+    </message>
+    <message>
+        <source>guardar la lámina (PNG, SVG o PDF)</source>
+        <translation>gardar a lámina (PNG, SVG ou PDF)</translation>
+    </message>
+    <message>
+        <source>copiar la lámina como imagen</source>
+        <translation>copiar a lámina como imaxe</translation>
+    </message>
+    <message>
+        <source>imprimir la lámina</source>
+        <translation>imprimir a lámina</translation>
+    </message>
+    <message>
+        <source>salir</source>
+        <translation>saír</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Merlado: intersección de planos en el sistema diédrico&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Merlado: intersección de planos no sistema diédrico&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Elegir los planos.&lt;/b&gt; La fila de botones de la &lt;b&gt;derecha&lt;/b&gt; elige el &lt;b&gt;primer plano&lt;/b&gt; y la de la &lt;b&gt;izquierda&lt;/b&gt; el &lt;b&gt;segundo&lt;/b&gt;. Con un plano en cada fila se dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Escoller os planos.&lt;/b&gt; A fila de botóns da &lt;b&gt;dereita&lt;/b&gt; escolle o &lt;b&gt;primeiro plano&lt;/b&gt; e a da &lt;b&gt;esquerda&lt;/b&gt; o &lt;b&gt;segundo&lt;/b&gt;. Cun plano en cada fila debúxase a súa lámina: a vista no espazo, as trazas e proxeccións, e o nome e a definición da recta intersección. Un botón premido sóltase premíndoo outra vez.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;El test.&lt;/b&gt; TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda nueva con aciertos y fallos a cero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;O test.&lt;/b&gt; TEST pregunta que recta dan dous planos escollidos ao chou. A lámina vese detrás da lista, pero a súa recta non se nomea ata responder. Respóndese cun clic nunha resposta, coas cifras 1 a 9 (e 0 para a 10), ou movéndose coas frechas, Inicio e Fin e premendo Intro ou Espazo. Escape pecha a pregunta sen contala. Tras responder, unha frase di se a resposta era correcta. Ctrl+R comeza unha rolda nova con acertos e fallos a cero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;El teclado.&lt;/b&gt; Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un botón a otro; Espacio o Intro lo pulsan.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;O teclado.&lt;/b&gt; Tab pasa da fila dereita á esquerda, á lámina e a TEST (ou á lista de respostas). Dentro dunha fila, as frechas esquerda e dereita van dun botón a outro; Espazo ou Intro prémeno.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Guardar e imprimir.&lt;/b&gt; El menú de la lámina (botón derecho) guarda la lámina en PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa y la imprime, una lámina por página; al imprimir, el estilo para papel da fondo blanco y ahorra tinta. Mientras hay una pregunta abierta no se puede. El menú reúne también la ayuda, «Acerca de Merlado» y «Salir». Un cuaderno con las 36 láminas y hojas de test se escriben con la orden &lt;tt&gt;merlado-export&lt;/tt&gt; (&lt;tt&gt;merlado-export --help&lt;/tt&gt; lo explica todo).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Gardar e imprimir.&lt;/b&gt; O menú da lámina (botón dereito) garda a lámina en PNG, SVG ou PDF segundo o tipo escollido, cópiaa como imaxe para pegala noutro programa e imprímea, unha lámina por páxina; ao imprimir, o estilo para papel dá fondo branco e aforra tinta. Mentres hai unha pregunta aberta non se pode. O menú reúne tamén a axuda, «Acerca de Merlado» e «Saír». Un caderno coas 36 láminas e follas de test escríbense coa orde &lt;tt&gt;merlado-export&lt;/tt&gt; (&lt;tt&gt;merlado-export --help&lt;/tt&gt; explícao todo).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Merlado %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Para aprender cómo se cortan dos planos en el sistema diédrico: se eligen dos tipos de plano y se ve la lámina de su recta intersección.&lt;/p&gt;&lt;p&gt;Programa libre, bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Merlado %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Para aprender como se cortan dous planos no sistema diédrico: escóllense dous tipos de plano e vese a lámina da súa recta intersección.&lt;/p&gt;&lt;p&gt;Programa libre, baixo a Licenza Pública Xeral de GNU, versión 3 ou posterior (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Correcto: %1</source>
+        <translation>Correcto: %1</translation>
+    </message>
+    <message>
+        <source>Incorrecto: has elegido %1; era %2</source>
+        <translation>Incorrecto: escolliches %1; era %2</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Tamaño normal</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>ampliar o reducir la ventana (del 50 % al 300 %)</source>
+        <translation>ampliar ou reducir a xanela (do 50 % ao 300 %)</translation>
+    </message>
+    <message>
+        <source>tamaño normal</source>
+        <translation>tamaño normal</translation>
+    </message>
+    <message>
+        <source>pantalla completa, para el proyector; otra vez, la ventana</source>
+        <translation>pantalla completa, para o proxector; outra vez, a xanela</translation>
+    </message>
+    <message>
+        <source>Abatir el plano horizontal</source>
+        <translation>Abater o plano horizontal</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso</source>
+        <translation>pechar a pregunta sen contala; saír da vista xirada ou do paso a paso</translation>
+    </message>
+    <message>
+        <source>→ / Espacio / Av Pág</source>
+        <translation>→ / Espazo / Av Páx</translation>
+    </message>
+    <message>
+        <source>un paso más</source>
+        <translation>un paso máis</translation>
+    </message>
+    <message>
+        <source>← / Re Pág</source>
+        <translation>← / Re Páx</translation>
+    </message>
+    <message>
+        <source>un paso menos</source>
+        <translation>un paso menos</translation>
+    </message>
+    <message>
+        <source>Inicio / Fin</source>
+        <translation>Inicio / Fin</translation>
+    </message>
+    <message>
+        <source>el primer paso / la lámina entera</source>
+        <translation>o primeiro paso / a lámina enteira</translation>
+    </message>
+    <message>
+        <source>Ctrl+flechas</source>
+        <translation>Ctrl+frechas</translation>
+    </message>
+    <message>
+        <source>girar la vista en el espacio</source>
+        <translation>xirar a vista no espazo</translation>
+    </message>
+    <message>
+        <source>abatir el plano horizontal, o levantarlo</source>
+        <translation>abater o plano horizontal, ou levantalo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Con la lámina seleccionada, la flecha derecha, Espacio o Avance de página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Coa lámina seleccionada, a frecha dereita, Espazo ou Avance de páxina (ou a roda do rato sobre a lámina) debúxana paso a paso desde o primeiro, os dous planos coas súas trazas; enriba lese «Paso k de n» e o que se debuxa. Fin mostra a lámina enteira e Inicio volve ao primeiro paso. Escape sae.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La vista en el espacio.&lt;/b&gt; Arrastrando con el ratón sobre la vista en el espacio se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;A vista no espazo.&lt;/b&gt; Arrastrando co rato sobre a vista no espazo xíranse os planos; Ctrl coas frechas fai o mesmo. F, ou «Abater o plano horizontal» no menú da lámina, abate o plano horizontal sobre o vertical, e F outra vez levántao. Un dobre clic ou Escape devolven o debuxo fixo.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,808 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="es">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>OBLICUO</source>
+        <translation>OBLÍQUO</translation>
+    </message>
+    <message>
+        <source>PARALELO A L.T.</source>
+        <translation>DE RAMPA</translation>
+    </message>
+    <message>
+        <source>PROY. VERTICAL</source>
+        <translation>DE TOPO</translation>
+    </message>
+    <message>
+        <source>PROY. HORIZONTAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>FRONTAL</source>
+        <translation>FRONTAL</translation>
+    </message>
+    <message>
+        <source>DE PERFIL</source>
+        <translation>DE PERFIL</translation>
+    </message>
+    <message>
+        <source>QUE CONTIENE A L.T.</source>
+        <translation>PASSANTE</translation>
+    </message>
+    <message>
+        <source>oblicuo</source>
+        <translation>oblíquo</translation>
+    </message>
+    <message>
+        <source>paralelo a la línea de tierra</source>
+        <translation>de rampa</translation>
+    </message>
+    <message>
+        <source>proyectante vertical</source>
+        <translation>de topo</translation>
+    </message>
+    <message>
+        <source>proyectante horizontal</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>frontal</source>
+        <translation>frontal</translation>
+    </message>
+    <message>
+        <source>de perfil</source>
+        <translation>de perfil</translation>
+    </message>
+    <message>
+        <source>que contiene la línea de tierra</source>
+        <translation>passante</translation>
+    </message>
+    <message>
+        <source>OBLICUA</source>
+        <translation>OBLÍQUA</translation>
+    </message>
+    <message>
+        <source>PARALELA A L.T.</source>
+        <translation>FRONTO-HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>DE PUNTA</source>
+        <translation>DE TOPO</translation>
+    </message>
+    <message>
+        <source>RECTA QUE CORTA A L.T.</source>
+        <translation>RETA PASSANTE</translation>
+    </message>
+    <message>
+        <source>LINEA DE TIERRA</source>
+        <translation>LINHA DE TERRA</translation>
+    </message>
+    <message>
+        <source>NO HAY INTERSECCION</source>
+        <translation>NÃO HÁ INTERSEÇÃO</translation>
+    </message>
+    <message>
+        <source>Oblicua</source>
+        <translation>Oblíqua</translation>
+    </message>
+    <message>
+        <source>Obl al H, Obl. al V</source>
+        <translation>Obl. ao H, Obl. ao V</translation>
+    </message>
+    <message>
+        <source>Paralela a L.T.</source>
+        <translation>Fronto-horizontal</translation>
+    </message>
+    <message>
+        <source>Par. al H, V y L.T.</source>
+        <translation>Par. ao H, ao V e à L.T.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Perp. al H, Par. al V</source>
+        <translation>Perp. ao H, Par. ao V</translation>
+    </message>
+    <message>
+        <source>De Punta</source>
+        <translation>De Topo</translation>
+    </message>
+    <message>
+        <source>Par. al H, Perp. al V</source>
+        <translation>Par. ao H, Perp. ao V</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Par. al H, Obl. al V</source>
+        <translation>Par. ao H, Obl. ao V</translation>
+    </message>
+    <message>
+        <source>Frontal</source>
+        <translation>Frontal</translation>
+    </message>
+    <message>
+        <source>Obl. al H, Par. al V</source>
+        <translation>Obl. ao H, Par. ao V</translation>
+    </message>
+    <message>
+        <source>De Perfil</source>
+        <translation>De Perfil</translation>
+    </message>
+    <message>
+        <source>Obl. al H y V, Perp. a L.T.</source>
+        <translation>Obl. ao H e ao V, Perp. à L.T.</translation>
+    </message>
+    <message>
+        <source>Que corta a L.T.</source>
+        <translation>Passante</translation>
+    </message>
+    <message>
+        <source>Obl. al H y V</source>
+        <translation>Obl. ao H e ao V</translation>
+    </message>
+    <message>
+        <source>¡No hay intersección!</source>
+        <translation>Não há interseção!</translation>
+    </message>
+    <message>
+        <source>Son paralelos</source>
+        <translation>São paralelos</translation>
+    </message>
+    <message>
+        <source>Obl. al H, Obl. al V</source>
+        <translation>Obl. ao H, Obl. ao V</translation>
+    </message>
+    <message>
+        <source>Línea de Tierra</source>
+        <translation>Linha de Terra</translation>
+    </message>
+    <message>
+        <source>Plano %1 y otro plano %1</source>
+        <translation>Plano %1 e outro plano %1</translation>
+    </message>
+    <message>
+        <source>Plano %1 y plano %2</source>
+        <translation>Plano %1 e plano %2</translation>
+    </message>
+    <message>
+        <source>¿QUE INTERSECCION DA UN PLANO %1 CON OTRO %2 ?</source>
+        <translation>QUE INTERSEÇÃO DÁ UM PLANO %1 COM OUTRO %2?</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Escribe «merlado-export --help» para ver el uso.</source>
+        <translation>Escreva «merlado-export --help» para ver a utilização.</translation>
+    </message>
+    <message>
+        <source>«%1» no admite %2</source>
+        <translation>«%1» não aceita %2</translation>
+    </message>
+    <message>
+        <source>aviso: </source>
+        <translation>aviso: </translation>
+    </message>
+    <message>
+        <source>estilo desconocido «%1»: usa screen o print</source>
+        <translation>estilo desconhecido «%1»: use screen ou print</translation>
+    </message>
+    <message>
+        <source>«%1» tiene la extensión .%2, pero se escribe en %3: cambia el nombre o da --format</source>
+        <translation>«%1» tem a extensão .%2, mas é escrito em %3: mude o nome ou indique --format</translation>
+    </message>
+    <message>
+        <source>falta el código de la lámina (11 a 88) o «all»</source>
+        <translation>falta o código da folha (11 a 88) ou «all»</translation>
+    </message>
+    <message>
+        <source>sobra «%1»: se exporta un código o «all»</source>
+        <translation>sobra «%1»: exporta-se um código ou «all»</translation>
+    </message>
+    <message>
+        <source>falta --output</source>
+        <translation>falta --output</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina: dos cifras del 1 al 8, una por plano (11 a 88), o «all»</source>
+        <translation>«%1» não é um código de folha: dois algarismos de 1 a 8, um por plano (11 a 88), ou «all»</translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa png, svg o pdf</source>
+        <translation>formato desconhecido «%1»: use png, svg ou pdf</translation>
+    </message>
+    <message>
+        <source>«%1» no acaba en .png, .svg ni .pdf: falta --format png|svg|pdf</source>
+        <translation>«%1» não termina em .png, .svg nem .pdf: falta --format png|svg|pdf</translation>
+    </message>
+    <message>
+        <source>con «all», --output es una carpeta, no la salida estándar</source>
+        <translation>com «all», --output é uma pasta, não a saída padrão</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como escala: un número entero de 1 a %2</source>
+        <translation>«%1» não serve como escala: um número inteiro de 1 a %2</translation>
+    </message>
+    <message>
+        <source>--scale solo vale para PNG: SVG y PDF ya son nítidos a cualquier tamaño</source>
+        <translation>--scale só serve para PNG: SVG e PDF já são nítidos em qualquer tamanho</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar la lámina %1</source>
+        <translation>não foi possível desenhar a folha %1</translation>
+    </message>
+    <message>
+        <source>%1 láminas en %2</source>
+        <translation>%1 folhas em %2</translation>
+    </message>
+    <message>
+        <source>%1 solo se escribe en PDF, no en «%2»</source>
+        <translation>%1 só se escreve em PDF, não em «%2»</translation>
+    </message>
+    <message>
+        <source>sobra «%1»</source>
+        <translation>sobra «%1»</translation>
+    </message>
+    <message>
+        <source>falta --output FICHERO.pdf</source>
+        <translation>falta --output FICHEIRO.pdf</translation>
+    </message>
+    <message>
+        <source>el cuaderno</source>
+        <translation>o caderno</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas: %2</source>
+        <translation>Caderno de %1 folhas: %2</translation>
+    </message>
+    <message>
+        <source>la hoja de test</source>
+        <translation>a folha de teste</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como número de preguntas: de 1 a %2</source>
+        <translation>«%1» não serve como número de perguntas: de 1 a %2</translation>
+    </message>
+    <message>
+        <source>«%1» no vale como semilla: un número entero de 0 a 4294967295</source>
+        <translation>«%1» não serve como semente: um número inteiro de 0 a 4294967295</translation>
+    </message>
+    <message>
+        <source>Hoja de test de %1 preguntas, semilla %2: %3</source>
+        <translation>Folha de teste de %1 perguntas, semente %2: %3</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina (11 a 88) ni «all»</source>
+        <translation>«%1» não é um código de folha (11 a 88) nem «all»</translation>
+    </message>
+    <message>
+        <source>--%1 no puede quedar vacío</source>
+        <translation>--%1 não pode ficar vazio</translation>
+    </message>
+    <message>
+        <source>aviso: no se encuentran las fuentes %1: los textos no saldrían legibles</source>
+        <translation>aviso: não se encontram os tipos de letra %1: os textos não ficariam legíveis</translation>
+    </message>
+    <message>
+        <source>no se escribe nada; instala las fuentes o da --allow-missing-fonts</source>
+        <translation>nada é escrito; instale os tipos de letra ou indique --allow-missing-fonts</translation>
+    </message>
+    <message>
+        <source>uso:
+  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
+  merlado-export model CÓDIGO|all [--output FICHERO.json]
+  merlado-export --help | --version
+
+plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
+          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
+          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
+          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
+          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
+          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
+          lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
+booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
+          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
+quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
+          las diez respuestas para marcar y las soluciones en la última página.
+          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
+          semilla se toma del reloj y se escribe en la hoja y en la salida.
+model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus
+          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
+          --output se escribe en la salida estándar.
+
+--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
+          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
+          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
+          del programa.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
+--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
+          del formato se rechaza, salvo que se dé --format.
+--allow-missing-fonts  escribe aunque falten las fuentes de los textos.
+--language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
+          en (si no se da, el del sistema). «model» escribe siempre en español.
+
+La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
+~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>utilização:
+  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
+                 [--scale N] --output CAMINHO
+  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
+                 [--scale N] --output CAMINHO
+  merlado-export booklet --output FICHEIRO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHEIRO.pdf
+  merlado-export model CÓDIGO|all [--output FICHEIRO.json]
+  merlado-export --help | --version
+
+plate     Uma folha, ou as 36 com «all», tal como o programa a mostra: PNG com os
+          mesmos píxeis (625 x 425), ou SVG e PDF vetoriais, nítidos em qualquer tamanho.
+          CÓDIGO são dois algarismos, um por plano: 1 oblíquo, 2 de rampa (paralelo à
+          linha de terra), 3 de topo, 4 vertical, 5 horizontal, 6 frontal,
+          7 de perfil, 8 passante (contém a linha de terra) (11 a 88).
+          Com um código, CAMINHO é o ficheiro (o formato deduz-se da extensão se
+          faltar --format); com «all», CAMINHO é uma pasta que recebe lamina11.png,
+          lamina12.png, ... (é criada se não existir; png se faltar --format).
+steps     A construção de uma folha passo a passo, para o projetor: um PDF com uma
+          página horizontal 16:9 por passo (o título da folha em cima, a folha nesse
+          passo e por baixo «Passo k de n» e o que se desenha). Com «all», as 36
+          folhas num só PDF, pela ordem dos seus códigos. Com --format png ou svg,
+          CAMINHO é uma pasta (é criada se não existir) que recebe
+          lamina22-paso01.png, ...
+booklet   O caderno de referência em PDF (A4): uma folha por página com os dois
+          planos, a legenda, o nome e a definição da reta e a sua resposta.
+          Com --steps, depois de cada folha vêm os seus passos, seis por página.
+quiz      Uma folha de teste em PDF com N perguntas ao acaso (1 a 64, 10 se não for
+          indicado), as dez respostas para assinalar e as soluções na última página.
+          Com --seed S (0 a 4294967295) sai sempre a mesma folha; sem ela a
+          semente é tirada do relógio e escrita na folha e na saída.
+model     O modelo de construção de uma folha em JSON (esquema 1): os seus planos,
+          os seus elementos e os seus passos; com «all», um array com os de todas as
+          folhas. Sem --output é escrito na saída padrão.
+
+--style print  desenha as folhas para papel: fundo branco, os planos de projeção
+          como contornos claros, traços escuros, a reta i a preto e as cores dos
+          planos como tintas claras; poupa tinta. «screen» (predefinido) é o aspeto
+          do programa.
+--scale N  (só PNG) a folha ou o passo N vezes maior (1 a 8), desenhado nesse
+          tamanho e não ampliado: para diapositivos.
+--output -  escreve o ficheiro na saída padrão. Um nome cuja extensão não é a do
+          formato é recusado, salvo se for dado --format.
+--allow-missing-fonts  escreve mesmo que faltem os tipos de letra dos textos.
+--language CÓDIGO  o idioma das folhas e das mensagens: es, ca, gl, pt ou en (se não
+          for dado, o do sistema). «model» escreve sempre em espanhol.
+
+A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depois em
+~/.config/merlado e depois na que foi instalada com o programa (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>formato desconocido «%1»: usa pdf, png o svg</source>
+        <translation>formato desconhecido «%1»: use pdf, png ou svg</translation>
+    </message>
+    <message>
+        <source>con --format %1, --output es una carpeta, no la salida estándar</source>
+        <translation>com --format %1, --output é uma pasta, não a saída padrão</translation>
+    </message>
+    <message>
+        <source>%1 pasos de %2 láminas</source>
+        <translation>%1 passos de %2 folhas</translation>
+    </message>
+    <message>
+        <source>%1, %2 pasos</source>
+        <translation>%1, %2 passos</translation>
+    </message>
+    <message>
+        <source>no se pudieron dibujar los pasos</source>
+        <translation>não foi possível desenhar os passos</translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar el paso %1 de la lámina %2</source>
+        <translation>não foi possível desenhar o passo %1 da folha %2</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>Cuaderno de %1 láminas con sus pasos: %2</source>
+        <translation>Caderno de %1 folhas com os seus passos: %2</translation>
+    </message>
+    <message>
+        <source>falta la orden: plate, steps, booklet, quiz o model</source>
+        <translation>falta o comando: plate, steps, booklet, quiz ou model</translation>
+    </message>
+    <message>
+        <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
+        <translation>comando desconhecido «%1»: plate, steps, booklet, quiz ou model</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>no se esperaba «%1»: el programa no toma ficheros ni otros argumentos</source>
+        <translation>não se esperava «%1»: o programa não aceita ficheiros nem outros argumentos</translation>
+    </message>
+    <message>
+        <source>(merlado --help explica las opciones)</source>
+        <translation>(merlado --help explica as opções)</translation>
+    </message>
+    <message>
+        <source>uso: merlado [--language CÓDIGO] [--help | --version]
+
+Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
+elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
+ayuda dentro del programa.
+
+  -h, --help          esta ayuda
+  --version           la versión del programa
+  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
+  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     la sesión que restaura el gestor de sesiones
+
+La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
+en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>utilização: merlado [--language CÓDIGO] [--help | --version]
+
+Merlado: interseção de planos em geometria descritiva. A fila de botões da direita
+escolhe o primeiro plano e a da esquerda o segundo; TESTE abre uma pergunta. F1 dá
+a ajuda dentro do programa.
+
+  -h, --help          esta ajuda
+  --version           a versão do programa
+  --language CÓDIGO   o idioma: es, ca, gl, pt ou en (senão, o do sistema)
+  -platform NOME      a plataforma gráfica do Qt (xcb, wayland, offscreen...)
+  -session SESSÃO     a sessão que o gestor de sessões restaura
+
+A paleta pruebas.pal procura-se na pasta atual, depois em ~/.config/merlado e depois
+na que foi instalada com o programa (share/merlado).
+</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Recta intersección: %1. %2</source>
+        <translation>Reta de interseção: %1. %2</translation>
+    </message>
+    <message>
+        <source>No se pudo leer «%1» (%2).</source>
+        <translation>Não foi possível ler «%1» (%2).</translation>
+    </message>
+    <message>
+        <source> Se usan los colores por omisión.</source>
+        <translation> Usam-se as cores predefinidas.</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos, las 36 láminas</source>
+        <translation>Merlado: interseção de planos, as 36 folhas</translation>
+    </message>
+    <message>
+        <source>MERLADO · SISTEMA DIÉDRICO · Intersección de planos</source>
+        <translation>MERLADO · GEOMETRIA DESCRITIVA · Interseção de planos</translation>
+    </message>
+    <message>
+        <source>Lámina %1</source>
+        <translation>Folha %1</translation>
+    </message>
+    <message>
+        <source>Rótulo de la lámina</source>
+        <translation>Legenda da folha</translation>
+    </message>
+    <message>
+        <source>Recta intersección</source>
+        <translation>Reta de interseção</translation>
+    </message>
+    <message>
+        <source>Definición</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <source>Respuesta del test</source>
+        <translation>Resposta do teste</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Merlado: test de intersección de planos</source>
+        <translation>Merlado: teste de interseção de planos</translation>
+    </message>
+    <message>
+        <source>Merlado · test de intersección de planos · semilla %1</source>
+        <translation>Merlado · teste de interseção de planos · semente %1</translation>
+    </message>
+    <message>
+        <source>Página %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>MERLADO · SISTEMA DIÉDRICO</source>
+        <translation>MERLADO · GEOMETRIA DESCRITIVA</translation>
+    </message>
+    <message>
+        <source>Test: intersección de planos</source>
+        <translation>Teste: interseção de planos</translation>
+    </message>
+    <message>
+        <source>Nombre: ______________________________   Curso: ________   Fecha: ____________</source>
+        <translation>Nome: ______________________________   Turma: ________   Data: ____________</translation>
+    </message>
+    <message>
+        <source>Marca con una cruz la casilla de la respuesta correcta en cada pregunta.</source>
+        <translation>Assinale com uma cruz a quadrícula da resposta correta em cada pergunta.</translation>
+    </message>
+    <message>
+        <source>Soluciones</source>
+        <translation>Soluções</translation>
+    </message>
+    <message>
+        <source>Semilla %1 · %2 preguntas</source>
+        <translation>Semente %1 · %2 perguntas</translation>
+    </message>
+    <message>
+        <source>Pregunta %1:</source>
+        <translation>Pergunta %1:</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: paso a paso</source>
+        <translation>%1: passo a passo</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos paso a paso</source>
+        <translation>Merlado: interseção de planos passo a passo</translation>
+    </message>
+    <message>
+        <source>Diapositiva 16:9</source>
+        <translation>Diapositivo 16:9</translation>
+    </message>
+    <message>
+        <source>%1 · paso a paso</source>
+        <translation>%1 · passo a passo</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Merlado</source>
+        <translation>Merlado</translation>
+    </message>
+    <message>
+        <source>Aciertos:</source>
+        <translation>Acertos:</translation>
+    </message>
+    <message>
+        <source>Fallos:</source>
+        <translation>Erros:</translation>
+    </message>
+    <message>
+        <source>Merlado · dibujo técnico</source>
+        <translation>Merlado · desenho técnico</translation>
+    </message>
+    <message>
+        <source>Merlado: intersección de planos en el sistema diédrico. Programa libre para la enseñanza del dibujo técnico.</source>
+        <translation>Merlado: interseção de planos em geometria descritiva. Programa livre para o ensino do desenho técnico.</translation>
+    </message>
+    <message>
+        <source>MERLADO</source>
+        <translation>MERLADO</translation>
+    </message>
+    <message>
+        <source>fondo</source>
+        <translation>fundo</translation>
+    </message>
+    <message>
+        <source>TEST</source>
+        <translation>TESTE</translation>
+    </message>
+    <message>
+        <source>Guardar lámina…</source>
+        <translation>Guardar folha…</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Acerca de Merlado</source>
+        <translation>Acerca do Merlado</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Nueva ronda: aciertos y fallos a cero</source>
+        <translation>Nova ronda: acertos e erros a zero</translation>
+    </message>
+    <message>
+        <source>Ayuda de Merlado</source>
+        <translation>Ajuda do Merlado</translation>
+    </message>
+    <message>
+        <source>esta ayuda</source>
+        <translation>esta ajuda</translation>
+    </message>
+    <message>
+        <source>ronda nueva</source>
+        <translation>nova ronda</translation>
+    </message>
+    <message>
+        <source>guardar la lámina (PNG, SVG o PDF)</source>
+        <translation>guardar a folha (PNG, SVG ou PDF)</translation>
+    </message>
+    <message>
+        <source>copiar la lámina como imagen</source>
+        <translation>copiar a folha como imagem</translation>
+    </message>
+    <message>
+        <source>imprimir la lámina</source>
+        <translation>imprimir a folha</translation>
+    </message>
+    <message>
+        <source>salir</source>
+        <translation>sair</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Merlado: intersección de planos en el sistema diédrico&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Merlado: interseção de planos em geometria descritiva&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Elegir los planos.&lt;/b&gt; La fila de botones de la &lt;b&gt;derecha&lt;/b&gt; elige el &lt;b&gt;primer plano&lt;/b&gt; y la de la &lt;b&gt;izquierda&lt;/b&gt; el &lt;b&gt;segundo&lt;/b&gt;. Con un plano en cada fila se dibuja su lámina: la vista en el espacio, las trazas y proyecciones, y el nombre y la definición de la recta intersección. Un botón pulsado se suelta pulsándolo otra vez.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Escolher os planos.&lt;/b&gt; A fila de botões da &lt;b&gt;direita&lt;/b&gt; escolhe o &lt;b&gt;primeiro plano&lt;/b&gt; e a da &lt;b&gt;esquerda&lt;/b&gt; o &lt;b&gt;segundo&lt;/b&gt;. Com um plano em cada fila desenha-se a sua folha: a vista no espaço, os traços e as projeções, e o nome e a definição da reta de interseção. Um botão premido solta-se premindo-o outra vez.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;El test.&lt;/b&gt; TEST pregunta qué recta dan dos planos elegidos al azar. La lámina se ve detrás de la lista, pero su recta no se nombra hasta contestar. Se contesta con un clic en una respuesta, con las cifras 1 a 9 (y 0 para la 10), o moviéndose con las flechas, Inicio y Fin y pulsando Intro o Espacio. Escape cierra la pregunta sin contarla. Tras contestar, una frase dice si la respuesta era correcta. Ctrl+R empieza una ronda nueva con aciertos y fallos a cero.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;O teste.&lt;/b&gt; TESTE pergunta que reta dão dois planos escolhidos ao acaso. A folha vê-se atrás da lista, mas a sua reta não é nomeada antes da resposta. Responde-se com um clique numa resposta, com os algarismos 1 a 9 (e 0 para a 10), ou andando com as setas, Home e End e premindo Enter ou Espaço. Escape fecha a pergunta sem a contar. Depois de responder, uma frase diz se a resposta estava certa. Ctrl+R começa uma nova ronda com acertos e erros a zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;El teclado.&lt;/b&gt; Tab pasa de la fila derecha a la izquierda, a la lámina y a TEST (o a la lista de respuestas). Dentro de una fila, las flechas izquierda y derecha van de un botón a otro; Espacio o Intro lo pulsan.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;O teclado.&lt;/b&gt; Tab passa da fila direita para a esquerda, para a folha e para TESTE (ou para a lista de respostas). Dentro de uma fila, as setas esquerda e direita vão de um botão a outro; Espaço ou Enter premem-no.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Guardar e imprimir.&lt;/b&gt; El menú de la lámina (botón derecho) guarda la lámina en PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa y la imprime, una lámina por página; al imprimir, el estilo para papel da fondo blanco y ahorra tinta. Mientras hay una pregunta abierta no se puede. El menú reúne también la ayuda, «Acerca de Merlado» y «Salir». Un cuaderno con las 36 láminas y hojas de test se escriben con la orden &lt;tt&gt;merlado-export&lt;/tt&gt; (&lt;tt&gt;merlado-export --help&lt;/tt&gt; lo explica todo).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Guardar e imprimir.&lt;/b&gt; O menu da folha (botão direito) guarda a folha em PNG, SVG ou PDF conforme o tipo escolhido, copia-a como imagem para a colar noutro programa e imprime-a, uma folha por página; ao imprimir, o estilo para papel dá fundo branco e poupa tinta. Enquanto há uma pergunta aberta não é possível. O menu reúne também a ajuda, «Acerca do Merlado» e «Sair». Um caderno com as 36 folhas e folhas de teste escrevem-se com o comando &lt;tt&gt;merlado-export&lt;/tt&gt; (&lt;tt&gt;merlado-export --help&lt;/tt&gt; explica tudo).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Merlado %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Para aprender cómo se cortan dos planos en el sistema diédrico: se eligen dos tipos de plano y se ve la lámina de su recta intersección.&lt;/p&gt;&lt;p&gt;Programa libre, bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Merlado %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Para aprender como se intersetam dois planos em geometria descritiva: escolhem-se dois tipos de plano e vê-se a folha da sua reta de interseção.&lt;/p&gt;&lt;p&gt;Programa livre, sob a Licença Pública Geral GNU, versão 3 ou posterior (GPL-3.0-or-later).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Correcto: %1</source>
+        <translation>Certo: %1</translation>
+    </message>
+    <message>
+        <source>Incorrecto: has elegido %1; era %2</source>
+        <translation>Errado: escolheu %1; era %2</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Reducir</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Tamaño normal</source>
+        <translation>Tamanho normal</translation>
+    </message>
+    <message>
+        <source>Pantalla completa</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>ampliar o reducir la ventana (del 50 % al 300 %)</source>
+        <translation>ampliar ou reduzir a janela (de 50 % a 300 %)</translation>
+    </message>
+    <message>
+        <source>tamaño normal</source>
+        <translation>tamanho normal</translation>
+    </message>
+    <message>
+        <source>pantalla completa, para el proyector; otra vez, la ventana</source>
+        <translation>ecrã inteiro, para o projetor; outra vez, a janela</translation>
+    </message>
+    <message>
+        <source>Abatir el plano horizontal</source>
+        <translation>Rebater o plano horizontal</translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2</source>
+        <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>cerrar la pregunta sin contarla; salir de la vista girada o del paso a paso</source>
+        <translation>fechar a pergunta sem a contar; sair da vista rodada ou do passo a passo</translation>
+    </message>
+    <message>
+        <source>→ / Espacio / Av Pág</source>
+        <translation>→ / Espaço / Page Down</translation>
+    </message>
+    <message>
+        <source>un paso más</source>
+        <translation>um passo mais</translation>
+    </message>
+    <message>
+        <source>← / Re Pág</source>
+        <translation>← / Page Up</translation>
+    </message>
+    <message>
+        <source>un paso menos</source>
+        <translation>um passo menos</translation>
+    </message>
+    <message>
+        <source>Inicio / Fin</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>el primer paso / la lámina entera</source>
+        <translation>o primeiro passo / a folha inteira</translation>
+    </message>
+    <message>
+        <source>Ctrl+flechas</source>
+        <translation>Ctrl+setas</translation>
+    </message>
+    <message>
+        <source>girar la vista en el espacio</source>
+        <translation>rodar a vista no espaço</translation>
+    </message>
+    <message>
+        <source>abatir el plano horizontal, o levantarlo</source>
+        <translation>rebater o plano horizontal, ou levantá-lo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Paso a paso.&lt;/b&gt; Con la lámina seleccionada, la flecha derecha, Espacio o Avance de página (o la rueda del ratón sobre la lámina) la dibujan paso a paso desde el primero, los dos planos con sus trazas; encima se lee «Paso k de n» y lo que se dibuja. Fin muestra la lámina entera e Inicio vuelve al primer paso. Escape sale.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Passo a passo.&lt;/b&gt; Com a folha selecionada, a seta direita, Espaço ou Page Down (ou a roda do rato sobre a folha) desenham-na passo a passo desde o primeiro, os dois planos com os seus traços; por cima lê-se «Passo k de n» e o que se desenha. End mostra a folha inteira e Home volta ao primeiro passo. Escape sai.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;La vista en el espacio.&lt;/b&gt; Arrastrando con el ratón sobre la vista en el espacio se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;A vista no espaço.&lt;/b&gt; Arrastando com o rato sobre a vista no espaço rodam-se os planos; Ctrl com as setas faz o mesmo. F, ou «Rebater o plano horizontal» no menu da folha, rebate o plano horizontal sobre o vertical, e F outra vez levanta-o. Um duplo clique ou Escape devolvem o desenho fixo.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>
