@@ -3,12 +3,14 @@
 
 #include <QBitmap>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOption>
 
 #include "delgraph/bitmapfile.h"
+#include "delgraph/buttonglyphs.h"
 
 namespace {
 
@@ -170,15 +172,32 @@ void SpeedButton::paintEvent(QPaintEvent *)
         p.setPen(QPen(QColor(0, 128, 128), 2));
         p.drawRect(r.adjusted(2, 2, -2, -2));
     }
-    const QPixmap picture = icon().pixmap(iconSize());
-    QPoint at((r.width() - picture.width()) / 2, (r.height() - picture.height()) / 2);
+    const QSize size = iconSize();
+    QPoint at((r.width() - size.width()) / 2, (r.height() - size.height()) / 2);
     if (down) at += QPoint(1, 1);
-    p.drawPixmap(at, picture);
+    paintGlyph(p, QRect(at, size));
     // The keyboard focus: a dotted navy frame just inside the edge.
     if (hasFocus()) {
         p.setPen(QPen(QColor(0, 0, 128), 1, Qt::DotLine));
         p.drawRect(r.adjusted(1, 1, -2, -2));
     }
+}
+
+void SpeedButton::paintGlyph(QPainter &p, const QRect &at)
+{
+    // The bitmap is drawn as it is only where one of its pixels is one pixel of the screen;
+    // enlarged it would turn blocky, so at any other size the plane pictures are painted as
+    // the shapes the bitmaps were made from.
+    const qreal scale = p.transform().m11() * devicePixelRatioF();
+    const delgraph::ButtonGlyph *glyph = delgraph::FindButtonGlyph(QFileInfo(m_glyph).baseName());
+    if (scale == 1 || !glyph || icon().isNull()) {
+        p.drawPixmap(at.topLeft(), icon().pixmap(at.size()));
+        return;
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    delgraph::PaintButtonGlyph(p, at, *glyph);
+    p.restore();
 }
 
 void SpeedButton::keyPressEvent(QKeyEvent *e)

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QPainter;
+
 // A horizontal gauge: a bar filled in proportion to the progress, the percentage as text.
 class Gauge : public QWidget {
     Q_OBJECT
@@ -76,6 +78,9 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    // The picture at `at` (in the painter's units): the bitmap at 1:1, vectors at other sizes.
+    void paintGlyph(QPainter &p, const QRect &at);
+
     int m_group = 0;
     bool m_allowAllUp = false;
     QString m_glyph;

@@ -11,6 +11,7 @@
 #include "app/errorreport.h"
 #include "app/tform1.h"
 #include "app/widgets.h"
+#include "delgraph/bitmapfile.h"
 #include "delgraph/fonts.h"
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
@@ -64,6 +65,8 @@ private slots:
     void fullScreenAndBack_data();
     void fullScreenAndBack();
     void liveSceneZoomed();
+    void buttonGlyphsCrisp_data();
+    void buttonGlyphsCrisp();
 
 private:
     bool openForm();
@@ -403,6 +406,89 @@ void TestZoom::liveSceneZoomed()
     settle();
     QVERIFY(!f.liveScene());
     QCOMPARE(f.paintBoxImage(), fixed);
+}
+
+void TestZoom::buttonGlyphsCrisp_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("oblique, 100 %") << "OBL" << false << 1.0;
+    QTest::newRow("oblique down, 100 %") << "OBL" << true << 1.0;
+    QTest::newRow("oblique, 125 %") << "OBL" << false << 1.25;
+    QTest::newRow("oblique, 200 %") << "OBL" << false << 2.0;
+    QTest::newRow("oblique down, 200 %") << "OBL" << true << 2.0;
+    QTest::newRow("projecting, 150 %") << "PROYHq" << false << 1.5;
+    QTest::newRow("profile down, 150 %") << "PERq" << true << 1.5;
+}
+
+void TestZoom::buttonGlyphsCrisp()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, down);
+    QFETCH(qreal, zoom);
+    if (!roomFor(zoom)) QSKIP("the screen has no room for this zoom");
+    TForm1 &f = *m_form;
+    auto *b = f.findChild<SpeedButton *>(button);
+    QVERIFY(b);
+    if (down) b->click();
+    f.setZoom(zoom);
+    settle();
+    QCOMPARE(b->isChecked(), down);
+
+    // The bitmap's pixels over the button's face, and where the picture lies on the button:
+    // centred in the button's stored size, a pixel lower and to the right while down.
+    QImage bitmap = delgraph::ReadBitmap(b->glyph()).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!bitmap.isNull());
+    const QRgb clear = bitmap.pixel(0, bitmap.height() - 1);
+    const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize stored(qRound(b->width() / zoom), qRound(b->height() / zoom));
+    const qreal scale = qreal(shown.width()) / stored.width();
+    QPoint at((stored.width() - bitmap.width()) / 2, (stored.height() - bitmap.height()) / 2);
+    if (down) at += QPoint(1, 1);
+    const QRect area((QPointF(at) * scale).toPoint(), (QSizeF(bitmap.size()) * scale).toSize());
+    const QImage glyph = shown.copy(area);
+    const QRgb face = shown.pixel(area.topLeft());
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (bitmap.pixel(x, y) == clear) bitmap.setPixel(x, y, face);
+
+    if (scale == 1) {
+        // One pixel of the bitmap to one of the screen: the bitmap itself, every pixel.
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                if (bitmap.pixel(x, y) != face)
+                    QVERIFY2(glyph.pixel(x, y) == bitmap.pixel(x, y),
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        return;
+    }
+    // Larger: drawn at that size, not the bitmap enlarged, yet the same shape: every red pixel of
+    // either lies within two pixels of a red pixel of the other.
+    const QImage enlarged = bitmap.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QVERIFY(glyph != enlarged);
+    auto redPixels = [](const QImage &image) {
+        QList<QPoint> red;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                if (qRed(c) >= 192 && qGreen(c) < 96 && qBlue(c) < 96) red << QPoint(x, y);
+            }
+        return red;
+    };
+    auto near = [](const QList<QPoint> &from, const QList<QPoint> &to) {
+        for (const QPoint &p : from) {
+            bool found = false;
+            for (const QPoint &q : to)
+                if ((found = qAbs(p.x() - q.x()) <= 2 && qAbs(p.y() - q.y()) <= 2)) break;
+            if (!found) return QStringLiteral("%1,%2 far from the other's red").arg(p.x()).arg(p.y());
+        }
+        return QString();
+    };
+    const QList<QPoint> drawn = redPixels(glyph), expected = redPixels(enlarged);
+    QVERIFY(!expected.isEmpty());
+    QVERIFY(drawn.size() * 2 > expected.size());
+    QVERIFY2(near(drawn, expected).isEmpty(), qPrintable(near(drawn, expected)));
+    QVERIFY2(near(expected, drawn).isEmpty(), qPrintable(near(expected, drawn)));
 }
 
 QTEST_MAIN(TestZoom)

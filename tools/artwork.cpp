@@ -6,11 +6,10 @@
 //
 // writes OUTDIR/thepicture.bmp (666 x 425), the same without its projection
 // planes as OUTDIR/thepicture-2d.bmp, and OUTDIR/buttons/{obl,par,proyv,
-// proyh,hor,fro,per,plt}.bmp (28 x 24), all 24-bit BMP. Build and run with e.g.
+// proyh,hor,fro,per,plt}.bmp (28 x 24, drawn from delgraph/buttonglyphs), all
+// 24-bit BMP. The build makes it as build/tools/merlado-artwork; run it with e.g.
 //
-//   QTGUI=$(pkg-config --cflags --libs Qt6Gui)
-//   g++ -std=c++20 -O2 -fPIC tools/artwork.cpp $QTGUI -o /tmp/merlado-artwork
-//   QT_QPA_PLATFORM=offscreen /tmp/merlado-artwork resources
+//   QT_QPA_PLATFORM=offscreen build/tools/merlado-artwork resources
 //
 // The checked-in files under resources/ come from this program; rerun it after
 // changing anything here.
@@ -26,11 +25,10 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QString>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
+#include "delgraph/buttonglyphs.h"
 #include "delgraph/picture.h"
 
 namespace {
@@ -187,60 +185,33 @@ QImage backgroundPicture(bool withProjectionPlanes) {
 // The plane buttons
 // ---------------------------------------------------------------------------
 
-constexpr int kButtonWidth = 28;
-constexpr int kButtonHeight = 24;
-// The buttons show the bottom-left pixel's colour as transparent, so the
-// background must be a colour nothing else in the button uses.
-const QColor kButtonBackground(236, 233, 216);
-const QColor kButtonGround(0, 128, 128);  // teal
-const QColor kButtonTrace(255, 0, 0);
-
-// Ground line across the middle, with its end marks hanging below.
-constexpr int kGroundY = 12;
-constexpr int kGroundLeft = 2;
-constexpr int kGroundRight = 25;
-constexpr int kMarkLeftX = 3;
-constexpr int kMarkRightX = 24;
-constexpr int kMarkLength = 3;
-
-// Traces: the point of the ground line they leave from, how far they reach,
-// and the rows of traces parallel to the ground line. A shallow trace is
-// thickened downwards, so a falling one ends a row early to stay inside
-// kTraceBottom.
-constexpr int kTraceTop = 2;
-constexpr int kTraceBottom = 22;
-constexpr int kFallingEndY = kTraceBottom - 1;
-constexpr int kTraceRight = 25;
-constexpr int kObliqueOriginX = 5;
-constexpr int kProjectingOriginX = 8;
-constexpr int kPerpendicularX = 13;
-constexpr int kParallelAboveY = 5;
-constexpr int kParallelBelowY = 18;
-constexpr int kParallelLeft = 3;
-constexpr int kParallelRight = 24;
-
+// Rasterised from the pictures' description the buttons also paint as vectors at other sizes.
 class Button {
 public:
-    Button() : img_(kButtonWidth, kButtonHeight, QImage::Format_RGB32) {
-        img_.fill(kButtonBackground);
-        for (int x = kGroundLeft; x <= kGroundRight; ++x) set(x, kGroundY, kButtonGround);
-        for (int x : {kMarkLeftX, kMarkRightX})
-            for (int y = kGroundY + 1; y <= kGroundY + kMarkLength; ++y) set(x, y, kButtonGround);
+    Button() : img_(delgraph::kGlyphWidth, delgraph::kGlyphHeight, QImage::Format_RGB32) {
+        using namespace delgraph;
+        img_.fill(kGlyphBackground);
+        for (int x = kGlyphGroundLeft; x <= kGlyphGroundRight; ++x) set(x, kGlyphGroundY, kGlyphGround);
+        for (int x : {kGlyphMarkLeftX, kGlyphMarkRightX})
+            for (int y = kGlyphGroundY + 1; y <= kGlyphGroundY + kGlyphMarkLength; ++y)
+                set(x, y, kGlyphGround);
     }
 
-    // A two-pixel-thick trace from (x0,y0) to (x1,y1), drawn crisp: every
-    // pixel of a Bresenham line gets a neighbour across the line's direction.
-    void trace(int x0, int y0, int x1, int y1) {
+    // A two-pixel-thick trace drawn crisp: every pixel of a Bresenham line gets a neighbour
+    // across the line's direction.
+    void trace(const delgraph::GlyphTrace &t) {
+        int x0 = t.x0, y0 = t.y0;
+        const int x1 = t.x1, y1 = t.y1;
         const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
         const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-        const bool steep = -dy > dx;
+        const bool steep = t.steep();
         int err = dx + dy;
         for (;;) {
-            set(x0, y0, kButtonTrace);
+            set(x0, y0, delgraph::kGlyphTrace);
             if (steep)
-                set(x0 + 1, y0, kButtonTrace);
+                set(x0 + 1, y0, delgraph::kGlyphTrace);
             else
-                set(x0, y0 + 1, kButtonTrace);
+                set(x0, y0 + 1, delgraph::kGlyphTrace);
             if (x0 == x1 && y0 == y1) break;
             const int e2 = 2 * err;
             if (e2 >= dy) {
@@ -254,60 +225,15 @@ public:
         }
     }
 
-    // Traces parallel to the ground line occupy rows y and y + 1.
-    void parallel(int y) { trace(kParallelLeft, y, kParallelRight, y); }
-
     const QImage &image() const { return img_; }
 
 private:
     void set(int x, int y, const QColor &c) {
-        if (x >= 0 && y >= 0 && x < kButtonWidth && y < kButtonHeight) img_.setPixelColor(x, y, c);
+        if (x >= 0 && y >= 0 && x < img_.width() && y < img_.height()) img_.setPixelColor(x, y, c);
     }
 
     QImage img_;
 };
-
-struct ButtonArt {
-    const char *name;
-    std::function<void(Button &)> draw;
-};
-
-const std::array<ButtonArt, 8> kButtons{{
-    // Oblique plane: both traces leave one point near the left end.
-    {"obl",
-     [](Button &b) {
-         b.trace(kObliqueOriginX, kGroundY - 1, kTraceRight, kTraceTop);
-         b.trace(kObliqueOriginX, kGroundY, kTraceRight, kFallingEndY);
-     }},
-    // Plane parallel to the ground line: one trace above, one below.
-    {"par",
-     [](Button &b) {
-         b.parallel(kParallelAboveY);
-         b.parallel(kParallelBelowY);
-     }},
-    // Plane perpendicular to the vertical plane: horizontal trace
-    // perpendicular to the ground line, vertical trace oblique.
-    {"proyv",
-     [](Button &b) {
-         b.trace(kProjectingOriginX, kGroundY, kProjectingOriginX, kTraceBottom);
-         b.trace(kProjectingOriginX, kGroundY - 1, kTraceRight, kTraceTop);
-     }},
-    // Plane perpendicular to the horizontal plane: vertical trace
-    // perpendicular to the ground line, horizontal trace oblique.
-    {"proyh",
-     [](Button &b) {
-         b.trace(kProjectingOriginX, kTraceTop, kProjectingOriginX, kGroundY);
-         b.trace(kProjectingOriginX, kGroundY, kTraceRight, kFallingEndY);
-     }},
-    // Horizontal plane: only a vertical trace, parallel, above.
-    {"hor", [](Button &b) { b.parallel(kParallelAboveY); }},
-    // Frontal plane: only a horizontal trace, parallel, below.
-    {"fro", [](Button &b) { b.parallel(kParallelBelowY); }},
-    // Profile plane: both traces on one perpendicular to the ground line.
-    {"per", [](Button &b) { b.trace(kPerpendicularX, kTraceTop, kPerpendicularX, kTraceBottom); }},
-    // Plane through the ground line: its traces lie on it.
-    {"plt", [](Button &b) { b.trace(kGroundLeft, kGroundY - 1, kGroundRight, kGroundY - 1); }},
-}};
 
 // ---------------------------------------------------------------------------
 
@@ -334,10 +260,10 @@ int main(int argc, char **argv) {
 
     bool ok = save24(backgroundPicture(true), out.filePath(QStringLiteral("thepicture.bmp")));
     ok &= save24(backgroundPicture(false), out.filePath(QStringLiteral("thepicture-2d.bmp")));
-    for (const ButtonArt &art : kButtons) {
+    for (const delgraph::ButtonGlyph &glyph : delgraph::ButtonGlyphs()) {
         Button b;
-        art.draw(b);
-        ok &= save24(b.image(), out.filePath(QStringLiteral("buttons/%1.bmp").arg(art.name)));
+        for (const delgraph::GlyphTrace &t : glyph.traces) b.trace(t);
+        ok &= save24(b.image(), out.filePath(QStringLiteral("buttons/%1.bmp").arg(glyph.name)));
     }
     return ok ? 0 : 1;
 }
