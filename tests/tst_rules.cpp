@@ -391,13 +391,17 @@ int firstOf(const PlateModel &m, Role role, int colour = -1)
     return -1;
 }
 
-// Takes element k out, the labels' names following the elements after it.
+// Takes element k out, the labels' names and the steps following the elements after it.
 void remove(PlateModel &m, int k)
 {
     m.elements.removeAt(k);
-    for (Element &e : m.elements)
-        for (int &n : e.names)
+    const auto follow = [k](QList<int> &indices) {
+        indices.removeAll(k);
+        for (int &n : indices)
             if (n > k) --n;
+    };
+    for (Element &e : m.elements) follow(e.names);
+    for (Step &s : m.steps) follow(s.adds);
 }
 
 }  // namespace
