@@ -102,8 +102,9 @@ TForm1::TForm1(QWidget *parent)
     setUpAccessibleNames();
 
     setUpKeyboard();
-    setUpZoom();
+    // Before the zoom records the controls' places: the step text is scaled with the others.
     setUpPlateModes();
+    setUpZoom();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
     for (SpeedButton *button : firstRow() + secondRow())
