@@ -406,6 +406,11 @@ void TestZoom::liveSceneZoomed()
     settle();
     QVERIFY(!f.liveScene());
     QCOMPARE(f.paintBoxImage(), fixed);
+    // The step text stands in the question's place at the zoom too.
+    QTest::keyClick(f.PaintBox1, Qt::Key_Right);
+    settle();
+    QCOMPARE(f.step(), 1);
+    QCOMPARE(f.stepLabel()->geometry(), f.Label3->geometry());
 }
 
 void TestZoom::buttonGlyphsCrisp_data()
