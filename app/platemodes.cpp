@@ -266,9 +266,8 @@ void TForm1::showModeTexts()
     m_fold->setEnabled(!m_questionOpen);
     if (m_step > 0) {
         const plates::PlateModel &model = *plates::ModelOf(PairCode);
-        // The heading speaks the window's language; the sentence comes from the plate, in Spanish.
         const QString text = tr("Paso %1 de %2").arg(m_step).arg(model.steps.size()) + QLatin1Char('\n') +
-                             model.steps[m_step - 1].text;
+                             plates::StepSentence(model.steps[m_step - 1]);
         if (m_stepText->text() != text) SetLabelText(m_stepText, text);
         m_stepText->show();
         Label9->hide();
@@ -286,5 +285,5 @@ QString TForm1::stepSentence() const
     return QStringLiteral("Paso %1 de %2: %3. ")
         .arg(m_step)
         .arg(model.steps.size())
-        .arg(model.steps[m_step - 1].text);
+        .arg(plates::StepSentence(model.steps[m_step - 1]));
 }

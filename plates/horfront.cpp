@@ -33,14 +33,16 @@ const PlateModel &Model55()
         const int qV = b.trace("Q", On::V, kPlaneRed, {left, kGround - zQ}, {right, kGround - zQ});
 
         const int middle = (left + right) / 2;
-        const QList<int> caption = b.caption({40, 360}, {QStringLiteral("Son paralelos")});
+        const QList<int> caption = b.caption({40, 360}, QT_TRANSLATE_NOOP("Caption", "Son paralelos"));
         const int labelP = b.label({middle - 7, kGround - zP - 20}, QStringLiteral("P`"), {pV});
         const int labelQ = b.label({middle - 7, kGround - zQ - 20}, QStringLiteral("Q`"), {qV});
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pV, qV});
-        b.step(QStringLiteral("La traza vertical de P es paralela a la línea de tierra; no tiene horizontal"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "La traza vertical de P es paralela a la línea de tierra; no tiene horizontal"),
                {labelP});
-        b.step(QStringLiteral("La de Q, más baja, también lo es: los planos son paralelos y no hay recta i"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "La de Q, más baja, también lo es: los planos son paralelos y no hay recta i"),
                {labelQ});
         return b.take();
     }();
@@ -98,14 +100,17 @@ const PlateModel &Model56()
         const int labelV = b.label({middle - 18, vLeft.y - 20}, QStringLiteral("P`=i`"), {pV, iV});
         const int labelH = b.label({middle - 14, hLeft.y - 20}, QStringLiteral("Q=i"), {qH, iH});
         // This caption's second and third lines stand 21 and 41 units under the first.
-        QList<int> caption = b.caption({25, 356}, {QStringLiteral("Interseccion de")});
-        caption += b.caption({25, 377}, {QStringLiteral("Horizontal con"), QStringLiteral("Frontal")});
+        const QList<int> caption =
+            b.caption({{25, 356}, {25, 377}, {25, 397}},
+                      QT_TRANSLATE_NOOP("Caption", "Interseccion de\nHorizontal con\nFrontal"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{qH, pV});
-        b.step(QStringLiteral("i` va sobre la traza vertical de P; i, sobre la traza horizontal de Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "i` va sobre la traza vertical de P; i, sobre la traza horizontal de Q"),
                QList<int>{iV, iH, labelV, labelH} + b.ofRole(view, Role::Line3d));
-        b.step(QStringLiteral("Los extremos de i` y de i, unidos por perpendiculares a la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "Los extremos de i` y de i, unidos por perpendiculares a la línea de tierra"),
                ends);
         return b.take();
     }();
@@ -152,9 +157,8 @@ const PlateModel &Model57()
         const int labelQ = b.label({px + 60, iV.y - 21}, QStringLiteral("Q`"), {qV});
         const int labeliV = b.label({px + 4, iV.y - 21}, QStringLiteral("i`"), {pointiV});
         const int labeliH = b.label({px + 6, kGround + depth / 2}, QStringLiteral("i"), {pH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal y"),
-                                  QStringLiteral("Plano de Perfil")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nHorizontal y\nPlano de Perfil"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{qV, pV, pH, labelP, labelQ});
@@ -251,20 +255,22 @@ const PlateModel &Model58()
         const int labelQP =
             b.label({ax + qTopDepth + 4, kGround - qTop - 15}, QStringLiteral("Q``"), {qProfile});
         const int labeliH = b.label({72, kGround + 6}, QStringLiteral("i"), {iH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
-                                  QStringLiteral("p.q.pasa por l.t.")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nHorizontal con\np.q.pasa por l.t."));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, qV, labelQ});
         b.step(StepPlaneByPoint(), QList<int>{pointa, pointaV, projA} + aLabels);
-        b.step(QStringLiteral("Perfil por a: un arco lleva el alejamiento de a y da a`` a su altura"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Perfil por a: un arco lleva el alejamiento de a y da a`` a su altura"),
                profileA + QList<int>{labelaP});
-        b.step(QStringLiteral("La traza de perfil Q`` sale de la línea de tierra y pasa por a``"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "La traza de perfil Q`` sale de la línea de tierra y pasa por a``"),
                {qProfile, labelQP});
-        b.step(QStringLiteral("Q`` corta a P` en c``; un arco lleva su alejamiento al perfil por a"),
-               profileI);
-        b.step(QStringLiteral("i` va sobre la traza vertical de P; i, paralela a la línea de tierra por c"),
+        b.step(
+            QT_TRANSLATE_NOOP("Steps", "Q`` corta a P` en c``; un arco lleva su alejamiento al perfil por a"),
+            profileI);
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "i` va sobre la traza vertical de P; i, paralela a la línea de tierra por c"),
                QList<int>{iV, iH, labelPi, labeliH} + ends + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -293,16 +299,17 @@ const PlateModel &Model66()
         const int pH = b.trace("P", On::H, kPlaneRed, {left, kGround + yP}, {right, kGround + yP});
 
         const int middle = (left + right) / 2;
-        const QList<int> caption = b.caption({40, 360}, {QStringLiteral("Son Paralelos")});
+        const QList<int> caption = b.caption({40, 360}, QT_TRANSLATE_NOOP("Caption", "Son Paralelos"));
         const int labelP = b.label({middle - 4, kGround + yP - 20}, QStringLiteral("P"), {pH});
         const int labelQ = b.label({middle - 4, kGround + yQ - 20}, QStringLiteral("Q"), {qH});
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pH, qH});
-        b.step(QStringLiteral("La traza horizontal de P es paralela a la línea de tierra; no tiene vertical"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "La traza horizontal de P es paralela a la línea de tierra; no tiene vertical"),
                {labelP});
-        b.step(
-            QStringLiteral("La de Q, más alejada, también lo es: los planos son paralelos y no hay recta i"),
-            {labelQ});
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "La de Q, más alejada, también lo es: los planos son paralelos y no hay recta i"),
+               {labelQ});
         return b.take();
     }();
     return model;

@@ -85,9 +85,8 @@ const PlateModel &Model44()
             b.label({q0 - run - 15, kGround + run - 17}, QStringLiteral("Q"), {qH})};
         const int labeliV = b.label({ix + 6, (kGround + top) / 2 - 8}, QStringLiteral("i`"), {iV});
         const int labeliH = b.label({ix - 2, H.y + 6}, QStringLiteral("i"), {pointH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Horizontal y"),
-                                  QStringLiteral("Proy. Horizontal")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de \nProy.Horizontal y\nProy. Horizontal"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH} + traceLabels);
@@ -159,16 +158,16 @@ const PlateModel &Model45()
         const WPoint iMid{(q0 + end) / 2, kGround + (end - q0) / 2};
         const int labeli = b.label({iMid.x + 8, iMid.y - 22}, QStringLiteral("i"), {iH});
         const int labelIsQ = b.label({iMid.x + 13, iMid.y - 20}, QStringLiteral("=Q"), {qH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Intersección de "), QStringLiteral("Horizontal con"),
-                                  QStringLiteral("Proy. Horizontal")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Intersección de \nHorizontal con\nProy. Horizontal"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, qV, qH, labelQ});
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
-        b.step(QStringLiteral("i` va sobre la traza vertical de P desde V; i, sobre la traza de Q desde v"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "i` va sobre la traza vertical de P desde V; i, sobre la traza de Q desde v"),
                QList<int>{iV, iH, labelPi, labeli, labelIsQ} + b.ofRole(view, Role::Line3d));
-        b.step(QStringLiteral("b (b`, b) es otro punto de i, la recta horizontal de P y Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "b (b`, b) es otro punto de i, la recta horizontal de P y Q"),
                {pointbV, pointb, projB});
         return b.take();
     }();
@@ -221,9 +220,8 @@ const PlateModel &Model46()
         const int labeliH = b.label({H.x - 7, H.y + 9}, QStringLiteral("i"), {pointH});
         const int labelP = b.label({p0 + 100, kGround + 80}, QStringLiteral("P"), {pH});
         const int labelQ = b.label({H.x + 40, H.y - 20}, QStringLiteral("Q"), {qH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con"),
-                                  QStringLiteral("Proy. Horizontal")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nFrontal con\nProy. Horizontal"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qH, labelP1, labelP, labelQ});
@@ -280,14 +278,14 @@ const PlateModel &Model47()
         const int labelP = b.label({pEnd.x - 12, pEnd.y + 4}, QStringLiteral("P"), {pH});
         const int labelQi = b.label({qx - 62, 120}, QStringLiteral("Q=Q`=i`"), {qVH, iV});
         const int labeliH = b.label({H.x + 4, H.y - 16}, QStringLiteral("i"), {pointH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy. Horizontal"),
-                                  QStringLiteral("y Plano de Perfil")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de \nProy. Horizontal\ny Plano de Perfil"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{qVH, pV, pH, labelP1, labelP});
         b.step(StepVerticalLineMeets(), {pointH, labeliH});
-        b.step(QStringLiteral("i` sale de la línea de tierra sobre las trazas de Q, perpendicular a ella"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "i` sale de la línea de tierra sobre las trazas de Q, perpendicular a ella"),
                QList<int>{projH, iV, labelQi} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -366,17 +364,18 @@ const PlateModel &Model48()
         const QList<int> aLabels = {b.label({aV.x - 6, aV.y - 20}, QStringLiteral("a`"), {pointA[0]}),
                                     b.label({aH.x + 4, aH.y - 1}, QStringLiteral("a"), {pointA[1]})};
         const int labeliV = b.label({iVEnd.x - 17, iVEnd.y - 9}, QStringLiteral("i`"), {iV});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Horizontal y"),
-                                  QStringLiteral("p.q.pasa por l.t.")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nProy.Horizontal y\np.q.pasa por l.t."));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qTrace, labelP1, labelQ});
         b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
-        b.step(QStringLiteral("Recta de Q por a, paralela a la línea de tierra"), throughA);
-        b.step(QStringLiteral("Esa recta corta a P en b (b`, b), sobre su traza horizontal: otro punto de i"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "Recta de Q por a, paralela a la línea de tierra"), throughA);
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "Esa recta corta a P en b (b`, b), sobre su traza horizontal: otro punto de i"),
                QList<int>{projB} + pointB);
-        b.step(QStringLiteral("i` une con b` el pie de las trazas de P; i va sobre la traza horizontal de P"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "i` une con b` el pie de las trazas de P; i va sobre la traza horizontal de P"),
                QList<int>{iV, iH, labelPi, labeliV} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();

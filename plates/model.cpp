@@ -1,9 +1,11 @@
 // Plate models: planes, the line they meet in, the builder and the renderer.
 #include "plates/model.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/language.h"
 #include "plates/catalogue.h"
 
 namespace plates {
@@ -233,26 +235,75 @@ int ModelBuilder::label(WPoint at, const QString &text, QList<int> names, ModelP
     return add(e);
 }
 
-QList<int> ModelBuilder::caption(WPoint first, QList<QString> lines, ModelPen pen, int step)
+QList<int> ModelBuilder::caption(WPoint first, const char *lines, ModelPen pen, int step)
 {
+    QList<WPoint> at;
+    for (qsizetype k = 0, n = QString::fromUtf8(lines).count(QLatin1Char('\n')); k <= n; ++k)
+        at.append({first.x, first.y + int(k) * step});
+    return caption(at, lines, pen);
+}
+
+QList<int> ModelBuilder::caption(QList<WPoint> at, const char *lines, ModelPen pen)
+{
+    const QString whole = QString::fromUtf8(lines);
+    const QStringList split = whole.split(QLatin1Char('\n'));
+    Q_ASSERT(split.size() == at.size());
     QList<int> added;
-    int y = first.y;
-    for (const QString &line : lines) {
+    for (int k = 0; k < split.size() && k < at.size(); ++k) {
         Element e;
         e.role = Role::Caption;
-        e.text = line;
-        e.points = {{first.x, y}};
+        e.text = split[k];
+        e.caption = whole;
+        e.line = k;
+        e.points = {at[k]};
         e.colour = kText;
         e.pen = pen;
         added.append(add(e));
-        y += step;
     }
     return added;
 }
 
-void ModelBuilder::step(const QString &text, QList<int> adds, bool stepOnly)
+void ModelBuilder::step(const Sentence &sentence, QList<int> adds, bool stepOnly)
 {
-    m_model.steps.append(Step{text, std::move(adds), stepOnly});
+    m_model.steps.append(Step{sentence.spanish(), std::move(adds), stepOnly, sentence});
+}
+
+QString Sentence::spanish() const
+{
+    QString out = form;
+    for (const QString &arg : args) out = out.arg(arg);
+    return out;
+}
+
+QString Sentence::translated() const
+{
+    if (i18n::CurrentLanguage() == QLatin1String("es")) return spanish();
+    QString out = QCoreApplication::translate("Steps", form.toUtf8().constData());
+    for (const QString &arg : args)
+        out = out.arg(QCoreApplication::translate(argContext, arg.toUtf8().constData()));
+    return out;
+}
+
+QString StepSentence(const Step &step)
+{
+    return step.sentence.form.isEmpty() ? step.text : step.sentence.translated();
+}
+
+QString CaptionLine(const Element &e)
+{
+    if (e.caption.isEmpty() || i18n::CurrentLanguage() == QLatin1String("es")) return e.text;
+    return QCoreApplication::translate("Caption", e.caption.toUtf8().constData())
+        .split(QLatin1Char('\n'))
+        .value(e.line);
+}
+
+PlateModel Translated(const PlateModel &model)
+{
+    PlateModel out = model;
+    for (Element &e : out.elements)
+        if (e.role == Role::Caption) e.text = CaptionLine(e);
+    for (Step &s : out.steps) s.text = StepSentence(s);
+    return out;
 }
 
 QList<int> ModelBuilder::ofRole(const QList<int> &indices, Role role) const
@@ -306,74 +357,76 @@ PlateModel PlateModel::atStep(int upToStep) const
     return out;
 }
 
-QString StepPlanesAndTraces(const Plane &P, const Plane &Q)
+Sentence StepPlanesAndTraces(const Plane &P, const Plane &Q)
 {
+    if (P.kind < 1 || P.kind > kKindCount || Q.kind < 1 || Q.kind > kKindCount) return {};
     if (P.kind == Q.kind) {
         // The kind's name in the plural, for two planes of one kind.
-        static const std::array<QString, kKindCount> plural = {
-            QStringLiteral("oblicuos"),
-            QStringLiteral("paralelos a la línea de tierra"),
-            QStringLiteral("proyectantes verticales"),
-            QStringLiteral("proyectantes horizontales"),
-            QStringLiteral("horizontales"),
-            QStringLiteral("frontales"),
-            QStringLiteral("de perfil"),
-            QStringLiteral("que contienen la línea de tierra"),
+        static const std::array<const char *, kKindCount> plural = {
+            QT_TRANSLATE_NOOP("Steps", "oblicuos"),
+            QT_TRANSLATE_NOOP("Steps", "paralelos a la línea de tierra"),
+            QT_TRANSLATE_NOOP("Steps", "proyectantes verticales"),
+            QT_TRANSLATE_NOOP("Steps", "proyectantes horizontales"),
+            QT_TRANSLATE_NOOP("Steps", "horizontales"),
+            QT_TRANSLATE_NOOP("Steps", "frontales"),
+            QT_TRANSLATE_NOOP("Steps", "de perfil"),
+            QT_TRANSLATE_NOOP("Steps", "que contienen la línea de tierra"),
         };
-        const QString kinds = P.kind >= 1 && P.kind <= kKindCount ? plural[size_t(P.kind - 1)] : QString();
-        return QStringLiteral("Planos P y Q %1, con sus trazas").arg(kinds);
+        return {QT_TRANSLATE_NOOP("Steps", "Planos P y Q %1, con sus trazas"),
+                {QString::fromUtf8(plural[size_t(P.kind - 1)])}};
     }
-    return QStringLiteral("Plano P %1 y plano Q %2, con sus trazas")
-        .arg(SpanishKindName(P.kind), SpanishKindName(Q.kind));
+    return {QT_TRANSLATE_NOOP("Steps", "Plano P %1 y plano Q %2, con sus trazas"),
+            {SpanishKindName(P.kind), SpanishKindName(Q.kind)},
+            "Catalogue"};
 }
 
-QString StepInSpace(const QString &lineKind)
+Sentence StepVerticalTracesMeet()
 {
-    const QString sentence = QStringLiteral("Los planos P y Q en el espacio se cortan en la recta i");
-    return lineKind.isEmpty() ? sentence : sentence + QStringLiteral(", ") + lineKind;
-}
-
-QString StepVerticalTracesMeet()
-{
-    return QStringLiteral(
+    return QT_TRANSLATE_NOOP(
+        "Steps",
         "Las trazas verticales se cortan en V; su proyección horizontal v está en la línea de tierra");
 }
 
-QString StepHorizontalTracesMeet()
+Sentence StepHorizontalTracesMeet()
 {
-    return QStringLiteral(
+    return QT_TRANSLATE_NOOP(
+        "Steps",
         "Las trazas horizontales se cortan en H; su proyección vertical h` está en la línea de tierra");
 }
 
-QString StepJoinVAndH()
+Sentence StepJoinVAndH()
 {
-    return QStringLiteral("i` une V con h`; i une H con v");
+    return QT_TRANSLATE_NOOP("Steps", "i` une V con h`; i une H con v");
 }
 
-QString StepPlaneByPoint(const QString &plane)
+Sentence StepPlaneByPoint(const QString &plane)
 {
-    return QStringLiteral("%1, que contiene la línea de tierra, queda fijado por su punto a (a`, a)")
-        .arg(plane);
+    return {QT_TRANSLATE_NOOP("Steps",
+                              "%1, que contiene la línea de tierra, queda fijado por su punto a (a`, a)"),
+            {plane}};
 }
 
-QString StepVerticalLineMeets()
+Sentence StepVerticalLineMeets()
 {
-    return QStringLiteral("Las trazas horizontales se cortan en H: toda la recta i se proyecta en ese punto");
+    return QT_TRANSLATE_NOOP(
+        "Steps", "Las trazas horizontales se cortan en H: toda la recta i se proyecta en ese punto");
 }
 
-QString StepVerticalLineFromGround()
+Sentence StepVerticalLineFromGround()
 {
-    return QStringLiteral("i` sale de h`, en la línea de tierra, perpendicular a ella");
+    return QT_TRANSLATE_NOOP("Steps", "i` sale de h`, en la línea de tierra, perpendicular a ella");
 }
 
-QString StepEndOnLineMeets()
+Sentence StepEndOnLineMeets()
 {
-    return QStringLiteral("La traza vertical de Q corta a la de P en i`, un punto: i es de punta");
+    return QT_TRANSLATE_NOOP("Steps",
+                             "La traza vertical de Q corta a la de P en i`, un punto: i es de punta");
 }
 
-QString StepEndOnLineFromGround()
+Sentence StepEndOnLineFromGround()
 {
-    return QStringLiteral("i va sobre la traza horizontal de P, perpendicular a la línea de tierra");
+    return QT_TRANSLATE_NOOP("Steps",
+                             "i va sobre la traza horizontal de P, perpendicular a la línea de tierra");
 }
 
 void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep, bool view3d)
@@ -415,8 +468,13 @@ void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upTo
                 break;
             case Role::Label:
             case Role::Caption:
-                dc.WorldText(e.points[0].x, e.points[0].y, e.text);
-                if (e.role == Role::Caption) dc.addCaptionLine(e.text);
+                if (e.role == Role::Caption) {
+                    const QString line = CaptionLine(e);
+                    dc.WorldText(e.points[0].x, e.points[0].y, line);
+                    dc.addCaptionLine(line);
+                } else {
+                    dc.WorldText(e.points[0].x, e.points[0].y, e.text);
+                }
                 break;
             default:
                 // A dotted line's gaps show what lies under it, not the colour of a plane.

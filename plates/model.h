@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -75,10 +76,15 @@ struct Fill {
 
 struct Element {
     Role role = Role::Auxiliary;
-    QString plane;         // "P" or "Q": the plane a trace or region belongs to
-    On on = On::None;      // the projection plane of a trace or projection
-    QString name;          // a point's name, the line a projection shows ("i")
-    QString text;          // a label's or caption line's text
+    QString plane;     // "P" or "Q": the plane a trace or region belongs to
+    On on = On::None;  // the projection plane of a trace or projection
+    QString name;      // a point's name, the line a projection shows ("i")
+    QString text;      // a label's or caption line's text
+    // A caption line's whole caption, its lines joined by newlines, and the line's place in it:
+    // a translation takes the caption as one text, for its lines to break where its language
+    // needs.
+    QString caption;
+    int line = 0;
     QList<WPoint> points;  // world units, as drawn
     QList<Vec3> space;     // the points of space they stand for, where there are
     int colour = 0;
@@ -89,10 +95,28 @@ struct Element {
     QList<int> names;  // labels: the elements they name
 };
 
+// A step's sentence as a translation makes it: a Spanish form, with %1, %2... for `args`, each
+// of them translated in `argContext` in turn (a plane's letter is notation and stays as it is).
+struct Sentence {
+    QString form;
+    QStringList args;
+    const char *argContext = "Steps";
+
+    Sentence(const char *spanish = "") : form(QString::fromUtf8(spanish)) {}
+    Sentence(const char *spanish, QStringList arguments, const char *context = "Steps")
+        : form(QString::fromUtf8(spanish)), args(std::move(arguments)), argContext(context)
+    {
+    }
+    QString spanish() const;
+    // In the language set at the time.
+    QString translated() const;
+};
+
 struct Step {
-    QString text;
+    QString text;  // in Spanish: the model's own text, as its file writes it
     QList<int> adds;
     bool stepOnly = false;
+    Sentence sentence;
 };
 
 // A profile view: the profile projection plane x = `x`, drawn turned about its line through
@@ -123,6 +147,14 @@ struct PlateModel {
     PlateModel atStep(int upToStep) const;
 };
 
+// A step's sentence in the language set at the time.
+QString StepSentence(const Step &step);
+// A caption line in the language set at the time.
+QString CaptionLine(const Element &e);
+// The model with its caption lines and step sentences in the language set at the time: what the
+// plate shows.
+PlateModel Translated(const PlateModel &model);
+
 // Builds a model: each element is added with everything it is drawn with and returns its
 // index, for steps and labels to refer to.
 class ModelBuilder {
@@ -138,13 +170,16 @@ public:
     int arc(WPoint centre, int radius, int colour);
     // Labels and caption lines in white; `pen` is the pen the texts leave behind.
     int label(WPoint at, const QString &text, QList<int> names, ModelPen pen = {});
-    QList<int> caption(WPoint first, QList<QString> lines, ModelPen pen = {}, int step = 20);
+    // A caption: its lines, separated by newlines, one under the other `step` units apart.
+    QList<int> caption(WPoint first, const char *lines, ModelPen pen = {}, int step = 20);
+    // A caption whose lines stand at the given places.
+    QList<int> caption(QList<WPoint> at, const char *lines, ModelPen pen = {});
     void auxiliaryPlane(const Plane &plane) { m_model.auxiliaryPlanes.append(plane); }
     // The plate draws a profile view on the profile plane x = `x`, depth running `depthSign`.
     void profileView(double x, int depthSign) { m_model.profile = ProfileView{x, depthSign}; }
     // The elements the previous element's region goes on with: one more piece of it.
     int piece(QList<WPoint> corners);
-    void step(const QString &text, QList<int> adds, bool stepOnly = false);
+    void step(const Sentence &sentence, QList<int> adds, bool stepOnly = false);
     // The elements of `indices` that are, or are not, of `role`: the planes of a 3-D view
     // without the line they meet in, which a later step draws.
     QList<int> ofRole(const QList<int> &indices, Role role) const;
@@ -161,23 +196,20 @@ private:
 
 // Step sentences that many plates share.
 // The first step: "Plano P oblicuo y plano Q frontal, con sus trazas", from the planes' kinds.
-QString StepPlanesAndTraces(const Plane &P, const Plane &Q);
-// "Los planos P y Q en el espacio se cortan en la recta i", and ", horizontal" after it when
-// the line's kind is given.
-QString StepInSpace(const QString &lineKind = QString());
-QString StepVerticalTracesMeet();    // V, and v on the ground line
-QString StepHorizontalTracesMeet();  // H, and h` on the ground line
-QString StepJoinVAndH();             // "i` une V con h`; i une H con v"
+Sentence StepPlanesAndTraces(const Plane &P, const Plane &Q);
+Sentence StepVerticalTracesMeet();    // V, and v on the ground line
+Sentence StepHorizontalTracesMeet();  // H, and h` on the ground line
+Sentence StepJoinVAndH();             // "i` une V con h`; i une H con v"
 // A plane through the ground line, Q unless named, fixed by its point a.
-QString StepPlaneByPoint(const QString &plane = QStringLiteral("Q"));
+Sentence StepPlaneByPoint(const QString &plane = QStringLiteral("Q"));
 // A vertical i: it projects onto H as one point, where the horizontal traces meet, and i` rises
 // from h`.
-QString StepVerticalLineMeets();
-QString StepVerticalLineFromGround();
+Sentence StepVerticalLineMeets();
+Sentence StepVerticalLineFromGround();
 // An i square to V: i` is one point, where Q's vertical trace meets P's, and i lies on P's
 // horizontal trace.
-QString StepEndOnLineMeets();
-QString StepEndOnLineFromGround();
+Sentence StepEndOnLineMeets();
+Sentence StepEndOnLineFromGround();
 
 // Draws the model's elements in order (up to and including step `upToStep` when given: the
 // elements of steps 1..upToStep), each with its own colour, pen, fill and font; caption lines go

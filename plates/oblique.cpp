@@ -48,9 +48,8 @@ const PlateModel &Model11()
         const int iV = b.projection(On::V, {hFoot.x + 1, kGround - 4}, {V.x - 2, V.y + 1});
         const int iH = b.projection(On::H, {H.x + 2, H.y - 2}, {vFoot.x, kGround + 1});
 
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "),
-                                  QStringLiteral("con Oblicuo")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano Oblicuo \ncon Oblicuo"));
         const QList<int> traceLabels = {
             b.label({92, 100}, QStringLiteral("P`"), {pV}), b.label({144, 259}, QStringLiteral("P"), {pH}),
             b.label({165, 107}, QStringLiteral("Q`"), {qV}), b.label({159, 204}, QStringLiteral("Q"), {qH})};
@@ -149,9 +148,8 @@ const PlateModel &Model12()
             b.label({166, 66}, QStringLiteral("Q`"), {qV}), b.label({39, 214}, QStringLiteral("Q"), {qH})};
         const QList<int> iLabels = {b.label({128, 141}, QStringLiteral("i`"), {iV}),
                                     b.label({112, 206}, QStringLiteral("i"), {iH})};
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
-                                  QStringLiteral("Paralelo a l.t.")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano Oblicuo con\nParalelo a l.t."));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH} + traceLabels);
@@ -217,18 +215,17 @@ const PlateModel &Model13()
                                         b.label({106, 249}, QStringLiteral("Q"), {qH}, dotted)};
         const QList<int> iLabels = {b.label({83, 158}, QStringLiteral("i`"), {iV}, dotted),
                                     b.label({119, 191}, QStringLiteral("i"), {iH}, dotted)};
-        const QList<int> caption =
-            b.caption({25, 356},
-                      {QStringLiteral("Interseccion de "), QStringLiteral("Plano Oblicuo con"),
-                       QStringLiteral("Proy. Vertical")},
-                      dotted);
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de \nPlano Oblicuo con\nProy. Vertical"),
+            dotted);
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH} + traceLabels);
         b.step(StepVerticalTracesMeet(), atV + QList<int>{projV});
-        b.step(QStringLiteral("Las trazas horizontales se cortan en H; h` es el pie de las trazas de P"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Las trazas horizontales se cortan en H; h` es el pie de las trazas de P"),
                atH + QList<int>{projH});
-        b.step(QStringLiteral("i` une h` con V sobre la traza vertical de P; i une H con v"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i` une h` con V sobre la traza vertical de P; i une H con v"),
                QList<int>{iV, iH} + iLabels + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -287,11 +284,9 @@ const PlateModel &Model14()
 
         // Texts in white; the plate ends on the projectors' dotted pen.
         const ModelPen dotted{2, 1};
-        const QList<int> caption =
-            b.caption({25, 356},
-                      {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
-                       QStringLiteral("Proy. Horizontal")},
-                      dotted);
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano Oblicuo con\nProy. Horizontal"),
+            dotted);
         const QList<int> traceLabels = {b.label({100, 90}, QStringLiteral("P`"), {pV}, dotted),
                                         b.label({113, 292}, QStringLiteral("P"), {pH}, dotted)};
         const int labelQi = b.label({118, 222}, QStringLiteral("Q=i"), {qH, iH}, dotted);
@@ -302,7 +297,7 @@ const PlateModel &Model14()
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelQV} + traceLabels);
         b.step(StepVerticalTracesMeet(), atV + QList<int>{projV});
         b.step(StepHorizontalTracesMeet(), atH + QList<int>{projH});
-        b.step(QStringLiteral("i une H con v sobre la traza horizontal de Q; i` une V con h`"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i une H con v sobre la traza horizontal de Q; i` une V con h`"),
                QList<int>{iH, iV, labelQi, labeliV} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -367,16 +362,16 @@ const PlateModel &Model15()
                                         b.label({54, 198}, QStringLiteral("P"), {pH})};
         const int labelQi = b.label({134, 118}, QStringLiteral("Q`=i`"), {qV, iV});
         const int labeli = b.label({148, 210}, QStringLiteral("i"), {iH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Intersección de "), QStringLiteral("Horizontal con"),
-                                  QStringLiteral("Plano Oblicuo")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Intersección de \nHorizontal con\nPlano Oblicuo"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pV, pH, qV} + traceLabels);
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
-        b.step(QStringLiteral(
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps",
                    "i` va sobre la traza vertical de Q; i sale de v, paralela a la traza horizontal de P"),
                QList<int>{iV, iH, labelQi, labeli} + line);
-        b.step(QStringLiteral("b (b`, b) es otro punto de i, la recta horizontal de P y Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "b (b`, b) es otro punto de i, la recta horizontal de P y Q"),
                QList<int>{projB} + atB);
         return b.take();
     }();
@@ -431,17 +426,17 @@ const PlateModel &Model16()
         const QList<int> iLabels = {b.label({138, 122}, QStringLiteral("i`"), {iV}),
                                     b.label({136, 216}, QStringLiteral("Q=i"), {qH, iH})};
         const int labelPH = b.label({180, 288}, QStringLiteral("P"), {pH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo "),
-                                  QStringLiteral("con Frontal")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano Oblicuo \ncon Frontal"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qH, labelPV, labelPH});
         b.step(StepHorizontalTracesMeet(), atH + QList<int>{projH});
-        b.step(QStringLiteral(
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps",
                    "i va sobre la traza horizontal de Q; i` sale de h`, paralela a la traza vertical de P"),
                QList<int>{iH, iV} + iLabels + b.ofRole(view, Role::Line3d));
-        b.step(QStringLiteral("b (b`, b) es otro punto de i, la recta frontal de P y Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "b (b`, b) es otro punto de i, la recta frontal de P y Q"),
                QList<int>{projB} + atB);
         return b.take();
     }();
@@ -488,15 +483,15 @@ const PlateModel &Model17()
         const QList<int> traceLabels = {b.label({85, 110}, QStringLiteral("P`"), {pV}),
                                         b.label({96, 252}, QStringLiteral("P"), {pH})};
         const int labelQi = b.label({58, 76}, QStringLiteral("Q=Q`=i=i`"), {qVH, iVH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Oblicuo con"),
-                                  QStringLiteral("Plano de Perfil")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano Oblicuo con\nPlano de Perfil"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qVH} + traceLabels);
-        b.step(QStringLiteral("Las trazas de Q cortan a las de P en V y en H, en una misma perpendicular"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Las trazas de Q cortan a las de P en V y en H, en una misma perpendicular"),
                points);
-        b.step(QStringLiteral("i` une V con h` e i une H con v, las dos sobre las trazas de Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i` une V con h` e i une H con v, las dos sobre las trazas de Q"),
                QList<int>{iVH, labelQi} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -586,21 +581,23 @@ const PlateModel &Model18()
         const int labelh = b.label({166, 212}, QStringLiteral("h"), {lineH});
         const QList<int> bLabels = {b.label({177, 265}, QStringLiteral("b"), {pointB[0]}),
                                     b.label({194, 116}, QStringLiteral("b`"), {pointB[1]})};
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p. que pasa por "),
-                                  QStringLiteral("l.t. con oblicuo")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\np. que pasa por \nl.t. con oblicuo"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qTrace} + traceLabels);
         b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "Un plano horizontal por a corta a Q en la paralela a la línea de tierra por a"),
+               throughA + view2.mid(0, 1));
         b.step(
-            QStringLiteral("Un plano horizontal por a corta a Q en la paralela a la línea de tierra por a"),
-            throughA + view2.mid(0, 1));
-        b.step(QStringLiteral("El mismo plano corta a P en su horizontal h, de traza vertical Vh"),
-               QList<int>{lineH, projHV, labelh} + pointsH + view2.mid(1));
-        b.step(QStringLiteral("h y la paralela por a se cortan en b (b`, b), un segundo punto de i"),
-               QList<int>{projB} + extensions + pointB + bLabels);
-        b.step(QStringLiteral("i` une b` con el pie de las trazas de P; i une b con ese mismo punto"),
+            QT_TRANSLATE_NOOP("Steps", "El mismo plano corta a P en su horizontal h, de traza vertical Vh"),
+            QList<int>{lineH, projHV, labelh} + pointsH + view2.mid(1));
+        b.step(
+            QT_TRANSLATE_NOOP("Steps", "h y la paralela por a se cortan en b (b`, b), un segundo punto de i"),
+            QList<int>{projB} + extensions + pointB + bLabels);
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "i` une b` con el pie de las trazas de P; i une b con ese mismo punto"),
                QList<int>{iV, iH} + iLabels + b.ofRole(view, Role::Line3d));
         return b.take();
     }();

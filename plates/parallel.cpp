@@ -137,17 +137,20 @@ const PlateModel &Model22()
             b.label({prof + qDeep - 7, kGround - 24}, QStringLiteral("Q``"), {qProfile}),
             b.label({prof + 13, kGround - pHigh + 4}, QStringLiteral("P``"), {pProfile})};
         const int labelI = b.label({prof + 16, profileI.y + 4}, QStringLiteral("i``"), {pointI});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Paralelo a l.t.con"),
-                                  QStringLiteral("Paralelo a l.t.")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de \nParalelo a l.t.con\nParalelo a l.t."));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + traces + traceLabels);
-        b.step(QStringLiteral("Línea de perfil; los arcos llevan los alejamientos de P y de Q"), profileLine);
-        b.step(QStringLiteral("Trazas de perfil P`` y Q``; se cortan en i``, la recta i vista de perfil"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "Línea de perfil; los arcos llevan los alejamientos de P y de Q"),
+               profileLine);
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Trazas de perfil P`` y Q``; se cortan en i``, la recta i vista de perfil"),
                QList<int>{pProfile, qProfile, pointI, labelI} + profileLabels);
-        b.step(QStringLiteral("El alejamiento y la altura de i`` se llevan a la línea de perfil"), carried);
-        b.step(QStringLiteral("i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "El alejamiento y la altura de i`` se llevan a la línea de perfil"),
+               carried);
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra"),
                projections + iLabels + ends.v + ends.h + ends.projectors + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -206,15 +209,14 @@ const PlateModel &Model23()
         const int labeli = b.label({95, 230}, QStringLiteral("i"), {iH});
         const QList<int> qLabels = {b.label({188, kGround - qHigh - 20}, QStringLiteral("Q`"), {qV}),
                                     b.label({190, kGround + qDeep + 2}, QStringLiteral("Q"), {qH})};
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
-                                  QStringLiteral("Paralelo a l.t.")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nProy.Vertical con\nParalelo a l.t."));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelP} + qLabels);
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
         b.step(StepHorizontalTracesMeet(), {pointH, pointh, projH});
-        b.step(QStringLiteral("i` une h` con V sobre la traza vertical de P; i une H con v"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i` une h` con V sobre la traza vertical de P; i une H con v"),
                QList<int>{iV, iH, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -272,15 +274,14 @@ const PlateModel &Model24()
         const QList<int> qLabels = {b.label({188, kGround - qHigh - 20}, QStringLiteral("Q`"), {qV}),
                                     b.label({190, kGround + qDeep + 2}, QStringLiteral("Q"), {qH})};
         const int labeli = b.label({108, 135}, QStringLiteral("i`"), {iV});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy. Horizontal"),
-                                  QStringLiteral("y Paralelo a l.t.")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nProy. Horizontal\ny Paralelo a l.t."));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelP} + qLabels);
         b.step(StepVerticalTracesMeet(), {pointV, pointv, projV});
         b.step(StepHorizontalTracesMeet(), {pointH, pointh, projH});
-        b.step(QStringLiteral("i une H con v sobre la traza horizontal de P; i` une V con h`"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i une H con v sobre la traza horizontal de P; i` une V con h`"),
                QList<int>{iV, iH, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -339,11 +340,9 @@ const PlateModel &Model25()
                                     b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH}, dotted)};
         const int labelQi = b.label({58, kGround - qHigh - 20}, QStringLiteral("Q`=i`"), {qV, iV}, dotted);
         const int labeli = b.label({60, kGround + iDeep - 18}, QStringLiteral("i"), {iH}, dotted);
-        const QList<int> caption =
-            b.caption({25, 356},
-                      {QStringLiteral("Intersección de"), QStringLiteral("Horizontal con "),
-                       QStringLiteral("Paralelo a L.T.")},
-                      dotted);
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Intersección de\nHorizontal con \nParalelo a L.T."),
+            dotted);
 
         // Only when stepping: the profile view that finds the depth of i, which the plate
         // gives without its construction. Q's profile trace runs along Q`, so it is named there.
@@ -367,18 +366,19 @@ const PlateModel &Model25()
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{qV, pV, pH} + pLabels);
-        b.step(QStringLiteral("i` va sobre la traza vertical de Q: i tiene la altura de Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i` va sobre la traza vertical de Q: i tiene la altura de Q"),
                QList<int>{iV, labelQi} + endsV);
-        b.step(QStringLiteral("i, paralela a la línea de tierra, con el alejamiento de P a esa altura"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "i, paralela a la línea de tierra, con el alejamiento de P a esa altura"),
                QList<int>{iH, labeli} + projectors + endsH + b.ofRole(view, Role::Line3d));
-        b.step(QStringLiteral("Perfil: un arco lleva el alejamiento de P a la línea de tierra"), profileLine,
-               true);
-        b.step(QStringLiteral("Traza de perfil P``, de la altura de P` al alejamiento de P"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "Perfil: un arco lleva el alejamiento de P a la línea de tierra"),
+               profileLine, true);
+        b.step(QT_TRANSLATE_NOOP("Steps", "Traza de perfil P``, de la altura de P` al alejamiento de P"),
                {pProfile, labelPP}, true);
-        b.step(QStringLiteral("Q`` va sobre Q` y corta a P`` en i``: la recta i vista de perfil"), iSide,
-               true);
-        b.step(QStringLiteral("Un arco devuelve el alejamiento de i`` al perfil: es el de i"), depthBack,
-               true);
+        b.step(QT_TRANSLATE_NOOP("Steps", "Q`` va sobre Q` y corta a P`` en i``: la recta i vista de perfil"),
+               iSide, true);
+        b.step(QT_TRANSLATE_NOOP("Steps", "Un arco devuelve el alejamiento de i`` al perfil: es el de i"),
+               depthBack, true);
         return b.take();
     }();
     return model;
@@ -428,9 +428,8 @@ const PlateModel &Model26()
                                     b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH})};
         const int labeli = b.label({60, kGround - iHigh - 18}, QStringLiteral("i`"), {iV});
         const int labelQi = b.label({60, kGround + qDeep + 2}, QStringLiteral("Q=i"), {qH, iH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
-                                  QStringLiteral("Paralelo a l.t.")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano Frontal con\nParalelo a l.t."));
 
         // Only when stepping: the profile view that finds the height of i, which the plate
         // gives without its construction.
@@ -455,17 +454,21 @@ const PlateModel &Model26()
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{qH, pV, pH} + pLabels);
-        b.step(QStringLiteral("i va sobre la traza horizontal de Q: i tiene el alejamiento de Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i va sobre la traza horizontal de Q: i tiene el alejamiento de Q"),
                QList<int>{iH, labelQi} + ends.h);
-        b.step(QStringLiteral("i`, paralela a la línea de tierra, con la altura de P a ese alejamiento"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "i`, paralela a la línea de tierra, con la altura de P a ese alejamiento"),
                QList<int>{iV, labeli} + ends.v + ends.projectors + b.ofRole(view, Role::Line3d));
-        b.step(QStringLiteral("Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra"),
                profileLine, true);
-        b.step(QStringLiteral("Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra"),
                profileTraces, true);
-        b.step(QStringLiteral("P`` y Q`` se cortan en i``: la recta i vista de perfil"), iSide, true);
-        b.step(QStringLiteral("La altura de i`` es la de i`, paralela a la línea de tierra"), {heightBack},
+        b.step(QT_TRANSLATE_NOOP("Steps", "P`` y Q`` se cortan en i``: la recta i vista de perfil"), iSide,
                true);
+        b.step(QT_TRANSLATE_NOOP("Steps", "La altura de i`` es la de i`, paralela a la línea de tierra"),
+               {heightBack}, true);
         return b.take();
     }();
     return model;
@@ -507,18 +510,18 @@ const PlateModel &Model27()
                                    b.point("v=h`", {qx, kGround}, {double(qx), 0, 0}),
                                    b.point("H", {qx, kGround + pDeep}, {double(qx), pDeep, 0})};
 
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano de Perfil"),
-                                  QStringLiteral("y Paralelo a l.t.")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano de Perfil\ny Paralelo a l.t."));
         const QList<int> pLabels = {b.label({20, kGround - pHigh - 18}, QStringLiteral("P`"), {pV}),
                                     b.label({20, kGround + pDeep + 2}, QStringLiteral("P"), {pH})};
         const int labelAll = b.label({qx + 6, 150}, QStringLiteral("Q`=Q=i`=i"), {qT, iVH});
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qT} + pLabels);
-        b.step(QStringLiteral("Q corta las trazas de P en V y en H; v y h` están en la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Q corta las trazas de P en V y en H; v y h` están en la línea de tierra"),
                points);
-        b.step(QStringLiteral("i` une h` con V e i une v con H, sobre las trazas de Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i` une h` con V e i une v con H, sobre las trazas de Q"),
                QList<int>{iVH, labelAll} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -602,20 +605,23 @@ const PlateModel &Model28()
         const QList<int> iLabels = {
             b.label({64, kGround - iHigh - 18}, QStringLiteral("i`"), {projections[0]}),
             b.label({64, kGround + iDeep + 2}, QStringLiteral("i"), {projections[1]})};
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
-                                  QStringLiteral("y paralelo a l.t.")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\np.q.pasa por l.t.\ny paralelo a l.t."));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qT} + labels);
         b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
-        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`"),
                aInProfile);
-        b.step(QStringLiteral("La traza de perfil de Q sale del pie de la línea de perfil y pasa por a``"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "La traza de perfil de Q sale del pie de la línea de perfil y pasa por a``"),
                {qProfile});
-        b.step(QStringLiteral("La traza de perfil de P corta a la de Q en i``; un arco lleva su alejamiento"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "La traza de perfil de P corta a la de Q en i``; un arco lleva su alejamiento"),
                profileP + iInProfile);
-        b.step(QStringLiteral("i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra"),
                projections + iLabels + ends.v + ends.h + ends.projectors + b.ofRole(view, Role::Line3d));
         return b.take();
     }();

@@ -56,9 +56,8 @@ const PlateModel &Model67()
         const int pointH = b.point("H", iPoint, {double(px), double(qd), 0});
         const int projH = b.projector(iFoot, iPoint);
 
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
-                                  QStringLiteral("Plano de Perfil")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano Frontal con\nPlano de Perfil"));
         const int labelPi = b.label({px + 5, labelY}, QStringLiteral("P`=i`"), {pTrace, iV});
         const int labelP = b.label({px - 24, labelY}, QStringLiteral("P="), {pTrace});
         const int labeli = b.label({px + 6, iPoint.y - 18}, QStringLiteral("i"), {pointH});
@@ -66,7 +65,8 @@ const PlateModel &Model67()
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pTrace, qTrace, labelP, labelQ});
-        b.step(QStringLiteral("La traza horizontal de P corta a la de Q en H; h` está en la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "La traza horizontal de P corta a la de Q en H; h` está en la línea de tierra"),
                {pointh, pointH, projH});
         b.step(StepVerticalLineFromGround(), QList<int>{iV, labelPi, labeli} + b.ofRole(view, Role::Line3d));
         return b.take();
@@ -164,21 +164,25 @@ const PlateModel &Model68()
             b.label({ax + qd + 12, kGround - iHigh - 26}, QStringLiteral("P``"), {pProfile});
         const int labelqProfile =
             b.label({iProfile.x + 4, kGround - iHigh / 2}, QStringLiteral("Q``"), {qProfile});
-        // Two calls, in order: the second block of caption lines stands lower, and apart.
-        QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Frontal con plano")});
-        caption += b.caption({22, 397}, {QStringLiteral("que pasa por l.t.")});
+        // The third line stands lower than the step and three units to the left.
+        const QList<int> caption =
+            b.caption({{25, 356}, {25, 376}, {22, 397}},
+                      QT_TRANSLATE_NOOP("Caption", "Interseccion de\nFrontal con plano\nque pasa por l.t."));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                QList<int>{pRegion, qRegion, qTrace, pTrace, labelP} + caption);
         b.step(StepPlaneByPoint(QStringLiteral("P")), QList<int>{projA} + pointA + aLabels);
-        b.step(QStringLiteral("Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`"),
                profileA + QList<int>{labelaProfile});
-        b.step(QStringLiteral("La traza de perfil de P sale del pie de la línea de perfil y pasa por a``"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "La traza de perfil de P sale del pie de la línea de perfil y pasa por a``"),
                {pProfile, labelpProfile});
-        b.step(QStringLiteral("Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i``"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i``"),
                {arcQ, qProfile, iPoint, labelqProfile});
-        b.step(QStringLiteral("i` pasa por i`` paralela a la línea de tierra; i va sobre la traza de Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "i` pasa por i`` paralela a la línea de tierra; i va sobre la traza de Q"),
                QList<int>{iV, iH, labelQi, labeliV} + line + ends + endsH + projectors);
         return b.take();
     }();
@@ -210,11 +214,13 @@ const PlateModel &Model77()
 
         const int labelP = b.label({px - 44, kGround - reach - 2}, QStringLiteral("P=P`"), {pTrace});
         const int labelQ = b.label({qx + 6, kGround + 30}, QStringLiteral("Q=Q`"), {qTrace});
-        const QList<int> caption = b.caption({40, 360}, {QStringLiteral("Son Paralelos")});
+        const QList<int> caption = b.caption({40, 360}, QT_TRANSLATE_NOOP("Caption", "Son Paralelos"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pTrace, qTrace});
-        b.step(QStringLiteral("Las trazas de P están en una perpendicular a la línea de tierra"), {labelP});
-        b.step(QStringLiteral("Las de Q, en otra: los planos son paralelos y no hay recta i"), {labelQ});
+        b.step(QT_TRANSLATE_NOOP("Steps", "Las trazas de P están en una perpendicular a la línea de tierra"),
+               {labelP});
+        b.step(QT_TRANSLATE_NOOP("Steps", "Las de Q, en otra: los planos son paralelos y no hay recta i"),
+               {labelQ});
         return b.take();
     }();
     return model;
@@ -276,15 +282,17 @@ const PlateModel &Model78()
         const QList<int> bLabels = {b.label({px + 6, bV.y - 17}, QStringLiteral("b`"), {pointB[0]}),
                                     b.label({px + 6, bH.y + 3}, QStringLiteral("b"), {pointB[1]})};
         const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.de perfil con p."),
-                                  QStringLiteral("que pasa por l.t.")});
+            b.caption({25, 356},
+                      QT_TRANSLATE_NOOP("Caption", "Interseccion de\np.de perfil con p.\nque pasa por l.t."));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pTrace, qTrace, labelQ});
         b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
-        b.step(QStringLiteral("La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)"),
                parallel + pointB + bLabels);
-        b.step(QStringLiteral("i` va sobre la traza vertical de P hasta b`; i, sobre la horizontal hasta b"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "i` va sobre la traza vertical de P hasta b`; i, sobre la horizontal hasta b"),
                QList<int>{iV, iH, labelAll} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -324,8 +332,8 @@ const PlateModel &Model88()
 
         const int label = b.label({18, kGround - 22}, QStringLiteral("P=P`=Q=Q`=i=i`"), {pTrace, qTrace});
         const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t y"),
-                                  QStringLiteral("p.q.pasa por l.t.")});
+            b.caption({25, 356},
+                      QT_TRANSLATE_NOOP("Caption", "Interseccion de\np.q.pasa por l.t y\np.q.pasa por l.t."));
 
         // Only when stepping: a point of each plane fixes it, and the profile view shows both
         // planes as their profile traces through the ground line. All of it stands right of the
@@ -387,14 +395,17 @@ const PlateModel &Model88()
             b.label({qEnd.x - 22, qEnd.y - 19}, QStringLiteral("Q``"), {qProfile})};
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()), view + caption + QList<int>{pTrace, qTrace});
-        b.step(QStringLiteral("Se cortan en la línea de tierra: i e i` coinciden con ella"), {label});
-        b.step(QStringLiteral("Un punto fija cada plano: a (a`, a) el plano P y b (b`, b) el plano Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "Se cortan en la línea de tierra: i e i` coinciden con ella"),
+               {label});
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Un punto fija cada plano: a (a`, a) el plano P y b (b`, b) el plano Q"),
                points, true);
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura"),
+               profileView, true);
         b.step(
-            QStringLiteral("Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura"),
-            profileView, true);
-        b.step(QStringLiteral("Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``"),
-               profileTraces, true);
+            QT_TRANSLATE_NOOP("Steps", "Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``"),
+            profileTraces, true);
         return b.take();
     }();
     return model;

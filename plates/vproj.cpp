@@ -83,15 +83,15 @@ const PlateModel &Model33()
             b.label({155, 139}, QStringLiteral("Q`"), {qV}), b.label({195, 266}, QStringLiteral("Q"), {qH})};
         const int labeliV = b.label({128, 114}, QStringLiteral("i`"), {iV});
         const int labeliH = b.label({122, 268}, QStringLiteral("i"), {iH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Proy.Vertical con"),
-                                  QStringLiteral("Proy.Vertical")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nProy.Vertical con\nProy.Vertical"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH} + traceLabels);
-        b.step(QStringLiteral("Las trazas verticales se cortan en i`, un punto: i es una recta de punta"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Las trazas verticales se cortan en i`, un punto: i es una recta de punta"),
                {iV, v, projV, labeliV});
-        b.step(QStringLiteral("i sale de v, perpendicular a la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i sale de v, perpendicular a la línea de tierra"),
                QList<int>{iH, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -145,15 +145,15 @@ const PlateModel &Model34()
         const int labelPi = b.label({104, 246}, QStringLiteral("P=i"), {pH, iH});
         const int labelQH = b.label({28, 266}, QStringLiteral("Q"), {qH});
         const int labelQi = b.label({56, 118}, QStringLiteral("Q`=i`"), {qV, iV});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Vertical con"),
-                                  QStringLiteral("Proy. Horizontal")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de \nProy.Vertical con\nProy. Horizontal"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV, qH, labelPV, labelQH});
         b.step(StepVerticalTracesMeet(), atV + QList<int>{projV});
         b.step(StepHorizontalTracesMeet(), atH + QList<int>{projH});
-        b.step(QStringLiteral("i` une h` con V sobre la traza vertical de Q; i une H con v sobre la de P"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "i` une h` con V sobre la traza vertical de Q; i une H con v sobre la de P"),
                QList<int>{iV, iH, labelPi, labelQi} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -202,11 +202,9 @@ const PlateModel &Model35()
 
         // White texts; the projector's dotted line kind stays with them.
         const ModelPen dotted{2, 1};
-        const QList<int> caption =
-            b.caption({25, 356},
-                      {QStringLiteral("Interseccion de"), QStringLiteral("Horizontal con"),
-                       QStringLiteral("Proy. Vertical")},
-                      dotted);
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nHorizontal con\nProy. Vertical"),
+            dotted);
         const QList<int> traceLabels = {
             b.label({66, 145}, QStringLiteral("P`"), {pV}, dotted),
             b.label({44, 268}, QStringLiteral("P"), {pH}, dotted),
@@ -216,9 +214,10 @@ const PlateModel &Model35()
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qV} + traceLabels);
-        b.step(QStringLiteral("La traza de Q corta a la traza vertical de P en i`, un punto: i es de punta"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "La traza de Q corta a la traza vertical de P en i`, un punto: i es de punta"),
                {iV, projV, labeliV});
-        b.step(QStringLiteral("i es perpendicular a la línea de tierra, bajo i`"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "i es perpendicular a la línea de tierra, bajo i`"),
                QList<int>{iH, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();
     }();
@@ -271,16 +270,17 @@ const PlateModel &Model36()
         const int labelPi = b.label({55, 118}, QStringLiteral("P`=i`"), {pV, iV});
         const int labelPH = b.label({28, 290}, QStringLiteral("P"), {pH});
         const int labelQi = b.label({160, 266}, QStringLiteral("Q=i"), {qH, iH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("Plano Frontal con"),
-                                  QStringLiteral("Proy. Vertical")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano Frontal con\nProy. Vertical"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qH, labelPH});
         b.step(StepHorizontalTracesMeet(), atH + QList<int>{projH});
-        b.step(QStringLiteral("i va sobre la traza de Q desde H; i`, sobre la traza vertical de P desde h`"),
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps", "i va sobre la traza de Q desde H; i`, sobre la traza vertical de P desde h`"),
                QList<int>{iH, iV, labelPi, labelQi} + b.ofRole(view, Role::Line3d));
-        b.step(QStringLiteral("Otro punto de i: b` sobre la traza vertical de P y b sobre la traza de Q"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Otro punto de i: b` sobre la traza vertical de P y b sobre la traza de Q"),
                atB + QList<int>{projB});
         return b.take();
     }();
@@ -332,9 +332,8 @@ const PlateModel &Model37()
                                     b.label({30, 268}, QStringLiteral("Q"), {qH})};
         const int labeliV = b.label({131, 115}, QStringLiteral("i`"), {iV});
         const int labeliH = b.label({p0 + 6, kGround + 40}, QStringLiteral("i"), {iH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de "), QStringLiteral("Proy.Vertical con"),
-                                  QStringLiteral("Plano de Perfil")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de \nProy.Vertical con\nPlano de Perfil"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{qV, qH, pVH, labelP} + qLabels);
@@ -411,20 +410,22 @@ const PlateModel &Model38()
         const QList<int> aLabels = {b.label({181, 111}, QStringLiteral("a`"), {pointA[0]}),
                                     b.label({181, 261}, QStringLiteral("a"), {pointA[1]})};
         const int labeliH = b.label({112, 296}, QStringLiteral("i"), {iH});
-        const QList<int> caption =
-            b.caption({25, 356}, {QStringLiteral("Interseccion de"), QStringLiteral("p.q.pasa por l.t."),
-                                  QStringLiteral("con proy.Vertical")});
+        const QList<int> caption = b.caption(
+            {25, 356}, QT_TRANSLATE_NOOP("Caption", "Interseccion de\np.q.pasa por l.t.\ncon proy.Vertical"));
 
         b.step(StepPlanesAndTraces(b.P(), b.Q()),
                b.notOfRole(view, Role::Line3d) + caption + QList<int>{pV, pH, qTrace} + traceLabels);
         b.step(StepPlaneByPoint(), QList<int>{projA} + pointA + aLabels);
-        b.step(QStringLiteral("Un plano horizontal por a corta a Q en una paralela a la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Un plano horizontal por a corta a Q en una paralela a la línea de tierra"),
                throughA);
-        b.step(QStringLiteral("Y corta a P en una recta de punta, perpendicular a la línea de tierra"),
+        b.step(QT_TRANSLATE_NOOP("Steps",
+                                 "Y corta a P en una recta de punta, perpendicular a la línea de tierra"),
                {lineInP});
-        b.step(QStringLiteral("Las dos rectas se cortan en b (b`, b), un segundo punto de i"),
+        b.step(QT_TRANSLATE_NOOP("Steps", "Las dos rectas se cortan en b (b`, b), un segundo punto de i"),
                pointB + QList<int>{projB});
-        b.step(QStringLiteral(
+        b.step(QT_TRANSLATE_NOOP(
+                   "Steps",
                    "i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P"),
                QList<int>{iV, iH, labelPi, labeliH} + b.ofRole(view, Role::Line3d));
         return b.take();

@@ -358,7 +358,7 @@ QString StepSentence(int code, int step)
 {
     const plates::PlateModel *model = plates::ModelOf(code);
     if (!model || step < 1 || step > model->steps.size()) return {};
-    return model->steps[step - 1].text;
+    return plates::StepSentence(model->steps[step - 1]);
 }
 
 QString StepHeading(int step, int count)

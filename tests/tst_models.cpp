@@ -316,7 +316,7 @@ void TestModels::profileTraces()
     if (declared) b.profileView(100, depthSign);
     const int t =
         b.trace(QStringLiteral("P"), On::Profile, 12, WPoint{130, kGround}, WPoint{100, kGround - 40});
-    b.step(QStringLiteral("Traza de perfil de P"), {t});
+    b.step("Traza de perfil de P", {t});
     const QStringList wrong = problems(b.take(), 0);
     const bool profileProblem = !wrong.filter(QStringLiteral("profile")).isEmpty() ||
                                 !wrong.filter(QStringLiteral("element 0")).isEmpty();

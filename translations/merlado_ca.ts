@@ -2,6 +2,215 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca" sourcelanguage="es">
 <context>
+    <name>Caption</name>
+    <message>
+        <source>Son paralelos</source>
+        <translation type="unfinished">Són paral·lels</translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Horizontal con
+Frontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Horizontal y
+Plano de Perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Horizontal con
+p.q.pasa por l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Son Paralelos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de 
+Proy.Horizontal y
+Proy. Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intersección de 
+Horizontal con
+Proy. Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Frontal con
+Proy. Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de 
+Proy. Horizontal
+y Plano de Perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Proy.Horizontal y
+p.q.pasa por l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Plano Oblicuo 
+con Oblicuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Plano Oblicuo con
+Paralelo a l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de 
+Plano Oblicuo con
+Proy. Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Plano Oblicuo con
+Proy. Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intersección de 
+Horizontal con
+Plano Oblicuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Plano Oblicuo 
+con Frontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Plano Oblicuo con
+Plano de Perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+p. que pasa por 
+l.t. con oblicuo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de 
+Paralelo a l.t.con
+Paralelo a l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Proy.Vertical con
+Paralelo a l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Proy. Horizontal
+y Paralelo a l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intersección de
+Horizontal con 
+Paralelo a L.T.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Plano Frontal con
+Paralelo a l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Plano de Perfil
+y Paralelo a l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+p.q.pasa por l.t.
+y paralelo a l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Plano Frontal con
+Plano de Perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Frontal con plano
+que pasa por l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+p.de perfil con p.
+que pasa por l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+p.q.pasa por l.t y
+p.q.pasa por l.t.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Proy.Vertical con
+Proy.Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de 
+Proy.Vertical con
+Proy. Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Horizontal con
+Proy. Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+Plano Frontal con
+Proy. Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de 
+Proy.Vertical con
+Plano de Perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interseccion de
+p.q.pasa por l.t.
+con proy.Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>OBLICUO</source>
@@ -595,6 +804,373 @@ després a la que es va instal·lar amb el programa (share/merlado).
     <message>
         <source>%1 · paso a paso</source>
         <translation>%1 · pas a pas</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>La traza vertical de P es paralela a la línea de tierra; no tiene horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La de Q, más baja, también lo es: los planos son paralelos y no hay recta i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` va sobre la traza vertical de P; i, sobre la traza horizontal de Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Los extremos de i` y de i, unidos por perpendiculares a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil por a: un arco lleva el alejamiento de a y da a`` a su altura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La traza de perfil Q`` sale de la línea de tierra y pasa por a``</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q`` corta a P` en c``; un arco lleva su alejamiento al perfil por a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` va sobre la traza vertical de P; i, paralela a la línea de tierra por c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La traza horizontal de P es paralela a la línea de tierra; no tiene vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La de Q, más alejada, también lo es: los planos son paralelos y no hay recta i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` va sobre la traza vertical de P desde V; i, sobre la traza de Q desde v</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b (b`, b) es otro punto de i, la recta horizontal de P y Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` sale de la línea de tierra sobre las trazas de Q, perpendicular a ella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recta de Q por a, paralela a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esa recta corta a P en b (b`, b), sobre su traza horizontal: otro punto de i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` une con b` el pie de las trazas de P; i va sobre la traza horizontal de P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oblicuos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paralelos a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proyectantes verticales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proyectantes horizontales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>horizontales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frontales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de perfil</source>
+        <translation type="unfinished">de perfil</translation>
+    </message>
+    <message>
+        <source>que contienen la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planos P y Q %1, con sus trazas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plano P %1 y plano Q %2, con sus trazas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las trazas verticales se cortan en V; su proyección horizontal v está en la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las trazas horizontales se cortan en H; su proyección vertical h` está en la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` une V con h`; i une H con v</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, que contiene la línea de tierra, queda fijado por su punto a (a`, a)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las trazas horizontales se cortan en H: toda la recta i se proyecta en ese punto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` sale de h`, en la línea de tierra, perpendicular a ella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La traza vertical de Q corta a la de P en i`, un punto: i es de punta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i va sobre la traza horizontal de P, perpendicular a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las trazas horizontales se cortan en H; h` es el pie de las trazas de P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` une h` con V sobre la traza vertical de P; i une H con v</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i une H con v sobre la traza horizontal de Q; i` une V con h`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` va sobre la traza vertical de Q; i sale de v, paralela a la traza horizontal de P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i va sobre la traza horizontal de Q; i` sale de h`, paralela a la traza vertical de P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>b (b`, b) es otro punto de i, la recta frontal de P y Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las trazas de Q cortan a las de P en V y en H, en una misma perpendicular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` une V con h` e i une H con v, las dos sobre las trazas de Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un plano horizontal por a corta a Q en la paralela a la línea de tierra por a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El mismo plano corta a P en su horizontal h, de traza vertical Vh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>h y la paralela por a se cortan en b (b`, b), un segundo punto de i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` une b` con el pie de las trazas de P; i une b con ese mismo punto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Línea de perfil; los arcos llevan los alejamientos de P y de Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trazas de perfil P`` y Q``; se cortan en i``, la recta i vista de perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>El alejamiento y la altura de i`` se llevan a la línea de perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i une H con v sobre la traza horizontal de P; i` une V con h`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` va sobre la traza vertical de Q: i tiene la altura de Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i, paralela a la línea de tierra, con el alejamiento de P a esa altura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil: un arco lleva el alejamiento de P a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traza de perfil P``, de la altura de P` al alejamiento de P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q`` va sobre Q` y corta a P`` en i``: la recta i vista de perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un arco devuelve el alejamiento de i`` al perfil: es el de i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i va sobre la traza horizontal de Q: i tiene el alejamiento de Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i`, paralela a la línea de tierra, con la altura de P a ese alejamiento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P`` y Q`` se cortan en i``: la recta i vista de perfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La altura de i`` es la de i`, paralela a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q corta las trazas de P en V y en H; v y h` están en la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` une h` con V e i une v con H, sobre las trazas de Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La traza de perfil de Q sale del pie de la línea de perfil y pasa por a``</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La traza de perfil de P corta a la de Q en i``; un arco lleva su alejamiento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La traza horizontal de P corta a la de Q en H; h` está en la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La traza de perfil de P sale del pie de la línea de perfil y pasa por a``</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i``</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` pasa por i`` paralela a la línea de tierra; i va sobre la traza de Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las trazas de P están en una perpendicular a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las de Q, en otra: los planos son paralelos y no hay recta i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` va sobre la traza vertical de P hasta b`; i, sobre la horizontal hasta b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se cortan en la línea de tierra: i e i` coinciden con ella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un punto fija cada plano: a (a`, a) el plano P y b (b`, b) el plano Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las trazas verticales se cortan en i`, un punto: i es una recta de punta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i sale de v, perpendicular a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` une h` con V sobre la traza vertical de Q; i une H con v sobre la de P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La traza de Q corta a la traza vertical de P en i`, un punto: i es de punta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i es perpendicular a la línea de tierra, bajo i`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i va sobre la traza de Q desde H; i`, sobre la traza vertical de P desde h`</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otro punto de i: b` sobre la traza vertical de P y b sobre la traza de Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un plano horizontal por a corta a Q en una paralela a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y corta a P en una recta de punta, perpendicular a la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Las dos rectas se cortan en b (b`, b), un segundo punto de i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
