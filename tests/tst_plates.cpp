@@ -3,6 +3,7 @@
 // the panel, texts last and white, captions in the caption box, labels clear of the lines.
 #include <QtTest>
 
+#include "i18n/language.h"
 #include "platecheck.h"
 
 using namespace platecheck;
@@ -102,28 +103,38 @@ void TestPlates::frameAndLayers()
 void TestPlates::captions()
 {
     QFETCH(int, code);
-    const PlateDrawing d = ReadPlate(code);
-    REQUIRE_DRAWN(d);
-    QList<Text> captions;
-    for (const Text &t : d.texts)
-        if (t.caption) captions.append(t);
-    if (code == 55 || code == 66 || code == 77) {
-        // Two parallel planes: one line, "Son paralelos".
-        QCOMPARE(captions.size(), 1);
-        QVERIFY(Near(captions[0].at, QPointF(40, 360), 8));
-        return;
+    // The caption stands where it stands in Spanish in every language: as many lines, in the
+    // same places, each in the caption box.
+    for (const QString &language : i18n::Languages()) {
+        QVERIFY(i18n::SetLanguage(language));
+        const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
+        const PlateDrawing d = ReadPlate(code);
+        REQUIRE_DRAWN(d);
+        QList<Text> captions;
+        for (const Text &t : d.texts)
+            if (t.caption) captions.append(t);
+        const auto where = [&](const Text &t) { return (language + QStringLiteral(": ") + t.text).toUtf8(); };
+        if (code == 55 || code == 66 || code == 77) {
+            // Two parallel planes: one line, "Son paralelos".
+            QCOMPARE(captions.size(), 1);
+            QVERIFY(Near(captions[0].at, QPointF(40, 360), 8));
+        } else {
+            QCOMPARE(captions.size(), 3);
+            QVERIFY(captions[0].at.x() >= 22 && captions[0].at.x() <= 29);
+            QVERIFY(captions[0].at.y() >= 351.5 && captions[0].at.y() <= 358.5);
+            // The second and third lines stand 20 and 40 units lower; Plate56 and Plate68 space
+            // them a unit wider.
+            const double steps[3] = {0, code == 56 ? 21.0 : 20.0, code == 56 || code == 68 ? 41.0 : 40.0};
+            for (int i = 1; i < 3; ++i) {
+                QVERIFY(std::fabs(captions[i].at.x() - captions[0].at.x()) <= 3);
+                QVERIFY(std::fabs(captions[i].at.y() - captions[0].at.y() - steps[i]) <= 1.5);
+            }
+        }
+        for (const Text &t : captions) {
+            QVERIFY2(!t.text.trimmed().isEmpty(), where(t).constData());
+            QVERIFY2(kCaptionBox.contains(TextBox(t)), where(t).constData());
+        }
     }
-    QCOMPARE(captions.size(), 3);
-    QVERIFY(captions[0].at.x() >= 22 && captions[0].at.x() <= 29);
-    QVERIFY(captions[0].at.y() >= 351.5 && captions[0].at.y() <= 358.5);
-    // The second and third lines stand 20 and 40 units lower; Plate56 and Plate68 space them a
-    // unit wider.
-    const double steps[3] = {0, code == 56 ? 21.0 : 20.0, code == 56 || code == 68 ? 41.0 : 40.0};
-    for (int i = 1; i < 3; ++i) {
-        QVERIFY(std::fabs(captions[i].at.x() - captions[0].at.x()) <= 3);
-        QVERIFY(std::fabs(captions[i].at.y() - captions[0].at.y() - steps[i]) <= 1.5);
-    }
-    for (const Text &t : captions) QVERIFY(kCaptionBox.contains(TextBox(t)));
 }
 
 // Each label stands in the panel beside what it names, on no trace or projection.

@@ -9,6 +9,7 @@
 #include "delgraph/paintercanvas.h"
 #include "delgraph/picture.h"
 #include "delgraph/recordingcanvas.h"
+#include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
 #include "plates/modeljson.h"
@@ -455,11 +456,17 @@ void TestRules::platesKeepTheRules_data()
 void TestRules::platesKeepTheRules()
 {
     QFETCH(int, code);
-    const PlateModel &full = *ModelOf(code);
-    const QStringList wrong = plateProblems(full.wholePlate());
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
-    const QStringList wrongStepping = stepProblems(full);
-    QVERIFY2(wrongStepping.isEmpty(), qPrintable(wrongStepping.join(QStringLiteral("; "))));
+    // In every language: a caption's lines are as long as its language makes them.
+    for (const QString &language : i18n::Languages()) {
+        QVERIFY(i18n::SetLanguage(language));
+        const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
+        const PlateModel full = Translated(*ModelOf(code));
+        const QString where = language + QStringLiteral(": ");
+        const QStringList wrong = plateProblems(full.wholePlate());
+        QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong.join(QStringLiteral("; "))));
+        const QStringList wrongStepping = stepProblems(full);
+        QVERIFY2(wrongStepping.isEmpty(), qPrintable(where + wrongStepping.join(QStringLiteral("; "))));
+    }
 }
 
 // Each rule, broken on purpose on plates that keep them all.
