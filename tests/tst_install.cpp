@@ -4,7 +4,10 @@
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include "i18n/language.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ private slots:
     void installedFiles_data();
     void installedFiles();
     void desktopEntryStartsWhereThePaletteIs();
+    void desktopTextsInEveryLanguage();
     void desktopMetadataValidates_data();
     void desktopMetadataValidates();
     void noSearchPathBesideTheBinaries_data();
@@ -141,6 +145,40 @@ void TestInstall::desktopEntryStartsWhereThePaletteIs()
     QCOMPARE(entry.value("Path"), prefix + "/share/merlado");
     QVERIFY(QFileInfo(entry.value("Exec")).isExecutable());
     QVERIFY(QFileInfo::exists(entry.value("Path") + "/pruebas.pal"));
+}
+
+// The desktop entry's and the metainfo's texts in each translation the program has, as the
+// program translates them; English is also AppStream's untagged default.
+void TestInstall::desktopTextsInEveryLanguage()
+{
+    const QHash<QString, QString> entry =
+        desktopEntry(m_prefix.filePath("share/applications/org.merlado.Merlado.desktop"));
+    QHash<QString, QString> summaries;
+    QXmlStreamReader metainfo(contents(m_prefix.filePath("share/metainfo/org.merlado.Merlado.metainfo.xml")));
+    while (!metainfo.atEnd()) {
+        if (metainfo.readNext() != QXmlStreamReader::StartElement || metainfo.name() != QLatin1String("summary"))
+            continue;
+        const QString lang = metainfo.attributes().value(QStringLiteral("xml:lang")).toString();
+        summaries.insert(lang, metainfo.readElementText());
+    }
+    QVERIFY2(!metainfo.hasError(), qPrintable(metainfo.errorString()));
+    const QString spanishSummary = summaries.value(QStringLiteral("es"));
+    QVERIFY(spanishSummary.contains(QStringLiteral("diédrico")));
+    const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
+    for (const QString &code : i18n::Languages().mid(1)) {
+        QVERIFY(i18n::SetLanguage(code));
+        const auto translated = [](const QString &text) {
+            return QCoreApplication::translate("Desktop", text.toUtf8().constData());
+        };
+        for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+            const QString spanish = entry.value(key), shown = entry.value(QStringLiteral("%1[%2]").arg(key, code));
+            QVERIFY2(!spanish.isEmpty() && shown == translated(spanish) && shown != spanish,
+                     qPrintable(QStringLiteral("%1[%2]=%3").arg(key, code, shown)));
+        }
+        QCOMPARE(summaries.value(code), translated(spanishSummary));
+        QVERIFY(summaries.value(code) != spanishSummary);
+    }
+    QCOMPARE(summaries.value(QString()), summaries.value(QStringLiteral("en")));
 }
 
 void TestInstall::desktopMetadataValidates_data()
