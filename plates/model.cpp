@@ -300,8 +300,11 @@ QString CaptionLine(const Element &e)
 PlateModel Translated(const PlateModel &model)
 {
     PlateModel out = model;
-    for (Element &e : out.elements)
-        if (e.role == Role::Caption) e.text = CaptionLine(e);
+    for (Element &e : out.elements) {
+        if (e.role != Role::Caption) continue;
+        e.text = CaptionLine(e);
+        e.caption.clear();  // the text is the translation now
+    }
     for (Step &s : out.steps) s.text = StepSentence(s);
     return out;
 }

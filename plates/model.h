@@ -151,8 +151,8 @@ struct PlateModel {
 QString StepSentence(const Step &step);
 // A caption line in the language set at the time.
 QString CaptionLine(const Element &e);
-// The model with its caption lines and step sentences in the language set at the time: what the
-// plate shows.
+// The model with its caption lines and step sentences in the language set at the time, as the
+// plate shows them; its caption lines are final texts, drawn as they stand in any language.
 PlateModel Translated(const PlateModel &model);
 
 // Builds a model: each element is added with everything it is drawn with and returns its

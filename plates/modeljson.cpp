@@ -124,6 +124,8 @@ QRect inkBounds(const Element &e)
         image.fill(Qt::transparent);
         PlateModel alone;
         alone.elements = {e};
+        // The element's own text, as the file writes it, not its translation.
+        alone.elements[0].caption.clear();
         RenderModel(dc, alone);
     }
     QRect box;
