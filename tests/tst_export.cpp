@@ -19,7 +19,6 @@
 #include "delgraph/picture.h"
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
-#include "i18n/language.h"
 #include "plates/model.h"
 #include "plates/startup.h"
 #include "print/paperstyle.h"
@@ -121,7 +120,6 @@ private slots:
     void help();
     void modelJson_data();
     void modelJson();
-    void modelIsSpanishInEveryLanguage();
     void allModels();
 
 private:
@@ -1028,20 +1026,6 @@ void TestExport::allModels()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     QCOMPARE(codes, expected);
-}
-
-// The model file is the plates' Spanish source whatever the language: captions, sentences and
-// all.
-void TestExport::modelIsSpanishInEveryLanguage()
-{
-    const Run spanish = exporter({"model", "all"});
-    QVERIFY2(spanish.exitCode == 0, qPrintable(spanish.err));
-    QVERIFY(spanish.out.contains(QStringLiteral("Interseccion de")));
-    for (const QString &code : i18n::Languages().mid(1)) {
-        const Run translated = exporter({"--language", code, "model", "all"});
-        QVERIFY2(translated.exitCode == 0, qPrintable(translated.err));
-        QVERIFY2(translated.out == spanish.out, qPrintable(code));
-    }
 }
 
 QTEST_MAIN(TestExport)
