@@ -111,6 +111,8 @@ private slots:
     void unknownLanguage();
     void modelStaysSpanish();
 
+    void plateTextsFit_data();
+    void plateTextsFit();
     void facesHoldEveryCharacter_data();
     void facesHoldEveryCharacter();
 
@@ -386,6 +388,48 @@ void TestLanguages::modelStaysSpanish()
                      {QStringLiteral("--language"), code, QStringLiteral("model"), QStringLiteral("all")}) ==
                      spanish,
                  qPrintable(code));
+}
+
+void TestLanguages::plateTextsFit_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : i18n::Languages()) QTest::newRow(qPrintable(code)) << code;
+}
+
+// The title over the plate and the line's name and definition under it are shown whole for every
+// plate, each within its label.
+void TestLanguages::plateTextsFit()
+{
+    QFETCH(QString, code);
+    QVERIFY(i18n::SetLanguage(code));
+    m_form = std::make_unique<TForm1>();
+    TForm1 &f = *m_form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QStringList cut;
+    const auto fits = [&](QLabel *label) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->contentsRect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+            label->text());
+        // A one-line label is as high as its font's line has always been in Spanish: only its
+        // width can cut a text off.
+        const bool tooHigh = label->wordWrap() && needed.height() > label->contentsRect().height();
+        if (needed.width() > label->contentsRect().width() || tooHigh)
+            cut << QStringLiteral("%1 «%2» needs %3×%4, has %5×%6")
+                       .arg(label->objectName(), label->text())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(label->contentsRect().width())
+                       .arg(label->contentsRect().height());
+    };
+    for (const plates::PlateEntry &entry : plates::AllPlates()) {
+        QTest::mouseClick(f.firstRow()[entry.code / 10 - 1], Qt::LeftButton);
+        QTest::mouseClick(f.secondRow()[entry.code % 10 - 1], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.NOMRECTA_->text(), entry.name);
+        for (QLabel *label : {f.Label9, f.NOMRECTA_, f.DEFRECTA_}) fits(label);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void TestLanguages::facesHoldEveryCharacter_data()
