@@ -25,6 +25,7 @@
 #include "plates/catalogue.h"
 #include "plates/model.h"
 #include "plates/startup.h"
+#include "tools/toolio.h"
 
 namespace {
 
@@ -165,6 +166,8 @@ private slots:
     void unknownLanguage_data();
     void unknownLanguage();
     void modelStaysSpanish();
+    void toolMessagesTranslated_data();
+    void toolMessagesTranslated();
 
     void facesHoldEveryCharacter_data();
     void facesHoldEveryCharacter();
@@ -624,6 +627,42 @@ void TestLanguages::modelStaysSpanish()
                      {QStringLiteral("--language"), code, QStringLiteral("model"), QStringLiteral("all")}) ==
                      spanish,
                  qPrintable(code));
+}
+
+void TestLanguages::toolMessagesTranslated_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QStringList>("marked");  // the pieces of the message, each translated
+    QTest::newRow("output is a folder")
+        << "folder" << QStringList{"[no se puede escribir ", "[es una carpeta]"};
+    QTest::newRow("output in a missing folder")
+        << "missing" << QStringList{"[no se puede escribir ", "[la carpeta ", " no existe]"};
+    QTest::newRow("unknown option") << "option" << QStringList{"[opción desconocida «--colour»]"};
+    QTest::newRow("option given twice") << "twice" << QStringList{"[--output se ha dado más de una vez]"};
+}
+
+// The tools' file and argument messages speak the tool's language: every piece of them goes
+// through translation.
+void TestLanguages::toolMessagesTranslated()
+{
+    QFETCH(QString, what);
+    QFETCH(QStringList, marked);
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QString message;
+    if (what == QLatin1String("folder") || what == QLatin1String("missing")) {
+        const QString path = what == QLatin1String("folder") ? m_dir->path() : m_dir->filePath("no/such.png");
+        QVERIFY(!toolio::WriteOutput(QFile::encodeName(path), "bytes", &message));
+    } else {
+        QCommandLineParser parser;
+        parser.addOption(QCommandLineOption(QStringLiteral("output"), QString(), QStringLiteral("ruta")));
+        const QStringList args = what == QLatin1String("option")
+                                     ? QStringList{"tool", "--colour"}
+                                     : QStringList{"tool", "--output", "a", "--output", "b"};
+        const bool parsed = parser.parse(args);
+        message = toolio::ParseProblem(parser, parsed, args);
+    }
+    for (const QString &piece : marked) QVERIFY2(message.contains(piece), qPrintable(message));
 }
 
 void TestLanguages::facesHoldEveryCharacter_data()
