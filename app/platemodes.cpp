@@ -38,7 +38,7 @@ void TForm1::setUpPlateModes()
     m_stepText->setPalette(Label3->palette());
     m_stepText->setAlignment(Label3->alignment());
     m_stepText->setAutoFillBackground(false);
-    m_stepText->setAccessibleName(QStringLiteral("Paso de la construcción"));
+    m_stepText->setAccessibleName(tr("Paso de la construcción"));
     m_stepText->hide();
 
     m_folding = new QVariantAnimation(this);
@@ -266,9 +266,8 @@ void TForm1::showModeTexts()
     m_fold->setEnabled(!m_questionOpen);
     if (m_step > 0) {
         const plates::PlateModel &model = *plates::ModelOf(PairCode);
-        const QString text = tr("Paso %1 de %2").arg(m_step).arg(model.steps.size()) + QLatin1Char('\n') +
-                             plates::StepSentence(model.steps[m_step - 1]);
-        if (m_stepText->text() != text) SetLabelText(m_stepText, text);
+        FitStepText(m_stepText, Label3->font(), m_step, int(model.steps.size()),
+                    plates::StepSentence(model.steps[m_step - 1]));
         m_stepText->show();
         Label9->hide();
     } else if (!m_stepText->isHidden()) {
@@ -278,12 +277,55 @@ void TForm1::showModeTexts()
     }
 }
 
+namespace {
+
+// "Paso k de n: sentence", for the description and for a step text too long to stand under its
+// heading.
+QString stepRunIn(int step, int steps, const QString &sentence)
+{
+    //: %3 is the step's sentence; shown on the plate too, when the sentence is too long to
+    //: stand on a line of its own under "Paso %1 de %2"
+    return TForm1::tr("Paso %1 de %2: %3").arg(QString::number(step), QString::number(steps), sentence);
+}
+
+}  // namespace
+
+void TForm1::FitStepText(QLabel *label, const QFont &font, int step, int steps, const QString &sentence)
+{
+    // The label's place is fixed, over the top of the plate, and holds two lines at the
+    // question's size: the heading over a sentence that fits on one line, as it always was. A
+    // longer sentence, as a translation may give, wraps: under the heading if there is room,
+    // else run on after it on the heading's line; only when neither fits is the font made
+    // smaller, a pixel at a time, so that no word is cut.
+    const QString over = tr("Paso %1 de %2").arg(step).arg(steps) + QLatin1Char('\n') + sentence;
+    const QString runIn = stepRunIn(step, steps, sentence);
+    const QSize room = label->contentsRect().size();
+    auto fits = [&room](const QFont &f, const QString &text, bool wrap) {
+        const QRect needed = QFontMetrics(f).boundingRect(
+            QRect(QPoint(), room), Qt::AlignCenter | (wrap ? Qt::TextWordWrap : 0), text);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    QFont shown = font;
+    QString text = runIn;
+    for (int pixels = size; pixels >= 1; --pixels) {
+        shown.setPixelSize(pixels);
+        if (fits(shown, over, true)) {
+            text = over;
+            break;
+        }
+        if (fits(shown, runIn, true)) break;
+    }
+    // Lines that fit as they stand are drawn unwrapped, exactly as before there was wrapping.
+    const bool wrap = !fits(shown, text, false);
+    if (label->font() != shown) label->setFont(shown);
+    if (label->wordWrap() != wrap) label->setWordWrap(wrap);
+    if (label->text() != text) label->setText(text);
+}
+
 QString TForm1::stepSentence() const
 {
     if (m_step == 0) return {};
     const plates::PlateModel &model = *plates::ModelOf(PairCode);
-    return QStringLiteral("Paso %1 de %2: %3. ")
-        .arg(m_step)
-        .arg(model.steps.size())
-        .arg(plates::StepSentence(model.steps[m_step - 1]));
+    return stepRunIn(m_step, int(model.steps.size()), plates::StepSentence(model.steps[m_step - 1])) + QStringLiteral(". ");
 }

@@ -13,7 +13,7 @@ class QWidget;
 namespace plateoutput {
 
 // Writes the plate of a pair code as a PNG, SVG or PDF file at `path`, whole or not at all;
-// false with the reason, in Spanish, in `error`.
+// false with the reason, in the program's language, in `error`.
 bool SavePlate(int code, const QString &path, plateprint::ExportFormat format, QString *error);
 // Asks where to save the plate, and in which of the three formats, then saves it; a failure is
 // told in a message box.

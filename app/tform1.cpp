@@ -36,19 +36,25 @@ TForm1 *Form1 = nullptr;
 QStringList SplashLines()
 {
     const QString rule(40, QLatin1Char('_'));
+    // The system's name keeps the centre the Spanish one has, 21 blanks in: a longer or shorter
+    // name in another language moves out or in by half its difference.
+    static const char *const kSystem = QT_TRANSLATE_NOOP("TForm1", "SISTEMA DIÉDRICO");
+    const QString system = QCoreApplication::translate("TForm1", kSystem);
+    const qsizetype spanishLength = QString::fromUtf8(kSystem).size();
+    const qsizetype indent = qMax<qsizetype>(0, 21 + (spanishLength - system.size()) / 2);
     return {rule,
             QString(16, QLatin1Char(' ')),
             QString(11, QLatin1Char(' ')) + QStringLiteral("TRAZALIA"),
             rule,
             QString(),
             QString(),
-            QString(21, QLatin1Char(' ')) + QStringLiteral("SISTEMA DIÉDRICO"),
+            QString(indent, QLatin1Char(' ')) + system,
             QStringLiteral(" "),
             QString(12, QLatin1Char(' ')) + QStringLiteral("MERLADO"),
             QString(),
             rule,
             QString(),
-            QStringLiteral("  Intersección de planos: elige dos planos abajo")};
+            QStringLiteral("  ") + TForm1::tr("Intersección de planos: elige dos planos abajo")};
 }
 
 namespace {
@@ -316,7 +322,7 @@ void TForm1::setUpFeedback()
     m_feedback->setAlignment(Label3->alignment());
     m_feedback->setWordWrap(true);
     m_feedback->setAutoFillBackground(false);
-    m_feedback->setAccessibleName(QStringLiteral("Resultado de la respuesta"));
+    m_feedback->setAccessibleName(tr("Resultado de la respuesta"));
     m_feedback->hide();
 }
 
@@ -519,17 +525,32 @@ void TForm1::setLineDefinition(const QString &text)
     SetLabelText(DEFRECTA_, m_questionOpen ? QString() : text);
 }
 
+namespace {
+
+// The accessible names of the line's labels, and the description's sentences about the line.
+QString lineText(const QString &name)
+{
+    return TForm1::tr("Recta intersección: %1").arg(name);
+}
+
+QString definitionText(const QString &definition)
+{
+    return TForm1::tr("Definición: %1").arg(definition);
+}
+
+}  // namespace
+
 QString PaintBoxDescription(int code)
 {
     const plates::PlateEntry *entry = plates::FindPlate(code);
-    if (!entry) return QStringLiteral("Sin lámina: elige un plano en cada fila de botones.");
-    QStringList parts{plates::PairTitle(code) + QLatin1Char('.')};
+    if (!entry) return TForm1::tr("Sin lámina: elige un plano en cada fila de botones.");
+    QStringList parts{plates::PairTitle(code)};
     const QStringList captions = Form1 ? Form1->drawing().captionLines() : QStringList();
     if (!captions.isEmpty())
-        parts << QStringLiteral("Rótulo: %1.").arg(captions.join(QLatin1Char(' ')).simplified());
-    parts << QStringLiteral("Recta intersección: %1.").arg(entry->name);
-    if (!entry->definition.isEmpty()) parts << QStringLiteral("Definición: %1.").arg(entry->definition);
-    return parts.join(QLatin1Char(' '));
+        parts << TForm1::tr("Rótulo: %1").arg(captions.join(QLatin1Char(' ')).simplified());
+    parts << lineText(entry->name);
+    if (!entry->definition.isEmpty()) parts << definitionText(entry->definition);
+    return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
 void TForm1::setUpAccessibleNames()
@@ -537,54 +558,55 @@ void TForm1::setUpAccessibleNames()
     for (int kind = 1; kind <= plates::kKindCount; ++kind) {
         const QString name = plates::KindName(kind);
         SpeedButton *first = firstRow()[kind - 1], *second = secondRow()[kind - 1];
-        first->setAccessibleName(QStringLiteral("Primer plano: ") + name);
-        second->setAccessibleName(QStringLiteral("Segundo plano: ") + name);
-        first->setToolTip(QStringLiteral("Primer plano (fila de la derecha): ") + name);
-        second->setToolTip(QStringLiteral("Segundo plano (fila de la izquierda): ") + name);
+        //: %1 is the button's plane kind, as a sentence names it: "oblicuo", "frontal"...
+        first->setAccessibleName(tr("Primer plano: %1").arg(name));
+        second->setAccessibleName(tr("Segundo plano: %1").arg(name));
+        first->setToolTip(tr("Primer plano (fila de la derecha): %1").arg(name));
+        second->setToolTip(tr("Segundo plano (fila de la izquierda): %1").arg(name));
     }
-    ToolBar3->setAccessibleName(QStringLiteral("Primer plano"));
-    ToolBar2->setAccessibleName(QStringLiteral("Segundo plano"));
-    ToolBar1->setAccessibleName(QStringLiteral("Planos"));
-    PaintBox1->setAccessibleName(QStringLiteral("Lámina"));
-    fondo->setAccessibleName(QStringLiteral("Fondo"));
-    fondo->setAccessibleDescription(QStringLiteral("Dibuja el fondo de la lámina"));
-    TEST->setAccessibleName(QStringLiteral("Test"));
-    m_testDescription = QStringLiteral("Pregunta qué recta dan dos planos elegidos al azar");
+    ToolBar3->setAccessibleName(tr("Primer plano"));
+    ToolBar2->setAccessibleName(tr("Segundo plano"));
+    ToolBar1->setAccessibleName(tr("Planos"));
+    PaintBox1->setAccessibleName(tr("Lámina"));
+    fondo->setAccessibleName(tr("Fondo"));
+    fondo->setAccessibleDescription(tr("Dibuja el fondo de la lámina"));
+    TEST->setAccessibleName(tr("Test"));
+    m_testDescription = tr("Pregunta qué recta dan dos planos elegidos al azar");
     TEST->setAccessibleDescription(m_testDescription);
-    Respuesta->setAccessibleName(QStringLiteral("Respuestas del test"));
-    Memo1->setAccessibleName(QStringLiteral("Presentación"));
-    Shape1->setAccessibleName(QStringLiteral("Marco de los contadores"));
-    Label3->setAccessibleDescription(QStringLiteral("Pregunta del test"));
+    Respuesta->setAccessibleName(tr("Respuestas del test"));
+    Memo1->setAccessibleName(tr("Presentación"));
+    Shape1->setAccessibleName(tr("Marco de los contadores"));
+    Label3->setAccessibleDescription(tr("Pregunta del test"));
     updateAccessibleTexts();
 }
 
 void TForm1::updateAccessibleTexts()
 {
-    auto chosen = [](const QString &row, int kind) {
+    auto chosen = [](int kind) {
         const QString name = plates::KindName(kind);
-        return row + (name.isEmpty() ? QStringLiteral("ninguno") : name);
+        //: No plane chosen yet in a row of plane buttons
+        return name.isEmpty() ? tr("ninguno") : name;
     };
     // Only changes are passed on, so that a screen reader hears of nothing else.
     auto name = [](QWidget *w, const QString &text) {
         if (w->accessibleName() != text) w->setAccessibleName(text);
     };
-    name(Label1, chosen(QStringLiteral("Primer plano elegido: "), FirstPlane));
-    name(Label2, chosen(QStringLiteral("Segundo plano elegido: "), SecondPlane));
-    const QString hits = QStringLiteral("Aciertos: %1").arg(Hits);
-    const QString misses = QStringLiteral("Fallos: %1").arg(Misses);
+    name(Label1, tr("Primer plano elegido: %1").arg(chosen(FirstPlane)));
+    name(Label2, tr("Segundo plano elegido: %1").arg(chosen(SecondPlane)));
+    const QString hits = tr("Aciertos: %1").arg(Hits);
+    const QString misses = tr("Fallos: %1").arg(Misses);
     name(Label4, hits);
     name(aciertos_, hits);
     name(Label5, misses);
     name(FALLOS_, misses);
     const QString line = NOMRECTA_->text(), definition = DEFRECTA_->text();
-    name(NOMRECTA_,
-         QStringLiteral("Recta intersección: ") + (line.isEmpty() ? QStringLiteral("ninguna") : line));
-    name(DEFRECTA_,
-         QStringLiteral("Definición: ") + (definition.isEmpty() ? QStringLiteral("ninguna") : definition));
+    //: No line of intersection, or no definition of it, on show
+    const QString none = tr("ninguna");
+    name(NOMRECTA_, lineText(line.isEmpty() ? none : line));
+    name(DEFRECTA_, definitionText(definition.isEmpty() ? none : definition));
     // During a question the plate is shown but not told: reading it is what is asked.
-    const QString description = m_questionOpen
-                                    ? QStringLiteral("Lámina de la pregunta: %1").arg(Label3->text())
-                                    : stepSentence() + PaintBoxDescription(PairCode);
+    const QString description = m_questionOpen ? tr("Lámina de la pregunta: %1").arg(Label3->text())
+                                               : stepSentence() + PaintBoxDescription(PairCode);
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
     if (Respuesta->accessibleDescription() != Label3->text())
         Respuesta->setAccessibleDescription(Label3->text());

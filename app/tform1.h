@@ -118,6 +118,9 @@ public:
     // Sets a label's font colour, repainting only when the colour changes.
     static void SetLabelColor(QLabel *label, const QColor &color);
     static QColor LabelColor(const QLabel *label);
+    // Sets the step text of `step` of `steps` in `label`: the heading over the sentence, in
+    // `font`, or, when that does not fit the label's place, wrapped or smaller until it does.
+    static void FitStepText(QLabel *label, const QFont &font, int step, int steps, const QString &sentence);
 
 protected:
     bool event(QEvent *e) override;

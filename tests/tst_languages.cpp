@@ -6,20 +6,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
 #include "i18n/language.h"
 #include "plates/catalogue.h"
+#include "plates/model.h"
 #include "plates/startup.h"
+#include "tools/toolio.h"
 
 namespace {
 
@@ -68,6 +74,49 @@ QStringList untranslated(const QList<Message> &messages)
     return lines;
 }
 
+// What a screen reader reads of a control.
+QString readAloud(QWidget *w, QAccessible::Text which)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(which) : QString();
+}
+
+// Gives every text a mark of its own, so that a text shown without going through translation
+// stands out while the files still lack translations of it.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+    }
+};
+
+QString windowText(const char *source)
+{
+    return QCoreApplication::translate("TForm1", source);
+}
+
+// Whether a label's text, as the label lays it out at its width, fits the label's place.
+bool fitsItsPlace(const QLabel &label)
+{
+    const QSize room = label.contentsRect().size();
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = label.fontMetrics().boundingRect(QRect(QPoint(), room), flags, label.text());
+    return label.heightForWidth(label.width()) <= label.height() && needed.width() <= room.width() &&
+           needed.height() <= room.height();
+}
+
+// A label in the step text's look at `zoom` times the window's size, not in any window.
+void stepLabelAtZoom(const QLabel &step, qreal zoom, QLabel *label)
+{
+    label->setGeometry(QRect(QPoint(), step.size() * zoom));
+    label->setAlignment(step.alignment());
+    QFont font = step.font();
+    font.setPixelSize(qRound(font.pixelSize() * zoom));
+    label->setFont(font);
+}
+
 QString tsFile(const QString &root, const QString &code)
 {
     return root + QStringLiteral("/translations/merlado_") + code + QStringLiteral(".ts");
@@ -103,13 +152,22 @@ private slots:
 
     void windowInEachLanguage_data();
     void windowInEachLanguage();
+    void windowAccessibleTexts_data();
+    void windowAccessibleTexts();
     void spanishWindowAsBefore();
+    void stepTextsFit_data();
+    void stepTextsFit();
+    void longStepTextFits_data();
+    void longStepTextFits();
+    void spanishStepTextAsBefore();
 
     void quizSheetInEachLanguage_data();
     void quizSheetInEachLanguage();
     void unknownLanguage_data();
     void unknownLanguage();
     void modelStaysSpanish();
+    void toolMessagesTranslated_data();
+    void toolMessagesTranslated();
 
     void plateTextsFit_data();
     void plateTextsFit();
@@ -293,6 +351,93 @@ void TestLanguages::windowInEachLanguage()
     QCOMPARE(buttons.button(QDialogButtonBox::Close)->text(), closeButton);
 }
 
+void TestLanguages::windowAccessibleTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("marked");
+    for (const QString &code : i18n::Languages()) QTest::newRow(qPrintable(code)) << code << false;
+    QTest::newRow("every text marked") << "es" << true;
+}
+
+// Each text is what the language's file gives for the Spanish source (the source itself where
+// the file has no translation yet), and in Spanish exactly what it always was.
+void TestLanguages::windowAccessibleTexts()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, marked);
+    const bool spanish = code == QLatin1String("es") && !marked;
+    QVERIFY(i18n::SetLanguage(code));
+    MarkingTranslator marking;
+    if (marked) QCoreApplication::installTranslator(&marking);
+    FirstPlane = SecondPlane = PairCode = 0;
+    m_form = std::make_unique<TForm1>();
+    TForm1 &f = *m_form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    for (int kind = 1; kind <= plates::kKindCount; ++kind) {
+        const QString name = plates::KindName(kind);
+        QCOMPARE(
+            readAloud(f.firstRow()[kind - 1], QAccessible::Name),
+            spanish ? QStringLiteral("Primer plano: ") + name : windowText("Primer plano: %1").arg(name));
+        QCOMPARE(
+            readAloud(f.secondRow()[kind - 1], QAccessible::Name),
+            spanish ? QStringLiteral("Segundo plano: ") + name : windowText("Segundo plano: %1").arg(name));
+        QCOMPARE(f.firstRow()[kind - 1]->toolTip(),
+                 spanish ? QStringLiteral("Primer plano (fila de la derecha): ") + name
+                         : windowText("Primer plano (fila de la derecha): %1").arg(name));
+    }
+    QCOMPARE(readAloud(f.Label1, QAccessible::Name),
+             spanish ? QStringLiteral("Primer plano elegido: ninguno")
+                     : windowText("Primer plano elegido: %1").arg(windowText("ninguno")));
+    QCOMPARE(readAloud(f.PaintBox1, QAccessible::Description),
+             spanish ? QStringLiteral("Sin lámina: elige un plano en cada fila de botones.")
+                     : windowText("Sin lámina: elige un plano en cada fila de botones."));
+
+    // An answer, so that the counters are not both at zero.
+    QTest::mouseClick(f.TEST, Qt::LeftButton);
+    QTest::keyClick(f.Respuesta, Qt::Key_1);
+    QCOMPARE(Hits + Misses, 1);
+    const QList<std::tuple<QWidget *, const char *, QString, int>> counters = {
+        {f.Label4, "Aciertos: %1", QStringLiteral("Aciertos: "), Hits},
+        {f.aciertos_, "Aciertos: %1", QStringLiteral("Aciertos: "), Hits},
+        {f.Label5, "Fallos: %1", QStringLiteral("Fallos: "), Misses},
+        {f.FALLOS_, "Fallos: %1", QStringLiteral("Fallos: "), Misses},
+    };
+    for (const auto &[counter, source, before, count] : counters)
+        QCOMPARE(readAloud(counter, QAccessible::Name),
+                 spanish ? before + QString::number(count) : windowText(source).arg(count));
+
+    // The plate of an oblique and a frontal plane, told with its caption, line and definition.
+    QTest::mouseClick(f.OBL, Qt::LeftButton);
+    QTest::mouseClick(f.FROq, Qt::LeftButton);
+    QCOMPARE(PairCode, 16);
+    const plates::PlateEntry &plate = *plates::FindPlate(16);
+    const QString caption = f.drawing().captionLines().join(QLatin1Char(' ')).simplified();
+    QVERIFY(!caption.isEmpty() && !plate.definition.isEmpty());
+    const QString told = spanish ? QStringLiteral("%1. Rótulo: %2. Recta intersección: %3. Definición: %4.")
+                                       .arg(plates::PairTitle(16), caption, plate.name, plate.definition)
+                                 : QStringList{plates::PairTitle(16), windowText("Rótulo: %1").arg(caption),
+                                               windowText("Recta intersección: %1").arg(plate.name),
+                                               windowText("Definición: %1").arg(plate.definition)}
+                                           .join(QStringLiteral(". ")) +
+                                       QLatin1Char('.');
+    QCOMPARE(readAloud(f.PaintBox1, QAccessible::Description), told);
+
+    // Nothing the window tells a screen reader or shows in a tooltip escapes translation.
+    if (marked)
+        for (QWidget *w : f.findChildren<QWidget *>())
+            for (const QString &text : {w->accessibleName(), w->accessibleDescription(), w->toolTip()})
+                QVERIFY2(text.isEmpty() || text.startsWith(QLatin1Char('[')),
+                         qPrintable(w->objectName() + QStringLiteral(": ") + text));
+
+    // The splash's lines are not wrapped: each fits the memo's width.
+    const QFontMetrics memo(f.Memo1->font());
+    const qreal room = f.Memo1->viewport()->width() - 2 * f.Memo1->document()->documentMargin();
+    for (const QString &line : SplashLines())
+        QVERIFY2(memo.horizontalAdvance(line) <= room, qPrintable(line));
+}
+
 void TestLanguages::spanishWindowAsBefore()
 {
     // The window with no translator at all, as it always was, and under a Spanish locale.
@@ -310,6 +455,102 @@ void TestLanguages::spanishWindowAsBefore()
     // And a translation does change it: the comparison sees the window's texts.
     QVERIFY(i18n::SetLanguage(QStringLiteral("en")));
     QVERIFY(grab() != untranslated);
+}
+
+void TestLanguages::stepTextsFit_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : i18n::Languages()) QTest::newRow(qPrintable(code)) << code;
+}
+
+// Every step of every plate, in the window's step text, at the window's size and at twice it.
+void TestLanguages::stepTextsFit()
+{
+    QFETCH(QString, code);
+    QVERIFY(i18n::SetLanguage(code));
+    m_form = std::make_unique<TForm1>();
+    QLabel twice;
+    stepLabelAtZoom(*m_form->stepLabel(), 2, &twice);
+    for (const plates::PlateEntry &plate : plates::AllPlates()) {
+        const plates::PlateModel &model = *plates::ModelOf(plate.code);
+        const int n = int(model.steps.size());
+        for (int k = 1; k <= n; ++k) {
+            const QString &sentence = model.steps[k - 1].text;
+            TForm1::FitStepText(m_form->stepLabel(), m_form->Label3->font(), k, n, sentence);
+            QVERIFY2(fitsItsPlace(*m_form->stepLabel()), qPrintable(sentence));
+            TForm1::FitStepText(&twice, twice.font(), k, n, sentence);
+            QVERIFY2(fitsItsPlace(twice), qPrintable(sentence));
+        }
+    }
+}
+
+void TestLanguages::longStepTextFits_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<bool>("smaller");  // whether the font has to be made smaller for it
+    const QString words = QStringLiteral("dibuja la traza horizontal del plano por el punto ");
+    auto sentence = [&words](int length) { return QString(words.repeated(10)).left(length).trimmed(); };
+    QTest::newRow("200 characters: run on after the heading") << 1.0 << sentence(200) << false;
+    QTest::newRow("300 characters") << 1.0 << sentence(300) << true;
+    QTest::newRow("300 characters, 150 %") << 1.5 << sentence(300) << true;
+    QTest::newRow("300 characters, 200 %") << 2.0 << sentence(300) << true;
+    QTest::newRow("one word wider than the label")
+        << 1.0 << QStringLiteral("proyección") + QString(110, QLatin1Char('a')) << true;
+}
+
+void TestLanguages::longStepTextFits()
+{
+    QFETCH(qreal, zoom);
+    QFETCH(QString, sentence);
+    QFETCH(bool, smaller);
+    m_form = std::make_unique<TForm1>();
+    QLabel label;
+    stepLabelAtZoom(*m_form->stepLabel(), zoom, &label);
+    const QFont font = label.font();
+    TForm1::FitStepText(&label, font, 3, 7, sentence);
+    QVERIFY2(fitsItsPlace(label), qPrintable(label.text()));
+    // Nothing of the sentence is left out, and the font is made smaller only as far as it must be.
+    QVERIFY(label.text().contains(sentence));
+    QCOMPARE(label.font().pixelSize() < font.pixelSize(), smaller);
+    if (smaller) {
+        QLabel larger;
+        stepLabelAtZoom(label, 1, &larger);
+        QFont one = label.font();
+        one.setPixelSize(one.pixelSize() + 1);
+        larger.setFont(one);
+        larger.setWordWrap(true);
+        larger.setText(label.text());
+        QVERIFY(!fitsItsPlace(larger));
+    }
+}
+
+// The step text of every Spanish step paints as the heading over the sentence always did: one
+// line each, unwrapped, in the question's font.
+void TestLanguages::spanishStepTextAsBefore()
+{
+    m_form = std::make_unique<TForm1>();
+    const QLabel &step = *m_form->stepLabel();
+    for (const qreal zoom : {1.0, 2.0}) {
+        QLabel fitted, before;
+        for (QLabel *label : {&fitted, &before}) {
+            stepLabelAtZoom(step, zoom, label);
+            label->setPalette(m_form->Label3->palette());
+        }
+        for (const plates::PlateEntry &plate : plates::AllPlates()) {
+            const plates::PlateModel &model = *plates::ModelOf(plate.code);
+            const int n = int(model.steps.size());
+            for (int k = 1; k <= n; ++k) {
+                const QString text =
+                    QStringLiteral("Paso %1 de %2\n%3").arg(k).arg(n).arg(model.steps[k - 1].text);
+                before.setText(text);
+                TForm1::FitStepText(&fitted, before.font(), k, n, model.steps[k - 1].text);
+                QCOMPARE(fitted.text(), text);
+                QVERIFY(!fitted.wordWrap());
+                QCOMPARE(fitted.grab().toImage(), before.grab().toImage());
+            }
+        }
+    }
 }
 
 void TestLanguages::quizSheetInEachLanguage_data()
@@ -430,6 +671,42 @@ void TestLanguages::plateTextsFit()
         for (QLabel *label : {f.Label9, f.NOMRECTA_, f.DEFRECTA_}) fits(label);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::toolMessagesTranslated_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QStringList>("marked");  // the pieces of the message, each translated
+    QTest::newRow("output is a folder")
+        << "folder" << QStringList{"[no se puede escribir ", "[es una carpeta]"};
+    QTest::newRow("output in a missing folder")
+        << "missing" << QStringList{"[no se puede escribir ", "[la carpeta ", " no existe]"};
+    QTest::newRow("unknown option") << "option" << QStringList{"[opción desconocida «--colour»]"};
+    QTest::newRow("option given twice") << "twice" << QStringList{"[--output se ha dado más de una vez]"};
+}
+
+// The tools' file and argument messages speak the tool's language: every piece of them goes
+// through translation.
+void TestLanguages::toolMessagesTranslated()
+{
+    QFETCH(QString, what);
+    QFETCH(QStringList, marked);
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QString message;
+    if (what == QLatin1String("folder") || what == QLatin1String("missing")) {
+        const QString path = what == QLatin1String("folder") ? m_dir->path() : m_dir->filePath("no/such.png");
+        QVERIFY(!toolio::WriteOutput(QFile::encodeName(path), "bytes", &message));
+    } else {
+        QCommandLineParser parser;
+        parser.addOption(QCommandLineOption(QStringLiteral("output"), QString(), QStringLiteral("ruta")));
+        const QStringList args = what == QLatin1String("option")
+                                     ? QStringList{"tool", "--colour"}
+                                     : QStringList{"tool", "--output", "a", "--output", "b"};
+        const bool parsed = parser.parse(args);
+        message = toolio::ParseProblem(parser, parsed, args);
+    }
+    for (const QString &piece : marked) QVERIFY2(message.contains(piece), qPrintable(message));
 }
 
 void TestLanguages::facesHoldEveryCharacter_data()

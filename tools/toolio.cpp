@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QRegularExpression>
@@ -28,12 +29,33 @@ namespace toolio {
 
 namespace {
 
+// The messages go through Qt's translation, under this context; those said before the tool has
+// set its language stay Spanish.
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(toolio)
+};
+
 QByteArray programName = "merlado";
 int outputErrno = 0;  // the first failed write to standard output
 
 QString cannotWrite(const QByteArray &path, const QString &reason)
 {
-    return QStringLiteral("no se puede escribir %1: %2").arg(DecodeArgument(path), reason);
+    return Messages::tr("no se puede escribir %1: %2").arg(DecodeArgument(path), reason);
+}
+
+QString noThread(const QString &reason)
+{
+    return Messages::tr("no se puede crear un hilo: %1").arg(reason);
+}
+
+QString notADevice()
+{
+    return Messages::tr("es un dispositivo y no se escribe en él");
+}
+
+QString cannotMakeFolder(const QByteArray &path, const QString &reason)
+{
+    return Messages::tr("no se puede crear la carpeta %1: %2").arg(DecodeArgument(path), reason);
 }
 
 QByteArray folderOf(const QByteArray &path)
@@ -117,7 +139,7 @@ bool streamToDevice(const QByteArray &path, const struct stat &named, const QByt
     if (::fstat(fd, &opened) != 0 || !S_ISCHR(opened.st_mode) || opened.st_rdev != named.st_rdev ||
         (!isNullDevice(opened.st_rdev) && !::isatty(fd))) {
         ::close(fd);
-        *error = cannotWrite(path, QStringLiteral("es un dispositivo y no se escribe en él"));
+        *error = cannotWrite(path, notADevice());
         return false;
     }
     return stream(fd, true, path, bytes, error);
@@ -196,8 +218,7 @@ void RequireThreads()
     } catch (const std::exception &) {
         err = ENOMEM;
     }
-    std::fprintf(stderr, "%s: no se puede crear un hilo: %s\n", programName.constData(),
-                 EncodeArgument(SystemError(err)).constData());
+    PrintError(noThread(SystemError(err)));
     std::exit(1);
 }
 
@@ -213,7 +234,7 @@ int RunOnPoolThread(const std::function<int()> &work)
     // Qt only warns when the pool's thread cannot be made, and the job then never starts. The
     // exit is immediate: were the job to start after all, it would find this frame gone.
     if (!started.tryAcquire(1, 10000)) {
-        PrintError(QStringLiteral("no se puede crear un hilo: el trabajo no ha empezado"));
+        PrintError(noThread(Messages::tr("el trabajo no ha empezado")));
         std::_Exit(1);
     }
     finished.acquire();
@@ -314,8 +335,7 @@ bool FinishOutput()
 {
     if (std::fflush(stdout) != 0 && !outputErrno) outputErrno = errno ? errno : EIO;
     if (!outputErrno) return true;
-    PrintError(
-        QStringLiteral("no se puede escribir en la salida estándar: %1").arg(SystemError(outputErrno)));
+    PrintError(Messages::tr("no se puede escribir en la salida estándar: %1").arg(SystemError(outputErrno)));
     return false;
 }
 
@@ -333,22 +353,22 @@ QString ParseProblem(const QCommandLineParser &parser, bool parsed, const QStrin
     };
     if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) return QStringLiteral("opción desconocida «%1»").arg(typed(unknown.first()));
+        if (!unknown.isEmpty()) return Messages::tr("opción desconocida «%1»").arg(typed(unknown.first()));
         // The parser's other complaints come in English only; the option they name is kept.
         static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
         static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
         const QString text = parser.errorText();
         if (const auto m = missing.match(text); m.hasMatch())
-            return QStringLiteral("falta el valor de %1").arg(m.captured(1));
+            return Messages::tr("falta el valor de %1").arg(m.captured(1));
         if (const auto m = unexpected.match(text); m.hasMatch())
-            return QStringLiteral("%1 no lleva valor").arg(m.captured(1));
+            return Messages::tr("%1 no lleva valor").arg(m.captured(1));
         return text;
     }
     // Given twice, an option would have one of its values silently dropped.
     QHash<QString, int> seen;
     for (const QString &name : parser.optionNames()) {
         const QString spelled = typed(name);
-        if (++seen[name] == 2) return QStringLiteral("%1 se ha dado más de una vez").arg(spelled);
+        if (++seen[name] == 2) return Messages::tr("%1 se ha dado más de una vez").arg(spelled);
     }
     return {};
 }
@@ -365,10 +385,8 @@ bool AbsolutePath(const QByteArray &path, QByteArray *absolute, QString *error)
             folder.resize(folder.size() * 2);
             continue;
         }
-        *error = errno == ENOENT
-                     ? QStringLiteral("no se puede escribir %1: la carpeta en la que estás ya no existe")
-                           .arg(DecodeArgument(path))
-                     : cannotWrite(path, SystemError(errno));
+        *error = cannotWrite(path, errno == ENOENT ? Messages::tr("la carpeta en la que estás ya no existe")
+                                                   : SystemError(errno));
         return false;
     }
     folder.truncate(qsizetype(std::strlen(folder.constData())));
@@ -385,14 +403,14 @@ bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error
 {
     if (IsStandardOutput(path)) {
         std::fflush(stdout);
-        return stream(STDOUT_FILENO, false, QByteArrayLiteral("la salida estándar"), bytes, error);
+        return stream(STDOUT_FILENO, false, EncodeArgument(Messages::tr("la salida estándar")), bytes, error);
     }
     struct stat named;
     if (::stat(path.constData(), &named) != 0) {
         const int err = errno;
         struct stat link;
         if (err == ENOENT && ::lstat(path.constData(), &link) == 0) {
-            *error = cannotWrite(path, QStringLiteral("es un enlace a un fichero que no existe"));
+            *error = cannotWrite(path, Messages::tr("es un enlace a un fichero que no existe"));
             return false;
         }
         if (err != ENOENT) {
@@ -402,7 +420,7 @@ bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error
         const QByteArray folder = folderOf(path);
         struct stat info;
         if (::stat(folder.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
-            *error = cannotWrite(path, QStringLiteral("la carpeta %1 no existe").arg(DecodeArgument(folder)));
+            *error = cannotWrite(path, Messages::tr("la carpeta %1 no existe").arg(DecodeArgument(folder)));
             return false;
         }
         return replaceFile(path, path, nullptr, bytes, error);
@@ -414,16 +432,15 @@ bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error
         return stream(STDOUT_FILENO, false, path, bytes, error);
     }
     if (S_ISDIR(named.st_mode)) {
-        *error = cannotWrite(path, QStringLiteral("es una carpeta"));
+        *error = cannotWrite(path, Messages::tr("es una carpeta"));
         return false;
     }
     if (S_ISREG(named.st_mode)) {
         if (named.st_nlink > 1) {
-            *error = cannotWrite(
-                path,
-                QStringLiteral("el fichero tiene %1 nombres (enlaces duros) y sustituirlo los separaría; "
-                               "escribe en otro nombre o borra los demás")
-                    .arg(named.st_nlink));
+            *error =
+                cannotWrite(path, Messages::tr("el fichero tiene %1 nombres (enlaces duros) y sustituirlo "
+                                               "los separaría; escribe en otro nombre o borra los demás")
+                                      .arg(named.st_nlink));
             return false;
         }
         // QSaveFile would refuse too: a file the user may not write is not replaced.
@@ -451,7 +468,7 @@ bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error
     if (S_ISSOCK(named.st_mode)) return streamToSocket(path, bytes, error);
     if (S_ISCHR(named.st_mode) && (isNullDevice(named.st_rdev) || isTerminalDevice(named.st_rdev)))
         return streamToDevice(path, named, bytes, error);
-    *error = cannotWrite(path, QStringLiteral("es un dispositivo y no se escribe en él"));
+    *error = cannotWrite(path, notADevice());
     return false;
 }
 
@@ -460,16 +477,14 @@ bool MakeFolder(const QByteArray &path, QString *error)
     for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
         const QByteArray step = end < 0 ? path : path.left(end);
         if (!step.isEmpty() && ::mkdir(step.constData(), 0777) != 0 && errno != EEXIST) {
-            *error = QStringLiteral("no se puede crear la carpeta %1: %2")
-                         .arg(DecodeArgument(path), SystemError(errno));
+            *error = cannotMakeFolder(path, SystemError(errno));
             return false;
         }
         if (end < 0) break;
     }
     struct stat info;
     if (::stat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        *error = QStringLiteral("no se puede crear la carpeta %1: ya existe y no es una carpeta")
-                     .arg(DecodeArgument(path));
+        *error = cannotMakeFolder(path, Messages::tr("ya existe y no es una carpeta"));
         return false;
     }
     return true;

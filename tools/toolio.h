@@ -49,7 +49,8 @@ bool FinishOutput();
 // all of it was written and 1 when not.
 int PrintLast(const QString &text);
 
-// The parser's failure or a repeated option as a Spanish message; empty when all is well.
+// The parser's failure or a repeated option as a message in the tool's language; empty when all
+// is well.
 QString ParseProblem(const QCommandLineParser &parser, bool parsed, const QStringList &args);
 
 // `path` made absolute against the folder the user is in. Fails, with the reason, when that
