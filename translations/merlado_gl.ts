@@ -398,6 +398,25 @@ con proy.Vertical</source>
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Intersección de planos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sistema diédrico: cómo se cortan dos planos y qué recta dan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diédrico;dibujo técnico;planos;intersección;geometría descriptiva;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intersección de planos en el sistema diédrico</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>Escribe «merlado-export --help» para ver el uso.</source>
@@ -654,6 +673,50 @@ A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo 
     <message>
         <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
         <translation>orde descoñecida «%1»: plate, steps, booklet, quiz ou model</translation>
+    </message>
+</context>
+<context>
+    <name>PlateOutput</name>
+    <message>
+        <source>Imagen PNG (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo vectorial SVG (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se pudo dibujar la lámina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar lámina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprimir lámina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lámina</source>
+        <extracomment>The print dialog&apos;s tab that holds the plate&apos;s own options</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estilo para papel (fondo blanco, ahorra tinta)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir la lámina.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1441,209 @@ no que se instalou co programa (share/merlado).
     <message>
         <source>&lt;p&gt;&lt;b&gt;La vista en el espacio.&lt;/b&gt; Arrastrando con el ratón sobre la vista en el espacio se giran los planos; Ctrl con las flechas hace lo mismo. F, o «Abatir el plano horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;A vista no espazo.&lt;/b&gt; Arrastrando co rato sobre a vista no espazo xíranse os planos; Ctrl coas frechas fai o mesmo. F, ou «Abater o plano horizontal» no menú da lámina, abate o plano horizontal sobre o vertical, e F outra vez levántao. Un dobre clic ou Escape devolven o debuxo fixo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Paso de la construcción</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paso %1 de %2: %3</source>
+        <extracomment>%3 is the step&apos;s sentence; shown on the plate too, when the sentence is too long to stand on a line of its own under &quot;Paso %1 de %2&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SISTEMA DIÉDRICO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intersección de planos: elige dos planos abajo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resultado de la respuesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recta intersección: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definición: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sin lámina: elige un plano en cada fila de botones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rótulo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primer plano: %1</source>
+        <extracomment>%1 is the button&apos;s plane kind, as a sentence names it: &quot;oblicuo&quot;, &quot;frontal&quot;...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundo plano: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primer plano (fila de la derecha): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundo plano (fila de la izquierda): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primer plano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundo plano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lámina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fondo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibuja el fondo de la lámina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pregunta qué recta dan dos planos elegidos al azar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Respuestas del test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presentación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marco de los contadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pregunta del test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ninguno</source>
+        <extracomment>No plane chosen yet in a row of plane buttons</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primer plano elegido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segundo plano elegido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aciertos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fallos: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ninguna</source>
+        <extracomment>No line of intersection, or no definition of it, on show</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lámina de la pregunta: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>toolio</name>
+    <message>
+        <source>no se puede escribir %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede crear un hilo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es un dispositivo y no se escribe en él</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede crear la carpeta %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el trabajo no ha empezado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede escribir en la salida estándar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta el valor de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no lleva valor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 se ha dado más de una vez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la carpeta en la que estás ya no existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la salida estándar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es un enlace a un fichero que no existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la carpeta %1 no existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el fichero tiene %1 nombres (enlaces duros) y sustituirlo los separaría; escribe en otro nombre o borra los demás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ya existe y no es una carpeta</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
