@@ -5,216 +5,282 @@
     <name>Caption</name>
     <message>
         <source>Son paralelos</source>
-        <translation type="unfinished">Són paral·lels</translation>
+        <translation>Són paral·lels</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 Frontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla horitzontal
+amb el frontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal y
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla horitzontal
+amb el de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla horitzontal amb
+el que conté la l.t.</translation>
     </message>
     <message>
         <source>Son Paralelos</source>
-        <translation type="unfinished"></translation>
+        <translation>Són paral·lels</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Horizontal y
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció de dos
+plans projectants
+horitzontals</translation>
     </message>
     <message>
         <source>Intersección de 
 Horizontal con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla horitzontal amb
+el proj. horitzontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Frontal con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla frontal amb el
+proj. horitzontal</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy. Horizontal
 y Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del pla
+proj. horitzontal
+amb el de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Horizontal y
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del pla
+proj. horitzontal i
+el que conté la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo 
 con Oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció de
+dos plans
+oblics</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla oblic amb el
+paral·lel a la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de 
 Plano Oblicuo con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla oblic amb el
+proj. vertical</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla oblic amb el
+proj. horitzontal</translation>
     </message>
     <message>
         <source>Intersección de 
 Horizontal con
 Plano Oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla horitzontal
+amb el pla oblic</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo 
 con Frontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla oblic amb
+el frontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla oblic amb
+el de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 p. que pasa por 
 l.t. con oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del pla
+que conté la l.t.
+amb el pla oblic</translation>
     </message>
     <message>
         <source>Interseccion de 
 Paralelo a l.t.con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció de dos
+plans paral·lels
+a la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Vertical con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del pla
+proj. vertical amb el
+paral·lel a la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy. Horizontal
 y Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del pla
+proj. horitzontal i
+el paral·lel a la l.t.</translation>
     </message>
     <message>
         <source>Intersección de
 Horizontal con 
 Paralelo a L.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla horitzontal amb
+el paral·lel a la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla frontal amb el
+paral·lel a la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano de Perfil
 y Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla de perfil amb el
+paral·lel a la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t.
 y paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del pla
+que conté la l.t. i
+un paral·lel a ella</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla frontal amb
+el de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 Frontal con plano
 que pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla frontal amb el
+que conté la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 p.de perfil con p.
 que pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla de perfil amb el
+que conté la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t y
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció de dos
+plans que contenen
+la l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Vertical con
 Proy.Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció de dos
+plans projectants
+verticals</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Vertical con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del pla
+proj. vertical amb
+el proj. horitzontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla horitzontal amb
+el proj. vertical</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del
+pla frontal amb el
+proj. vertical</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Vertical con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del pla
+proj. vertical amb
+el de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t.
 con proy.Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció del pla
+que conté la l.t.
+amb el proj. vertical</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>OBLICUO</source>
-        <translation>OBLIQU</translation>
+        <translation>OBLIC</translation>
     </message>
     <message>
         <source>PARALELO A L.T.</source>
@@ -246,7 +312,7 @@ con proy.Vertical</source>
     </message>
     <message>
         <source>oblicuo</source>
-        <translation>obliqu</translation>
+        <translation>oblic</translation>
     </message>
     <message>
         <source>paralelo a la línea de tierra</source>
@@ -873,367 +939,367 @@ després a la que es va instal·lar amb el programa (share/merlado).
     <name>Steps</name>
     <message>
         <source>La traza vertical de P es paralela a la línea de tierra; no tiene horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>La traça vertical de P és paral·lela a la línia de terra; no té traça horitzontal</translation>
     </message>
     <message>
         <source>La de Q, más baja, también lo es: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>La de Q, més baixa, també ho és: els plans són paral·lels i no hi ha recta i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P; i, sobre la traza horizontal de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` va sobre la traça vertical de P; i, sobre la traça horitzontal de Q</translation>
     </message>
     <message>
         <source>Los extremos de i` y de i, unidos por perpendiculares a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Els extrems d&apos;i` i d&apos;i, units per perpendiculars a la línia de terra</translation>
     </message>
     <message>
         <source>Perfil por a: un arco lleva el alejamiento de a y da a`` a su altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil pel punt a: un arc en trasllada l&apos;allunyament i dona a`` a la seva alçada</translation>
     </message>
     <message>
         <source>La traza de perfil Q`` sale de la línea de tierra y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>La traça de perfil Q`` surt de la línia de terra i passa per a``</translation>
     </message>
     <message>
         <source>Q`` corta a P` en c``; un arco lleva su alejamiento al perfil por a</source>
-        <translation type="unfinished"></translation>
+        <translation>Q`` talla P` en c``; un arc en trasllada l&apos;allunyament al perfil pel punt a</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P; i, paralela a la línea de tierra por c</source>
-        <translation type="unfinished"></translation>
+        <translation>i` va sobre la traça vertical de P; i, paral·lela a la línia de terra per c</translation>
     </message>
     <message>
         <source>La traza horizontal de P es paralela a la línea de tierra; no tiene vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>La traça horitzontal de P és paral·lela a la línia de terra; no té traça vertical</translation>
     </message>
     <message>
         <source>La de Q, más alejada, también lo es: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>La de Q, més allunyada, també ho és: els plans són paral·lels i no hi ha recta i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P desde V; i, sobre la traza de Q desde v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` va sobre la traça vertical de P des de V; i, sobre la traça de Q des de v</translation>
     </message>
     <message>
         <source>b (b`, b) es otro punto de i, la recta horizontal de P y Q</source>
-        <translation type="unfinished"></translation>
+        <translation>b (b`, b) és un altre punt d&apos;i, la recta horitzontal de P i Q</translation>
     </message>
     <message>
         <source>i` sale de la línea de tierra sobre las trazas de Q, perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>i` surt de la línia de terra sobre les traces de Q, perpendicular a ella</translation>
     </message>
     <message>
         <source>Recta de Q por a, paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Recta de Q pel punt a, paral·lela a la línia de terra</translation>
     </message>
     <message>
         <source>Esa recta corta a P en b (b`, b), sobre su traza horizontal: otro punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquesta recta talla P en b (b`, b), sobre la seva traça horitzontal: un altre punt d&apos;i</translation>
     </message>
     <message>
         <source>i` une con b` el pie de las trazas de P; i va sobre la traza horizontal de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` uneix amb b` el peu de les traces de P; i va sobre la traça horitzontal de P</translation>
     </message>
     <message>
         <source>oblicuos</source>
-        <translation type="unfinished"></translation>
+        <translation>oblics</translation>
     </message>
     <message>
         <source>paralelos a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>paral·lels a la línia de terra</translation>
     </message>
     <message>
         <source>proyectantes verticales</source>
-        <translation type="unfinished"></translation>
+        <translation>projectants verticals</translation>
     </message>
     <message>
         <source>proyectantes horizontales</source>
-        <translation type="unfinished"></translation>
+        <translation>projectants horitzontals</translation>
     </message>
     <message>
         <source>horizontales</source>
-        <translation type="unfinished"></translation>
+        <translation>horitzontals</translation>
     </message>
     <message>
         <source>frontales</source>
-        <translation type="unfinished"></translation>
+        <translation>frontals</translation>
     </message>
     <message>
         <source>de perfil</source>
-        <translation type="unfinished">de perfil</translation>
+        <translation>de perfil</translation>
     </message>
     <message>
         <source>que contienen la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>que contenen la línia de terra</translation>
     </message>
     <message>
         <source>Planos P y Q %1, con sus trazas</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans P i Q %1, amb les seves traces</translation>
     </message>
     <message>
         <source>Plano P %1 y plano Q %2, con sus trazas</source>
-        <translation type="unfinished"></translation>
+        <translation>Pla P %1 i pla Q %2, amb les seves traces</translation>
     </message>
     <message>
         <source>Las trazas verticales se cortan en V; su proyección horizontal v está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traces verticals es tallen en V; la seva projecció horitzontal v és a la línia de terra</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H; su proyección vertical h` está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traces horitzontals es tallen en H; la seva projecció vertical h` és a la línia de terra</translation>
     </message>
     <message>
         <source>i` une V con h`; i une H con v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` uneix V amb h`; i uneix H amb v</translation>
     </message>
     <message>
         <source>%1, que contiene la línea de tierra, queda fijado por su punto a (a`, a)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que conté la línia de terra, queda determinat pel seu punt a (a`, a)</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H: toda la recta i se proyecta en ese punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traces horitzontals es tallen en H: tota la recta i es projecta en aquest punt</translation>
     </message>
     <message>
         <source>i` sale de h`, en la línea de tierra, perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>i` surt d&apos;h`, a la línia de terra, perpendicular a ella</translation>
     </message>
     <message>
         <source>La traza vertical de Q corta a la de P en i`, un punto: i es de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>La traça vertical de Q talla la de P en i`, un punt: i és de punta</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de P, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i va sobre la traça horitzontal de P, perpendicular a la línia de terra</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H; h` es el pie de las trazas de P</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traces horitzontals es tallen en H; h` és el peu de les traces de P</translation>
     </message>
     <message>
         <source>i` une h` con V sobre la traza vertical de P; i une H con v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` uneix h` amb V sobre la traça vertical de P; i uneix H amb v</translation>
     </message>
     <message>
         <source>i une H con v sobre la traza horizontal de Q; i` une V con h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i uneix H amb v sobre la traça horitzontal de Q; i` uneix V amb h`</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de Q; i sale de v, paralela a la traza horizontal de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` va sobre la traça vertical de Q; i surt de v, paral·lela a la traça horitzontal de P</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de Q; i` sale de h`, paralela a la traza vertical de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i va sobre la traça horitzontal de Q; i` surt d&apos;h`, paral·lela a la traça vertical de P</translation>
     </message>
     <message>
         <source>b (b`, b) es otro punto de i, la recta frontal de P y Q</source>
-        <translation type="unfinished"></translation>
+        <translation>b (b`, b) és un altre punt d&apos;i, la recta frontal de P i Q</translation>
     </message>
     <message>
         <source>Las trazas de Q cortan a las de P en V y en H, en una misma perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traces de Q tallen les de P en V i en H, en una mateixa perpendicular</translation>
     </message>
     <message>
         <source>i` une V con h` e i une H con v, las dos sobre las trazas de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` uneix V amb h`; i, H amb v: totes dues sobre les traces de Q</translation>
     </message>
     <message>
         <source>Un plano horizontal por a corta a Q en la paralela a la línea de tierra por a</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pla horitzontal pel punt a talla Q en la paral·lela a la línia de terra que hi passa</translation>
     </message>
     <message>
         <source>El mismo plano corta a P en su horizontal h, de traza vertical Vh</source>
-        <translation type="unfinished"></translation>
+        <translation>El mateix pla talla P en la seva horitzontal h, de traça vertical Vh</translation>
     </message>
     <message>
         <source>h y la paralela por a se cortan en b (b`, b), un segundo punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>La recta h i la paral·lela pel punt a es tallen en b (b`, b), un segon punt d&apos;i</translation>
     </message>
     <message>
         <source>i` une b` con el pie de las trazas de P; i une b con ese mismo punto</source>
-        <translation type="unfinished"></translation>
+        <translation>i` uneix b` amb el peu de les traces de P; i uneix b amb aquest mateix punt</translation>
     </message>
     <message>
         <source>Línea de perfil; los arcos llevan los alejamientos de P y de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Línia de perfil; els arcs traslladen els allunyaments de P i de Q</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``; se cortan en i``, la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces de perfil P`` i Q``; es tallen en i``, la recta i vista de perfil</translation>
     </message>
     <message>
         <source>El alejamiento y la altura de i`` se llevan a la línea de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;allunyament i l&apos;alçada d&apos;i`` es traslladen a la línia de perfil</translation>
     </message>
     <message>
         <source>i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i` a l&apos;alçada d&apos;i``; i, al seu allunyament: paral·leles a la línia de terra</translation>
     </message>
     <message>
         <source>i une H con v sobre la traza horizontal de P; i` une V con h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i uneix H amb v sobre la traça horitzontal de P; i` uneix V amb h`</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de Q: i tiene la altura de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` va sobre la traça vertical de Q: i té l&apos;alçada de Q</translation>
     </message>
     <message>
         <source>i, paralela a la línea de tierra, con el alejamiento de P a esa altura</source>
-        <translation type="unfinished"></translation>
+        <translation>i, paral·lela a la línia de terra, amb l&apos;allunyament de P a aquesta alçada</translation>
     </message>
     <message>
         <source>Perfil: un arco lleva el alejamiento de P a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: un arc trasllada l&apos;allunyament de P a la línia de terra</translation>
     </message>
     <message>
         <source>Traza de perfil P``, de la altura de P` al alejamiento de P</source>
-        <translation type="unfinished"></translation>
+        <translation>Traça de perfil P``, de l&apos;alçada de P` a l&apos;allunyament de P</translation>
     </message>
     <message>
         <source>Q`` va sobre Q` y corta a P`` en i``: la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Q`` va sobre Q` i talla P`` en i``: la recta i vista de perfil</translation>
     </message>
     <message>
         <source>Un arco devuelve el alejamiento de i`` al perfil: es el de i</source>
-        <translation type="unfinished"></translation>
+        <translation>Un arc retorna l&apos;allunyament d&apos;i`` al perfil: és el d&apos;i</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de Q: i tiene el alejamiento de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i va sobre la traça horitzontal de Q: i té l&apos;allunyament de Q</translation>
     </message>
     <message>
         <source>i`, paralela a la línea de tierra, con la altura de P a ese alejamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>i`, paral·lela a la línia de terra, amb l&apos;alçada de P a aquest allunyament</translation>
     </message>
     <message>
         <source>Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: dos arcs traslladen els allunyaments de P i de Q a la línia de terra</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces de perfil P`` i Q``; Q`` és perpendicular a la línia de terra</translation>
     </message>
     <message>
         <source>P`` y Q`` se cortan en i``: la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>P`` i Q`` es tallen en i``: la recta i vista de perfil</translation>
     </message>
     <message>
         <source>La altura de i`` es la de i`, paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alçada d&apos;i`` és la d&apos;i`, paral·lela a la línia de terra</translation>
     </message>
     <message>
         <source>Q corta las trazas de P en V y en H; v y h` están en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Q talla les traces de P en V i en H; v i h` són a la línia de terra</translation>
     </message>
     <message>
         <source>i` une h` con V e i une v con H, sobre las trazas de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` uneix h` amb V; i, v amb H, sobre les traces de Q</translation>
     </message>
     <message>
         <source>Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil d&apos;a: un arc en trasllada l&apos;allunyament i dona a`` a l&apos;alçada d&apos;a`</translation>
     </message>
     <message>
         <source>La traza de perfil de Q sale del pie de la línea de perfil y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>La traça de perfil de Q surt del peu de la línia de perfil i passa per a``</translation>
     </message>
     <message>
         <source>La traza de perfil de P corta a la de Q en i``; un arco lleva su alejamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>La traça de perfil de P talla la de Q en i``; un arc en trasllada l&apos;allunyament</translation>
     </message>
     <message>
         <source>La traza horizontal de P corta a la de Q en H; h` está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>La traça horitzontal de P talla la de Q en H; h` és a la línia de terra</translation>
     </message>
     <message>
         <source>La traza de perfil de P sale del pie de la línea de perfil y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>La traça de perfil de P surt del peu de la línia de perfil i passa per a``</translation>
     </message>
     <message>
         <source>Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i``</source>
-        <translation type="unfinished"></translation>
+        <translation>Un arc trasllada l&apos;allunyament de Q; la seva traça de perfil talla la de P en i``</translation>
     </message>
     <message>
         <source>i` pasa por i`` paralela a la línea de tierra; i va sobre la traza de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` passa per i``, paral·lela a la línia de terra; i va sobre la traça de Q</translation>
     </message>
     <message>
         <source>Las trazas de P están en una perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traces de P són en una perpendicular a la línia de terra</translation>
     </message>
     <message>
         <source>Las de Q, en otra: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>Les de Q, en una altra: els plans són paral·lels i no hi ha recta i</translation>
     </message>
     <message>
         <source>La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)</source>
-        <translation type="unfinished"></translation>
+        <translation>La paral·lela a la línia de terra pel punt a és en Q i talla P en b (b`, b)</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P hasta b`; i, sobre la horizontal hasta b</source>
-        <translation type="unfinished"></translation>
+        <translation>i` va sobre la traça vertical de P fins a b`; i, sobre l&apos;horitzontal fins a b</translation>
     </message>
     <message>
         <source>Se cortan en la línea de tierra: i e i` coinciden con ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Es tallen a la línia de terra: tant i com i` hi coincideixen</translation>
     </message>
     <message>
         <source>Un punto fija cada plano: a (a`, a) el plano P y b (b`, b) el plano Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Un punt determina cada pla: a (a`, a) el pla P i b (b`, b) el pla Q</translation>
     </message>
     <message>
         <source>Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: els arcs traslladen els allunyaments d&apos;a i de b; a`` i b``, a la seva alçada</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces de perfil P`` i Q``: de la línia de terra per a`` i per b``</translation>
     </message>
     <message>
         <source>Las trazas verticales se cortan en i`, un punto: i es una recta de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traces verticals es tallen en i`, un punt: i és una recta de punta</translation>
     </message>
     <message>
         <source>i sale de v, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i surt de v, perpendicular a la línia de terra</translation>
     </message>
     <message>
         <source>i` une h` con V sobre la traza vertical de Q; i une H con v sobre la de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` uneix h` amb V sobre la traça vertical de Q; i uneix H amb v sobre la de P</translation>
     </message>
     <message>
         <source>La traza de Q corta a la traza vertical de P en i`, un punto: i es de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>La traça de Q talla la traça vertical de P en i`, un punt: i és de punta</translation>
     </message>
     <message>
         <source>i es perpendicular a la línea de tierra, bajo i`</source>
-        <translation type="unfinished"></translation>
+        <translation>i és perpendicular a la línia de terra, sota i`</translation>
     </message>
     <message>
         <source>i va sobre la traza de Q desde H; i`, sobre la traza vertical de P desde h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i va sobre la traça de Q des d&apos;H; i`, sobre la traça vertical de P des d&apos;h`</translation>
     </message>
     <message>
         <source>Otro punto de i: b` sobre la traza vertical de P y b sobre la traza de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altre punt d&apos;i: b` sobre la traça vertical de P i b sobre la traça de Q</translation>
     </message>
     <message>
         <source>Un plano horizontal por a corta a Q en una paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pla horitzontal pel punt a talla Q en una paral·lela a la línia de terra</translation>
     </message>
     <message>
         <source>Y corta a P en una recta de punta, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>I talla P en una recta de punta, perpendicular a la línia de terra</translation>
     </message>
     <message>
         <source>Las dos rectas se cortan en b (b`, b), un segundo punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dues rectes es tallen en b (b`, b), un segon punt d&apos;i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` va sobre la traça vertical de P fins a b`; i uneix b amb el peu de les traces de P</translation>
     </message>
 </context>
 <context>
