@@ -5,209 +5,275 @@
     <name>Caption</name>
     <message>
         <source>Son paralelos</source>
-        <translation type="unfinished">Son paralelos</translation>
+        <translation>Son paralelos</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 Frontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Horizontal con
+Frontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal y
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Horizontal e
+Plano de Perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Horizontal con
+p.q.pasa pola l.t.</translation>
     </message>
     <message>
         <source>Son Paralelos</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Paralelos</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Horizontal y
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Prox. Horizontal e
+Prox. Horizontal</translation>
     </message>
     <message>
         <source>Intersección de 
 Horizontal con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Horizontal con
+Prox. Horizontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Frontal con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Frontal con
+Prox. Horizontal</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy. Horizontal
 y Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Prox. Horizontal
+e Plano de Perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Horizontal y
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Prox. Horizontal e
+p.q.pasa pola l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo 
 con Oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano Oblicuo
+con Oblicuo</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano Oblicuo con
+Paralelo á l.t.</translation>
     </message>
     <message>
         <source>Interseccion de 
 Plano Oblicuo con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano Oblicuo con
+Prox. Vertical</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano Oblicuo con
+Prox. Horizontal</translation>
     </message>
     <message>
         <source>Intersección de 
 Horizontal con
 Plano Oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Horizontal con
+Plano Oblicuo</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo 
 con Frontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano Oblicuo
+con Frontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano Oblicuo con
+Plano de Perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 p. que pasa por 
 l.t. con oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+p. que pasa pola
+l.t. con oblicuo</translation>
     </message>
     <message>
         <source>Interseccion de 
 Paralelo a l.t.con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Paralelo á l.t. con
+Paralelo á l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Vertical con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Prox. Vertical con
+Paralelo á l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy. Horizontal
 y Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Prox. Horizontal
+e Paralelo á l.t.</translation>
     </message>
     <message>
         <source>Intersección de
 Horizontal con 
 Paralelo a L.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Horizontal con
+Paralelo á L.T.</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano Frontal con
+Paralelo á l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano de Perfil
 y Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano de Perfil
+e Paralelo á l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t.
 y paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+p.q.pasa pola l.t.
+e paralelo á l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano Frontal con
+Plano de Perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 Frontal con plano
 que pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Frontal con plano
+que pasa pola l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 p.de perfil con p.
 que pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+p.de perfil con p.
+que pasa pola l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t y
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+dous planos que
+pasan pola l.t.</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Vertical con
 Proy.Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Prox. Vertical con
+Prox. Vertical</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Vertical con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Prox. Vertical con
+Prox. Horizontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Horizontal con
+Prox. Vertical</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Plano Frontal con
+Prox. Vertical</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Vertical con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+Prox. Vertical con
+Plano de Perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t.
 con proy.Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de
+p.q.pasa pola l.t.
+con prox. Vertical</translation>
     </message>
 </context>
 <context>
@@ -873,367 +939,367 @@ no que se instalou co programa (share/merlado).
     <name>Steps</name>
     <message>
         <source>La traza vertical de P es paralela a la línea de tierra; no tiene horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>A traza vertical de P é paralela á liña de terra; non ten horizontal</translation>
     </message>
     <message>
         <source>La de Q, más baja, también lo es: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>A de Q, máis baixa, tamén o é: os planos son paralelos e non hai recta i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P; i, sobre la traza horizontal de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` vai sobre a traza vertical de P; i, sobre a traza horizontal de Q</translation>
     </message>
     <message>
         <source>Los extremos de i` y de i, unidos por perpendiculares a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Os extremos de i` e de i, unidos por perpendiculares á liña de terra</translation>
     </message>
     <message>
         <source>Perfil por a: un arco lleva el alejamiento de a y da a`` a su altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil por a: un arco leva o afastamento de a e dá a`` á súa altura</translation>
     </message>
     <message>
         <source>La traza de perfil Q`` sale de la línea de tierra y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>A traza de perfil Q`` sae da liña de terra e pasa por a``</translation>
     </message>
     <message>
         <source>Q`` corta a P` en c``; un arco lleva su alejamiento al perfil por a</source>
-        <translation type="unfinished"></translation>
+        <translation>Q`` corta P` en c``; un arco leva o seu afastamento ao perfil por a</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P; i, paralela a la línea de tierra por c</source>
-        <translation type="unfinished"></translation>
+        <translation>i` vai sobre a traza vertical de P; i, paralela á liña de terra por c</translation>
     </message>
     <message>
         <source>La traza horizontal de P es paralela a la línea de tierra; no tiene vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>A traza horizontal de P é paralela á liña de terra; non ten vertical</translation>
     </message>
     <message>
         <source>La de Q, más alejada, también lo es: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>A de Q, máis afastada, tamén o é: os planos son paralelos e non hai recta i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P desde V; i, sobre la traza de Q desde v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` vai sobre a traza vertical de P desde V; i, sobre a traza de Q desde v</translation>
     </message>
     <message>
         <source>b (b`, b) es otro punto de i, la recta horizontal de P y Q</source>
-        <translation type="unfinished"></translation>
+        <translation>b (b`, b) é outro punto de i, a recta horizontal de P e Q</translation>
     </message>
     <message>
         <source>i` sale de la línea de tierra sobre las trazas de Q, perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>i` sae da liña de terra sobre as trazas de Q, perpendicular a ela</translation>
     </message>
     <message>
         <source>Recta de Q por a, paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Recta de Q por a, paralela á liña de terra</translation>
     </message>
     <message>
         <source>Esa recta corta a P en b (b`, b), sobre su traza horizontal: otro punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa recta corta P en b (b`, b), sobre a súa traza horizontal: outro punto de i</translation>
     </message>
     <message>
         <source>i` une con b` el pie de las trazas de P; i va sobre la traza horizontal de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une con b` o pé das trazas de P; i vai sobre a traza horizontal de P</translation>
     </message>
     <message>
         <source>oblicuos</source>
-        <translation type="unfinished"></translation>
+        <translation>oblicuos</translation>
     </message>
     <message>
         <source>paralelos a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>paralelos á liña de terra</translation>
     </message>
     <message>
         <source>proyectantes verticales</source>
-        <translation type="unfinished"></translation>
+        <translation>proxectantes verticais</translation>
     </message>
     <message>
         <source>proyectantes horizontales</source>
-        <translation type="unfinished"></translation>
+        <translation>proxectantes horizontais</translation>
     </message>
     <message>
         <source>horizontales</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontais</translation>
     </message>
     <message>
         <source>frontales</source>
-        <translation type="unfinished"></translation>
+        <translation>frontais</translation>
     </message>
     <message>
         <source>de perfil</source>
-        <translation type="unfinished">de perfil</translation>
+        <translation>de perfil</translation>
     </message>
     <message>
         <source>que contienen la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>que conteñen a liña de terra</translation>
     </message>
     <message>
         <source>Planos P y Q %1, con sus trazas</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos P e Q %1, coas súas trazas</translation>
     </message>
     <message>
         <source>Plano P %1 y plano Q %2, con sus trazas</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano P %1 e plano Q %2, coas súas trazas</translation>
     </message>
     <message>
         <source>Las trazas verticales se cortan en V; su proyección horizontal v está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>As trazas verticais córtanse en V; a súa proxección horizontal v está na liña de terra</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H; su proyección vertical h` está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>As trazas horizontais córtanse en H; a súa proxección vertical h` está na liña de terra</translation>
     </message>
     <message>
         <source>i` une V con h`; i une H con v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une V con h`; i une H con v</translation>
     </message>
     <message>
         <source>%1, que contiene la línea de tierra, queda fijado por su punto a (a`, a)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que contén a liña de terra, queda fixado polo seu punto a (a`, a)</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H: toda la recta i se proyecta en ese punto</source>
-        <translation type="unfinished"></translation>
+        <translation>As trazas horizontais córtanse en H: a recta i enteira proxéctase nese punto</translation>
     </message>
     <message>
         <source>i` sale de h`, en la línea de tierra, perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>i` sae de h`, na liña de terra, perpendicular a ela</translation>
     </message>
     <message>
         <source>La traza vertical de Q corta a la de P en i`, un punto: i es de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>A traza vertical de Q corta a de P en i`, un punto: i é de punta</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de P, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i vai sobre a traza horizontal de P, perpendicular á liña de terra</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H; h` es el pie de las trazas de P</source>
-        <translation type="unfinished"></translation>
+        <translation>As trazas horizontais córtanse en H; h` é o pé das trazas de P</translation>
     </message>
     <message>
         <source>i` une h` con V sobre la traza vertical de P; i une H con v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une h` con V sobre a traza vertical de P; i une H con v</translation>
     </message>
     <message>
         <source>i une H con v sobre la traza horizontal de Q; i` une V con h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i une H con v sobre a traza horizontal de Q; i` une V con h`</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de Q; i sale de v, paralela a la traza horizontal de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` vai sobre a traza vertical de Q; i sae de v, paralela á traza horizontal de P</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de Q; i` sale de h`, paralela a la traza vertical de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i vai sobre a traza horizontal de Q; i` sae de h`, paralela á traza vertical de P</translation>
     </message>
     <message>
         <source>b (b`, b) es otro punto de i, la recta frontal de P y Q</source>
-        <translation type="unfinished"></translation>
+        <translation>b (b`, b) é outro punto de i, a recta frontal de P e Q</translation>
     </message>
     <message>
         <source>Las trazas de Q cortan a las de P en V y en H, en una misma perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>As trazas de Q cortan as de P en V e en H, nunha mesma perpendicular</translation>
     </message>
     <message>
         <source>i` une V con h` e i une H con v, las dos sobre las trazas de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une V con h` e i une H con v, as dúas sobre as trazas de Q</translation>
     </message>
     <message>
         <source>Un plano horizontal por a corta a Q en la paralela a la línea de tierra por a</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plano horizontal por a corta Q na paralela á liña de terra por a</translation>
     </message>
     <message>
         <source>El mismo plano corta a P en su horizontal h, de traza vertical Vh</source>
-        <translation type="unfinished"></translation>
+        <translation>O mesmo plano corta P na súa horizontal h, de traza vertical Vh</translation>
     </message>
     <message>
         <source>h y la paralela por a se cortan en b (b`, b), un segundo punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>h e a paralela por a córtanse en b (b`, b), un segundo punto de i</translation>
     </message>
     <message>
         <source>i` une b` con el pie de las trazas de P; i une b con ese mismo punto</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une b` co pé das trazas de P; i une b con ese mesmo punto</translation>
     </message>
     <message>
         <source>Línea de perfil; los arcos llevan los alejamientos de P y de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Liña de perfil; os arcos levan os afastamentos de P e de Q</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``; se cortan en i``, la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazas de perfil P`` e Q``; córtanse en i``, a recta i vista de perfil</translation>
     </message>
     <message>
         <source>El alejamiento y la altura de i`` se llevan a la línea de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>O afastamento e a altura de i`` lévanse á liña de perfil</translation>
     </message>
     <message>
         <source>i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i` á altura de i`` e i ao seu afastamento, paralelas á liña de terra</translation>
     </message>
     <message>
         <source>i une H con v sobre la traza horizontal de P; i` une V con h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i une H con v sobre a traza horizontal de P; i` une V con h`</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de Q: i tiene la altura de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` vai sobre a traza vertical de Q: i ten a altura de Q</translation>
     </message>
     <message>
         <source>i, paralela a la línea de tierra, con el alejamiento de P a esa altura</source>
-        <translation type="unfinished"></translation>
+        <translation>i, paralela á liña de terra, co afastamento de P a esa altura</translation>
     </message>
     <message>
         <source>Perfil: un arco lleva el alejamiento de P a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: un arco leva o afastamento de P á liña de terra</translation>
     </message>
     <message>
         <source>Traza de perfil P``, de la altura de P` al alejamiento de P</source>
-        <translation type="unfinished"></translation>
+        <translation>Traza de perfil P``, da altura de P` ao afastamento de P</translation>
     </message>
     <message>
         <source>Q`` va sobre Q` y corta a P`` en i``: la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Q`` vai sobre Q` e corta P`` en i``: a recta i vista de perfil</translation>
     </message>
     <message>
         <source>Un arco devuelve el alejamiento de i`` al perfil: es el de i</source>
-        <translation type="unfinished"></translation>
+        <translation>Un arco devolve o afastamento de i`` ao perfil: é o de i</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de Q: i tiene el alejamiento de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i vai sobre a traza horizontal de Q: i ten o afastamento de Q</translation>
     </message>
     <message>
         <source>i`, paralela a la línea de tierra, con la altura de P a ese alejamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>i`, paralela á liña de terra, coa altura de P a ese afastamento</translation>
     </message>
     <message>
         <source>Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: dous arcos levan os afastamentos de P e de Q á liña de terra</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazas de perfil P`` e Q``; Q`` é perpendicular á liña de terra</translation>
     </message>
     <message>
         <source>P`` y Q`` se cortan en i``: la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>P`` e Q`` córtanse en i``: a recta i vista de perfil</translation>
     </message>
     <message>
         <source>La altura de i`` es la de i`, paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>A altura de i`` é a de i`, paralela á liña de terra</translation>
     </message>
     <message>
         <source>Q corta las trazas de P en V y en H; v y h` están en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Q corta as trazas de P en V e en H; v e h` están na liña de terra</translation>
     </message>
     <message>
         <source>i` une h` con V e i une v con H, sobre las trazas de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une h` con V e i une v con H, sobre as trazas de Q</translation>
     </message>
     <message>
         <source>Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de a: un arco leva o seu afastamento e dá a`` á altura de a`</translation>
     </message>
     <message>
         <source>La traza de perfil de Q sale del pie de la línea de perfil y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>A traza de perfil de Q sae do pé da liña de perfil e pasa por a``</translation>
     </message>
     <message>
         <source>La traza de perfil de P corta a la de Q en i``; un arco lleva su alejamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>A traza de perfil de P corta a de Q en i``; un arco leva o seu afastamento</translation>
     </message>
     <message>
         <source>La traza horizontal de P corta a la de Q en H; h` está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>A traza horizontal de P corta a de Q en H; h` está na liña de terra</translation>
     </message>
     <message>
         <source>La traza de perfil de P sale del pie de la línea de perfil y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>A traza de perfil de P sae do pé da liña de perfil e pasa por a``</translation>
     </message>
     <message>
         <source>Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i``</source>
-        <translation type="unfinished"></translation>
+        <translation>Un arco leva o afastamento de Q; a súa traza de perfil corta a de P en i``</translation>
     </message>
     <message>
         <source>i` pasa por i`` paralela a la línea de tierra; i va sobre la traza de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` pasa por i`` paralela á liña de terra; i vai sobre a traza de Q</translation>
     </message>
     <message>
         <source>Las trazas de P están en una perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>As trazas de P están nunha perpendicular á liña de terra</translation>
     </message>
     <message>
         <source>Las de Q, en otra: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>As de Q, noutra: os planos son paralelos e non hai recta i</translation>
     </message>
     <message>
         <source>La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)</source>
-        <translation type="unfinished"></translation>
+        <translation>A paralela á liña de terra por a está en Q e corta P en b (b`, b)</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P hasta b`; i, sobre la horizontal hasta b</source>
-        <translation type="unfinished"></translation>
+        <translation>i` vai sobre a traza vertical de P ata b`; i, sobre a horizontal ata b</translation>
     </message>
     <message>
         <source>Se cortan en la línea de tierra: i e i` coinciden con ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Córtanse na liña de terra: i e i` coinciden con ela</translation>
     </message>
     <message>
         <source>Un punto fija cada plano: a (a`, a) el plano P y b (b`, b) el plano Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Un punto fixa cada plano: a (a`, a) o plano P e b (b`, b) o plano Q</translation>
     </message>
     <message>
         <source>Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: os arcos levan os afastamentos de a e de b; a`` e b``, á súa altura</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazas de perfil P`` e Q``: da liña de terra por a`` e por b``</translation>
     </message>
     <message>
         <source>Las trazas verticales se cortan en i`, un punto: i es una recta de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>As trazas verticais córtanse en i`, un punto: i é unha recta de punta</translation>
     </message>
     <message>
         <source>i sale de v, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i sae de v, perpendicular á liña de terra</translation>
     </message>
     <message>
         <source>i` une h` con V sobre la traza vertical de Q; i une H con v sobre la de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une h` con V sobre a traza vertical de Q; i une H con v sobre a de P</translation>
     </message>
     <message>
         <source>La traza de Q corta a la traza vertical de P en i`, un punto: i es de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>A traza de Q corta a traza vertical de P en i`, un punto: i é de punta</translation>
     </message>
     <message>
         <source>i es perpendicular a la línea de tierra, bajo i`</source>
-        <translation type="unfinished"></translation>
+        <translation>i é perpendicular á liña de terra, baixo i`</translation>
     </message>
     <message>
         <source>i va sobre la traza de Q desde H; i`, sobre la traza vertical de P desde h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i vai sobre a traza de Q desde H; i`, sobre a traza vertical de P desde h`</translation>
     </message>
     <message>
         <source>Otro punto de i: b` sobre la traza vertical de P y b sobre la traza de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro punto de i: b` sobre a traza vertical de P e b sobre a traza de Q</translation>
     </message>
     <message>
         <source>Un plano horizontal por a corta a Q en una paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Un plano horizontal por a corta Q nunha paralela á liña de terra</translation>
     </message>
     <message>
         <source>Y corta a P en una recta de punta, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>E corta P nunha recta de punta, perpendicular á liña de terra</translation>
     </message>
     <message>
         <source>Las dos rectas se cortan en b (b`, b), un segundo punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>As dúas rectas córtanse en b (b`, b), un segundo punto de i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` vai sobre a traza vertical de P ata b`; i une b co pé das trazas de P</translation>
     </message>
 </context>
 <context>
