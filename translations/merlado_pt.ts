@@ -5,209 +5,275 @@
     <name>Caption</name>
     <message>
         <source>Son paralelos</source>
-        <translation type="unfinished">São paralelos</translation>
+        <translation>São paralelos</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 Frontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano horizontal
+com plano frontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal y
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano horizontal
+com plano de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano horizontal
+com plano passante</translation>
     </message>
     <message>
         <source>Son Paralelos</source>
-        <translation type="unfinished"></translation>
+        <translation>São paralelos</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Horizontal y
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano vertical
+com outro vertical</translation>
     </message>
     <message>
         <source>Intersección de 
 Horizontal con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano horizontal
+com plano vertical</translation>
     </message>
     <message>
         <source>Interseccion de
 Frontal con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano frontal com
+plano vertical</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy. Horizontal
 y Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano vertical com
+plano de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Horizontal y
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano vertical com
+plano passante</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo 
 con Oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano oblíquo
+com outro oblíquo</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano oblíquo com
+plano de rampa</translation>
     </message>
     <message>
         <source>Interseccion de 
 Plano Oblicuo con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano oblíquo com
+plano de topo</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano oblíquo com
+plano vertical</translation>
     </message>
     <message>
         <source>Intersección de 
 Horizontal con
 Plano Oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano horizontal
+com plano oblíquo</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo 
 con Frontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano oblíquo
+com plano frontal</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano oblíquo com
+plano de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 p. que pasa por 
 l.t. con oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano passante
+com plano oblíquo</translation>
     </message>
     <message>
         <source>Interseccion de 
 Paralelo a l.t.con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano de rampa
+com outro de rampa</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Vertical con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano de topo com
+plano de rampa</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy. Horizontal
 y Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano vertical com
+plano de rampa</translation>
     </message>
     <message>
         <source>Intersección de
 Horizontal con 
 Paralelo a L.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano horizontal
+com plano de rampa</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano frontal com
+plano de rampa</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano de Perfil
 y Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano de perfil
+com plano de rampa</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t.
 y paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano passante
+com plano de rampa</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano frontal com
+plano de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 Frontal con plano
 que pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano frontal com
+plano passante</translation>
     </message>
     <message>
         <source>Interseccion de
 p.de perfil con p.
 que pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano de perfil
+com plano passante</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t y
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano passante
+com outro passante</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Vertical con
 Proy.Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano de topo
+com outro de topo</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Vertical con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano de topo com
+plano vertical</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano horizontal
+com plano de topo</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano frontal com
+plano de topo</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Vertical con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano de topo com
+plano de perfil</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t.
 con proy.Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de
+plano passante
+com plano de topo</translation>
     </message>
 </context>
 <context>
@@ -874,367 +940,367 @@ na que foi instalada com o programa (share/merlado).
     <name>Steps</name>
     <message>
         <source>La traza vertical de P es paralela a la línea de tierra; no tiene horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>O traço frontal de P é paralelo à linha de terra; não tem traço horizontal</translation>
     </message>
     <message>
         <source>La de Q, más baja, también lo es: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>O de Q, mais baixo, também o é: os planos são paralelos e não há reta i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P; i, sobre la traza horizontal de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` está sobre o traço frontal de P; i, sobre o traço horizontal de Q</translation>
     </message>
     <message>
         <source>Los extremos de i` y de i, unidos por perpendiculares a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Os extremos de i` e de i, unidos por perpendiculares à linha de terra</translation>
     </message>
     <message>
         <source>Perfil por a: un arco lleva el alejamiento de a y da a`` a su altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil por a: um arco transporta o afastamento de a e dá a`` à sua cota</translation>
     </message>
     <message>
         <source>La traza de perfil Q`` sale de la línea de tierra y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>O traço de perfil Q`` parte da linha de terra e passa por a``</translation>
     </message>
     <message>
         <source>Q`` corta a P` en c``; un arco lleva su alejamiento al perfil por a</source>
-        <translation type="unfinished"></translation>
+        <translation>Q`` corta P` em c``; um arco transporta o seu afastamento para o perfil por a</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P; i, paralela a la línea de tierra por c</source>
-        <translation type="unfinished"></translation>
+        <translation>i` está sobre o traço frontal de P; i, paralela à linha de terra por c</translation>
     </message>
     <message>
         <source>La traza horizontal de P es paralela a la línea de tierra; no tiene vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>O traço horizontal de P é paralelo à linha de terra; não tem traço frontal</translation>
     </message>
     <message>
         <source>La de Q, más alejada, también lo es: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>O de Q, mais afastado, também o é: os planos são paralelos e não há reta i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P desde V; i, sobre la traza de Q desde v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` está sobre o traço frontal de P desde V; i, sobre o traço de Q desde v</translation>
     </message>
     <message>
         <source>b (b`, b) es otro punto de i, la recta horizontal de P y Q</source>
-        <translation type="unfinished"></translation>
+        <translation>b (b`, b) é outro ponto de i, a reta horizontal de P e Q</translation>
     </message>
     <message>
         <source>i` sale de la línea de tierra sobre las trazas de Q, perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>i` parte da linha de terra sobre os traços de Q, perpendicular a ela</translation>
     </message>
     <message>
         <source>Recta de Q por a, paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Reta de Q por a, paralela à linha de terra</translation>
     </message>
     <message>
         <source>Esa recta corta a P en b (b`, b), sobre su traza horizontal: otro punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa reta corta P em b (b`, b), sobre o seu traço horizontal: outro ponto de i</translation>
     </message>
     <message>
         <source>i` une con b` el pie de las trazas de P; i va sobre la traza horizontal de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une b` ao ponto de concorrência dos traços de P; i está sobre o traço horizontal de P</translation>
     </message>
     <message>
         <source>oblicuos</source>
-        <translation type="unfinished"></translation>
+        <translation>oblíquos</translation>
     </message>
     <message>
         <source>paralelos a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>de rampa</translation>
     </message>
     <message>
         <source>proyectantes verticales</source>
-        <translation type="unfinished"></translation>
+        <translation>de topo</translation>
     </message>
     <message>
         <source>proyectantes horizontales</source>
-        <translation type="unfinished"></translation>
+        <translation>verticais</translation>
     </message>
     <message>
         <source>horizontales</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontais</translation>
     </message>
     <message>
         <source>frontales</source>
-        <translation type="unfinished"></translation>
+        <translation>frontais</translation>
     </message>
     <message>
         <source>de perfil</source>
-        <translation type="unfinished">de perfil</translation>
+        <translation>de perfil</translation>
     </message>
     <message>
         <source>que contienen la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>passantes</translation>
     </message>
     <message>
         <source>Planos P y Q %1, con sus trazas</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos P e Q %1, com os seus traços</translation>
     </message>
     <message>
         <source>Plano P %1 y plano Q %2, con sus trazas</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano P %1 e plano Q %2, com os seus traços</translation>
     </message>
     <message>
         <source>Las trazas verticales se cortan en V; su proyección horizontal v está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Os traços frontais cortam-se em V; a sua projeção horizontal v está na linha de terra</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H; su proyección vertical h` está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Os traços horizontais cortam-se em H; a sua projeção frontal h` está na linha de terra</translation>
     </message>
     <message>
         <source>i` une V con h`; i une H con v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une V a h`; i une H a v</translation>
     </message>
     <message>
         <source>%1, que contiene la línea de tierra, queda fijado por su punto a (a`, a)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, que contém a linha de terra, fica definido pelo seu ponto a (a`, a)</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H: toda la recta i se proyecta en ese punto</source>
-        <translation type="unfinished"></translation>
+        <translation>Os traços horizontais cortam-se em H: toda a reta i se projeta nesse ponto</translation>
     </message>
     <message>
         <source>i` sale de h`, en la línea de tierra, perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>i` parte de h`, na linha de terra, perpendicular a ela</translation>
     </message>
     <message>
         <source>La traza vertical de Q corta a la de P en i`, un punto: i es de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>O traço frontal de Q corta o de P em i`, um ponto: i é de topo</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de P, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i está sobre o traço horizontal de P, perpendicular à linha de terra</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H; h` es el pie de las trazas de P</source>
-        <translation type="unfinished"></translation>
+        <translation>Os traços horizontais cortam-se em H; h` é o ponto de concorrência dos traços de P</translation>
     </message>
     <message>
         <source>i` une h` con V sobre la traza vertical de P; i une H con v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une h` a V sobre o traço frontal de P; i une H a v</translation>
     </message>
     <message>
         <source>i une H con v sobre la traza horizontal de Q; i` une V con h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i une H a v sobre o traço horizontal de Q; i` une V a h`</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de Q; i sale de v, paralela a la traza horizontal de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` está sobre o traço frontal de Q; i parte de v, paralela ao traço horizontal de P</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de Q; i` sale de h`, paralela a la traza vertical de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i está sobre o traço horizontal de Q; i` parte de h`, paralela ao traço frontal de P</translation>
     </message>
     <message>
         <source>b (b`, b) es otro punto de i, la recta frontal de P y Q</source>
-        <translation type="unfinished"></translation>
+        <translation>b (b`, b) é outro ponto de i, a reta frontal de P e Q</translation>
     </message>
     <message>
         <source>Las trazas de Q cortan a las de P en V y en H, en una misma perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>Os traços de Q cortam os de P em V e em H, numa mesma perpendicular</translation>
     </message>
     <message>
         <source>i` une V con h` e i une H con v, las dos sobre las trazas de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une V a h` e i une H a v, ambas sobre os traços de Q</translation>
     </message>
     <message>
         <source>Un plano horizontal por a corta a Q en la paralela a la línea de tierra por a</source>
-        <translation type="unfinished"></translation>
+        <translation>Um plano horizontal por a corta Q na paralela à linha de terra por a</translation>
     </message>
     <message>
         <source>El mismo plano corta a P en su horizontal h, de traza vertical Vh</source>
-        <translation type="unfinished"></translation>
+        <translation>O mesmo plano corta P na sua horizontal h, de traço frontal Vh</translation>
     </message>
     <message>
         <source>h y la paralela por a se cortan en b (b`, b), un segundo punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>h e a paralela por a cortam-se em b (b`, b), um segundo ponto de i</translation>
     </message>
     <message>
         <source>i` une b` con el pie de las trazas de P; i une b con ese mismo punto</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une b` ao ponto de concorrência dos traços de P; i une b a esse mesmo ponto</translation>
     </message>
     <message>
         <source>Línea de perfil; los arcos llevan los alejamientos de P y de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de perfil; os arcos transportam os afastamentos de P e de Q</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``; se cortan en i``, la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Traços de perfil P`` e Q``; cortam-se em i``, a reta i vista de perfil</translation>
     </message>
     <message>
         <source>El alejamiento y la altura de i`` se llevan a la línea de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>O afastamento e a cota de i`` transportam-se para a linha de perfil</translation>
     </message>
     <message>
         <source>i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i` com a cota de i`` e i com o seu afastamento, paralelas à linha de terra</translation>
     </message>
     <message>
         <source>i une H con v sobre la traza horizontal de P; i` une V con h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i une H a v sobre o traço horizontal de P; i` une V a h`</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de Q: i tiene la altura de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` está sobre o traço frontal de Q: i tem a cota de Q</translation>
     </message>
     <message>
         <source>i, paralela a la línea de tierra, con el alejamiento de P a esa altura</source>
-        <translation type="unfinished"></translation>
+        <translation>i, paralela à linha de terra, com o afastamento de P a essa cota</translation>
     </message>
     <message>
         <source>Perfil: un arco lleva el alejamiento de P a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: um arco transporta o afastamento de P para a linha de terra</translation>
     </message>
     <message>
         <source>Traza de perfil P``, de la altura de P` al alejamiento de P</source>
-        <translation type="unfinished"></translation>
+        <translation>Traço de perfil P``, da cota de P` ao afastamento de P</translation>
     </message>
     <message>
         <source>Q`` va sobre Q` y corta a P`` en i``: la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Q`` está sobre Q` e corta P`` em i``: a reta i vista de perfil</translation>
     </message>
     <message>
         <source>Un arco devuelve el alejamiento de i`` al perfil: es el de i</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arco devolve o afastamento de i`` ao perfil: é o de i</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de Q: i tiene el alejamiento de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i está sobre o traço horizontal de Q: i tem o afastamento de Q</translation>
     </message>
     <message>
         <source>i`, paralela a la línea de tierra, con la altura de P a ese alejamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>i`, paralela à linha de terra, com a cota de P a esse afastamento</translation>
     </message>
     <message>
         <source>Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: dois arcos transportam os afastamentos de P e de Q para a linha de terra</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Traços de perfil P`` e Q``; Q`` é perpendicular à linha de terra</translation>
     </message>
     <message>
         <source>P`` y Q`` se cortan en i``: la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>P`` e Q`` cortam-se em i``: a reta i vista de perfil</translation>
     </message>
     <message>
         <source>La altura de i`` es la de i`, paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>A cota de i`` é a de i`, paralela à linha de terra</translation>
     </message>
     <message>
         <source>Q corta las trazas de P en V y en H; v y h` están en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Q corta os traços de P em V e em H; v e h` estão na linha de terra</translation>
     </message>
     <message>
         <source>i` une h` con V e i une v con H, sobre las trazas de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une h` a V e i une v a H, sobre os traços de Q</translation>
     </message>
     <message>
         <source>Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de a: um arco transporta o seu afastamento e dá a`` à cota de a`</translation>
     </message>
     <message>
         <source>La traza de perfil de Q sale del pie de la línea de perfil y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>O traço de perfil de Q parte do pé da linha de perfil e passa por a``</translation>
     </message>
     <message>
         <source>La traza de perfil de P corta a la de Q en i``; un arco lleva su alejamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>O traço de perfil de P corta o de Q em i``; um arco transporta o seu afastamento</translation>
     </message>
     <message>
         <source>La traza horizontal de P corta a la de Q en H; h` está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>O traço horizontal de P corta o de Q em H; h` está na linha de terra</translation>
     </message>
     <message>
         <source>La traza de perfil de P sale del pie de la línea de perfil y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>O traço de perfil de P parte do pé da linha de perfil e passa por a``</translation>
     </message>
     <message>
         <source>Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i``</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arco transporta o afastamento de Q; o seu traço de perfil corta o de P em i``</translation>
     </message>
     <message>
         <source>i` pasa por i`` paralela a la línea de tierra; i va sobre la traza de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` passa por i``, paralela à linha de terra; i está sobre o traço de Q</translation>
     </message>
     <message>
         <source>Las trazas de P están en una perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Os traços de P estão numa perpendicular à linha de terra</translation>
     </message>
     <message>
         <source>Las de Q, en otra: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>Os de Q, numa outra: os planos são paralelos e não há reta i</translation>
     </message>
     <message>
         <source>La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)</source>
-        <translation type="unfinished"></translation>
+        <translation>A paralela à linha de terra por a está em Q e corta P em b (b`, b)</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P hasta b`; i, sobre la horizontal hasta b</source>
-        <translation type="unfinished"></translation>
+        <translation>i` está sobre o traço frontal de P até b`; i, sobre o horizontal até b</translation>
     </message>
     <message>
         <source>Se cortan en la línea de tierra: i e i` coinciden con ella</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortam-se na linha de terra: i e i` coincidem com ela</translation>
     </message>
     <message>
         <source>Un punto fija cada plano: a (a`, a) el plano P y b (b`, b) el plano Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ponto define cada plano: a (a`, a) o plano P e b (b`, b) o plano Q</translation>
     </message>
     <message>
         <source>Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: os arcos transportam os afastamentos de a e de b; a`` e b``, à sua cota</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``</source>
-        <translation type="unfinished"></translation>
+        <translation>Traços de perfil P`` e Q``: da linha de terra por a`` e por b``</translation>
     </message>
     <message>
         <source>Las trazas verticales se cortan en i`, un punto: i es una recta de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>Os traços frontais cortam-se em i`, um ponto: i é uma reta de topo</translation>
     </message>
     <message>
         <source>i sale de v, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i parte de v, perpendicular à linha de terra</translation>
     </message>
     <message>
         <source>i` une h` con V sobre la traza vertical de Q; i une H con v sobre la de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` une h` a V sobre o traço frontal de Q; i une H a v sobre o de P</translation>
     </message>
     <message>
         <source>La traza de Q corta a la traza vertical de P en i`, un punto: i es de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>O traço de Q corta o traço frontal de P em i`, um ponto: i é de topo</translation>
     </message>
     <message>
         <source>i es perpendicular a la línea de tierra, bajo i`</source>
-        <translation type="unfinished"></translation>
+        <translation>i é perpendicular à linha de terra, por baixo de i`</translation>
     </message>
     <message>
         <source>i va sobre la traza de Q desde H; i`, sobre la traza vertical de P desde h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i está sobre o traço de Q desde H; i`, sobre o traço frontal de P desde h`</translation>
     </message>
     <message>
         <source>Otro punto de i: b` sobre la traza vertical de P y b sobre la traza de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro ponto de i: b` sobre o traço frontal de P e b sobre o traço de Q</translation>
     </message>
     <message>
         <source>Un plano horizontal por a corta a Q en una paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Um plano horizontal por a corta Q numa paralela à linha de terra</translation>
     </message>
     <message>
         <source>Y corta a P en una recta de punta, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>E corta P numa reta de topo, perpendicular à linha de terra</translation>
     </message>
     <message>
         <source>Las dos rectas se cortan en b (b`, b), un segundo punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>As duas retas cortam-se em b (b`, b), um segundo ponto de i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` está sobre o traço frontal de P até b`; i une b ao ponto de concorrência dos traços de P</translation>
     </message>
 </context>
 <context>
