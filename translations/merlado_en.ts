@@ -893,7 +893,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>Perfil por a: un arco lleva el alejamiento de a y da a`` a su altura</source>
-        <translation>Profile through a: an arc carries the depth of a and gives a`` at its height</translation>
+        <translation>Profile plane through a: an arc carries the depth of a and gives a`` at its height</translation>
     </message>
     <message>
         <source>La traza de perfil Q`` sale de la línea de tierra y pasa por a``</source>
@@ -901,7 +901,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>Q`` corta a P` en c``; un arco lleva su alejamiento al perfil por a</source>
-        <translation>Q`` meets P` at c``; an arc carries its depth to the profile through a</translation>
+        <translation>Q`` meets P` at c``; an arc carries its depth to the profile plane through a</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P; i, paralela a la línea de tierra por c</source>
@@ -925,7 +925,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>i` sale de la línea de tierra sobre las trazas de Q, perpendicular a ella</source>
-        <translation>i` starts on the ground line, on the traces of Q, perpendicular to it</translation>
+        <translation>i` rises perpendicular to the ground line, along the traces of Q</translation>
     </message>
     <message>
         <source>Recta de Q por a, paralela a la línea de tierra</source>
@@ -1089,7 +1089,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>Perfil: un arco lleva el alejamiento de P a la línea de tierra</source>
-        <translation>Profile: an arc carries the depth of P to the ground line</translation>
+        <translation>Profile view: an arc carries the depth of P to the ground line</translation>
     </message>
     <message>
         <source>Traza de perfil P``, de la altura de P` al alejamiento de P</source>
@@ -1101,7 +1101,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>Un arco devuelve el alejamiento de i`` al perfil: es el de i</source>
-        <translation>An arc brings the depth of i`` back to the profile: it is that of i</translation>
+        <translation>An arc brings the depth of i`` back to the profile line: it is that of i</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de Q: i tiene el alejamiento de Q</source>
@@ -1113,7 +1113,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra</source>
-        <translation>Profile: two arcs carry the depths of P and of Q to the ground line</translation>
+        <translation>Profile view: two arcs carry the depths of P and of Q to the ground line</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra</source>
@@ -1137,7 +1137,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`</source>
-        <translation>Profile of a: an arc carries its depth and gives a`` at the height of a`</translation>
+        <translation>Profile plane through a: an arc carries its depth and gives a`` at the height of a`</translation>
     </message>
     <message>
         <source>La traza de perfil de Q sale del pie de la línea de perfil y pasa por a``</source>
@@ -1189,7 +1189,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura</source>
-        <translation>Profile: the arcs carry the depths of a and of b; a`` and b``, at their heights</translation>
+        <translation>Profile view: the arcs carry the depths of a and of b; a`` and b``, at their heights</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``</source>
