@@ -937,7 +937,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>i` une con b` el pie de las trazas de P; i va sobre la traza horizontal de P</source>
-        <translation>i` joins b` to the point where the traces of P meet; i lies on the horizontal trace of P</translation>
+        <translation>i` joins b` to where P&apos;s traces meet; i lies on the horizontal trace of P</translation>
     </message>
     <message>
         <source>oblicuos</source>
@@ -1013,7 +1013,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H; h` es el pie de las trazas de P</source>
-        <translation>The horizontal traces meet at H; h` is the point where the traces of P meet</translation>
+        <translation>The horizontal traces meet at H; h` is where P&apos;s traces meet</translation>
     </message>
     <message>
         <source>i` une h` con V sobre la traza vertical de P; i une H con v</source>
@@ -1057,7 +1057,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>i` une b` con el pie de las trazas de P; i une b con ese mismo punto</source>
-        <translation>i` joins b` to the point where the traces of P meet; i joins b to that same point</translation>
+        <translation>i` joins b` to where P&apos;s traces meet; i joins b to that same point</translation>
     </message>
     <message>
         <source>Línea de perfil; los arcos llevan los alejamientos de P y de Q</source>
@@ -1237,7 +1237,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
-        <translation>i` lies on the vertical trace of P up to b`; i joins b to the point where the traces of P meet</translation>
+        <translation>i` lies on the vertical trace of P up to b`; i joins b to where P&apos;s traces meet</translation>
     </message>
 </context>
 <context>
