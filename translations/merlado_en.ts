@@ -5,209 +5,275 @@
     <name>Caption</name>
     <message>
         <source>Son paralelos</source>
-        <translation type="unfinished">They are parallel</translation>
+        <translation>They are parallel</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 Frontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+horizontal and
+frontal planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal y
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+horizontal and
+profile planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of horizontal
+plane and one through
+the ground line</translation>
     </message>
     <message>
         <source>Son Paralelos</source>
-        <translation type="unfinished"></translation>
+        <translation>They are parallel</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Horizontal y
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of two
+horizontal-projecting
+planes</translation>
     </message>
     <message>
         <source>Intersección de 
 Horizontal con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of horizontal
+and horizontal-
+projecting planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Frontal con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of frontal
+and horizontal-
+projecting planes</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy. Horizontal
 y Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+horizontal-projecting
+and profile planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Horizontal y
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of horizontal-
+projecting plane and one
+through the ground line</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo 
 con Oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+two oblique
+planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of oblique
+plane and one parallel
+to the ground line</translation>
     </message>
     <message>
         <source>Interseccion de 
 Plano Oblicuo con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of oblique
+and vertical-projecting
+planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of oblique
+and horizontal-
+projecting planes</translation>
     </message>
     <message>
         <source>Intersección de 
 Horizontal con
 Plano Oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+horizontal and
+oblique planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo 
 con Frontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+oblique and
+frontal planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Oblicuo con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+oblique and
+profile planes</translation>
     </message>
     <message>
         <source>Interseccion de
 p. que pasa por 
 l.t. con oblicuo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of plane
+through the ground line
+and oblique plane</translation>
     </message>
     <message>
         <source>Interseccion de 
 Paralelo a l.t.con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of two
+planes parallel to
+the ground line</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Vertical con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of vertical-
+projecting plane and one
+parallel to the ground line</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy. Horizontal
 y Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of horizontal-
+projecting plane and one
+parallel to the ground line</translation>
     </message>
     <message>
         <source>Intersección de
 Horizontal con 
 Paralelo a L.T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of horizontal
+plane and one parallel
+to the ground line</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of frontal
+plane and one parallel
+to the ground line</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano de Perfil
 y Paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of profile
+plane and one parallel
+to the ground line</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t.
 y paralelo a l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of plane
+through the ground line
+and one parallel to it</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+frontal and
+profile planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Frontal con plano
 que pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of frontal
+plane and one through
+the ground line</translation>
     </message>
     <message>
         <source>Interseccion de
 p.de perfil con p.
 que pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of profile
+plane and one through
+the ground line</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t y
 p.q.pasa por l.t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of two
+planes through
+the ground line</translation>
     </message>
     <message>
         <source>Interseccion de
 Proy.Vertical con
 Proy.Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of two
+vertical-projecting
+planes</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Vertical con
 Proy. Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of vertical-
+and horizontal-
+projecting planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Horizontal con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+horizontal and vertical-
+projecting planes</translation>
     </message>
     <message>
         <source>Interseccion de
 Plano Frontal con
 Proy. Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+frontal and vertical-
+projecting planes</translation>
     </message>
     <message>
         <source>Interseccion de 
 Proy.Vertical con
 Plano de Perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of
+vertical-projecting
+and profile planes</translation>
     </message>
     <message>
         <source>Interseccion de
 p.q.pasa por l.t.
 con proy.Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of vertical-
+projecting plane and one
+through the ground line</translation>
     </message>
 </context>
 <context>
@@ -874,367 +940,367 @@ and then in the one installed with the program (share/merlado).
     <name>Steps</name>
     <message>
         <source>La traza vertical de P es paralela a la línea de tierra; no tiene horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>The vertical trace of P is parallel to the ground line; it has no horizontal one</translation>
     </message>
     <message>
         <source>La de Q, más baja, también lo es: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>So is that of Q, lower down: the planes are parallel and there is no line i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P; i, sobre la traza horizontal de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` lies on the vertical trace of P; i, on the horizontal trace of Q</translation>
     </message>
     <message>
         <source>Los extremos de i` y de i, unidos por perpendiculares a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>The ends of i` and of i, joined by perpendiculars to the ground line</translation>
     </message>
     <message>
         <source>Perfil por a: un arco lleva el alejamiento de a y da a`` a su altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile plane through a: an arc carries the depth of a and gives a`` at its height</translation>
     </message>
     <message>
         <source>La traza de perfil Q`` sale de la línea de tierra y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile trace Q`` starts on the ground line and passes through a``</translation>
     </message>
     <message>
         <source>Q`` corta a P` en c``; un arco lleva su alejamiento al perfil por a</source>
-        <translation type="unfinished"></translation>
+        <translation>Q`` meets P` at c``; an arc carries its depth to the profile plane through a</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P; i, paralela a la línea de tierra por c</source>
-        <translation type="unfinished"></translation>
+        <translation>i` lies on the vertical trace of P; i, parallel to the ground line through c</translation>
     </message>
     <message>
         <source>La traza horizontal de P es paralela a la línea de tierra; no tiene vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>The horizontal trace of P is parallel to the ground line; it has no vertical one</translation>
     </message>
     <message>
         <source>La de Q, más alejada, también lo es: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>So is that of Q, further from V: the planes are parallel and there is no line i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P desde V; i, sobre la traza de Q desde v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` lies on the vertical trace of P from V; i, on the trace of Q from v</translation>
     </message>
     <message>
         <source>b (b`, b) es otro punto de i, la recta horizontal de P y Q</source>
-        <translation type="unfinished"></translation>
+        <translation>b (b`, b) is another point of i, the horizontal line common to P and Q</translation>
     </message>
     <message>
         <source>i` sale de la línea de tierra sobre las trazas de Q, perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>i` rises perpendicular to the ground line, along the traces of Q</translation>
     </message>
     <message>
         <source>Recta de Q por a, paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>A line of Q through a, parallel to the ground line</translation>
     </message>
     <message>
         <source>Esa recta corta a P en b (b`, b), sobre su traza horizontal: otro punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>That line meets P at b (b`, b), on its horizontal trace: another point of i</translation>
     </message>
     <message>
         <source>i` une con b` el pie de las trazas de P; i va sobre la traza horizontal de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` joins b` to where P&apos;s traces meet; i lies on the horizontal trace of P</translation>
     </message>
     <message>
         <source>oblicuos</source>
-        <translation type="unfinished"></translation>
+        <translation>oblique</translation>
     </message>
     <message>
         <source>paralelos a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>parallel to the ground line</translation>
     </message>
     <message>
         <source>proyectantes verticales</source>
-        <translation type="unfinished"></translation>
+        <translation>vertical-projecting</translation>
     </message>
     <message>
         <source>proyectantes horizontales</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal-projecting</translation>
     </message>
     <message>
         <source>horizontales</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal</translation>
     </message>
     <message>
         <source>frontales</source>
-        <translation type="unfinished"></translation>
+        <translation>frontal</translation>
     </message>
     <message>
         <source>de perfil</source>
-        <translation type="unfinished">profile</translation>
+        <translation>profile</translation>
     </message>
     <message>
         <source>que contienen la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>containing the ground line</translation>
     </message>
     <message>
         <source>Planos P y Q %1, con sus trazas</source>
-        <translation type="unfinished"></translation>
+        <translation>Planes P and Q (both %1), with their traces</translation>
     </message>
     <message>
         <source>Plano P %1 y plano Q %2, con sus trazas</source>
-        <translation type="unfinished"></translation>
+        <translation>Plane P (%1) and plane Q (%2), with their traces</translation>
     </message>
     <message>
         <source>Las trazas verticales se cortan en V; su proyección horizontal v está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>The vertical traces meet at V; its horizontal projection v lies on the ground line</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H; su proyección vertical h` está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>The horizontal traces meet at H; its vertical projection h` lies on the ground line</translation>
     </message>
     <message>
         <source>i` une V con h`; i une H con v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` joins V to h`; i joins H to v</translation>
     </message>
     <message>
         <source>%1, que contiene la línea de tierra, queda fijado por su punto a (a`, a)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, which contains the ground line, is fixed by its point a (a`, a)</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H: toda la recta i se proyecta en ese punto</source>
-        <translation type="unfinished"></translation>
+        <translation>The horizontal traces meet at H: the whole line i projects onto that point</translation>
     </message>
     <message>
         <source>i` sale de h`, en la línea de tierra, perpendicular a ella</source>
-        <translation type="unfinished"></translation>
+        <translation>i` starts at h`, on the ground line, perpendicular to it</translation>
     </message>
     <message>
         <source>La traza vertical de Q corta a la de P en i`, un punto: i es de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>The vertical trace of Q meets that of P at i`, a point: i is perpendicular to V</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de P, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i lies on the horizontal trace of P, perpendicular to the ground line</translation>
     </message>
     <message>
         <source>Las trazas horizontales se cortan en H; h` es el pie de las trazas de P</source>
-        <translation type="unfinished"></translation>
+        <translation>The horizontal traces meet at H; h` is where P&apos;s traces meet</translation>
     </message>
     <message>
         <source>i` une h` con V sobre la traza vertical de P; i une H con v</source>
-        <translation type="unfinished"></translation>
+        <translation>i` joins h` to V on the vertical trace of P; i joins H to v</translation>
     </message>
     <message>
         <source>i une H con v sobre la traza horizontal de Q; i` une V con h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i joins H to v on the horizontal trace of Q; i` joins V to h`</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de Q; i sale de v, paralela a la traza horizontal de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` lies on the vertical trace of Q; i starts at v, parallel to the horizontal trace of P</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de Q; i` sale de h`, paralela a la traza vertical de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i lies on the horizontal trace of Q; i` starts at h`, parallel to the vertical trace of P</translation>
     </message>
     <message>
         <source>b (b`, b) es otro punto de i, la recta frontal de P y Q</source>
-        <translation type="unfinished"></translation>
+        <translation>b (b`, b) is another point of i, the frontal line common to P and Q</translation>
     </message>
     <message>
         <source>Las trazas de Q cortan a las de P en V y en H, en una misma perpendicular</source>
-        <translation type="unfinished"></translation>
+        <translation>The traces of Q meet those of P at V and at H, on the same perpendicular</translation>
     </message>
     <message>
         <source>i` une V con h` e i une H con v, las dos sobre las trazas de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` joins V to h` and i joins H to v, both on the traces of Q</translation>
     </message>
     <message>
         <source>Un plano horizontal por a corta a Q en la paralela a la línea de tierra por a</source>
-        <translation type="unfinished"></translation>
+        <translation>A horizontal plane through a cuts Q along the parallel to the ground line through a</translation>
     </message>
     <message>
         <source>El mismo plano corta a P en su horizontal h, de traza vertical Vh</source>
-        <translation type="unfinished"></translation>
+        <translation>The same plane cuts P along its horizontal line h, whose vertical trace is Vh</translation>
     </message>
     <message>
         <source>h y la paralela por a se cortan en b (b`, b), un segundo punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>h and the parallel through a meet at b (b`, b), a second point of i</translation>
     </message>
     <message>
         <source>i` une b` con el pie de las trazas de P; i une b con ese mismo punto</source>
-        <translation type="unfinished"></translation>
+        <translation>i` joins b` to where P&apos;s traces meet; i joins b to that same point</translation>
     </message>
     <message>
         <source>Línea de perfil; los arcos llevan los alejamientos de P y de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile line; the arcs carry the depths of P and of Q</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``; se cortan en i``, la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile traces P`` and Q``; they meet at i``, the line i seen in profile</translation>
     </message>
     <message>
         <source>El alejamiento y la altura de i`` se llevan a la línea de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>The depth and the height of i`` are carried to the profile line</translation>
     </message>
     <message>
         <source>i` a la altura de i`` e i a su alejamiento, paralelas a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i` at the height of i`` and i at its depth, parallel to the ground line</translation>
     </message>
     <message>
         <source>i une H con v sobre la traza horizontal de P; i` une V con h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i joins H to v on the horizontal trace of P; i` joins V to h`</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de Q: i tiene la altura de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` lies on the vertical trace of Q: i has the height of Q</translation>
     </message>
     <message>
         <source>i, paralela a la línea de tierra, con el alejamiento de P a esa altura</source>
-        <translation type="unfinished"></translation>
+        <translation>i, parallel to the ground line, at the depth of P at that height</translation>
     </message>
     <message>
         <source>Perfil: un arco lleva el alejamiento de P a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile view: an arc carries the depth of P to the ground line</translation>
     </message>
     <message>
         <source>Traza de perfil P``, de la altura de P` al alejamiento de P</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile trace P``, from the height of P` to the depth of P</translation>
     </message>
     <message>
         <source>Q`` va sobre Q` y corta a P`` en i``: la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>Q`` lies on Q` and meets P`` at i``: the line i seen in profile</translation>
     </message>
     <message>
         <source>Un arco devuelve el alejamiento de i`` al perfil: es el de i</source>
-        <translation type="unfinished"></translation>
+        <translation>An arc brings the depth of i`` back to the profile line: it is that of i</translation>
     </message>
     <message>
         <source>i va sobre la traza horizontal de Q: i tiene el alejamiento de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i lies on the horizontal trace of Q: i has the depth of Q</translation>
     </message>
     <message>
         <source>i`, paralela a la línea de tierra, con la altura de P a ese alejamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>i`, parallel to the ground line, at the height of P at that depth</translation>
     </message>
     <message>
         <source>Perfil: dos arcos llevan los alejamientos de P y de Q a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile view: two arcs carry the depths of P and of Q to the ground line</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``; Q`` es perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile traces P`` and Q``; Q`` is perpendicular to the ground line</translation>
     </message>
     <message>
         <source>P`` y Q`` se cortan en i``: la recta i vista de perfil</source>
-        <translation type="unfinished"></translation>
+        <translation>P`` and Q`` meet at i``: the line i seen in profile</translation>
     </message>
     <message>
         <source>La altura de i`` es la de i`, paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>The height of i`` is that of i`, parallel to the ground line</translation>
     </message>
     <message>
         <source>Q corta las trazas de P en V y en H; v y h` están en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>Q cuts the traces of P at V and at H; v and h` lie on the ground line</translation>
     </message>
     <message>
         <source>i` une h` con V e i une v con H, sobre las trazas de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` joins h` to V and i joins v to H, on the traces of Q</translation>
     </message>
     <message>
         <source>Perfil de a: un arco lleva su alejamiento y da a`` a la altura de a`</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile plane through a: an arc carries its depth and gives a`` at the height of a`</translation>
     </message>
     <message>
         <source>La traza de perfil de Q sale del pie de la línea de perfil y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile trace of Q starts at the foot of the profile line and passes through a``</translation>
     </message>
     <message>
         <source>La traza de perfil de P corta a la de Q en i``; un arco lleva su alejamiento</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile trace of P meets that of Q at i``; an arc carries its depth</translation>
     </message>
     <message>
         <source>La traza horizontal de P corta a la de Q en H; h` está en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>The horizontal trace of P meets that of Q at H; h` lies on the ground line</translation>
     </message>
     <message>
         <source>La traza de perfil de P sale del pie de la línea de perfil y pasa por a``</source>
-        <translation type="unfinished"></translation>
+        <translation>The profile trace of P starts at the foot of the profile line and passes through a``</translation>
     </message>
     <message>
         <source>Un arco lleva el alejamiento de Q; su traza de perfil corta a la de P en i``</source>
-        <translation type="unfinished"></translation>
+        <translation>An arc carries the depth of Q; its profile trace meets that of P at i``</translation>
     </message>
     <message>
         <source>i` pasa por i`` paralela a la línea de tierra; i va sobre la traza de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>i` passes through i``, parallel to the ground line; i lies on the trace of Q</translation>
     </message>
     <message>
         <source>Las trazas de P están en una perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>The traces of P lie on one perpendicular to the ground line</translation>
     </message>
     <message>
         <source>Las de Q, en otra: los planos son paralelos y no hay recta i</source>
-        <translation type="unfinished"></translation>
+        <translation>Those of Q, on another: the planes are parallel and there is no line i</translation>
     </message>
     <message>
         <source>La paralela a la línea de tierra por a está en Q y corta a P en b (b`, b)</source>
-        <translation type="unfinished"></translation>
+        <translation>The parallel to the ground line through a lies in Q and meets P at b (b`, b)</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P hasta b`; i, sobre la horizontal hasta b</source>
-        <translation type="unfinished"></translation>
+        <translation>i` lies on the vertical trace of P up to b`; i, on the horizontal one up to b</translation>
     </message>
     <message>
         <source>Se cortan en la línea de tierra: i e i` coinciden con ella</source>
-        <translation type="unfinished"></translation>
+        <translation>They meet in the ground line: i and i` coincide with it</translation>
     </message>
     <message>
         <source>Un punto fija cada plano: a (a`, a) el plano P y b (b`, b) el plano Q</source>
-        <translation type="unfinished"></translation>
+        <translation>One point fixes each plane: a (a`, a) fixes plane P and b (b`, b) plane Q</translation>
     </message>
     <message>
         <source>Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile view: the arcs carry the depths of a and of b; a`` and b``, at their heights</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile traces P`` and Q``: from the ground line through a`` and through b``</translation>
     </message>
     <message>
         <source>Las trazas verticales se cortan en i`, un punto: i es una recta de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>The vertical traces meet at i`, a point: i is a line perpendicular to V</translation>
     </message>
     <message>
         <source>i sale de v, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>i starts at v, perpendicular to the ground line</translation>
     </message>
     <message>
         <source>i` une h` con V sobre la traza vertical de Q; i une H con v sobre la de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` joins h` to V on the vertical trace of Q; i joins H to v on that of P</translation>
     </message>
     <message>
         <source>La traza de Q corta a la traza vertical de P en i`, un punto: i es de punta</source>
-        <translation type="unfinished"></translation>
+        <translation>The trace of Q meets the vertical trace of P at i`, a point: i is perpendicular to V</translation>
     </message>
     <message>
         <source>i es perpendicular a la línea de tierra, bajo i`</source>
-        <translation type="unfinished"></translation>
+        <translation>i is perpendicular to the ground line, below i`</translation>
     </message>
     <message>
         <source>i va sobre la traza de Q desde H; i`, sobre la traza vertical de P desde h`</source>
-        <translation type="unfinished"></translation>
+        <translation>i lies on the trace of Q from H; i`, on the vertical trace of P from h`</translation>
     </message>
     <message>
         <source>Otro punto de i: b` sobre la traza vertical de P y b sobre la traza de Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Another point of i: b` on the vertical trace of P and b on the trace of Q</translation>
     </message>
     <message>
         <source>Un plano horizontal por a corta a Q en una paralela a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>A horizontal plane through a cuts Q along a parallel to the ground line</translation>
     </message>
     <message>
         <source>Y corta a P en una recta de punta, perpendicular a la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>And it cuts P along a line perpendicular to V and to the ground line</translation>
     </message>
     <message>
         <source>Las dos rectas se cortan en b (b`, b), un segundo punto de i</source>
-        <translation type="unfinished"></translation>
+        <translation>The two lines meet at b (b`, b), a second point of i</translation>
     </message>
     <message>
         <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
-        <translation type="unfinished"></translation>
+        <translation>i` lies on the vertical trace of P up to b`; i joins b to where P&apos;s traces meet</translation>
     </message>
 </context>
 <context>
