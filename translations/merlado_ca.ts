@@ -467,19 +467,19 @@ amb el proj. vertical</translation>
     <name>Desktop</name>
     <message>
         <source>Intersección de planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció de plans</translation>
     </message>
     <message>
         <source>Sistema diédrico: cómo se cortan dos planos y qué recta dan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema dièdric: com es tallen dos plans i quina recta donen</translation>
     </message>
     <message>
         <source>diédrico;dibujo técnico;planos;intersección;geometría descriptiva;</source>
-        <translation type="unfinished"></translation>
+        <translation>dièdric;dibuix tècnic;plans;intersecció;geometria descriptiva;</translation>
     </message>
     <message>
         <source>Intersección de planos en el sistema diédrico</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció de plans en el sistema dièdric</translation>
     </message>
 </context>
 <context>
@@ -745,44 +745,44 @@ a ~/.config/merlado i després a la que es va instal·lar amb el programa (share
     <name>PlateOutput</name>
     <message>
         <source>Imagen PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imatge PNG (*.png)</translation>
     </message>
     <message>
         <source>Dibujo vectorial SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuix vectorial SVG (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>no se pudo dibujar la lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>no s&apos;ha pogut dibuixar la làmina</translation>
     </message>
     <message>
         <source>Guardar lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Desa la làmina</translation>
     </message>
     <message>
         <source>No se pudo guardar «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut desar «%1»: %2.</translation>
     </message>
     <message>
         <source>Imprimir lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimeix la làmina</translation>
     </message>
     <message>
         <source>Lámina</source>
         <extracomment>The print dialog&apos;s tab that holds the plate&apos;s own options</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Làmina</translation>
     </message>
     <message>
         <source>Estilo para papel (fondo blanco, ahorra tinta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estil per a paper (fons blanc, estalvia tinta)</translation>
     </message>
     <message>
         <source>No se pudo imprimir la lámina.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut imprimir la làmina.</translation>
     </message>
 </context>
 <context>
@@ -1510,206 +1510,206 @@ després a la que es va instal·lar amb el programa (share/merlado).
     </message>
     <message>
         <source>Paso de la construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de la construcció</translation>
     </message>
     <message>
         <source>Paso %1 de %2: %3</source>
         <extracomment>%3 is the step&apos;s sentence; shown on the plate too, when the sentence is too long to stand on a line of its own under &quot;Paso %1 de %2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas %1 de %2: %3</translation>
     </message>
     <message>
         <source>SISTEMA DIÉDRICO</source>
-        <translation type="unfinished"></translation>
+        <translation>SISTEMA DIÈDRIC</translation>
     </message>
     <message>
         <source>Intersección de planos: elige dos planos abajo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersecció de plans: tria dos plans a sota</translation>
     </message>
     <message>
         <source>Resultado de la respuesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat de la resposta</translation>
     </message>
     <message>
         <source>Recta intersección: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recta intersecció: %1</translation>
     </message>
     <message>
         <source>Definición: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definició: %1</translation>
     </message>
     <message>
         <source>Sin lámina: elige un plano en cada fila de botones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sense làmina: tria un pla a cada fila de botons.</translation>
     </message>
     <message>
         <source>Rótulo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rètol: %1</translation>
     </message>
     <message>
         <source>Primer plano: %1</source>
         <extracomment>%1 is the button&apos;s plane kind, as a sentence names it: &quot;oblicuo&quot;, &quot;frontal&quot;...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primer pla: %1</translation>
     </message>
     <message>
         <source>Segundo plano: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segon pla: %1</translation>
     </message>
     <message>
         <source>Primer plano (fila de la derecha): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer pla (fila de la dreta): %1</translation>
     </message>
     <message>
         <source>Segundo plano (fila de la izquierda): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segon pla (fila de l&apos;esquerra): %1</translation>
     </message>
     <message>
         <source>Primer plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer pla</translation>
     </message>
     <message>
         <source>Segundo plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Segon pla</translation>
     </message>
     <message>
         <source>Planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Plans</translation>
     </message>
     <message>
         <source>Lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Làmina</translation>
     </message>
     <message>
         <source>Fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fons</translation>
     </message>
     <message>
         <source>Dibuja el fondo de la lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuixa el fons de la làmina</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Pregunta qué recta dan dos planos elegidos al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta quina recta donen dos plans triats a l&apos;atzar</translation>
     </message>
     <message>
         <source>Respuestas del test</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostes del test</translation>
     </message>
     <message>
         <source>Presentación</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentació</translation>
     </message>
     <message>
         <source>Marco de los contadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Marc dels comptadors</translation>
     </message>
     <message>
         <source>Pregunta del test</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta del test</translation>
     </message>
     <message>
         <source>ninguno</source>
         <extracomment>No plane chosen yet in a row of plane buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cap</translation>
     </message>
     <message>
         <source>Primer plano elegido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer pla triat: %1</translation>
     </message>
     <message>
         <source>Segundo plano elegido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segon pla triat: %1</translation>
     </message>
     <message>
         <source>Aciertos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerts: %1</translation>
     </message>
     <message>
         <source>Fallos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errades: %1</translation>
     </message>
     <message>
         <source>ninguna</source>
         <extracomment>No line of intersection, or no definition of it, on show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cap</translation>
     </message>
     <message>
         <source>Lámina de la pregunta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Làmina de la pregunta: %1</translation>
     </message>
 </context>
 <context>
     <name>toolio</name>
     <message>
         <source>no se puede escribir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no es pot escriure %1: %2</translation>
     </message>
     <message>
         <source>no se puede crear un hilo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es pot crear un fil: %1</translation>
     </message>
     <message>
         <source>es un dispositivo y no se escribe en él</source>
-        <translation type="unfinished"></translation>
+        <translation>és un dispositiu i no s&apos;hi escriu</translation>
     </message>
     <message>
         <source>no se puede crear la carpeta %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no es pot crear la carpeta %1: %2</translation>
     </message>
     <message>
         <source>el trabajo no ha empezado</source>
-        <translation type="unfinished"></translation>
+        <translation>la feina no ha començat</translation>
     </message>
     <message>
         <source>no se puede escribir en la salida estándar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es pot escriure a la sortida estàndard: %1</translation>
     </message>
     <message>
         <source>opción desconocida «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>opció desconeguda «%1»</translation>
     </message>
     <message>
         <source>falta el valor de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el valor de %1</translation>
     </message>
     <message>
         <source>%1 no lleva valor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admet cap valor</translation>
     </message>
     <message>
         <source>%1 se ha dado más de una vez</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;ha donat més d&apos;una vegada</translation>
     </message>
     <message>
         <source>la carpeta en la que estás ya no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta on ets ja no existeix</translation>
     </message>
     <message>
         <source>la salida estándar</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortida estàndard</translation>
     </message>
     <message>
         <source>es un enlace a un fichero que no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>és un enllaç a un fitxer que no existeix</translation>
     </message>
     <message>
         <source>la carpeta %1 no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no existeix</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>és una carpeta</translation>
     </message>
     <message>
         <source>el fichero tiene %1 nombres (enlaces duros) y sustituirlo los separaría; escribe en otro nombre o borra los demás</source>
-        <translation type="unfinished"></translation>
+        <translation>el fitxer té %1 noms (enllaços durs) i substituir-lo els separaria; escriu amb un altre nom o esborra els altres</translation>
     </message>
     <message>
         <source>ya existe y no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>ja existeix i no és una carpeta</translation>
     </message>
 </context>
 </TS>
