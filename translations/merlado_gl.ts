@@ -467,19 +467,19 @@ con prox. Vertical</translation>
     <name>Desktop</name>
     <message>
         <source>Intersección de planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de dous planos</translation>
     </message>
     <message>
         <source>Sistema diédrico: cómo se cortan dos planos y qué recta dan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema diédrico: como se cortan dous planos e que recta dan</translation>
     </message>
     <message>
         <source>diédrico;dibujo técnico;planos;intersección;geometría descriptiva;</source>
-        <translation type="unfinished"></translation>
+        <translation>diédrico;debuxo técnico;planos;intersección;xeometría descritiva;</translation>
     </message>
     <message>
         <source>Intersección de planos en el sistema diédrico</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de planos no sistema diédrico</translation>
     </message>
 </context>
 <context>
@@ -745,44 +745,44 @@ A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo 
     <name>PlateOutput</name>
     <message>
         <source>Imagen PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imaxe PNG (*.png)</translation>
     </message>
     <message>
         <source>Dibujo vectorial SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxo vectorial SVG (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>no se pudo dibujar la lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>non se puido debuxar a lámina</translation>
     </message>
     <message>
         <source>Guardar lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardar a lámina</translation>
     </message>
     <message>
         <source>No se pudo guardar «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido gardar «%1»: %2.</translation>
     </message>
     <message>
         <source>Imprimir lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a lámina</translation>
     </message>
     <message>
         <source>Lámina</source>
         <extracomment>The print dialog&apos;s tab that holds the plate&apos;s own options</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lámina</translation>
     </message>
     <message>
         <source>Estilo para papel (fondo blanco, ahorra tinta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo para papel (fondo branco, aforra tinta)</translation>
     </message>
     <message>
         <source>No se pudo imprimir la lámina.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido imprimir a lámina.</translation>
     </message>
 </context>
 <context>
@@ -1510,206 +1510,206 @@ no que se instalou co programa (share/merlado).
     </message>
     <message>
         <source>Paso de la construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso da construción</translation>
     </message>
     <message>
         <source>Paso %1 de %2: %3</source>
         <extracomment>%3 is the step&apos;s sentence; shown on the plate too, when the sentence is too long to stand on a line of its own under &quot;Paso %1 de %2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2: %3</translation>
     </message>
     <message>
         <source>SISTEMA DIÉDRICO</source>
-        <translation type="unfinished"></translation>
+        <translation>SISTEMA DIÉDRICO</translation>
     </message>
     <message>
         <source>Intersección de planos: elige dos planos abajo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersección de planos: escolle dous planos abaixo</translation>
     </message>
     <message>
         <source>Resultado de la respuesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da resposta</translation>
     </message>
     <message>
         <source>Recta intersección: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recta intersección: %1</translation>
     </message>
     <message>
         <source>Definición: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definición: %1</translation>
     </message>
     <message>
         <source>Sin lámina: elige un plano en cada fila de botones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sen lámina: escolle un plano en cada fila de botóns.</translation>
     </message>
     <message>
         <source>Rótulo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo: %1</translation>
     </message>
     <message>
         <source>Primer plano: %1</source>
         <extracomment>%1 is the button&apos;s plane kind, as a sentence names it: &quot;oblicuo&quot;, &quot;frontal&quot;...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro plano: %1</translation>
     </message>
     <message>
         <source>Segundo plano: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano: %1</translation>
     </message>
     <message>
         <source>Primer plano (fila de la derecha): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro plano (fila da dereita): %1</translation>
     </message>
     <message>
         <source>Segundo plano (fila de la izquierda): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano (fila da esquerda): %1</translation>
     </message>
     <message>
         <source>Primer plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro plano</translation>
     </message>
     <message>
         <source>Segundo plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano</translation>
     </message>
     <message>
         <source>Planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos</translation>
     </message>
     <message>
         <source>Lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámina</translation>
     </message>
     <message>
         <source>Fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Dibuja el fondo de la lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuxa o fondo da lámina</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Pregunta qué recta dan dos planos elegidos al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta que recta dan dous planos escollidos ao chou</translation>
     </message>
     <message>
         <source>Respuestas del test</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas do test</translation>
     </message>
     <message>
         <source>Presentación</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentación</translation>
     </message>
     <message>
         <source>Marco de los contadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco dos contadores</translation>
     </message>
     <message>
         <source>Pregunta del test</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta do test</translation>
     </message>
     <message>
         <source>ninguno</source>
         <extracomment>No plane chosen yet in a row of plane buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ningún</translation>
     </message>
     <message>
         <source>Primer plano elegido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro plano escollido: %1</translation>
     </message>
     <message>
         <source>Segundo plano elegido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano escollido: %1</translation>
     </message>
     <message>
         <source>Aciertos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos: %1</translation>
     </message>
     <message>
         <source>Fallos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallos: %1</translation>
     </message>
     <message>
         <source>ninguna</source>
         <extracomment>No line of intersection, or no definition of it, on show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ningunha</translation>
     </message>
     <message>
         <source>Lámina de la pregunta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámina da pregunta: %1</translation>
     </message>
 </context>
 <context>
     <name>toolio</name>
     <message>
         <source>no se puede escribir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non se pode escribir %1: %2</translation>
     </message>
     <message>
         <source>no se puede crear un hilo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non se pode crear un fío: %1</translation>
     </message>
     <message>
         <source>es un dispositivo y no se escribe en él</source>
-        <translation type="unfinished"></translation>
+        <translation>é un dispositivo e non se escribe nel</translation>
     </message>
     <message>
         <source>no se puede crear la carpeta %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non se pode crear o cartafol %1: %2</translation>
     </message>
     <message>
         <source>el trabajo no ha empezado</source>
-        <translation type="unfinished"></translation>
+        <translation>o traballo non comezou</translation>
     </message>
     <message>
         <source>no se puede escribir en la salida estándar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non se pode escribir na saída estándar: %1</translation>
     </message>
     <message>
         <source>opción desconocida «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>opción descoñecida «%1»</translation>
     </message>
     <message>
         <source>falta el valor de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o valor de %1</translation>
     </message>
     <message>
         <source>%1 no lleva valor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non leva valor</translation>
     </message>
     <message>
         <source>%1 se ha dado más de una vez</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deuse máis dunha vez</translation>
     </message>
     <message>
         <source>la carpeta en la que estás ya no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>o cartafol no que estás xa non existe</translation>
     </message>
     <message>
         <source>la salida estándar</source>
-        <translation type="unfinished"></translation>
+        <translation>a saída estándar</translation>
     </message>
     <message>
         <source>es un enlace a un fichero que no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>é unha ligazón a un ficheiro que non existe</translation>
     </message>
     <message>
         <source>la carpeta %1 no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>o cartafol %1 non existe</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>é un cartafol</translation>
     </message>
     <message>
         <source>el fichero tiene %1 nombres (enlaces duros) y sustituirlo los separaría; escribe en otro nombre o borra los demás</source>
-        <translation type="unfinished"></translation>
+        <translation>o ficheiro ten %1 nomes (ligazóns duras) e substituílo separaríaos; escribe noutro nome ou borra os demais</translation>
     </message>
     <message>
         <source>ya existe y no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>xa existe e non é un cartafol</translation>
     </message>
 </context>
 </TS>
