@@ -467,19 +467,19 @@ com plano de topo</translation>
     <name>Desktop</name>
     <message>
         <source>Intersección de planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de planos</translation>
     </message>
     <message>
         <source>Sistema diédrico: cómo se cortan dos planos y qué recta dan</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria descritiva: como se intersetam dois planos e que reta dão</translation>
     </message>
     <message>
         <source>diédrico;dibujo técnico;planos;intersección;geometría descriptiva;</source>
-        <translation type="unfinished"></translation>
+        <translation>geometria descritiva;desenho técnico;planos;interseção;reta;diédrico;</translation>
     </message>
     <message>
         <source>Intersección de planos en el sistema diédrico</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de planos em geometria descritiva</translation>
     </message>
 </context>
 <context>
@@ -746,44 +746,44 @@ A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depoi
     <name>PlateOutput</name>
     <message>
         <source>Imagen PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
         <source>Dibujo vectorial SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho vetorial SVG (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>no se pudo dibujar la lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível desenhar a folha</translation>
     </message>
     <message>
         <source>Guardar lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar folha</translation>
     </message>
     <message>
         <source>No se pudo guardar «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar «%1»: %2.</translation>
     </message>
     <message>
         <source>Imprimir lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir folha</translation>
     </message>
     <message>
         <source>Lámina</source>
         <extracomment>The print dialog&apos;s tab that holds the plate&apos;s own options</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Estilo para papel (fondo blanco, ahorra tinta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo para papel (fundo branco, poupa tinta)</translation>
     </message>
     <message>
         <source>No se pudo imprimir la lámina.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir a folha.</translation>
     </message>
 </context>
 <context>
@@ -1511,206 +1511,206 @@ na que foi instalada com o programa (share/merlado).
     </message>
     <message>
         <source>Paso de la construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo da construção</translation>
     </message>
     <message>
         <source>Paso %1 de %2: %3</source>
         <extracomment>%3 is the step&apos;s sentence; shown on the plate too, when the sentence is too long to stand on a line of its own under &quot;Paso %1 de %2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passo %1 de %2: %3</translation>
     </message>
     <message>
         <source>SISTEMA DIÉDRICO</source>
-        <translation type="unfinished"></translation>
+        <translation>GEOMETRIA DESCRITIVA</translation>
     </message>
     <message>
         <source>Intersección de planos: elige dos planos abajo</source>
-        <translation type="unfinished"></translation>
+        <translation>Interseção de planos: escolha dois planos abaixo</translation>
     </message>
     <message>
         <source>Resultado de la respuesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da resposta</translation>
     </message>
     <message>
         <source>Recta intersección: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reta de interseção: %1</translation>
     </message>
     <message>
         <source>Definición: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição: %1</translation>
     </message>
     <message>
         <source>Sin lámina: elige un plano en cada fila de botones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem folha: escolha um plano em cada fila de botões.</translation>
     </message>
     <message>
         <source>Rótulo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda: %1</translation>
     </message>
     <message>
         <source>Primer plano: %1</source>
         <extracomment>%1 is the button&apos;s plane kind, as a sentence names it: &quot;oblicuo&quot;, &quot;frontal&quot;...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro plano: %1</translation>
     </message>
     <message>
         <source>Segundo plano: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano: %1</translation>
     </message>
     <message>
         <source>Primer plano (fila de la derecha): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro plano (fila da direita): %1</translation>
     </message>
     <message>
         <source>Segundo plano (fila de la izquierda): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano (fila da esquerda): %1</translation>
     </message>
     <message>
         <source>Primer plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro plano</translation>
     </message>
     <message>
         <source>Segundo plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano</translation>
     </message>
     <message>
         <source>Planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Planos</translation>
     </message>
     <message>
         <source>Lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Dibuja el fondo de la lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenha o fundo da folha</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste</translation>
     </message>
     <message>
         <source>Pregunta qué recta dan dos planos elegidos al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta que reta dão dois planos escolhidos ao acaso</translation>
     </message>
     <message>
         <source>Respuestas del test</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas do teste</translation>
     </message>
     <message>
         <source>Presentación</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentação</translation>
     </message>
     <message>
         <source>Marco de los contadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro dos contadores</translation>
     </message>
     <message>
         <source>Pregunta del test</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta do teste</translation>
     </message>
     <message>
         <source>ninguno</source>
         <extracomment>No plane chosen yet in a row of plane buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Primer plano elegido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro plano escolhido: %1</translation>
     </message>
     <message>
         <source>Segundo plano elegido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo plano escolhido: %1</translation>
     </message>
     <message>
         <source>Aciertos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos: %1</translation>
     </message>
     <message>
         <source>Fallos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros: %1</translation>
     </message>
     <message>
         <source>ninguna</source>
         <extracomment>No line of intersection, or no definition of it, on show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>Lámina de la pregunta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha da pergunta: %1</translation>
     </message>
 </context>
 <context>
     <name>toolio</name>
     <message>
         <source>no se puede escribir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível escrever %1: %2</translation>
     </message>
     <message>
         <source>no se puede crear un hilo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar um fio de execução: %1</translation>
     </message>
     <message>
         <source>es un dispositivo y no se escribe en él</source>
-        <translation type="unfinished"></translation>
+        <translation>é um dispositivo e não se escreve nele</translation>
     </message>
     <message>
         <source>no se puede crear la carpeta %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta %1: %2</translation>
     </message>
     <message>
         <source>el trabajo no ha empezado</source>
-        <translation type="unfinished"></translation>
+        <translation>o trabalho não começou</translation>
     </message>
     <message>
         <source>no se puede escribir en la salida estándar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível escrever na saída padrão: %1</translation>
     </message>
     <message>
         <source>opción desconocida «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida «%1»</translation>
     </message>
     <message>
         <source>falta el valor de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o valor de %1</translation>
     </message>
     <message>
         <source>%1 no lleva valor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não leva valor</translation>
     </message>
     <message>
         <source>%1 se ha dado más de una vez</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi indicado mais de uma vez</translation>
     </message>
     <message>
         <source>la carpeta en la que estás ya no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta em que está já não existe</translation>
     </message>
     <message>
         <source>la salida estándar</source>
-        <translation type="unfinished"></translation>
+        <translation>a saída padrão</translation>
     </message>
     <message>
         <source>es un enlace a un fichero que no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma ligação para um ficheiro que não existe</translation>
     </message>
     <message>
         <source>la carpeta %1 no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta %1 não existe</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta</translation>
     </message>
     <message>
         <source>el fichero tiene %1 nombres (enlaces duros) y sustituirlo los separaría; escribe en otro nombre o borra los demás</source>
-        <translation type="unfinished"></translation>
+        <translation>o ficheiro tem %1 nomes (ligações físicas) e substituí-lo iria separá-los; escreva com outro nome ou apague os restantes</translation>
     </message>
     <message>
         <source>ya existe y no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>já existe e não é uma pasta</translation>
     </message>
 </context>
 </TS>
