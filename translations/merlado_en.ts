@@ -1596,7 +1596,7 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>el trabajo no ha empezado</source>
-        <translation>the work has not started</translation>
+        <translation>the job has not started</translation>
     </message>
     <message>
         <source>no se puede escribir en la salida estándar: %1</source>
