@@ -467,19 +467,19 @@ through the ground line</translation>
     <name>Desktop</name>
     <message>
         <source>Intersección de planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of Planes</translation>
     </message>
     <message>
         <source>Sistema diédrico: cómo se cortan dos planos y qué recta dan</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriptive geometry: how two planes meet and which line they give</translation>
     </message>
     <message>
         <source>diédrico;dibujo técnico;planos;intersección;geometría descriptiva;</source>
-        <translation type="unfinished"></translation>
+        <translation>descriptive geometry;technical drawing;planes;intersection;traces;ground line;</translation>
     </message>
     <message>
         <source>Intersección de planos en el sistema diédrico</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of planes in descriptive geometry</translation>
     </message>
 </context>
 <context>
@@ -746,44 +746,44 @@ folder, then in ~/.config/merlado and then in the one installed with the program
     <name>PlateOutput</name>
     <message>
         <source>Imagen PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>Dibujo vectorial SVG (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG vector drawing (*.svg)</translation>
     </message>
     <message>
         <source>Documento PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
         <source>no se pudo dibujar la lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>the plate could not be drawn</translation>
     </message>
     <message>
         <source>Guardar lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Save plate</translation>
     </message>
     <message>
         <source>No se pudo guardar «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” could not be saved: %2.</translation>
     </message>
     <message>
         <source>Imprimir lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Print plate</translation>
     </message>
     <message>
         <source>Lámina</source>
         <extracomment>The print dialog&apos;s tab that holds the plate&apos;s own options</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plate</translation>
     </message>
     <message>
         <source>Estilo para papel (fondo blanco, ahorra tinta)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper style (white ground, saves ink)</translation>
     </message>
     <message>
         <source>No se pudo imprimir la lámina.</source>
-        <translation type="unfinished"></translation>
+        <translation>The plate could not be printed.</translation>
     </message>
 </context>
 <context>
@@ -1511,206 +1511,206 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>Paso de la construcción</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction step</translation>
     </message>
     <message>
         <source>Paso %1 de %2: %3</source>
         <extracomment>%3 is the step&apos;s sentence; shown on the plate too, when the sentence is too long to stand on a line of its own under &quot;Paso %1 de %2&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Step %1 of %2: %3</translation>
     </message>
     <message>
         <source>SISTEMA DIÉDRICO</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCRIPTIVE GEOMETRY</translation>
     </message>
     <message>
         <source>Intersección de planos: elige dos planos abajo</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersection of planes: choose two planes below</translation>
     </message>
     <message>
         <source>Resultado de la respuesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Result of the answer</translation>
     </message>
     <message>
         <source>Recta intersección: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Line of intersection: %1</translation>
     </message>
     <message>
         <source>Definición: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definition: %1</translation>
     </message>
     <message>
         <source>Sin lámina: elige un plano en cada fila de botones.</source>
-        <translation type="unfinished"></translation>
+        <translation>No plate: choose a plane in each row of buttons.</translation>
     </message>
     <message>
         <source>Rótulo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caption: %1</translation>
     </message>
     <message>
         <source>Primer plano: %1</source>
         <extracomment>%1 is the button&apos;s plane kind, as a sentence names it: &quot;oblicuo&quot;, &quot;frontal&quot;...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>First plane: %1</translation>
     </message>
     <message>
         <source>Segundo plano: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Second plane: %1</translation>
     </message>
     <message>
         <source>Primer plano (fila de la derecha): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>First plane (right row): %1</translation>
     </message>
     <message>
         <source>Segundo plano (fila de la izquierda): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Second plane (left row): %1</translation>
     </message>
     <message>
         <source>Primer plano</source>
-        <translation type="unfinished"></translation>
+        <translation>First plane</translation>
     </message>
     <message>
         <source>Segundo plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Second plane</translation>
     </message>
     <message>
         <source>Planos</source>
-        <translation type="unfinished"></translation>
+        <translation>Planes</translation>
     </message>
     <message>
         <source>Lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Plate</translation>
     </message>
     <message>
         <source>Fondo</source>
-        <translation type="unfinished"></translation>
+        <translation>Background</translation>
     </message>
     <message>
         <source>Dibuja el fondo de la lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>Draws the plate&apos;s background</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz</translation>
     </message>
     <message>
         <source>Pregunta qué recta dan dos planos elegidos al azar</source>
-        <translation type="unfinished"></translation>
+        <translation>Asks which line two planes chosen at random give</translation>
     </message>
     <message>
         <source>Respuestas del test</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz answers</translation>
     </message>
     <message>
         <source>Presentación</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>Marco de los contadores</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame of the counters</translation>
     </message>
     <message>
         <source>Pregunta del test</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz question</translation>
     </message>
     <message>
         <source>ninguno</source>
         <extracomment>No plane chosen yet in a row of plane buttons</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Primer plano elegido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>First plane chosen: %1</translation>
     </message>
     <message>
         <source>Segundo plano elegido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Second plane chosen: %1</translation>
     </message>
     <message>
         <source>Aciertos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Right: %1</translation>
     </message>
     <message>
         <source>Fallos: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong: %1</translation>
     </message>
     <message>
         <source>ninguna</source>
         <extracomment>No line of intersection, or no definition of it, on show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Lámina de la pregunta: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plate of the question: %1</translation>
     </message>
 </context>
 <context>
     <name>toolio</name>
     <message>
         <source>no se puede escribir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot write %1: %2</translation>
     </message>
     <message>
         <source>no se puede crear un hilo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot create a thread: %1</translation>
     </message>
     <message>
         <source>es un dispositivo y no se escribe en él</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a device and is not written to</translation>
     </message>
     <message>
         <source>no se puede crear la carpeta %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot create the folder %1: %2</translation>
     </message>
     <message>
         <source>el trabajo no ha empezado</source>
-        <translation type="unfinished"></translation>
+        <translation>the job has not started</translation>
     </message>
     <message>
         <source>no se puede escribir en la salida estándar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot write to the standard output: %1</translation>
     </message>
     <message>
         <source>opción desconocida «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option “%1”</translation>
     </message>
     <message>
         <source>falta el valor de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the value of %1 is missing</translation>
     </message>
     <message>
         <source>%1 no lleva valor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 takes no value</translation>
     </message>
     <message>
         <source>%1 se ha dado más de una vez</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was given more than once</translation>
     </message>
     <message>
         <source>la carpeta en la que estás ya no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder you are in no longer exists</translation>
     </message>
     <message>
         <source>la salida estándar</source>
-        <translation type="unfinished"></translation>
+        <translation>the standard output</translation>
     </message>
     <message>
         <source>es un enlace a un fichero que no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a link to a file that does not exist</translation>
     </message>
     <message>
         <source>la carpeta %1 no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder %1 does not exist</translation>
     </message>
     <message>
         <source>es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>el fichero tiene %1 nombres (enlaces duros) y sustituirlo los separaría; escribe en otro nombre o borra los demás</source>
-        <translation type="unfinished"></translation>
+        <translation>the file has %1 names (hard links) and replacing it would split them; write to another name or delete the others</translation>
     </message>
     <message>
         <source>ya existe y no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>it already exists and is not a folder</translation>
     </message>
 </context>
 </TS>
