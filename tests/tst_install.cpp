@@ -175,10 +175,11 @@ void TestInstall::desktopTextsInEveryLanguage()
             QVERIFY2(!spanish.isEmpty() && shown == translated(spanish) && shown != spanish,
                      qPrintable(QStringLiteral("%1[%2]=%3").arg(key, code, shown)));
         }
-        QCOMPARE(summaries.value(code), translated(spanishSummary));
-        QVERIFY(summaries.value(code) != spanishSummary);
+        // English is AppStream's untagged summary.
+        const QString summary = summaries.value(code == QLatin1String("en") ? QString() : code);
+        QCOMPARE(summary, translated(spanishSummary));
+        QVERIFY(summary != spanishSummary);
     }
-    QCOMPARE(summaries.value(QString()), summaries.value(QStringLiteral("en")));
 }
 
 void TestInstall::desktopMetadataValidates_data()
