@@ -5,6 +5,7 @@
 
 #include "i18n/language.h"
 #include "platecheck.h"
+#include "plates/model.h"
 
 using namespace platecheck;
 
@@ -108,7 +109,9 @@ void TestPlates::captions()
     for (const QString &language : i18n::Languages()) {
         QVERIFY(i18n::SetLanguage(language));
         const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
-        const PlateDrawing d = ReadPlate(code);
+        const plates::PlateModel *model = plates::ModelOf(code);
+        QVERIFY(model);
+        const PlateDrawing d = FromModel(plates::Translated(*model).wholePlate());
         REQUIRE_DRAWN(d);
         QList<Text> captions;
         for (const Text &t : d.texts)
