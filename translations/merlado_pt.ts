@@ -1252,7 +1252,7 @@ na que foi instalada com o programa (share/merlado).
     </message>
     <message>
         <source>Perfil: los arcos llevan los alejamientos de a y de b; a`` y b``, a su altura</source>
-        <translation>Perfil: os arcos transportam os afastamentos de a e de b; a`` e b``, à sua cota</translation>
+        <translation>Perfil: os arcos transportam os afastamentos de a e de b; a`` e b``, às suas cotas</translation>
     </message>
     <message>
         <source>Trazas de perfil P`` y Q``: de la línea de tierra por a`` y por b``</source>
