@@ -327,5 +327,6 @@ QString TForm1::stepSentence() const
 {
     if (m_step == 0) return {};
     const plates::PlateModel &model = *plates::ModelOf(PairCode);
-    return stepRunIn(m_step, int(model.steps.size()), plates::StepSentence(model.steps[m_step - 1])) + QStringLiteral(". ");
+    return stepRunIn(m_step, int(model.steps.size()), plates::StepSentence(model.steps[m_step - 1])) +
+           QStringLiteral(". ");
 }

@@ -156,7 +156,8 @@ void TestInstall::desktopTextsInEveryLanguage()
     QHash<QString, QString> summaries;
     QXmlStreamReader metainfo(contents(m_prefix.filePath("share/metainfo/org.merlado.Merlado.metainfo.xml")));
     while (!metainfo.atEnd()) {
-        if (metainfo.readNext() != QXmlStreamReader::StartElement || metainfo.name() != QLatin1String("summary"))
+        if (metainfo.readNext() != QXmlStreamReader::StartElement ||
+            metainfo.name() != QLatin1String("summary"))
             continue;
         const QString lang = metainfo.attributes().value(QStringLiteral("xml:lang")).toString();
         summaries.insert(lang, metainfo.readElementText());
@@ -171,7 +172,8 @@ void TestInstall::desktopTextsInEveryLanguage()
             return QCoreApplication::translate("Desktop", text.toUtf8().constData());
         };
         for (const char *key : {"GenericName", "Comment", "Keywords"}) {
-            const QString spanish = entry.value(key), shown = entry.value(QStringLiteral("%1[%2]").arg(key, code));
+            const QString spanish = entry.value(key),
+                          shown = entry.value(QStringLiteral("%1[%2]").arg(key, code));
             QVERIFY2(!spanish.isEmpty() && shown == translated(spanish) && shown != spanish,
                      qPrintable(QStringLiteral("%1[%2]=%3").arg(key, code, shown)));
         }

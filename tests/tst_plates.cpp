@@ -31,8 +31,7 @@ private slots:
     void labelsStandClear_data() { addPlateRows(); }
 };
 
-#define REQUIRE_DRAWN(d) \
-    QVERIFY2(!(d).empty(), "the plate has no model")
+#define REQUIRE_DRAWN(d) QVERIFY2(!(d).empty(), "the plate has no model")
 
 bool sameOps(const delgraph::DrawOp &a, const delgraph::DrawOp &b)
 {

@@ -71,7 +71,8 @@ bool desktopEntry(const QStringList &lines, QStringList &out, QString &error)
 // The summary: untagged in English, as AppStream's default, then Spanish, then the others.
 bool metainfo(const QStringList &lines, QStringList &out, QString &error)
 {
-    static const QRegularExpression summary(QStringLiteral("^(\\s*)<summary xml:lang=\"es\">(.*)</summary>$"));
+    static const QRegularExpression summary(
+        QStringLiteral("^(\\s*)<summary xml:lang=\"es\">(.*)</summary>$"));
     static const QRegularExpression untagged(QStringLiteral("^\\s*<summary>.*</summary>$"));
     bool found = false;
     for (const QString &line : lines) {
@@ -95,13 +96,15 @@ bool metainfo(const QStringList &lines, QStringList &out, QString &error)
         out << line;
         for (const auto &[code, text] : all)
             if (code != QLatin1String("en"))
-                out << indent + QStringLiteral("<summary xml:lang=\"%1\">%2</summary>").arg(code, xmlEscaped(text));
+                out << indent + QStringLiteral("<summary xml:lang=\"%1\">%2</summary>")
+                                    .arg(code, xmlEscaped(text));
     }
     if (!found) error = QStringLiteral("los metadatos no tienen resumen en español");
     return found;
 }
 
-bool transform(const QString &from, const QString &to, bool (*make)(const QStringList &, QStringList &, QString &))
+bool transform(const QString &from, const QString &to,
+               bool (*make)(const QStringList &, QStringList &, QString &))
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -116,7 +119,8 @@ bool transform(const QString &from, const QString &to, bool (*make)(const QStrin
         return false;
     }
     QSaveFile file(to);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out.join(QLatin1Char('\n')).toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(out.join(QLatin1Char('\n')).toUtf8()) < 0 ||
+        !file.commit()) {
         std::fprintf(stderr, "no se puede escribir %s\n", qPrintable(to));
         return false;
     }
