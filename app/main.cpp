@@ -85,9 +85,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption session(QStringLiteral("session"), QString(), QStringLiteral("sesión"));
     const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("código"));
     parser.addOptions({help, version, platform, session, language});
+    // The parser reads every argument even past a wrong one, so that the message about it
+    // speaks the language asked for.
     const bool parsed = parser.parse(args);
     const QString code =
-        parsed && parser.isSet(language) ? parser.value(language) : i18n::LanguageFor(QLocale::system());
+        parser.isSet(language) ? parser.value(language) : i18n::LanguageFor(QLocale::system());
     if (!i18n::IsLanguage(code)) {
         toolio::PrintError(i18n::UnknownLanguage(code) +
                            QStringLiteral("\n(merlado --help explica las opciones)"));

@@ -617,6 +617,12 @@ void TestLanguages::unknownLanguage()
         program, {QStringLiteral("--language"), QStringLiteral("ca"), QStringLiteral("--help")}, &exitCode));
     QCOMPARE(exitCode, 0);
     QVERIFY2(help.startsWith(QStringLiteral("ús:")), qPrintable(help));
+    // A wrong option beside it is told of in that language too.
+    QByteArray errors;
+    run(program, {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--colour")}, &exitCode,
+        &errors);
+    QCOMPARE(exitCode, 2);
+    QVERIFY2(QString::fromUtf8(errors).contains(QStringLiteral("unknown option")), errors.constData());
 }
 
 void TestLanguages::modelStaysSpanish()

@@ -424,9 +424,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("código"));
     parser.addOptions(
         {help, version, allowMissingFonts, format, output, questions, seed, style, scale, steps, language});
+    // The parser reads every argument even past a wrong one, so that the message about it
+    // speaks the language asked for.
     const bool parsed = parser.parse(args);
     const QString code =
-        parsed && parser.isSet(language) ? parser.value(language) : i18n::LanguageFor(QLocale::system());
+        parser.isSet(language) ? parser.value(language) : i18n::LanguageFor(QLocale::system());
     if (!i18n::IsLanguage(code)) return badArguments(i18n::UnknownLanguage(code));
 
     // Hash order decides the order of the fonts in a PDF: fixed, the same sheet comes out as the
