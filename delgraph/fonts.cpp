@@ -35,7 +35,7 @@ void InstallFontSubstitutes()
     const auto &faces = substitutes();
     for (auto it = faces.begin(); it != faces.end(); ++it)
         QFont::insertSubstitutions(it.key(), {it.value(), QStringLiteral("DejaVu Sans")});
-    // Every text the program draws is Spanish, which each of these faces holds whole: no glyph
+    // Every text the program draws, in each of its languages, is whole in these faces: no glyph
     // needs looking for in other faces, and leaving that search out spares fontconfig its
     // costliest queries at start-up. Widgets and painters take the strategy from here.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

@@ -150,7 +150,8 @@ QFont PainterCanvas::qFontFor(const Font &font)
     // Sizes are points at 96 dots per inch; fixing the pixel size keeps text the same size on
     // the screen, in an image and in a file.
     f.setPixelSize(qMax(1, (font.size * 96 + 36) / 72));
-    // Plate texts are Spanish, whole in every face the plates use: no other face is searched.
+    // Plate texts, in every language the program speaks, are whole in every face the plates use
+    // (a test checks each translation): no other face is searched.
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;

@@ -20,7 +20,8 @@ QString QuestionName(int kind);
 // The plain name of a plane kind 1..8 as a sentence uses it ("oblicuo", "paralelo a la línea
 // de tierra", ...); empty for anything else.
 QString KindName(int kind);
-// KindName in Spanish whatever the language, for the texts that are not translated yet.
+// KindName in Spanish whatever the language: the source a step sentence is written in, which a
+// translation then turns into its own words.
 QString SpanishKindName(int kind);
 // The two plane kinds of a pair code, first digit first: "Plano oblicuo y plano frontal",
 // "Plano frontal y otro plano frontal"; empty for a code that is not a pair.

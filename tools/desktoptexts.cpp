@@ -45,11 +45,6 @@ QList<std::pair<QString, QString>> translations(const QString &spanish)
     return out;
 }
 
-QString xmlEscaped(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
-
 // After each translated key of the main group, its value in every language.
 bool desktopEntry(const QStringList &lines, QStringList &out, QString &error)
 {
@@ -92,12 +87,12 @@ bool metainfo(const QStringList &lines, QStringList &out, QString &error)
         const QString indent = m.captured(1);
         for (const auto &[code, text] : all)
             if (code == QLatin1String("en"))
-                out << indent + QStringLiteral("<summary>%1</summary>").arg(xmlEscaped(text));
+                out << indent + QStringLiteral("<summary>%1</summary>").arg(text.toHtmlEscaped());
         out << line;
         for (const auto &[code, text] : all)
             if (code != QLatin1String("en"))
                 out << indent + QStringLiteral("<summary xml:lang=\"%1\">%2</summary>")
-                                    .arg(code, xmlEscaped(text));
+                                    .arg(code, text.toHtmlEscaped());
     }
     if (!found) error = QStringLiteral("los metadatos no tienen resumen en español");
     return found;
