@@ -12,7 +12,7 @@ void showErrorBox(const QString &text)
     // Shown once the current event is done, so that the box never opens in the middle of a
     // window's own start-up.
     QTimer::singleShot(0, [text] {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Merlado"), text, QMessageBox::Ok);
         box.exec();
     });
 }
@@ -36,5 +36,10 @@ void ShowException(const std::exception &failure)
 {
     QString text = QString::fromUtf8(failure.what());
     if (!text.endsWith(QLatin1Char('.'))) text += QLatin1Char('.');
+    reporter()(text);
+}
+
+void ShowErrorMessage(const QString &text)
+{
     reporter()(text);
 }

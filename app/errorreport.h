@@ -12,6 +12,8 @@ using ErrorReporter = std::function<void(const QString &text)>;
 ErrorReporter SetErrorReporter(ErrorReporter reporter);
 // Reports the failure's message with a full stop at its end.
 void ShowException(const std::exception &failure);
+// Reports a message as it stands.
+void ShowErrorMessage(const QString &text);
 
 // Runs a handler; a failure it lets out goes to ShowException.
 template <typename Handler>

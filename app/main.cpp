@@ -1,16 +1,21 @@
 // Merlado: how two planes of the dihedral system meet.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QList>
+#include <QThreadPool>
+#include <QTimer>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "app/errorreport.h"
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
 #include "i18n/language.h"
-#include "tools/toolio.h"
+#include "cli/toolio.h"
 
 namespace {
 
@@ -19,21 +24,59 @@ struct HeldMessage {
     QString category, text;
 };
 QList<HeldMessage> heldMessages;
+QByteArray noDisplayMessage;  // in the user's language, made before Qt is asked for a display
+
+// Seconds the window has to paint its first frame before the watchdog ends the program.
+constexpr unsigned kStartSeconds = 8;
+
+const char *const kNoDisplay = QT_TRANSLATE_NOOP(
+    "Program",
+    "necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa "
+    "DISPLAY)");
+const char *const kNoStart = QT_TRANSLATE_NOOP(
+    "Program",
+    "la ventana no ha llegado a dibujarse en %1 segundos: el sistema no le da los hilos que necesita "
+    "(puede que haya un límite de procesos, ulimit -u). Se cierra.");
+const char *const kNoPoolThread =
+    QT_TRANSLATE_NOOP("Program", "no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana");
 
 // While the application connects to the display, Qt's messages are held back. When no display
 // can be had, Qt ends with a fatal message that tells the user to reinstall; the user is told
-// what is wrong instead.
+// what is wrong instead, after Qt's own reasons (which display, which plugin and why).
 void holdMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fputs(
-            "merlado: necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el "
-            "escritorio (o revisa DISPLAY)\n",
-            stderr);
+        for (const HeldMessage &held : std::as_const(heldMessages)) {
+            const QByteArray line = "merlado: " +
+                                    (held.category.isEmpty() || held.category == QLatin1String("default")
+                                         ? QByteArray()
+                                         : held.category.toUtf8() + ": ") +
+                                    held.text.toUtf8() + '\n';
+            std::fputs(line.constData(), stderr);
+        }
+        std::fputs(noDisplayMessage.constData(), stderr);
         std::_Exit(1);
     }
     heldMessages.append({type, QString::fromUtf8(context.category), text});
 }
+
+// The watchdog is disarmed once the window's first frame is painted: the painting itself is
+// what a system short of threads holds up.
+class FirstFrame : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, [] { toolio::DisarmStartWatchdog(); });
+        }
+        return false;
+    }
+
+private:
+    bool m_painted = false;
+};
 
 // The program's texts outside its window go through Qt's translation under this context.
 struct Program {
@@ -73,6 +116,7 @@ int main(int argc, char *argv[])
 {
     std::setlocale(LC_ALL, "");
     toolio::SetProgramName("merlado");
+    toolio::RemoveUnfinishedFilesOnSignals();
 
     // Read before any application object exists, so that --help and --version need no display,
     // and an unknown option is an error instead of something Qt takes or leaves.
@@ -117,6 +161,12 @@ int main(int argc, char *argv[])
     // On X11 Qt reads the window's events on a thread of its own: without threads the window
     // would never answer.
     toolio::RequireThreads();
+    // With a few threads but not enough, Qt may wait for good for one it could not make (on the
+    // session bus, in a fill): the window then says so and ends instead of hanging.
+    toolio::ArmStartWatchdog(
+        kStartSeconds, i18n::TranslateEarly(code, "Program", kNoStart).arg(kStartSeconds));
+    noDisplayMessage =
+        "merlado: " + toolio::EncodeArgument(i18n::TranslateEarly(code, "Program", kNoDisplay)) + '\n';
 
     QtArguments qtArgs;
     qtArgs.bytes.push_back(QByteArray(argv[0]));
@@ -140,7 +190,29 @@ int main(int argc, char *argv[])
 
     i18n::SetLanguage(code);
     delgraph::InstallFontSubstitutes();
+    // Without its faces the window would show empty boxes: the user is told once what to
+    // install, and it runs on.
+    const QStringList missing = toolio::MissingFaces(toolio::WindowFaces());
     TForm1 form;
+    const int poolThreads = toolio::StartPoolThreads();
+    if (poolThreads == 0) {
+        toolio::PrintError(Program::tr(kNoPoolThread));
+        std::fflush(nullptr);
+        ::_exit(1);
+    }
+    FirstFrame firstFrame;
+    form.installEventFilter(&firstFrame);
     form.show();
-    return application.exec();
+    if (!missing.isEmpty()) {
+        const QString notice = toolio::MissingFacesNotice(missing);
+        toolio::PrintError(notice);
+        ShowErrorMessage(notice);
+    }
+    const int status = application.exec();
+    // A pool that could not have all its threads waits for the missing ones at exit.
+    if (poolThreads < QThreadPool::globalInstance()->maxThreadCount()) {
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    return status;
 }

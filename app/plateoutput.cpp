@@ -1,18 +1,24 @@
 // Saving, copying and printing the plate on show.
 #include "app/plateoutput.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "cli/toolio.h"
 #include "plates/catalogue.h"
 
 namespace plateoutput {
@@ -35,6 +41,15 @@ const FileType kFileTypes[] = {
     {plateprint::ExportFormat::Pdf, QT_TRANSLATE_NOOP("PlateOutput", "Documento PDF (*.pdf)")},
 };
 
+const QString kSaveFolderKey = QStringLiteral("guardar/carpeta");
+// The program's settings live beside its palette, in the user's configuration folder.
+const QString kSettingsFolder = QStringLiteral("merlado");
+
+QString cannotSave(const QString &path, const QString &reason)
+{
+    return PlateOutput::tr("No se pudo guardar «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
+}
+
 }  // namespace
 
 bool SavePlate(int code, const QString &path, plateprint::ExportFormat format, QString *error)
@@ -44,13 +59,51 @@ bool SavePlate(int code, const QString &path, plateprint::ExportFormat format, Q
         *error = PlateOutput::tr("no se pudo dibujar la lámina");
         return false;
     }
-    // A failed write leaves any file that was there as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
+    return toolio::ReplaceFile(QFile::encodeName(path), bytes, error);
+}
+
+SaveTarget ResolveSaveTarget(const QString &answer, plateprint::ExportFormat chosen)
+{
+    const QString name = QFileInfo(answer).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    plateprint::ExportFormat typed;
+    if (dot > 0 && plateprint::ParseExportFormat(name.mid(dot + 1).toLower(), &typed)) return {answer, typed};
+    return {answer + QLatin1Char('.') + plateprint::FormatSuffix(chosen), chosen};
+}
+
+SaveOutcome SaveDialogAnswer(int code, const QString &answer, plateprint::ExportFormat chosen,
+                             const std::function<bool(const QString &path)> &askReplace, QString *error,
+                             QString *saved)
+{
+    const SaveTarget target = ResolveSaveTarget(answer, chosen);
+    if (saved) *saved = target.path;
+    QString reason;
+    const toolio::Replaceable there = toolio::CheckReplaceable(QFile::encodeName(target.path), &reason);
+    if (there == toolio::Replaceable::Refused) {
+        *error = cannotSave(target.path, reason);
+        return SaveOutcome::Failed;
     }
-    return true;
+    if (there == toolio::Replaceable::File && target.path != answer && !askReplace(target.path))
+        return SaveOutcome::Declined;
+    if (!SavePlate(code, target.path, target.format, &reason)) {
+        *error = cannotSave(target.path, reason);
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
+}
+
+QString SaveFolder()
+{
+    const QString last = QSettings(kSettingsFolder, kSettingsFolder).value(kSaveFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+void RememberSaveFolder(const QString &savedFile)
+{
+    QSettings(kSettingsFolder, kSettingsFolder).setValue(kSaveFolderKey, QFileInfo(savedFile).absolutePath());
 }
 
 void SavePlateWithDialog(QWidget *parent, int code)
@@ -58,18 +111,29 @@ void SavePlateWithDialog(QWidget *parent, int code)
     QStringList filters;
     for (const FileType &type : kFileTypes) filters << PlateOutput::tr(type.filter);
     QString chosen = filters.first();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString title = PlateOutput::tr("Guardar lámina");
-    QString path =
-        QFileDialog::getSaveFileName(parent, title, folder + QStringLiteral("/lamina%1.png").arg(code),
+    const QString answer =
+        QFileDialog::getSaveFileName(parent, title, SaveFolder() + QStringLiteral("/lamina%1.png").arg(code),
                                      filters.join(QStringLiteral(";;")), &chosen);
-    if (path.isEmpty()) return;
+    if (answer.isEmpty()) return;
     const FileType &type = kFileTypes[qMax<qsizetype>(0, filters.indexOf(chosen))];
-    const QString suffix = QLatin1Char('.') + plateprint::FormatSuffix(type.format);
-    if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
-    QString error;
-    if (!SavePlate(code, path, type.format, &error))
-        QMessageBox::warning(parent, title, PlateOutput::tr("No se pudo guardar «%1»: %2.").arg(path, error));
+    auto askReplace = [&](const QString &path) {
+        return QMessageBox::question(parent, title,
+                                     PlateOutput::tr("«%1» ya existe. ¿Quieres reemplazarlo?")
+                                         .arg(QDir::toNativeSeparators(path)),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
+    QString error, saved;
+    switch (SaveDialogAnswer(code, answer, type.format, askReplace, &error, &saved)) {
+        case SaveOutcome::Saved:
+            RememberSaveFolder(saved);
+            break;
+        case SaveOutcome::Failed:
+            QMessageBox::warning(parent, title, error);
+            break;
+        case SaveOutcome::Declined:
+            break;
+    }
 }
 
 void CopyImage(const QImage &image)
@@ -77,9 +141,33 @@ void CopyImage(const QImage &image)
     QGuiApplication::clipboard()->setImage(image);
 }
 
-bool PrintPlate(QPrinter *printer, int code, plateprint::PlateStyle style)
+bool PrintPlate(QPrinter *printer, int code, plateprint::PlateStyle style, QString *error)
 {
-    return plateprint::PrintPlates(printer, {code}, style);
+    const QString file = printer->outputFileName();
+    if (printer->outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
+        if (plateprint::PrintPlates(printer, {code}, style)) return true;
+        *error = PlateOutput::tr("No se pudo imprimir la lámina.");
+        return false;
+    }
+    // Qt's printer empties its file when printing starts and says nothing when the disk is full:
+    // the page is made in memory and written as a save is.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(printer->pageLayout());
+        writer.setResolution(printer->resolution());
+        writer.setTitle(printer->docName());
+        writer.setCreator(printer->creator());
+        if (!plateprint::PrintPlates(&writer, {code}, style)) {
+            *error = PlateOutput::tr("No se pudo imprimir la lámina.");
+            return false;
+        }
+    }
+    QString reason;
+    if (toolio::ReplaceFile(QFile::encodeName(file), pdf.data(), &reason)) return true;
+    *error = PlateOutput::tr("No se pudo imprimir en «%1»: %2.").arg(QDir::toNativeSeparators(file), reason);
+    return false;
 }
 
 void PrintPlateWithDialog(QWidget *parent, int code)
@@ -98,9 +186,10 @@ void PrintPlateWithDialog(QWidget *parent, int code)
     (new QVBoxLayout(options))->addWidget(paper);
     dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted) return;
+    QString error;
     if (!PrintPlate(&printer, code,
-                    paper->isChecked() ? plateprint::PlateStyle::Print : plateprint::PlateStyle::Screen))
-        QMessageBox::warning(parent, title, PlateOutput::tr("No se pudo imprimir la lámina."));
+                    paper->isChecked() ? plateprint::PlateStyle::Print : plateprint::PlateStyle::Screen, &error))
+        QMessageBox::warning(parent, title, error);
 }
 
 }  // namespace plateoutput

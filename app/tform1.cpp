@@ -694,7 +694,14 @@ void TForm1::activateOnce()
 
 void TForm1::FormActivate(QObject *)
 {
-    plates::StartDrawing(m_drawing, plates::FindPaletteFile(m_paletteCandidates));
+    const plates::PaletteSearch search = plates::FindPaletteFile(m_paletteCandidates);
+    try {
+        plates::StartDrawing(m_drawing, search);
+    } catch (const delgraph::InOutError &failure) {
+        // Said in words, naming the file; the set-up stops there, as it always has.
+        ShowErrorMessage(plates::PaletteProblem(search, failure));
+        return;
+    }
     Hits = 0;
     Misses = 0;
     updateAccessibleTexts();

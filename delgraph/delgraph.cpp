@@ -56,27 +56,27 @@ QString fileNamePart(const QString &name)
     return name.mid(cut + 1);
 }
 
-[[noreturn]] void raiseFileError(int sysErrno)
+[[noreturn]] void raiseFileError(int sysErrno, unsigned fileType = 0)
 {
     switch (sysErrno) {
         case ENOENT:
         case ENOTDIR:
         case ENAMETOOLONG:
-            throw InOutError(2, QStringLiteral("File not found"));
+            throw InOutError(2, QStringLiteral("File not found"), sysErrno);
         case EACCES:
         case EPERM:
         case EISDIR:
         case ENXIO:  // a socket, or a device with nothing behind it: no regular file either
-            throw InOutError(5, QStringLiteral("File access denied"));
+            throw InOutError(5, QStringLiteral("File access denied"), sysErrno, fileType);
         default:
-            throw InOutError(sysErrno, QStringLiteral("I/O error %1").arg(sysErrno));
+            throw InOutError(sysErrno, QStringLiteral("I/O error %1").arg(sysErrno), sysErrno);
     }
 }
 
 }  // namespace
 
-InOutError::InOutError(int code, const QString &message)
-    : std::runtime_error(message.toStdString()), m_code(code)
+InOutError::InOutError(int code, const QString &message, int systemError, unsigned fileType)
+    : std::runtime_error(message.toStdString()), m_code(code), m_systemError(systemError), m_fileType(fileType)
 {
 }
 
@@ -159,7 +159,7 @@ void DrawingContext::LoadPaletteFile(const QString &name)
     } closer{fd};
     struct stat info;
     if (::fstat(fd, &info) != 0) raiseFileError(errno);
-    if (!S_ISREG(info.st_mode)) raiseFileError(EACCES);
+    if (!S_ISREG(info.st_mode)) raiseFileError(EACCES, info.st_mode & S_IFMT);
     for (std::uint16_t i = 0; i < 16; ++i) {
         unsigned char record[3];
         std::size_t got = 0;

@@ -24,14 +24,21 @@ using PointBlock = std::array<PixelPoint, 30>;
 
 // An input/output failure of the palette file. code() is the error number: 2 file not found,
 // 5 access denied, 100 read beyond end of file, or the system's number for anything else.
+// systemError() is the system's own number behind it (0 when there is none), and fileType()
+// the kind of file found where a regular one was wanted (S_IFDIR, S_IFIFO...; 0 when none),
+// so that a message can say what is wrong in words.
 class InOutError : public std::runtime_error {
 public:
-    InOutError(int code, const QString &message);
+    InOutError(int code, const QString &message, int systemError = 0, unsigned fileType = 0);
     int code() const { return m_code; }
+    int systemError() const { return m_systemError; }
+    unsigned fileType() const { return m_fileType; }
     QString message() const { return QString::fromUtf8(what()); }
 
 private:
     int m_code;
+    int m_systemError;
+    unsigned m_fileType;
 };
 
 void FillDefaultPalette(PaletteRecord &palette);

@@ -93,6 +93,17 @@ bool SetLanguage(const QString &code)
     return true;
 }
 
+QString TranslateEarly(const QString &code, const char *context, const char *source)
+{
+    QTranslator translator;
+    if (code != QLatin1String("es") && IsLanguage(code) &&
+        translator.load(QStringLiteral("merlado_") + code, QStringLiteral(":/i18n"))) {
+        const QString translated = translator.translate(context, source);
+        if (!translated.isEmpty()) return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
 QString CurrentLanguage()
 {
     return installed().code;

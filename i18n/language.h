@@ -22,6 +22,11 @@ QString UnknownLanguage(const QString &code);
 // (for the buttons of the standard dialogs), in place of those of any earlier language. False
 // for a code outside Languages() and when there is no application yet.
 bool SetLanguage(const QString &code);
+// A text of the program's in the language `code`, before any application exists (the
+// messages a start-up failure leaves no time to translate); the Spanish source when `code` has
+// no translation of it.
+QString TranslateEarly(const QString &code, const char *context, const char *source);
+
 // The language last set; "es" before any.
 QString CurrentLanguage();
 // Grows by one each time SetLanguage changes the language: texts kept by the core are made

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstring>
 
 #include "delgraph/bitmapfile.h"
 #include "plates/catalogue.h"
@@ -16,6 +17,11 @@
 namespace plates {
 
 namespace {
+
+// The palette's messages go through Qt's translation under this context.
+struct Palette {
+    Q_DECLARE_TR_FUNCTIONS(Palette)
+};
 
 void startCanvas(delgraph::DrawingContext &dc)
 {
@@ -75,16 +81,63 @@ PaletteSearch FindPaletteFile(const QStringList &candidates)
     return search;
 }
 
-QString PaletteNotFoundMessage(const QStringList &tried)
+QString PaletteProblem(const PaletteSearch &search, const delgraph::InOutError &failure)
 {
-    QStringList quoted;
-    for (const QString &path : tried) quoted << QStringLiteral("«%1»").arg(path);
-    QString places = quoted.value(0);
-    if (quoted.size() > 1)
-        places = quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") +
-                 quoted.last();
-    return QStringLiteral("No se encuentra la paleta %1 (File not found). Se ha buscado en %2.")
-        .arg(kPaletteFile, places);
+    // The search ends at the file it found, named as an absolute path where one could be had.
+    const QString file = search.file.isEmpty() ? QString() : search.tried.value(search.tried.size() - 1, search.file);
+    QString what;
+    if (file.isEmpty()) {
+        QStringList quoted;
+        for (const QString &path : search.tried) quoted << QStringLiteral("«%1»").arg(path);
+        QString places = quoted.value(0);
+        if (quoted.size() > 1)
+            places = Palette::tr("%1 y %2").arg(quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")),
+                                                 quoted.last());
+        what = Palette::tr("No se encuentra la paleta %1; se ha buscado en %2.").arg(kPaletteFile, places);
+    } else if (failure.code() == 100) {
+        what = Palette::tr("La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes).").arg(file);
+    } else {
+        switch (failure.fileType()) {
+            case S_IFDIR:
+                what = Palette::tr("«%1» es una carpeta, no un fichero de paleta.").arg(file);
+                break;
+            case S_IFIFO:
+                what = Palette::tr("«%1» es una tubería con nombre (FIFO), no un fichero de paleta.").arg(file);
+                break;
+            case S_IFSOCK:
+                what = Palette::tr("«%1» es un socket, no un fichero de paleta.").arg(file);
+                break;
+            case S_IFCHR:
+            case S_IFBLK:
+                what = Palette::tr("«%1» es un dispositivo, no un fichero de paleta.").arg(file);
+                break;
+            default:
+                switch (failure.systemError()) {
+                    case EACCES:
+                    case EPERM:
+                        what = Palette::tr("No tienes permiso para leer la paleta «%1».").arg(file);
+                        break;
+                    case ELOOP:
+                        what = Palette::tr("«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a "
+                                           "ningún fichero.")
+                                   .arg(file);
+                        break;
+                    case ENXIO:
+                        what = Palette::tr("«%1» no es un fichero normal.").arg(file);
+                        break;
+                    default:
+                        what = Palette::tr("No se puede leer la paleta «%1»: %2.")
+                                   .arg(file, QString::fromLocal8Bit(std::strerror(failure.systemError())));
+                }
+        }
+    }
+    // A short file's colours were read as far as they go.
+    const QString done = failure.code() == 100 && !file.isEmpty()
+                             ? Palette::tr("Merlado sigue con los colores leídos y los de por omisión para el resto.")
+                             : Palette::tr("Merlado sigue con los colores por omisión.");
+    QString original = failure.message();
+    if (!original.endsWith(QLatin1Char('.'))) original += QLatin1Char('.');
+    return what + QLatin1Char(' ') + done + QStringLiteral(" (") + original + QLatin1Char(')');
 }
 
 void StartDrawing(delgraph::DrawingContext &dc, const QString &paletteFile)
@@ -98,7 +151,7 @@ void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search)
 {
     if (!search.file.isEmpty()) return StartDrawing(dc, search.file);
     startCanvas(dc);
-    throw delgraph::InOutError(2, PaletteNotFoundMessage(search.tried));
+    throw delgraph::InOutError(2, QStringLiteral("File not found"), ENOENT);
 }
 
 void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "delgraph/context.h"
+#include "delgraph/delgraph.h"
 
 namespace plates {
 
@@ -27,8 +28,10 @@ struct PaletteSearch {
 // The first of `candidates` that exists. Only an absent file passes the search on to the
 // next: one that is there but cannot be read is still the palette, and its error is reported.
 PaletteSearch FindPaletteFile(const QStringList &candidates = PaletteCandidates());
-// Why no palette was found, in Spanish, naming every place tried; it holds "File not found".
-QString PaletteNotFoundMessage(const QStringList &tried);
+// What went wrong with the palette, in the language set at the time, for the window's box and
+// the tools' warnings: the file named (or, when none was found, every place looked in), what is
+// wrong in words, what the program does about it, and the drawing layer's own message at the end.
+QString PaletteProblem(const PaletteSearch &search, const delgraph::InOutError &failure);
 
 // Clears the context's canvas, selects world window 2, reads the palette file at the path
 // given (none: the default colours stay) and sets entries 1, 13 and 10. A palette file error
@@ -36,8 +39,7 @@ QString PaletteNotFoundMessage(const QStringList &tried);
 // entries.
 void StartDrawing(delgraph::DrawingContext &dc, const QString &paletteFile = QString());
 // The same with the palette file the search found. When it found none, the start-up stops
-// where a missing file stops it, with an InOutError (code 2) whose message is
-// PaletteNotFoundMessage.
+// where a missing file stops it, with an InOutError "File not found" (code 2).
 void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search);
 
 // The background picture, then the plate of a pair code over it (a code without a plate: the

@@ -190,12 +190,7 @@ void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning)
         plates::StartDrawing(dc, search);
     } catch (const delgraph::InOutError &failure) {
         // The window runs on with the palette as it stands; so does the picture.
-        if (!paletteWarning) return;
-        const QString why =
-            search.file.isEmpty()
-                ? failure.message()
-                : Sheets::tr("No se pudo leer «%1» (%2).").arg(search.file, failure.message());
-        *paletteWarning = why + Sheets::tr(" Se usan los colores por omisión.");
+        if (paletteWarning) *paletteWarning = plates::PaletteProblem(search, failure);
     }
 }
 

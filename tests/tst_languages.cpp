@@ -25,7 +25,7 @@
 #include "plates/catalogue.h"
 #include "plates/model.h"
 #include "plates/startup.h"
-#include "tools/toolio.h"
+#include "cli/toolio.h"
 
 namespace {
 

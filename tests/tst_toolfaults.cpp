@@ -27,7 +27,7 @@
 #include "delgraph/context.h"
 #include "plates/startup.h"
 #include "tests/palettefolder.h"
-#include "tools/toolio.h"
+#include "cli/toolio.h"
 
 namespace {
 

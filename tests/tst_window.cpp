@@ -1723,7 +1723,7 @@ void TestWindow::saveCopyPrint()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir->filePath("impresa.pdf"));
-    QVERIFY(plateoutput::PrintPlate(&printer, PairCode, plateprint::PlateStyle::Print));
+    QVERIFY2(plateoutput::PrintPlate(&printer, PairCode, plateprint::PlateStyle::Print, &error), qPrintable(error));
     QFile printed(printer.outputFileName());
     QVERIFY(printed.open(QIODevice::ReadOnly));
     const QByteArray pdf = printed.readAll();

@@ -16,7 +16,7 @@
 #include "plates/model.h"
 #include "plates/modeljson.h"
 #include "print/plateprint.h"
-#include "tools/toolio.h"
+#include "cli/toolio.h"
 
 namespace {
 
@@ -102,10 +102,11 @@ struct Options {
     QByteArray file;     // --output as the bytes the user typed, made absolute
 };
 
-// Says what was written; standard output is no place for it when the file went there.
+// Says what was written; standard output is no place for it when the file went there, however
+// it was named.
 int done(const Options &o, const QString &text)
 {
-    if (toolio::IsStandardOutput(o.file)) {
+    if (toolio::IsStandardOutputFile(o.file)) {
         toolio::PrintError(text);
         return toolio::FinishOutput() ? 0 : 1;
     }
@@ -474,7 +475,9 @@ int main(int argc, char *argv[])
         return failed(error);
 
     delgraph::InstallFontSubstitutes();
-    if (const QStringList missing = toolio::MissingFaces(); !missing.isEmpty()) {
+    // A model is geometry and texts, drawn in no face.
+    const bool drawsTexts = o.command != QLatin1String("model");
+    if (const QStringList missing = toolio::MissingFaces(); drawsTexts && !missing.isEmpty()) {
         toolio::PrintError(
             Export::tr("aviso: no se encuentran las fuentes %1: los textos no saldrían legibles")
                 .arg(missing.join(QStringLiteral(", "))));

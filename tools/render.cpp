@@ -8,7 +8,7 @@
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
 #include "print/plateprint.h"
-#include "tools/toolio.h"
+#include "cli/toolio.h"
 
 namespace {
 
@@ -68,6 +68,12 @@ int main(int argc, char *argv[])
         return badArguments(QStringLiteral("«%1» no es un código de lámina: dos cifras del 1 al 8, una por "
                                            "plano (11 a 88)")
                                 .arg(positional[0]));
+    // As the exporter does without --format: a name made for another format is a slip.
+    const QString name = positional[1].mid(positional[1].lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0 && name.mid(dot + 1).toLower() != QLatin1String("png"))
+        return badArguments(QStringLiteral("«%1» tiene la extensión .%2, pero se escribe en PNG: cambia el nombre")
+                                .arg(positional[1], name.mid(dot + 1)));
     const QByteArray given = toolio::EncodeArgument(positional[1]);
     QByteArray file = given;
     QString error;
@@ -98,7 +104,7 @@ int main(int argc, char *argv[])
         if (!toolio::WriteOutput(file, png, &error)) return failed(error);
         // With the picture on standard output, its texts go to standard error.
         const QString said = texts.name + QLatin1Char('\n') + texts.definition + QLatin1Char('\n');
-        if (toolio::IsStandardOutput(given)) {
+        if (toolio::IsStandardOutputFile(file)) {
             const QByteArray bytes = toolio::EncodeArgument(said);
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
             return toolio::FinishOutput() ? 0 : 1;

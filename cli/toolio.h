@@ -16,12 +16,29 @@ void SetProgramName(const char *name);
 
 // The tool's first steps, before any Qt application object exists: the locale for the system's
 // messages, SIGPIPE and SIGXFSZ ignored so that a closed pipe or a file size limit turn into
-// write errors the tool reports, and the thread probe.
+// write errors the tool reports, unfinished files removed on the ending signals, and the
+// thread probe.
 void StartTool(const char *name);
 
 // Starts and joins one thread. A process that cannot make one would hang later, in Qt's own
 // threads; instead it says "no se puede crear un hilo: <reason>" and exits 1.
 void RequireThreads();
+
+// Starts the threads of Qt's global pool at once and keeps them for the life of the process.
+// Qt's raster painter splits large fills over that pool and waits for every piece; a thread it
+// asks for later and cannot have would leave it waiting for good. Returns how many threads
+// the pool has working (0: none could be made). When fewer than the pool's maximum could be
+// made, the pool counts the missing ones as busy for good, so it never asks for them again,
+// and its waitForDone() never returns: such a process ends with _exit.
+int StartPoolThreads();
+
+// A watchdog for the start of the window: when the alarm goes off before Disarm, `message`
+// (the last one set, in the user's language) goes to standard error and the process ends with
+// status 1. The message is prepared beforehand, since the alarm may come in the middle of
+// anything, Qt's own set-up included.
+void ArmStartWatchdog(unsigned seconds, const QString &message);
+void SetStartWatchdogMessage(const QString &message);
+void DisarmStartWatchdog();
 
 // Runs the tool's drawing and writing on a thread of Qt's global pool and returns its result.
 // Qt's raster painter and image converter split large jobs over that pool and wait for every
@@ -43,7 +60,8 @@ QString SystemError(int errnum);
 // returns false when the text could not be written whole.
 bool Print(const QString &text);
 void PrintError(const QString &text);
-// Flushes standard output; false (with the reason on standard error) when a write failed.
+// Flushes standard output; false when a write failed, with the reason on standard error unless
+// the reader closed the pipe.
 bool FinishOutput();
 // Prints `text` and finishes the output: the exit code of a tool whose last word it is, 0 when
 // all of it was written and 1 when not.
@@ -59,6 +77,9 @@ bool AbsolutePath(const QByteArray &path, QByteArray *absolute, QString *error);
 
 // "-" names standard output.
 bool IsStandardOutput(const QByteArray &path);
+// "-", or a name of the very file standard output is (/dev/stdout, /proc/self/fd/1, the file
+// the shell redirected it to): what is written there is no place for messages.
+bool IsStandardOutputFile(const QByteArray &path);
 
 // Writes `bytes` to what `path` names:
 // - nothing yet, or a regular file with one link: a new file put in its place at once, with the
@@ -71,10 +92,31 @@ bool IsStandardOutput(const QByteArray &path);
 // On failure, false and the reason in `error`.
 bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error);
 
+// What the window may put a new file in place of: nothing yet, or a regular file with one link
+// that the user may write. Anything else (a folder, a FIFO, a socket, a device, a file with
+// several links, a dangling link) is refused, with the reason (not naming the file) in `reason`.
+enum class Replaceable { Nothing, File, Refused };
+Replaceable CheckReplaceable(const QByteArray &path, QString *reason);
+// Writes `bytes` as a new file in place of what `path` names, when CheckReplaceable allows it:
+// the old file stays whole until the new one is complete, keeps its owner, group and mode, and
+// nothing that could block (a FIFO, a device) is ever opened. On failure, false and the reason
+// alone in `reason`.
+bool ReplaceFile(const QByteArray &path, const QByteArray &bytes, QString *reason);
+
+// SIGINT, SIGTERM and SIGHUP take the unfinished file being written away with them, and then
+// end the process as they would have. Those the process was started ignoring stay ignored.
+void RemoveUnfinishedFilesOnSignals();
+
 // Makes a folder and its parents; false with the reason if it cannot be had.
 bool MakeFolder(const QByteArray &path, QString *error);
 
-// The faces the plates are drawn in that the font database does not hold.
-QStringList MissingFaces();
+// The classic face names the plates are drawn in, and those the window's own texts add.
+QStringList PlateFaces();
+QStringList WindowFaces();
+// The faces standing in for `classic` names that the font database does not hold.
+QStringList MissingFaces(const QStringList &classic = PlateFaces());
+// What the window tells a user whose system lacks some of its faces: which, and which
+// packages bring them.
+QString MissingFacesNotice(const QStringList &missing);
 
 }  // namespace toolio

@@ -1,7 +1,8 @@
 // Arguments as bytes, output files that lose nothing, the system's reasons, the thread probe.
-#include "tools/toolio.h"
+#include "cli/toolio.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -13,9 +14,13 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QThreadPool>
+#include <atomic>
 #include <cerrno>
 #include <clocale>
+#include <memory>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +42,28 @@ struct Messages {
 
 QByteArray programName = "merlado";
 int outputErrno = 0;  // the first failed write to standard output
+
+// The unfinished file being written, for a signal that ends the process to take away with it.
+// Only async-signal-safe reads happen in the handler: a fixed buffer and a flag.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+char pendingTemporary[4096];
+volatile sig_atomic_t hasPendingTemporary = 0;
+
+void removePendingTemporary(int signal)
+{
+    if (hasPendingTemporary) ::unlink(pendingTemporary);
+    // The handler was reset on entry (SA_RESETHAND): the signal now ends the process as it
+    // would have, with its own status, once this returns.
+    ::raise(signal);
+}
+
+void setPendingTemporary(const QByteArray &path)
+{
+    hasPendingTemporary = 0;
+    if (size_t(path.size()) >= sizeof pendingTemporary) return;
+    std::memcpy(pendingTemporary, path.constData(), size_t(path.size()) + 1);
+    hasPendingTemporary = 1;
+}
 
 QString cannotWrite(const QByteArray &path, const QString &reason)
 {
@@ -147,20 +174,30 @@ bool streamToDevice(const QByteArray &path, const struct stat &named, const QByt
 
 // A new file beside `target`, filled, given the old file's owner, group and mode (or the
 // mode the user's umask leaves to new files), and renamed over `target`: until the rename the
-// old file is whole, and a failure leaves it so.
-bool replaceFile(const QByteArray &path, const QByteArray &target, const struct stat *old,
-                 const QByteArray &bytes, QString *error)
+// old file is whole, and a failure leaves it so, with no unfinished file beside it (a signal
+// that ends the process removes that too). On failure, the reason alone in `reason`.
+bool replaceFile(const QByteArray &target, const struct stat *old, const QByteArray &bytes, QString *reason)
 {
     QByteArray temporary = folderOf(target) + "/.merlado-XXXXXX";
+    // The ending signals wait while the file is made and its name handed to their handler, so
+    // that no moment is left in which an interrupted write would leave it behind.
+    sigset_t ending, before;
+    sigemptyset(&ending);
+    for (int signal : kEndingSignals) sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const int made = errno;
+    if (fd >= 0) setPendingTemporary(temporary);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (fd < 0) {
-        *error = cannotWrite(path, SystemError(errno));
+        *reason = SystemError(made);
         return false;
     }
     auto fail = [&](int err) {
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.constData());
-        *error = cannotWrite(path, SystemError(err));
+        hasPendingTemporary = 0;
+        *reason = SystemError(err);
         return false;
     };
     int err = 0;
@@ -181,6 +218,7 @@ bool replaceFile(const QByteArray &path, const QByteArray &target, const struct 
     fd = -1;
     if (closed != 0) return fail(errno);
     if (::rename(temporary.constData(), target.constData()) != 0) return fail(errno);
+    hasPendingTemporary = 0;
     // The rename itself reaches the disk with the folder.
     const int folder = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -203,6 +241,7 @@ void StartTool(const char *name)
     std::setlocale(LC_ALL, "");
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    RemoveUnfinishedFilesOnSignals();
     RequireThreads();
 }
 
@@ -220,6 +259,87 @@ void RequireThreads()
     }
     PrintError(noThread(SystemError(err)));
     std::exit(1);
+}
+
+namespace {
+
+// Qt only warns when one of the pool's threads cannot be made; the warnings are counted while
+// the pool is started, so that its start-up need not wait for threads that will never come.
+std::atomic<int> failedThreads{0};
+QtMessageHandler earlierHandler = nullptr;
+
+void countFailedThreads(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        ++failedThreads;
+        return;
+    }
+    if (earlierHandler) earlierHandler(type, context, text);
+}
+
+// The watchdog's message, in two buffers: the alarm reads the one `shownMessage` points at,
+// while the other is written.
+char watchdogMessages[2][2048];
+size_t watchdogLengths[2] = {0, 0};
+volatile sig_atomic_t shownMessage = 0;
+
+void watchdogAlarm(int)
+{
+    const int shown = shownMessage;
+    (void)!::write(STDERR_FILENO, watchdogMessages[shown], watchdogLengths[shown]);
+    ::_exit(1);
+}
+
+}  // namespace
+
+int StartPoolThreads()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    // Kept for good: a thread that expired would have to be made again when the system may no
+    // longer give one.
+    pool->setExpiryTimeout(-1);
+    const int wanted = pool->maxThreadCount();
+    // Each job holds its thread until every job has one, so that the pool makes as many as
+    // it may run instead of handing them all to the first. The semaphores outlive this call:
+    // a job may still be on its way out of acquire() when it returns.
+    const auto started = std::make_shared<QSemaphore>(), go = std::make_shared<QSemaphore>();
+    failedThreads = 0;
+    earlierHandler = qInstallMessageHandler(countFailedThreads);
+    for (int i = 0; i < wanted; ++i)
+        pool->start([started, go] {
+            started->release();
+            go->acquire();
+        });
+    QElapsedTimer clock;
+    clock.start();
+    while (started->available() + failedThreads < wanted && !clock.hasExpired(5000)) QThread::msleep(1);
+    const int working = started->available();
+    qInstallMessageHandler(earlierHandler);
+    // A job whose thread was never made never runs, and never waits on `go` either.
+    go->release(working);
+    return working;
+}
+
+void ArmStartWatchdog(unsigned seconds, const QString &message)
+{
+    SetStartWatchdogMessage(message);
+    std::signal(SIGALRM, watchdogAlarm);
+    ::alarm(seconds);
+}
+
+void SetStartWatchdogMessage(const QString &message)
+{
+    const QByteArray bytes = programName + ": " + EncodeArgument(message) + '\n';
+    const int next = 1 - shownMessage;
+    const size_t length = qMin(size_t(bytes.size()), sizeof watchdogMessages[next]);
+    std::memcpy(watchdogMessages[next], bytes.constData(), length);
+    watchdogLengths[next] = length;
+    shownMessage = next;
+}
+
+void DisarmStartWatchdog()
+{
+    ::alarm(0);
 }
 
 int RunOnPoolThread(const std::function<int()> &work)
@@ -328,13 +448,17 @@ void PrintError(const QString &text)
 
 int PrintLast(const QString &text)
 {
-    return Print(text) && FinishOutput() ? 0 : 1;
+    // Finished even when the text did not go out whole, so that the reason is told.
+    const bool printed = Print(text);
+    return FinishOutput() && printed ? 0 : 1;
 }
 
 bool FinishOutput()
 {
     if (std::fflush(stdout) != 0 && !outputErrno) outputErrno = errno ? errno : EIO;
     if (!outputErrno) return true;
+    // A reader that has had enough (| head) is no failure to tell of, as for other Unix tools.
+    if (outputErrno == EPIPE) return false;
     PrintError(Messages::tr("no se puede escribir en la salida estándar: %1").arg(SystemError(outputErrno)));
     return false;
 }
@@ -399,6 +523,77 @@ bool IsStandardOutput(const QByteArray &path)
     return path == "-";
 }
 
+bool IsStandardOutputFile(const QByteArray &path)
+{
+    if (IsStandardOutput(path)) return true;
+    struct stat named, out;
+    return ::stat(path.constData(), &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+           out.st_dev == named.st_dev && out.st_ino == named.st_ino;
+}
+
+namespace {
+
+// What stands at `path` as far as replacing it goes, looked at without opening it: nothing yet,
+// a regular file with one link (its stat in `named`, the file a link names in `target`), or
+// something that is not replaced, with the reason.
+enum class Standing { Nothing, File, Other, Refused };
+
+Standing lookAt(const QByteArray &path, struct stat *named, QByteArray *target, QString *reason)
+{
+    *target = path;
+    if (::stat(path.constData(), named) != 0) {
+        const int err = errno;
+        struct stat link;
+        if (err == ENOENT && ::lstat(path.constData(), &link) == 0) {
+            *reason = Messages::tr("es un enlace a un fichero que no existe");
+            return Standing::Refused;
+        }
+        if (err != ENOENT) {
+            *reason = SystemError(err);
+            return Standing::Refused;
+        }
+        const QByteArray folder = folderOf(path);
+        struct stat info;
+        if (::stat(folder.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+            *reason = Messages::tr("la carpeta %1 no existe").arg(DecodeArgument(folder));
+            return Standing::Refused;
+        }
+        return Standing::Nothing;
+    }
+    if (S_ISDIR(named->st_mode)) {
+        *reason = Messages::tr("es una carpeta");
+        return Standing::Refused;
+    }
+    if (!S_ISREG(named->st_mode)) return Standing::Other;
+    if (named->st_nlink > 1) {
+        *reason = Messages::tr("el fichero tiene %1 nombres (enlaces duros) y sustituirlo "
+                               "los separaría; escribe en otro nombre o borra los demás")
+                      .arg(named->st_nlink);
+        return Standing::Refused;
+    }
+    // QSaveFile would refuse too: a file the user may not write is not replaced.
+    if (::access(path.constData(), W_OK) != 0) {
+        *reason = SystemError(errno);
+        return Standing::Refused;
+    }
+    // A symbolic link stays, and the file it names is replaced.
+    if (char *resolved = ::realpath(path.constData(), nullptr)) {
+        *target = resolved;
+        std::free(resolved);
+    }
+    return Standing::File;
+}
+
+// Why something that is neither a folder nor a regular file is not replaced by a file.
+QString notReplaced(const struct stat &named)
+{
+    if (S_ISFIFO(named.st_mode)) return Messages::tr("es una tubería con nombre (FIFO), no un fichero");
+    if (S_ISSOCK(named.st_mode)) return Messages::tr("es un socket, no un fichero");
+    return notADevice();
+}
+
+}  // namespace
+
 bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error)
 {
     if (IsStandardOutput(path)) {
@@ -406,55 +601,25 @@ bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error
         return stream(STDOUT_FILENO, false, EncodeArgument(Messages::tr("la salida estándar")), bytes, error);
     }
     struct stat named;
-    if (::stat(path.constData(), &named) != 0) {
-        const int err = errno;
-        struct stat link;
-        if (err == ENOENT && ::lstat(path.constData(), &link) == 0) {
-            *error = cannotWrite(path, Messages::tr("es un enlace a un fichero que no existe"));
-            return false;
-        }
-        if (err != ENOENT) {
-            *error = cannotWrite(path, SystemError(err));
-            return false;
-        }
-        const QByteArray folder = folderOf(path);
-        struct stat info;
-        if (::stat(folder.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
-            *error = cannotWrite(path, Messages::tr("la carpeta %1 no existe").arg(DecodeArgument(folder)));
-            return false;
-        }
-        return replaceFile(path, path, nullptr, bytes, error);
-    }
-    struct stat out;
-    if (::fstat(STDOUT_FILENO, &out) == 0 && out.st_dev == named.st_dev && out.st_ino == named.st_ino) {
+    QByteArray target;
+    QString reason;
+    const Standing standing = lookAt(path, &named, &target, &reason);
+    if (standing != Standing::Nothing && IsStandardOutputFile(path)) {
         // /dev/stdout and its like: what the shell opened for us, written where it stands.
         std::fflush(stdout);
         return stream(STDOUT_FILENO, false, path, bytes, error);
     }
-    if (S_ISDIR(named.st_mode)) {
-        *error = cannotWrite(path, Messages::tr("es una carpeta"));
-        return false;
-    }
-    if (S_ISREG(named.st_mode)) {
-        if (named.st_nlink > 1) {
-            *error =
-                cannotWrite(path, Messages::tr("el fichero tiene %1 nombres (enlaces duros) y sustituirlo "
-                                               "los separaría; escribe en otro nombre o borra los demás")
-                                      .arg(named.st_nlink));
+    switch (standing) {
+        case Standing::Refused:
+            *error = cannotWrite(path, reason);
             return false;
-        }
-        // QSaveFile would refuse too: a file the user may not write is not replaced.
-        if (::access(path.constData(), W_OK) != 0) {
-            *error = cannotWrite(path, SystemError(errno));
+        case Standing::Nothing:
+        case Standing::File:
+            if (replaceFile(target, standing == Standing::File ? &named : nullptr, bytes, &reason)) return true;
+            *error = cannotWrite(path, reason);
             return false;
-        }
-        // A symbolic link stays, and the file it names is replaced.
-        QByteArray target = path;
-        if (char *resolved = ::realpath(path.constData(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
-        return replaceFile(path, target, &named, bytes, error);
+        case Standing::Other:
+            break;
     }
     if (S_ISFIFO(named.st_mode)) {
         // As a shell redirection does, this waits for a reader.
@@ -470,6 +635,56 @@ bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error
         return streamToDevice(path, named, bytes, error);
     *error = cannotWrite(path, notADevice());
     return false;
+}
+
+Replaceable CheckReplaceable(const QByteArray &path, QString *reason)
+{
+    struct stat named;
+    QByteArray target;
+    switch (lookAt(path, &named, &target, reason)) {
+        case Standing::Nothing:
+            return Replaceable::Nothing;
+        case Standing::File:
+            return Replaceable::File;
+        case Standing::Other:
+            *reason = notReplaced(named);
+            break;
+        case Standing::Refused:
+            break;
+    }
+    return Replaceable::Refused;
+}
+
+bool ReplaceFile(const QByteArray &path, const QByteArray &bytes, QString *reason)
+{
+    struct stat named;
+    QByteArray target;
+    switch (lookAt(path, &named, &target, reason)) {
+        case Standing::Nothing:
+            return replaceFile(target, nullptr, bytes, reason);
+        case Standing::File:
+            return replaceFile(target, &named, bytes, reason);
+        case Standing::Other:
+            *reason = notReplaced(named);
+            return false;
+        case Standing::Refused:
+            return false;
+    }
+    return false;
+}
+
+void RemoveUnfinishedFilesOnSignals()
+{
+    for (int signal : kEndingSignals) {
+        struct sigaction now {};
+        // A signal the process was started ignoring (a job in the background) stays ignored.
+        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = removePendingTemporary;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 bool MakeFolder(const QByteArray &path, QString *error)
@@ -490,14 +705,45 @@ bool MakeFolder(const QByteArray &path, QString *error)
     return true;
 }
 
-QStringList MissingFaces()
+QStringList PlateFaces()
+{
+    return {QStringLiteral("Default"), QStringLiteral("MS Serif"), QStringLiteral("MS LineDraw")};
+}
+
+QStringList WindowFaces()
+{
+    return PlateFaces() << QStringLiteral("MS Sans Serif") << QStringLiteral("Arial")
+                        << QStringLiteral("Comic Sans MS");
+}
+
+QStringList MissingFaces(const QStringList &classic)
 {
     QStringList missing;
-    for (const char *name : {"Default", "MS Serif", "MS LineDraw"}) {
-        const QString face = delgraph::FaceFor(QString::fromLatin1(name));
+    for (const QString &name : classic) {
+        const QString face = delgraph::FaceFor(name);
         if (!missing.contains(face) && !QFontDatabase::hasFamily(face)) missing << face;
     }
     return missing;
+}
+
+QString MissingFacesNotice(const QStringList &missing)
+{
+    // Debian's packages of the faces, as the installation names them.
+    static const QHash<QString, QString> packages = {
+        {QStringLiteral("Liberation Sans"), QStringLiteral("fonts-liberation")},
+        {QStringLiteral("Liberation Serif"), QStringLiteral("fonts-liberation")},
+        {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("fonts-dejavu-core")},
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("fonts-dejavu-core")},
+        {QStringLiteral("Comic Neue"), QStringLiteral("fonts-comic-neue")}};
+    QStringList needed;
+    for (const QString &face : missing) {
+        const QString package = packages.value(face);
+        if (!package.isEmpty() && !needed.contains(package)) needed << package;
+    }
+    return Messages::tr("aviso: no se encuentran las fuentes %1: los textos de las láminas y de la ventana "
+                        "saldrán como cuadros vacíos o en otra letra. Instala los paquetes %2 y vuelve a "
+                        "abrir Merlado.")
+        .arg(missing.join(QStringLiteral(", ")), needed.join(QStringLiteral(" ")));
 }
 
 }  // namespace toolio
