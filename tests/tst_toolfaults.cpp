@@ -157,7 +157,8 @@ private slots:
     void paletteNotARegularFile();
     void toolsWithAPaletteFifo_data();
     void toolsWithAPaletteFifo();
-    void windowWithAPaletteFifo();
+    void windowPaletteProblems_data();
+    void windowPaletteProblems();
     void noThreads_data();
     void noThreads();
     void noFonts_data();
@@ -631,16 +632,56 @@ void TestToolFaults::toolsWithAPaletteFifo()
     child.deadline = 60000;
     const Run r = run(child);
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.err.contains("«pruebas.pal» (File access denied)"), r.err.constData());
+    const QString said = QStringLiteral("aviso: «%1» es una tubería con nombre (FIFO), no un fichero de paleta. "
+                                        "Merlado sigue con los colores por omisión. (File access denied.)")
+                             .arg(dir.filePath(plates::kPaletteFile));
+    QVERIFY2(QString::fromUtf8(r.err).contains(said), r.err.constData());
     QVERIFY(QFileInfo(dir.filePath(output)).size() > 0);
 }
 
-void TestToolFaults::windowWithAPaletteFifo()
+void TestToolFaults::windowPaletteProblems_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");  // %1: the palette's absolute name
+    const QString kept = QStringLiteral(" Merlado sigue con los colores por omisión.");
+    QTest::newRow("FIFO") << "fifo"
+                          << "«%1» es una tubería con nombre (FIFO), no un fichero de paleta." + kept +
+                                 " (File access denied.)";
+    QTest::newRow("folder") << "folder"
+                            << "«%1» es una carpeta, no un fichero de paleta." + kept + " (File access denied.)";
+    QTest::newRow("link to /dev/zero")
+        << "/dev/zero" << "«%1» es un dispositivo, no un fichero de paleta." + kept + " (File access denied.)";
+    QTest::newRow("link to itself") << "loop"
+                                    << "«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a ningún "
+                                       "fichero." +
+                                           kept + " (I/O error 40.)";
+    QTest::newRow("short file") << "short"
+                                << "La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes). Merlado "
+                                   "sigue con los colores leídos y los de por omisión para el resto. (Read beyond "
+                                   "end of file.)";
+}
+
+// The window's palette box names the file, says in words what is wrong and what is done about
+// it, and keeps the drawing layer's own message at its end.
+void TestToolFaults::windowPaletteProblems()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    QCOMPARE(::mkfifo(QFile::encodeName(plates::kPaletteFile), 0644), 0);
+    const QByteArray name = QFile::encodeName(plates::kPaletteFile);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(name, 0644), 0);
+    else if (kind == QLatin1String("folder"))
+        QCOMPARE(::mkdir(name, 0755), 0);
+    else if (kind == QLatin1String("loop"))
+        QCOMPARE(::symlink(name, name), 0);
+    else if (kind == QLatin1String("short")) {
+        QFile file(plates::kPaletteFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(20, 'x')) == 20);
+    } else
+        QCOMPARE(::symlink(kind.toUtf8().constData(), name), 0);
     QStringList reports;
     const ErrorReporter before = SetErrorReporter([&](const QString &text) { reports << text; });
     {
@@ -651,7 +692,7 @@ void TestToolFaults::windowWithAPaletteFifo()
     }
     SetErrorReporter(before);
     QVERIFY(QDir::setCurrent(previous));
-    QCOMPARE(reports, QStringList{QStringLiteral("File access denied.")});
+    QCOMPARE(reports, QStringList{said.arg(dir.filePath(plates::kPaletteFile))});
 }
 
 void TestToolFaults::noThreads_data()

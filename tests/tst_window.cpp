@@ -617,9 +617,11 @@ void TestWindow::paletteFile_data()
 
     // The folder's name is known once the test runs.
     const QString notFound = QStringLiteral(
-        "No se encuentra la paleta pruebas.pal (File not found). Se ha "
-        "buscado en «%1/pruebas.pal».");
-    const QString beyondEnd = QStringLiteral("Read beyond end of file.");
+        "No se encuentra la paleta pruebas.pal; se ha buscado en «%1/pruebas.pal». Merlado sigue con los "
+        "colores por omisión. (File not found.)");
+    const QString beyondEnd = QStringLiteral(
+        "La paleta «%1/pruebas.pal» está incompleta: tiene menos de 16 colores (48 bytes). Merlado sigue "
+        "con los colores leídos y los de por omisión para el resto. (Read beyond end of file.)");
     QTest::newRow("no file") << false << QByteArray() << QStringList{notFound} << defaults;
     QTest::newRow("empty file") << true << QByteArray() << QStringList{beyondEnd} << defaults;
     QTest::newRow("47 bytes") << true << ownFile.left(47) << QStringList{beyondEnd} << shortRead;
@@ -684,13 +686,17 @@ void TestWindow::paletteLookedForInTurn_data()
         << none << none << paletteBytes(own[2]) << QString() << shown[2];
     QTest::newRow("a broken file is not passed over")
         << none << paletteBytes(own[1]).left(47) << paletteBytes(own[2])
-        << QStringLiteral("Read beyond end of file.") << halfRead;
+        << QStringLiteral(
+               "La paleta «%1/config/merlado/pruebas.pal» está incompleta: tiene menos de 16 colores (48 "
+               "bytes). Merlado sigue con los colores leídos y los de por omisión para el resto. (Read beyond "
+               "end of file.)")
+        << halfRead;
     QTest::newRow("none anywhere")
         << none << none << none
         << QStringLiteral(
-               "No se encuentra la paleta pruebas.pal (File not found). Se ha buscado en "
+               "No se encuentra la paleta pruebas.pal; se ha buscado en "
                "«%1/here/pruebas.pal», «%1/config/merlado/pruebas.pal» y "
-               "«%1/share/merlado/pruebas.pal».")
+               "«%1/share/merlado/pruebas.pal». Merlado sigue con los colores por omisión. (File not found.)")
         << defaults;
 }
 
