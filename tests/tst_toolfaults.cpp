@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -169,6 +170,15 @@ private slots:
     void fullStandardOutput();
     void programArguments_data();
     void programArguments();
+    void interruptedExport_data();
+    void interruptedExport();
+    void standardOutputByName_data();
+    void standardOutputByName();
+    void closedPipe();
+    void noRuntimeFolder_data();
+    void noRuntimeFolder();
+    void rendererExtension_data();
+    void rendererExtension();
 
 private:
     QTemporaryDir m_dir;
@@ -756,12 +766,24 @@ void TestToolFaults::noFonts_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<int>("exitCode");
-    QTest::newRow("renderer") << kRender << QStringList{"11", "r.png"} << 1;
-    QTest::newRow("renderer, allowed") << kRender << QStringList{"--allow-missing-fonts", "11", "r.png"} << 0;
-    QTest::newRow("exporter") << kExport << QStringList{"plate", "11", "--output", "r.png"} << 1;
+    QTest::addColumn<int>("exitCode");  // -1: the window still on show when stopped
+    QTest::addColumn<QString>("warning");
+    const QString plates = QStringLiteral("aviso: no se encuentran las fuentes Liberation Sans");
+    QTest::newRow("renderer") << kRender << QStringList{"11", "r.png"} << 1 << plates;
+    QTest::newRow("renderer, allowed") << kRender << QStringList{"--allow-missing-fonts", "11", "r.png"} << 0
+                                       << plates;
+    QTest::newRow("exporter") << kExport << QStringList{"plate", "11", "--output", "r.png"} << 1 << plates;
     QTest::newRow("exporter, allowed")
-        << kExport << QStringList{"quiz", "--seed", "3", "--allow-missing-fonts", "--output", "r.pdf"} << 0;
+        << kExport << QStringList{"quiz", "--seed", "3", "--allow-missing-fonts", "--output", "r.pdf"} << 0
+        << plates;
+    // A model is drawn in no face.
+    QTest::newRow("exporter, model") << kExport << QStringList{"model", "11", "--output", "r.json"} << 0 << "";
+    // The window runs on, having said once which faces and which packages.
+    QTest::newRow("window") << kProgram << QStringList{"-platform", "offscreen"} << -1
+                            << "merlado: aviso: no se encuentran las fuentes Liberation Sans, Liberation Serif, "
+                               "DejaVu Sans Mono, Comic Neue: los textos de las láminas y de la ventana saldrán "
+                               "como cuadros vacíos o en otra letra. Instala los paquetes fonts-liberation "
+                               "fonts-dejavu-core fonts-comic-neue y vuelve a abrir Merlado.\n";
 }
 
 // A font configuration that finds no fonts at all.
@@ -770,6 +792,7 @@ void TestToolFaults::noFonts()
     QFETCH(QString, program);
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
+    QFETCH(QString, warning);
     QTemporaryDir dir;
     QVERIFY(QFile::copy(plates::kPaletteFile, dir.filePath("pruebas.pal")));
     QFile config(dir.filePath("fonts.conf"));
@@ -779,9 +802,15 @@ void TestToolFaults::noFonts()
     config.close();
     Child child{program, args, dir.path()};
     child.environment = {"FONTCONFIG_FILE=" + config.fileName()};
+    if (exitCode < 0) child.deadline = 4000;
     const Run r = run(child);
     QCOMPARE(r.exitCode, exitCode);
-    QVERIFY2(r.err.contains("aviso: no se encuentran las fuentes Liberation Sans"), r.err.constData());
+    if (warning.isEmpty())
+        QVERIFY2(!r.err.contains("fuentes"), r.err.constData());
+    else
+        QVERIFY2(QString::fromUtf8(r.err).contains(warning), r.err.constData());
+    QCOMPARE(QString::fromUtf8(r.err).count(QStringLiteral("no se encuentran las fuentes")), warning.isEmpty() ? 0 : 1);
+    if (exitCode < 0) return;
     QCOMPARE(QFileInfo::exists(dir.filePath(args.last())), exitCode == 0);
     if (exitCode) QVERIFY(r.err.contains("--allow-missing-fonts"));
 }
@@ -789,20 +818,36 @@ void TestToolFaults::noFonts()
 void TestToolFaults::noDisplay_data()
 {
     QTest::addColumn<QStringList>("environment");
-    QTest::newRow("no display at all") << QStringList{"WAYLAND_DISPLAY"};
-    QTest::newRow("X11 display that is not there") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:97"};
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("reason");  // Qt's own, passed on
+    const QString spanish = QStringLiteral("merlado: necesita una pantalla gráfica");
+    QTest::newRow("no display at all") << QStringList{"WAYLAND_DISPLAY"} << QStringList() << spanish
+                                       << "could not connect to display";
+    QTest::newRow("X11 display that is not there")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:97"} << QStringList() << spanish
+        << "could not connect to display :97";
+    QTest::newRow("a display plugin that is not there")
+        << QStringList{"QT_QPA_PLATFORM=nonesuch"} << QStringList() << spanish
+        << "Could not find the Qt platform plugin \"nonesuch\"";
+    QTest::newRow("in English") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:97"}
+                                << QStringList{"--language", "en"} << "merlado: needs a graphical display"
+                                << "could not connect to display :97";
 }
 
 void TestToolFaults::noDisplay()
 {
     QFETCH(QStringList, environment);
-    Child child{kProgram, {}, m_dir.path()};
+    QFETCH(QStringList, args);
+    QFETCH(QString, said);
+    QFETCH(QString, reason);
+    Child child{kProgram, args, m_dir.path()};
     child.environment = environment;
     child.deadline = 30000;
     const Run r = run(child);
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("merlado: necesita una pantalla gráfica")),
-             r.err.constData());
+    QVERIFY2(QString::fromUtf8(r.err).contains(said), r.err.constData());
+    QVERIFY2(QString::fromUtf8(r.err).contains(reason), r.err.constData());
     QVERIFY(!r.err.contains("Reinstalling"));
 }
 
@@ -815,6 +860,8 @@ void TestToolFaults::fullStandardOutput_data()
     QTest::newRow("exporter's file on standard output")
         << kExport << QStringList{"plate", "11", "--format", "png", "--output", "-"};
     QTest::newRow("help") << kExport << QStringList{"--help"};
+    QTest::newRow("exporter's model") << kExport << QStringList{"model", "11"};
+    QTest::newRow("exporter's models") << kExport << QStringList{"model", "all"};
 }
 
 void TestToolFaults::fullStandardOutput()
@@ -849,7 +896,8 @@ void TestToolFaults::programArguments_data()
                                  << "no se esperaba «lamina.png»";
     QTest::newRow("-platform without its value") << QStringList{"-platform"} << 2 << ""
                                                  << "merlado --help";
-    // Qt's own options for the window reach the application.
+    // Qt's own options for the window reach the application; the window runs on past its
+    // start-up watchdog, disarmed by the first painted frame.
     QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << -1 << ""
                                          << "";
     QTest::newRow("-session, as a session manager restores it")
@@ -864,13 +912,174 @@ void TestToolFaults::programArguments()
     QFETCH(QString, out);
     QFETCH(QString, err);
     Child child{kProgram, args, m_dir.path()};
-    child.deadline = exitCode < 0 ? 3000 : 30000;
+    child.deadline = exitCode < 0 ? 10000 : 30000;
     const Run r = run(child);
     QCOMPARE(r.exitCode, exitCode);
     QVERIFY2(QString::fromUtf8(r.out).contains(out), r.out.constData());
     QVERIFY2(QString::fromUtf8(r.err).contains(err), r.err.constData());
     QVERIFY2(!r.err.contains("pantalla gráfica"), r.err.constData());
     if (exitCode == 2) QVERIFY(r.out.isEmpty());
+}
+
+void TestToolFaults::interruptedExport_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// The exporter stopped while an unfinished file stands beside its target, then given the
+// signal: it ends as the signal ends it, and takes the unfinished file with it.
+void TestToolFaults::interruptedExport()
+{
+    QFETCH(int, signal);
+    // On a disk, where the writing takes long enough to be caught in the middle.
+    QTemporaryDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/interrupted-XXXXXX"));
+    const QString out = dir.filePath("pasos");
+    QVERIFY(QDir().mkdir(out));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(out).constData(), IN_CREATE) >= 0);
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(kExport, {"steps", "all", "--format", "png", "--output", out});
+    QVERIFY(process.waitForStarted());
+    const pid_t pid = pid_t(process.processId());
+    auto stopped = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) return true;  // gone
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
+    };
+    QString caught;
+    QElapsedTimer clock;
+    clock.start();
+    while (caught.isEmpty() && process.state() == QProcess::Running && !clock.hasExpired(120000)) {
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t n = ::read(watch, buffer, sizeof buffer);
+        if (n <= 0) {
+            process.waitForFinished(1);
+            continue;
+        }
+        for (ssize_t at = 0; at < n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+            const QString name = event->len ? QString::fromUtf8(event->name) : QString();
+            if (!caught.isEmpty() || !name.startsWith(QLatin1String(".merlado-"))) continue;
+            ::kill(pid, SIGSTOP);
+            while (!stopped()) QThread::usleep(50);
+            // Still unfinished once stopped: the signal comes in the middle of its writing.
+            if (QFileInfo::exists(QDir(out).filePath(name))) {
+                caught = name;
+                ::kill(pid, signal);
+            }
+            ::kill(pid, SIGCONT);
+        }
+    }
+    ::close(watch);
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(!caught.isEmpty(), "no unfinished file was seen to interrupt");
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(leftovers(out), QStringList());
+    // Whatever was finished is whole.
+    for (const QString &name : QDir(out).entryList(QDir::Files)) QVERIFY2(isPng(readAll(QDir(out).filePath(name))), qPrintable(name));
+}
+
+void TestToolFaults::standardOutputByName_data()
+{
+    QTest::addColumn<QString>("line");  // $T the exporter, $R the renderer; output to out.png
+    QTest::addColumn<QString>("said");  // on standard error
+    const QString exported = QStringLiteral("Plano oblicuo y otro plano oblicuo: ");
+    QTest::newRow("exporter, /dev/stdout")
+        << "$T plate 11 --format png --output /dev/stdout > out.png" << exported + "/dev/stdout";
+    QTest::newRow("exporter, /proc/self/fd/1")
+        << "$T plate 11 --format png --output /proc/self/fd/1 > out.png" << exported + "/proc/self/fd/1";
+    QTest::newRow("exporter, the file the shell opened")
+        << "$T plate 11 --output out.png > out.png" << exported + "out.png";
+    QTest::newRow("renderer, /dev/stdout") << "$R 11 /dev/stdout > out.png" << "Oblicua\nObl. al H, Obl. al V\n";
+}
+
+// However standard output is named, what is written there is the file alone, and the tool's
+// words go to standard error.
+void TestToolFaults::standardOutputByName()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(plates::kPaletteFile, dir.filePath("pruebas.pal")));
+    Child child = shell(line, dir.path());
+    child.environment = {"T=" + kExport, "R=" + kRender};
+    const Run r = run(child);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QByteArray png = readAll(dir.filePath("out.png"));
+    QVERIFY(png.startsWith("\x89PNG"));
+    QVERIFY2(png.endsWith(QByteArray::fromHex("49454e44ae426082")), png.right(40).constData());
+    QVERIFY2(QString::fromUtf8(r.err).contains(said), r.err.constData());
+}
+
+// A reader that closes the pipe early ends the exporter quietly; a full device does not.
+void TestToolFaults::closedPipe()
+{
+    Child child = shell(QStringLiteral("\"$T\" model all | head -c 10 > /dev/null; exit ${PIPESTATUS[0]}"),
+                        m_dir.path());
+    child.program = QStringLiteral("/bin/bash");
+    child.environment = {"T=" + kExport};
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.isEmpty(), r.err.constData());
+}
+
+void TestToolFaults::noRuntimeFolder_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("renderer") << kRender << QStringList{"11", "r.png"};
+    QTest::newRow("exporter") << kExport << QStringList{"plate", "11", "--output", "r.pdf"};
+    QTest::newRow("exporter, model") << kExport << QStringList{"model", "11", "--output", "r.json"};
+}
+
+// The tools need no runtime folder, and say nothing of its absence.
+void TestToolFaults::noRuntimeFolder()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(plates::kPaletteFile, dir.filePath("pruebas.pal")));
+    Child child{program, args, dir.path()};
+    child.environment = {QStringLiteral("XDG_RUNTIME_DIR")};
+    const Run r = run(child);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY2(r.err.isEmpty(), r.err.constData());
+}
+
+void TestToolFaults::rendererExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow(".svg") << "a.svg" << 2;
+    QTest::newRow(".PDF") << "a.PDF" << 2;
+    QTest::newRow(".png.jpg") << "a.png.jpg" << 2;
+    QTest::newRow(".PNG") << "a.PNG" << 0;
+    QTest::newRow("no extension") << "lamina" << 0;
+}
+
+// The renderer writes PNG only: a name made for another format is refused before anything is
+// written.
+void TestToolFaults::rendererExtension()
+{
+    QFETCH(QString, name);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(plates::kPaletteFile, dir.filePath("pruebas.pal")));
+    const Run r = run(Child(kRender, {"11", name}, dir.path()));
+    QCOMPARE(r.exitCode, exitCode);
+    QCOMPARE(QFileInfo::exists(dir.filePath(name)), exitCode == 0);
+    if (exitCode == 2)
+        QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("«%1» tiene la extensión").arg(name)),
+                 r.err.constData());
+    else
+        QVERIFY(isPng(readAll(dir.filePath(name))));
 }
 
 QTEST_MAIN(TestToolFaults)
