@@ -228,6 +228,16 @@ bool replaceFile(const QByteArray &target, const struct stat *old, const QByteAr
     return true;
 }
 
+QtMessageHandler qtDefaultHandler = nullptr;
+
+// The tools need no runtime folder; Qt looks one up while it picks its platform, and would
+// complain of its absence on every run.
+void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    qtDefaultHandler(type, context, text);
+}
+
 }  // namespace
 
 void SetProgramName(const char *name)
@@ -242,6 +252,7 @@ void StartTool(const char *name)
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     RemoveUnfinishedFilesOnSignals();
+    qtDefaultHandler = qInstallMessageHandler(dropRuntimeFolderWarning);
     RequireThreads();
 }
 
