@@ -122,12 +122,25 @@ std::optional<std::pair<Vec, double>> unitEquation(const std::array<double, 4> &
     return std::pair{scaled(n, 1 / length), d};
 }
 
-// Sine and cosine of an angle in degrees, exact at 90° so that a projecting plane's equation
-// has its zero where the kind puts it.
+// Sine and cosine of an angle in degrees, to an ulp or so of each however small it is: the angle
+// is first taken to within 45° of a multiple of 90°, which is exact in degrees, so that the cosine
+// of 89.95° does not carry the rounding of 89.95° in radians. Exact at multiples of 90°, where a
+// projecting plane's equation has its zero.
 std::pair<double, double> sinCos(double degrees)
 {
-    if (degrees == 90) return {1, 0};
-    return {std::sin(degrees * kDegree), std::cos(degrees * kDegree)};
+    const double quarter = std::round(degrees / 90);
+    const double rest = (degrees - 90 * quarter) * kDegree;
+    const double s = rest == 0 ? 0 : std::sin(rest), c = rest == 0 ? 1 : std::cos(rest);
+    switch (int(std::fmod(quarter, 4) + 4) % 4) {
+        case 0:
+            return {s, c};
+        case 1:
+            return {c, -s};
+        case 2:
+            return {-s, -c};
+        default:
+            return {-c, s};
+    }
 }
 
 // The angle, in (0°, 180°], of the direction (x, up) turned to point upward; 90 exactly when x
@@ -267,8 +280,12 @@ QString checkValues(const PlaneValues &v, const QString &name, PlaneValues *meas
             }
             if (!isLength((*v.point)[1]) || !isLength((*v.point)[2]))
                 return Messages::tr("%1 no puede tener cota ni alejamiento 0").arg(phrase(kPoint, name));
-            // θ of the point, turned into the half-space above H.
+            // θ of the point, turned into the half-space above H, read to 0.01° as a θ given.
             measures->angle = angleOf((*v.point)[1], (*v.point)[2]);
+            if (const double rounded = RoundedAngle(*measures->angle);
+                rounded <= 0 || rounded >= 180 || rounded == 90)
+                return Messages::tr("%1 deja el plano a menos de 0,005 grados de un plano de proyección")
+                    .arg(phrase(kPoint, name));
             return {};
     }
     return {};
