@@ -428,8 +428,9 @@ PlaneMeeting MeetPlanes(const std::array<double, 4> &p, const std::array<double,
     PlaneMeeting meeting;
     const auto up = unitEquation(p), uq = unitEquation(q);
     if (!up || !uq) return meeting;  // an equation that is no plane meets nothing
-    const auto [n1, d1] = *up;
-    const auto [n2, d2] = *uq;
+    // Named copies rather than structured bindings, which older compilers cannot capture.
+    const Vec n1 = up->first, n2 = uq->first;
+    const double d1 = up->second, d2 = uq->second;
 
     const Vec raw = cross(n1, n2), terms = crossTerms(n1, n2);
     const bool zx = cancels(raw.x, terms.x), zy = cancels(raw.y, terms.y), zz = cancels(raw.z, terms.z);

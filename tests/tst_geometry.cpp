@@ -729,7 +729,7 @@ void TestGeometry::fixedPairs()
     // The order of the planes does not matter.
     const PlaneMeeting swapped = MeetPlanes(Q, P);
     QCOMPARE(swapped.lineClass, lineClass);
-    QCOMPARE(swapped.classes, classes);
+    QVERIFY(std::ranges::equal(swapped.classes, classes));
 }
 
 void TestGeometry::catalogueAgrees()
@@ -814,7 +814,9 @@ void TestGeometry::randomPairs()
                                  .arg(classes.join(QLatin1Char(',')))
                                  .arg(e.lineClass);
         };
-        if (m.lineClass != e.lineClass || m.classes != e.classes) QFAIL(qPrintable(said()));
+        // Compared as ranges: QList's == hands memcmp a null pointer for an empty list.
+        if (m.lineClass != e.lineClass || !std::ranges::equal(m.classes, e.classes))
+            QFAIL(qPrintable(said()));
         if (!possibleClasses(p.kind, q.kind).contains(m.lineClass))
             QFAIL(qPrintable(said() + QLatin1String(", which these kinds cannot give")));
         if (m.groundCrossing.has_value() != e.crossing.has_value() && e.lineClass != 9)
