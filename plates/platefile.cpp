@@ -18,8 +18,8 @@ namespace plates {
 
 namespace {
 
-struct Messages {
-    Q_DECLARE_TR_FUNCTIONS(PlateFile)
+struct PlateFiles {
+    Q_DECLARE_TR_FUNCTIONS(PlateFiles)
 };
 
 const QLatin1String kVersionKey("merlado"), kTitleKey("titulo"), kKindKey("tipo"), kX0Key("x0"),
@@ -28,7 +28,7 @@ const QLatin1String kVersionKey("merlado"), kTitleKey("titulo"), kKindKey("tipo"
 
 QString fileError(const QString &fileName, const QString &what)
 {
-    return Messages::tr("%1: %2").arg(fileName, what);
+    return PlateFiles::tr("%1: %2").arg(fileName, what);
 }
 
 PlateFileRead refused(const QString &fileName, const QString &what)
@@ -41,33 +41,33 @@ QString parseProblem(QJsonParseError::ParseError error)
 {
     switch (error) {
         case QJsonParseError::UnterminatedObject:
-            return Messages::tr("un objeto sin cerrar");
+            return PlateFiles::tr("un objeto sin cerrar");
         case QJsonParseError::MissingNameSeparator:
-            return Messages::tr("falta «:» tras un nombre");
+            return PlateFiles::tr("falta «:» tras un nombre");
         case QJsonParseError::UnterminatedArray:
-            return Messages::tr("una lista sin cerrar");
+            return PlateFiles::tr("una lista sin cerrar");
         case QJsonParseError::MissingValueSeparator:
-            return Messages::tr("falta una coma entre dos valores");
+            return PlateFiles::tr("falta una coma entre dos valores");
         case QJsonParseError::IllegalValue:
-            return Messages::tr("un valor que no es JSON");
+            return PlateFiles::tr("un valor que no es JSON");
         case QJsonParseError::TerminationByNumber:
-            return Messages::tr("el texto se acaba en mitad de un número");
+            return PlateFiles::tr("el texto se acaba en mitad de un número");
         case QJsonParseError::IllegalNumber:
-            return Messages::tr("un número que no es válido o que no cabe en un número de coma flotante");
+            return PlateFiles::tr("un número que no es válido o que no cabe en un número de coma flotante");
         case QJsonParseError::IllegalEscapeSequence:
-            return Messages::tr("una secuencia de escape que no es válida");
+            return PlateFiles::tr("una secuencia de escape que no es válida");
         case QJsonParseError::IllegalUTF8String:
-            return Messages::tr("texto que no es UTF-8");
+            return PlateFiles::tr("texto que no es UTF-8");
         case QJsonParseError::UnterminatedString:
-            return Messages::tr("un texto sin cerrar");
+            return PlateFiles::tr("un texto sin cerrar");
         case QJsonParseError::MissingObject:
-            return Messages::tr("falta un objeto tras una coma");
+            return PlateFiles::tr("falta un objeto tras una coma");
         case QJsonParseError::DeepNesting:
-            return Messages::tr("demasiados niveles anidados");
+            return PlateFiles::tr("demasiados niveles anidados");
         case QJsonParseError::DocumentTooLarge:
-            return Messages::tr("un documento demasiado grande");
+            return PlateFiles::tr("un documento demasiado grande");
         case QJsonParseError::GarbageAtEnd:
-            return Messages::tr("algo más tras el final del objeto");
+            return PlateFiles::tr("algo más tras el final del objeto");
         case QJsonParseError::NoError:
             break;
     }
@@ -94,21 +94,22 @@ QString unknownKey(const QJsonObject &object, std::initializer_list<QLatin1Strin
 // A plane's object as values; an empty string on success, else what is wrong.
 QString planeValues(const QJsonValue &value, const QString &name, PlaneValues *out)
 {
-    if (value.isUndefined()) return Messages::tr("falta el plano %1").arg(name);
+    if (value.isUndefined()) return PlateFiles::tr("falta el plano %1").arg(name);
     if (!value.isObject())
-        return Messages::tr("el plano %1 debe ser un objeto con su «tipo» y sus valores").arg(name);
+        return PlateFiles::tr("el plano %1 debe ser un objeto con su «tipo» y sus valores").arg(name);
     const QJsonObject o = value.toObject();
     const QString unknown = unknownKey(o, {kKindKey, kX0Key, kAlphaKey, kBetaKey, kHeightKey, kDepthKey,
                                            kAngleKey, kPointKey, kEquationKey});
     if (!unknown.isEmpty())
-        return Messages::tr("el plano %1 lleva «%2», que no es ningún valor de un plano").arg(name, unknown);
+        return PlateFiles::tr("el plano %1 lleva «%2», que no es ningún valor de un plano")
+            .arg(name, unknown);
 
     const QJsonValue kind = o.value(kKindKey);
-    if (kind.isUndefined()) return Messages::tr("falta el «tipo» del plano %1").arg(name);
+    if (kind.isUndefined()) return PlateFiles::tr("falta el «tipo» del plano %1").arg(name);
     QStringList keys;
     for (int k = 1; k <= 8; ++k) keys << KindKey(k);
     if (!kind.isString() || !KindOfKey(kind.toString()))
-        return Messages::tr("el «tipo» del plano %1 no es ninguno de estos: %2")
+        return PlateFiles::tr("el «tipo» del plano %1 no es ninguno de estos: %2")
             .arg(name, keys.join(QLatin1String(", ")));
     out->kind = KindOfKey(kind.toString());
 
@@ -119,7 +120,7 @@ QString planeValues(const QJsonValue &value, const QString &name, PlaneValues *o
         if (v.isDouble())
             *to = v.toDouble();
         else
-            error = Messages::tr("«%1» del plano %2 no es un número").arg(key, name);
+            error = PlateFiles::tr("«%1» del plano %2 no es un número").arg(key, name);
     };
     const auto numbers = [&](QLatin1String key, auto *to) {
         const QJsonValue v = o.value(key);
@@ -130,7 +131,7 @@ QString planeValues(const QJsonValue &value, const QString &name, PlaneValues *o
         const bool numeric =
             std::all_of(list.begin(), list.end(), [](const QJsonValue &e) { return e.isDouble(); });
         if (!v.isArray() || list.size() != qsizetype(values.size()) || !numeric) {
-            error = Messages::tr("«%1» del plano %2 debe ser una lista de %3 números")
+            error = PlateFiles::tr("«%1» del plano %2 debe ser una lista de %3 números")
                         .arg(key, name)
                         .arg(values.size());
             return;
@@ -176,16 +177,16 @@ QJsonObject planeObject(const PlaneValues &v)
 // Why a file of this mode is not read.
 QString notAFile(mode_t mode)
 {
-    if (S_ISDIR(mode)) return Messages::tr("es una carpeta, no un fichero");
-    if (S_ISFIFO(mode)) return Messages::tr("es una tubería (FIFO), no un fichero");
-    if (S_ISSOCK(mode)) return Messages::tr("es un socket, no un fichero");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return Messages::tr("es un dispositivo, no un fichero");
-    return Messages::tr("no es un fichero normal");
+    if (S_ISDIR(mode)) return PlateFiles::tr("es una carpeta, no un fichero");
+    if (S_ISFIFO(mode)) return PlateFiles::tr("es una tubería (FIFO), no un fichero");
+    if (S_ISSOCK(mode)) return PlateFiles::tr("es un socket, no un fichero");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return PlateFiles::tr("es un dispositivo, no un fichero");
+    return PlateFiles::tr("no es un fichero normal");
 }
 
 QString tooLarge()
 {
-    return Messages::tr("ocupa más de 1 MiB, y una lámina ocupa mucho menos");
+    return PlateFiles::tr("ocupa más de 1 MiB, y una lámina ocupa mucho menos");
 }
 
 }  // namespace
@@ -193,38 +194,38 @@ QString tooLarge()
 PlateFileRead ReadPlateBytes(const QByteArray &bytes, const QString &fileName)
 {
     if (bytes.size() > kPlateFileLimit) return refused(fileName, tooLarge());
-    if (bytes.trimmed().isEmpty()) return refused(fileName, Messages::tr("está vacío"));
+    if (bytes.trimmed().isEmpty()) return refused(fileName, PlateFiles::tr("está vacío"));
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError) {
         const auto [line, column] = lineAndColumn(bytes, parse.offset);
-        return refused(fileName, Messages::tr("no es JSON válido: %1, cerca de la línea %2, columna %3")
+        return refused(fileName, PlateFiles::tr("no es JSON válido: %1, cerca de la línea %2, columna %3")
                                      .arg(parseProblem(parse.error))
                                      .arg(line)
                                      .arg(column));
     }
     if (!document.isObject())
         return refused(fileName,
-                       Messages::tr("no es una lámina: debe ser un objeto JSON con «merlado», «P» y «Q»"));
+                       PlateFiles::tr("no es una lámina: debe ser un objeto JSON con «merlado», «P» y «Q»"));
     const QJsonObject top = document.object();
 
     const QJsonValue version = top.value(kVersionKey);
     if (version.isUndefined())
         return refused(fileName,
-                       Messages::tr("no es una lámina: le falta «merlado», la versión del formato"));
+                       PlateFiles::tr("no es una lámina: le falta «merlado», la versión del formato"));
     if (!version.isDouble())
-        return refused(fileName, Messages::tr("«merlado» debe ser la versión del formato, un número"));
+        return refused(fileName, PlateFiles::tr("«merlado» debe ser la versión del formato, un número"));
     if (version.toDouble() != kPlateFileVersion)
         return refused(fileName,
-                       Messages::tr("es de la versión %1 del formato de láminas, y este programa lee la %2")
+                       PlateFiles::tr("es de la versión %1 del formato de láminas, y este programa lee la %2")
                            .arg(version.toDouble())
                            .arg(kPlateFileVersion));
     const QString unknown = unknownKey(top, {kVersionKey, kTitleKey, QLatin1String("P"), QLatin1String("Q")});
     if (!unknown.isEmpty())
-        return refused(fileName, Messages::tr("lleva «%1», que no es nada de una lámina").arg(unknown));
+        return refused(fileName, PlateFiles::tr("lleva «%1», que no es nada de una lámina").arg(unknown));
     const QJsonValue title = top.value(kTitleKey);
     if (!title.isUndefined() && !title.isString())
-        return refused(fileName, Messages::tr("«titulo» debe ser un texto"));
+        return refused(fileName, PlateFiles::tr("«titulo» debe ser un texto"));
 
     std::optional<SpacePlane> planes[2];
     for (int k = 0; k < 2; ++k) {
@@ -241,7 +242,7 @@ PlateFileRead ReadPlateBytes(const QByteArray &bytes, const QString &fileName)
 
 PlateFileRead ReadPlateFile(const QString &path)
 {
-    if (path.isEmpty() || path.contains(QChar(0))) return refused(path, Messages::tr("no existe"));
+    if (path.isEmpty() || path.contains(QChar(0))) return refused(path, PlateFiles::tr("no existe"));
     const QByteArray name = QFile::encodeName(path);
     // Without blocking: a FIFO with no writer, or a terminal, would otherwise hold the open or
     // the read; the open returns at once, and fstat turns away anything but a regular file
@@ -255,14 +256,14 @@ PlateFileRead ReadPlateFile(const QString &path)
             return refused(path, notAFile(info.st_mode));
         switch (error) {
             case ENOENT:
-                return refused(path, Messages::tr("no existe"));
+                return refused(path, PlateFiles::tr("no existe"));
             case EACCES:
             case EPERM:
-                return refused(path, Messages::tr("no hay permiso para leerlo"));
+                return refused(path, PlateFiles::tr("no hay permiso para leerlo"));
             case ENOTDIR:
-                return refused(path, Messages::tr("no existe: parte de su ruta no es una carpeta"));
+                return refused(path, PlateFiles::tr("no existe: parte de su ruta no es una carpeta"));
             default:
-                return refused(path, Messages::tr("no se puede abrir: %1").arg(qt_error_string(error)));
+                return refused(path, PlateFiles::tr("no se puede abrir: %1").arg(qt_error_string(error)));
         }
     }
     struct Closer {
@@ -271,7 +272,7 @@ PlateFileRead ReadPlateFile(const QString &path)
     } closer{fd};
     struct stat info;
     if (::fstat(fd, &info) != 0)
-        return refused(path, Messages::tr("no se puede leer: %1").arg(qt_error_string(errno)));
+        return refused(path, PlateFiles::tr("no se puede leer: %1").arg(qt_error_string(errno)));
     if (!S_ISREG(info.st_mode)) return refused(path, notAFile(info.st_mode));
     if (info.st_size > kPlateFileLimit) return refused(path, tooLarge());
 
@@ -281,7 +282,7 @@ PlateFileRead ReadPlateFile(const QString &path)
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return refused(path, Messages::tr("no se puede leer: %1").arg(qt_error_string(errno)));
+        if (n < 0) return refused(path, PlateFiles::tr("no se puede leer: %1").arg(qt_error_string(errno)));
         if (n == 0) break;
         got += n;
     }

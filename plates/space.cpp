@@ -33,8 +33,8 @@ namespace plates {
 
 namespace {
 
-struct Messages {
-    Q_DECLARE_TR_FUNCTIONS(SpacePlane)
+struct PlaneChecks {
+    Q_DECLARE_TR_FUNCTIONS(PlaneChecks)
 };
 
 constexpr double kLengthResolution = 1e-6;
@@ -48,18 +48,18 @@ const char *const kKindKeys[] = {
     "de_perfil", "por_lt"};
 
 // The phrases that name a plane's values in the messages; %1 is the plane's letter.
-const char *const kX0 = QT_TRANSLATE_NOOP("SpacePlane", "el punto de %1 en la línea de tierra");
-const char *const kAlpha = QT_TRANSLATE_NOOP("SpacePlane", "el ángulo de la traza vertical de %1");
-const char *const kBeta = QT_TRANSLATE_NOOP("SpacePlane", "el ángulo de la traza horizontal de %1");
-const char *const kHeight = QT_TRANSLATE_NOOP("SpacePlane", "la cota de %1");
-const char *const kDepth = QT_TRANSLATE_NOOP("SpacePlane", "el alejamiento de %1");
-const char *const kTheta = QT_TRANSLATE_NOOP("SpacePlane", "el ángulo de %1 con el plano horizontal");
-const char *const kPoint = QT_TRANSLATE_NOOP("SpacePlane", "el punto A de %1");
-const char *const kEquation = QT_TRANSLATE_NOOP("SpacePlane", "la ecuación de %1");
+const char *const kX0 = QT_TRANSLATE_NOOP("PlaneChecks", "el punto de %1 en la línea de tierra");
+const char *const kAlpha = QT_TRANSLATE_NOOP("PlaneChecks", "el ángulo de la traza vertical de %1");
+const char *const kBeta = QT_TRANSLATE_NOOP("PlaneChecks", "el ángulo de la traza horizontal de %1");
+const char *const kHeight = QT_TRANSLATE_NOOP("PlaneChecks", "la cota de %1");
+const char *const kDepth = QT_TRANSLATE_NOOP("PlaneChecks", "el alejamiento de %1");
+const char *const kTheta = QT_TRANSLATE_NOOP("PlaneChecks", "el ángulo de %1 con el plano horizontal");
+const char *const kPoint = QT_TRANSLATE_NOOP("PlaneChecks", "el punto A de %1");
+const char *const kEquation = QT_TRANSLATE_NOOP("PlaneChecks", "la ecuación de %1");
 
 QString phrase(const char *which, const QString &name)
 {
-    return Messages::tr(which).arg(name);
+    return PlaneChecks::tr(which).arg(name);
 }
 
 struct Vec {
@@ -191,24 +191,26 @@ QString checkValues(const PlaneValues &v, const QString &name, PlaneValues *meas
     };
     for (const Slot &s : valueSlots)
         if (s.given && !s.takes)
-            return Messages::tr("un plano %1 no lleva %2").arg(kindName, phrase(s.phrase, name));
+            return PlaneChecks::tr("un plano %1 no lleva %2").arg(kindName, phrase(s.phrase, name));
 
     const auto length = [&](const std::optional<double> &value, const char *what, bool nonZero) -> QString {
-        if (!value) return Messages::tr("falta %1").arg(phrase(what, name));
-        if (!std::isfinite(*value)) return Messages::tr("%1 no es un número finito").arg(phrase(what, name));
+        if (!value) return PlaneChecks::tr("falta %1").arg(phrase(what, name));
+        if (!std::isfinite(*value))
+            return PlaneChecks::tr("%1 no es un número finito").arg(phrase(what, name));
         if (std::fabs(*value) > kValueLimit)
-            return Messages::tr("%1 está fuera del intervalo de -%2 a %2")
+            return PlaneChecks::tr("%1 está fuera del intervalo de -%2 a %2")
                 .arg(phrase(what, name))
                 .arg(kValueLimit);
-        if (nonZero && !isLength(*value)) return Messages::tr("%1 no puede ser 0").arg(phrase(what, name));
+        if (nonZero && !isLength(*value)) return PlaneChecks::tr("%1 no puede ser 0").arg(phrase(what, name));
         return {};
     };
     const auto angle = [&](const std::optional<double> &value, const char *what) -> QString {
-        if (!value) return Messages::tr("falta %1").arg(phrase(what, name));
-        if (!std::isfinite(*value)) return Messages::tr("%1 no es un número finito").arg(phrase(what, name));
+        if (!value) return PlaneChecks::tr("falta %1").arg(phrase(what, name));
+        if (!std::isfinite(*value))
+            return PlaneChecks::tr("%1 no es un número finito").arg(phrase(what, name));
         const double rounded = RoundedAngle(*value);
         if (rounded <= 0 || rounded >= 180)
-            return Messages::tr("%1 debe estar entre 0 y 180 grados").arg(phrase(what, name));
+            return PlaneChecks::tr("%1 debe estar entre 0 y 180 grados").arg(phrase(what, name));
         return {};
     };
 
@@ -233,12 +235,12 @@ QString checkValues(const PlaneValues &v, const QString &name, PlaneValues *meas
         if (made != v.kind) {
             // The angle to blame: the one at 90 that should not be, or the one that should be.
             if (alphaRight && !a90)
-                return Messages::tr("%1 debe ser de 90 grados en un plano %2")
+                return PlaneChecks::tr("%1 debe ser de 90 grados en un plano %2")
                     .arg(phrase(kAlpha, name), kindName);
             if (betaRight && !b90)
-                return Messages::tr("%1 debe ser de 90 grados en un plano %2")
+                return PlaneChecks::tr("%1 debe ser de 90 grados en un plano %2")
                     .arg(phrase(kBeta, name), kindName);
-            return Messages::tr("%1 es de 90 grados: %2 sería un plano %3, no %4")
+            return PlaneChecks::tr("%1 es de 90 grados: %2 sería un plano %3, no %4")
                 .arg(phrase(a90 && !alphaRight ? kAlpha : kBeta, name), name, KindName(made), kindName);
         }
         measures->verticalAngle = a90 ? 90 : *alpha;
@@ -255,36 +257,36 @@ QString checkValues(const PlaneValues &v, const QString &name, PlaneValues *meas
             return length(v.depth, kDepth, true);
         case PLT:
             if (v.angle && v.point)
-                return Messages::tr(
+                return PlaneChecks::tr(
                            "%1 se da por su ángulo con el plano horizontal o por un punto, no por ambos")
                     .arg(name);
             if (!v.angle && !v.point)
-                return Messages::tr("falta el ángulo de %1 con el plano horizontal o un punto suyo")
+                return PlaneChecks::tr("falta el ángulo de %1 con el plano horizontal o un punto suyo")
                     .arg(name);
             if (v.angle) {
                 if (!std::isfinite(*v.angle))
-                    return Messages::tr("%1 no es un número finito").arg(phrase(kTheta, name));
+                    return PlaneChecks::tr("%1 no es un número finito").arg(phrase(kTheta, name));
                 const double rounded = RoundedAngle(*v.angle);
                 if (rounded <= 0 || rounded >= 180 || rounded == 90)
-                    return Messages::tr("%1 debe estar entre 0 y 180 grados, y no ser de 90")
+                    return PlaneChecks::tr("%1 debe estar entre 0 y 180 grados, y no ser de 90")
                         .arg(phrase(kTheta, name));
                 return {};
             }
             for (double c : *v.point) {
                 if (!std::isfinite(c))
-                    return Messages::tr("%1 no es un número finito").arg(phrase(kPoint, name));
+                    return PlaneChecks::tr("%1 no es un número finito").arg(phrase(kPoint, name));
                 if (std::fabs(c) > kValueLimit)
-                    return Messages::tr("%1 está fuera del intervalo de -%2 a %2")
+                    return PlaneChecks::tr("%1 está fuera del intervalo de -%2 a %2")
                         .arg(phrase(kPoint, name))
                         .arg(kValueLimit);
             }
             if (!isLength((*v.point)[1]) || !isLength((*v.point)[2]))
-                return Messages::tr("%1 no puede tener cota ni alejamiento 0").arg(phrase(kPoint, name));
+                return PlaneChecks::tr("%1 no puede tener cota ni alejamiento 0").arg(phrase(kPoint, name));
             // θ of the point, turned into the half-space above H, read to 0.01° as a θ given.
             measures->angle = angleOf((*v.point)[1], (*v.point)[2]);
             if (const double rounded = RoundedAngle(*measures->angle);
                 rounded <= 0 || rounded >= 180 || rounded == 90)
-                return Messages::tr("%1 deja el plano a menos de 0,005 grados de un plano de proyección")
+                return PlaneChecks::tr("%1 deja el plano a menos de 0,005 grados de un plano de proyección")
                     .arg(phrase(kPoint, name));
             return {};
     }
@@ -343,7 +345,7 @@ PlaneCheck SpacePlane::fromValues(const PlaneValues &values, const QString &name
 {
     const auto refused = [](const QString &error) { return PlaneCheck{std::nullopt, error}; };
     if (values.kind < 1 || values.kind > kKindCount)
-        return refused(Messages::tr("%1 no tiene un tipo de plano válido").arg(name));
+        return refused(PlaneChecks::tr("%1 no tiene un tipo de plano válido").arg(name));
 
     SpacePlane plane;
     plane.m_values = values;
@@ -357,18 +359,18 @@ PlaneCheck SpacePlane::fromValues(const PlaneValues &values, const QString &name
 
     if (values.x0 || values.verticalAngle || values.horizontalAngle || values.height || values.depth ||
         values.angle || values.point)
-        return refused(Messages::tr("%1 se da por su ecuación o por sus valores, no por ambos").arg(name));
+        return refused(PlaneChecks::tr("%1 se da por su ecuación o por sus valores, no por ambos").arg(name));
     const std::array<double, 4> &e = *values.equation;
     if (!std::all_of(e.begin(), e.end(), [](double v) { return std::isfinite(v); }))
-        return refused(
-            Messages::tr("%1 tiene un coeficiente que no es un número finito").arg(phrase(kEquation, name)));
+        return refused(PlaneChecks::tr("%1 tiene un coeficiente que no es un número finito")
+                           .arg(phrase(kEquation, name)));
     const auto unit = unitEquation(e);
     if (!unit) {
         if (e[0] == 0 && e[1] == 0 && e[2] == 0)
             return refused(
-                Messages::tr("%1 no es la de un plano: a, b y c son 0").arg(phrase(kEquation, name)));
+                PlaneChecks::tr("%1 no es la de un plano: a, b y c son 0").arg(phrase(kEquation, name)));
         // A right-hand side too large for its normal: no plane within reach.
-        return refused(Messages::tr("%1 da un plano fuera del intervalo de -%2 a %2")
+        return refused(PlaneChecks::tr("%1 da un plano fuera del intervalo de -%2 a %2")
                            .arg(phrase(kEquation, name))
                            .arg(kValueLimit));
     }
@@ -383,7 +385,7 @@ PlaneCheck SpacePlane::fromValues(const PlaneValues &values, const QString &name
                      : zz       ? PROYH
                                 : OBL;
     if (made != values.kind)
-        return refused(Messages::tr("%1 no es la de un plano %2 sino la de uno %3")
+        return refused(PlaneChecks::tr("%1 no es la de un plano %2 sino la de uno %3")
                            .arg(phrase(kEquation, name), KindName(values.kind), KindName(made)));
     // The zeros the kind makes exact, and the values the equation gives the kind.
     if (zx) n.x = 0;
@@ -417,7 +419,7 @@ PlaneCheck SpacePlane::fromValues(const PlaneValues &values, const QString &name
     }
     PlaneValues checked;
     const QString error = checkValues(m, name, &checked);
-    if (!error.isEmpty()) return refused(Messages::tr("según su ecuación, %1").arg(error));
+    if (!error.isEmpty()) return refused(PlaneChecks::tr("según su ecuación, %1").arg(error));
     plane.m_measures = checked;
     plane.m_equation = {n.x, n.y, n.z, d};
     return {plane, {}};
