@@ -295,9 +295,13 @@ void TForm1::toggleFullScreen()
     if (isFullScreen()) {
         showNormal();
         applyWindowZoom(m_windowZoom, false);
+        // Qt gives back the place it knew before full screen, which a window manager that moved
+        // the window since has not told it of: the window goes back where the user had it.
+        setGeometry(m_windowPlace);
         return;
     }
     m_windowZoom = m_zoom;
+    m_windowPlace = geometry();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();

@@ -218,6 +218,7 @@ private:
     int m_storedItemHeight = 0;
     qreal m_zoom = 1;
     qreal m_windowZoom = 1;  // the window's zoom while full screen lasts
+    QRect m_windowPlace;     // and its place on the screen, frame excluded
 };
 
 // Opens a question on a random pair: sets PairCode and the question text.

@@ -359,10 +359,11 @@ void TestZoom::fullScreenAndBack()
     if (layout.left() > 0) QCOMPARE(full.pixel(0, 0), qRgb(0, 0, 0));
     if (layout.top() > 0) QCOMPARE(full.pixel(full.width() / 2, 0), qRgb(0, 0, 0));
 
-    // F11 again: the window as it was, at its zoom and pixel for pixel.
+    // F11 again: the window as it was, where it was, at its zoom and pixel for pixel.
     press(Qt::Key_F11);
     QTRY_VERIFY(!f.isFullScreen());
     QTRY_COMPARE(f.size(), place.size());
+    QTRY_COMPARE(f.geometry(), place);
     QCOMPARE(f.zoom(), zoom);
     settle();
     QCOMPARE(shot(&f), before);
