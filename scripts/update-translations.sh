@@ -12,6 +12,6 @@ if [ "${1:-}" = --check ]; then drop=(); shift; fi
 lupdate=${1:-/usr/lib/qt6/bin/lupdate}
 # Without source locations, a change of a line number elsewhere leaves the files alone.
 "$lupdate" -silent -locations none "${drop[@]}" -source-language es -I . \
-    app delgraph i18n plates print tools resources/tform1.ui \
+    app cli delgraph i18n plates print tools resources/tform1.ui \
     -ts translations/merlado_ca.ts translations/merlado_gl.ts translations/merlado_pt.ts \
     translations/merlado_en.ts

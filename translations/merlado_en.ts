@@ -743,6 +743,343 @@ folder, then in ~/.config/merlado and then in the one installed with the program
     </message>
 </context>
 <context>
+    <name>Palette</name>
+    <message>
+        <source>%1 y %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se encuentra la paleta %1; se ha buscado en %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» es una carpeta, no un fichero de paleta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» es una tubería con nombre (FIFO), no un fichero de paleta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» es un socket, no un fichero de paleta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» es un dispositivo, no un fichero de paleta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tienes permiso para leer la paleta «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a ningún fichero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» no es un fichero normal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede leer la paleta «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merlado sigue con los colores leídos y los de por omisión para el resto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merlado sigue con los colores por omisión.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaneChecks</name>
+    <message>
+        <source>el punto de %1 en la línea de tierra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el ángulo de la traza vertical de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el ángulo de la traza horizontal de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la cota de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el alejamiento de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el ángulo de %1 con el plano horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el punto A de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la ecuación de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un plano %1 no lleva %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no es un número finito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 está fuera del intervalo de -%2 a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no puede ser 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 debe estar entre 0 y 180 grados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 debe ser de 90 grados en un plano %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 es de 90 grados: %2 sería un plano %3, no %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 se da por su ángulo con el plano horizontal o por un punto, no por ambos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta el ángulo de %1 con el plano horizontal o un punto suyo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 debe estar entre 0 y 180 grados, y no ser de 90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no puede tener cota ni alejamiento 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deja el plano a menos de 0,005 grados de un plano de proyección</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no tiene un tipo de plano válido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 se da por su ecuación o por sus valores, no por ambos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tiene un coeficiente que no es un número finito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no es la de un plano: a, b y c son 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 da un plano fuera del intervalo de -%2 a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 no es la de un plano %2 sino la de uno %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>según su ecuación, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlateFiles</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un objeto sin cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta «:» tras un nombre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una lista sin cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta una coma entre dos valores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un valor que no es JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el texto se acaba en mitad de un número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un número que no es válido o que no cabe en un número de coma flotante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una secuencia de escape que no es válida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>texto que no es UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un texto sin cerrar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta un objeto tras una coma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>demasiados niveles anidados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un documento demasiado grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>algo más tras el final del objeto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta el plano %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el plano %1 debe ser un objeto con su «tipo» y sus valores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el plano %1 lleva «%2», que no es ningún valor de un plano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta el «tipo» del plano %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>el «tipo» del plano %1 no es ninguno de estos: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» del plano %2 no es un número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» del plano %2 debe ser una lista de %3 números</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es una carpeta, no un fichero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es una tubería (FIFO), no un fichero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es un socket, no un fichero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es un dispositivo, no un fichero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no es un fichero normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ocupa más de 1 MiB, y una lámina ocupa mucho menos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>está vacío</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no es JSON válido: %1, cerca de la línea %2, columna %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no es una lámina: debe ser un objeto JSON con «merlado», «P» y «Q»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no es una lámina: le falta «merlado», la versión del formato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«merlado» debe ser la versión del formato, un número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es de la versión %1 del formato de láminas, y este programa lee la %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lleva «%1», que no es nada de una lámina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«titulo» debe ser un texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no existe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no hay permiso para leerlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no existe: parte de su ruta no es una carpeta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede abrir: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede leer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlateOutput</name>
     <message>
         <source>Imagen PNG (*.png)</source>
@@ -784,6 +1121,14 @@ folder, then in ~/.config/merlado and then in the one installed with the program
     <message>
         <source>No se pudo imprimir la lámina.</source>
         <translation>The plate could not be printed.</translation>
+    </message>
+    <message>
+        <source>«%1» ya existe. ¿Quieres reemplazarlo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se pudo imprimir en «%1»: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -828,20 +1173,24 @@ The palette pruebas.pal is looked for in the current folder, then in ~/.config/m
 and then in the one installed with the program (share/merlado).
 </translation>
     </message>
+    <message>
+        <source>necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa DISPLAY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la ventana no ha llegado a dibujarse en %1 segundos: el sistema no le da los hilos que necesita (puede que haya un límite de procesos, ulimit -u). Se cierra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sheets</name>
     <message>
         <source>Recta intersección: %1. %2</source>
         <translation>Line of intersection: %1. %2</translation>
-    </message>
-    <message>
-        <source>No se pudo leer «%1» (%2).</source>
-        <translation>“%1” could not be read (%2).</translation>
-    </message>
-    <message>
-        <source> Se usan los colores por omisión.</source>
-        <translation> The default colours are used.</translation>
     </message>
     <message>
         <source>Merlado: intersección de planos, las 36 láminas</source>
@@ -1711,6 +2060,18 @@ and then in the one installed with the program (share/merlado).
     <message>
         <source>ya existe y no es una carpeta</source>
         <translation>it already exists and is not a folder</translation>
+    </message>
+    <message>
+        <source>es una tubería con nombre (FIFO), no un fichero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>es un socket, no un fichero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aviso: no se encuentran las fuentes %1: los textos de las láminas y de la ventana saldrán como cuadros vacíos o en otra letra. Instala los paquetes %2 y vuelve a abrir Merlado.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
