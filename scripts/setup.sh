@@ -27,6 +27,8 @@ packages_for() {
         # The quiz read over the AT-SPI bus: a private X display and session bus, the
         # accessibility bus and registry, their Python bindings, and real key presses.
         list+=(xvfb xauth dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi xdotool)
+        # The window under a process limit is looked at through Xlib (threads_x11.py).
+        list+=(libx11-6)
         # Full screen and the window's frame, as a window manager gives them.
         list+=(openbox)
         # The installed desktop entry, metainfo and man pages are checked with their own tools.
