@@ -88,7 +88,8 @@ QString PaletteProblem(const PaletteSearch &search, const delgraph::InOutError &
     QString what;
     if (file.isEmpty()) {
         QStringList quoted;
-        for (const QString &path : search.tried) quoted << QStringLiteral("«%1»").arg(path);
+        //: A file's name quoted, as the language quotes names
+        for (const QString &path : search.tried) quoted << Palette::tr("«%1»").arg(path);
         QString places = quoted.value(0);
         if (quoted.size() > 1)
             places = Palette::tr("%1 y %2").arg(quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")),

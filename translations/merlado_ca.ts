@@ -662,7 +662,7 @@ La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, 
 
 plate     Una làmina, o les 36 amb «all», tal com la mostra el programa: PNG amb els
           mateixos píxels (625 x 425), o SVG i PDF vectorials, nítids a qualsevol mida.
-          CODI són dues xifres, una per pla: 1 obliqu, 2 paral·lel a la línia de
+          CODI són dues xifres, una per pla: 1 oblic, 2 paral·lel a la línia de
           terra, 3 projectant vertical, 4 projectant horitzontal, 5 horitzontal,
           6 frontal, 7 de perfil, 8 que conté la línia de terra (11 a 88).
           Amb un codi, CAMÍ és el fitxer (el format es dedueix de l&apos;extensió si
@@ -745,337 +745,342 @@ a ~/.config/merlado i després a la que es va instal·lar amb el programa (share
     <name>Palette</name>
     <message>
         <source>%1 y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <source>No se encuentra la paleta %1; se ha buscado en %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es troba la paleta %1; s&apos;ha buscat a %2.</translation>
     </message>
     <message>
         <source>La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>La paleta «%1» és incompleta: té menys de 16 colors (48 bytes).</translation>
     </message>
     <message>
         <source>«%1» es una carpeta, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» és una carpeta, no un fitxer de paleta.</translation>
     </message>
     <message>
         <source>«%1» es una tubería con nombre (FIFO), no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» és un conducte amb nom (FIFO), no un fitxer de paleta.</translation>
     </message>
     <message>
         <source>«%1» es un socket, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» és un socket, no un fitxer de paleta.</translation>
     </message>
     <message>
         <source>«%1» es un dispositivo, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» és un dispositiu, no un fitxer de paleta.</translation>
     </message>
     <message>
         <source>No tienes permiso para leer la paleta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>No tens permís per llegir la paleta «%1».</translation>
     </message>
     <message>
         <source>«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a ningún fichero.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» és un enllaç simbòlic que torna sobre si mateix i no porta a cap fitxer.</translation>
     </message>
     <message>
         <source>«%1» no es un fichero normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no és un fitxer normal.</translation>
     </message>
     <message>
         <source>No se puede leer la paleta «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot llegir la paleta «%1»: %2.</translation>
     </message>
     <message>
         <source>Merlado sigue con los colores leídos y los de por omisión para el resto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlado continua amb els colors llegits i els colors per defecte per a la resta.</translation>
     </message>
     <message>
         <source>Merlado sigue con los colores por omisión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlado continua amb els colors per defecte.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A file&apos;s name quoted, as the language quotes names</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
     <name>PlaneChecks</name>
     <message>
         <source>el punto de %1 en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>el punt de %1 a la línia de terra</translation>
     </message>
     <message>
         <source>el ángulo de la traza vertical de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;angle de la traça vertical de %1</translation>
     </message>
     <message>
         <source>el ángulo de la traza horizontal de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;angle de la traça horitzontal de %1</translation>
     </message>
     <message>
         <source>la cota de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la cota de %1</translation>
     </message>
     <message>
         <source>el alejamiento de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;allunyament de %1</translation>
     </message>
     <message>
         <source>el ángulo de %1 con el plano horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;angle de %1 amb el pla horitzontal</translation>
     </message>
     <message>
         <source>el punto A de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el punt A de %1</translation>
     </message>
     <message>
         <source>la ecuación de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;equació de %1</translation>
     </message>
     <message>
         <source>un plano %1 no lleva %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un pla %1 no admet %2</translation>
     </message>
     <message>
         <source>falta %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta %1</translation>
     </message>
     <message>
         <source>%1 no es un número finito</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no és un nombre finit</translation>
     </message>
     <message>
         <source>%1 está fuera del intervalo de -%2 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 és fora de l&apos;interval de -%2 a %2</translation>
     </message>
     <message>
         <source>%1 no puede ser 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no pot ser 0</translation>
     </message>
     <message>
         <source>%1 debe estar entre 0 y 180 grados</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha d&apos;estar entre 0 i 180 graus</translation>
     </message>
     <message>
         <source>%1 debe ser de 90 grados en un plano %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha de ser de 90 graus en un pla %2</translation>
     </message>
     <message>
         <source>%1 es de 90 grados: %2 sería un plano %3, no %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 és de 90 graus: %2 seria un pla %3, no %4</translation>
     </message>
     <message>
         <source>%1 se da por su ángulo con el plano horizontal o por un punto, no por ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es dona pel seu angle amb el pla horitzontal o per un punt, no per tots dos</translation>
     </message>
     <message>
         <source>falta el ángulo de %1 con el plano horizontal o un punto suyo</source>
-        <translation type="unfinished"></translation>
+        <translation>falta l&apos;angle de %1 amb el pla horitzontal o un punt seu</translation>
     </message>
     <message>
         <source>%1 debe estar entre 0 y 180 grados, y no ser de 90</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha d&apos;estar entre 0 i 180 graus, i no ser de 90</translation>
     </message>
     <message>
         <source>%1 no puede tener cota ni alejamiento 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no pot tenir cota ni allunyament 0</translation>
     </message>
     <message>
         <source>%1 deja el plano a menos de 0,005 grados de un plano de proyección</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deixa el pla a menys de 0,005 graus d&apos;un pla de projecció</translation>
     </message>
     <message>
         <source>%1 no tiene un tipo de plano válido</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no té un tipus de pla vàlid</translation>
     </message>
     <message>
         <source>%1 se da por su ecuación o por sus valores, no por ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es dona per la seva equació o pels seus valors, no per tots dos</translation>
     </message>
     <message>
         <source>%1 tiene un coeficiente que no es un número finito</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 té un coeficient que no és un nombre finit</translation>
     </message>
     <message>
         <source>%1 no es la de un plano: a, b y c son 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no és la d&apos;un pla: a, b i c són 0</translation>
     </message>
     <message>
         <source>%1 da un plano fuera del intervalo de -%2 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dona un pla fora de l&apos;interval de -%2 a %2</translation>
     </message>
     <message>
         <source>%1 no es la de un plano %2 sino la de uno %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no és la d&apos;un pla %2 sinó la d&apos;un pla %3</translation>
     </message>
     <message>
         <source>según su ecuación, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segons la seva equació, %1</translation>
     </message>
 </context>
 <context>
     <name>PlateFiles</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>un objeto sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>un objecte sense tancar</translation>
     </message>
     <message>
         <source>falta «:» tras un nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>falta «:» després d&apos;un nom</translation>
     </message>
     <message>
         <source>una lista sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>una llista sense tancar</translation>
     </message>
     <message>
         <source>falta una coma entre dos valores</source>
-        <translation type="unfinished"></translation>
+        <translation>falta una coma entre dos valors</translation>
     </message>
     <message>
         <source>un valor que no es JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor que no és JSON</translation>
     </message>
     <message>
         <source>el texto se acaba en mitad de un número</source>
-        <translation type="unfinished"></translation>
+        <translation>el text s&apos;acaba enmig d&apos;un nombre</translation>
     </message>
     <message>
         <source>un número que no es válido o que no cabe en un número de coma flotante</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre que no és vàlid o que no cap en un nombre de coma flotant</translation>
     </message>
     <message>
         <source>una secuencia de escape que no es válida</source>
-        <translation type="unfinished"></translation>
+        <translation>una seqüència d&apos;escapament que no és vàlida</translation>
     </message>
     <message>
         <source>texto que no es UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>text que no és UTF-8</translation>
     </message>
     <message>
         <source>un texto sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>un text sense tancar</translation>
     </message>
     <message>
         <source>falta un objeto tras una coma</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un objecte després d&apos;una coma</translation>
     </message>
     <message>
         <source>demasiados niveles anidados</source>
-        <translation type="unfinished"></translation>
+        <translation>massa nivells niats</translation>
     </message>
     <message>
         <source>un documento demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>un document massa gran</translation>
     </message>
     <message>
         <source>algo más tras el final del objeto</source>
-        <translation type="unfinished"></translation>
+        <translation>alguna cosa més després del final de l&apos;objecte</translation>
     </message>
     <message>
         <source>falta el plano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el pla %1</translation>
     </message>
     <message>
         <source>el plano %1 debe ser un objeto con su «tipo» y sus valores</source>
-        <translation type="unfinished"></translation>
+        <translation>el pla %1 ha de ser un objecte amb el seu «tipo» i els seus valors</translation>
     </message>
     <message>
         <source>el plano %1 lleva «%2», que no es ningún valor de un plano</source>
-        <translation type="unfinished"></translation>
+        <translation>el pla %1 porta «%2», que no és cap valor d&apos;un pla</translation>
     </message>
     <message>
         <source>falta el «tipo» del plano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el «tipo» del pla %1</translation>
     </message>
     <message>
         <source>el «tipo» del plano %1 no es ninguno de estos: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el «tipo» del pla %1 no és cap d&apos;aquests: %2</translation>
     </message>
     <message>
         <source>«%1» del plano %2 no es un número</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» del pla %2 no és un nombre</translation>
     </message>
     <message>
         <source>«%1» del plano %2 debe ser una lista de %3 números</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» del pla %2 ha de ser una llista de %3 nombres</translation>
     </message>
     <message>
         <source>es una carpeta, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>és una carpeta, no un fitxer</translation>
     </message>
     <message>
         <source>es una tubería (FIFO), no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>és un conducte (FIFO), no un fitxer</translation>
     </message>
     <message>
         <source>es un socket, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>és un socket, no un fitxer</translation>
     </message>
     <message>
         <source>es un dispositivo, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>és un dispositiu, no un fitxer</translation>
     </message>
     <message>
         <source>no es un fichero normal</source>
-        <translation type="unfinished"></translation>
+        <translation>no és un fitxer normal</translation>
     </message>
     <message>
         <source>ocupa más de 1 MiB, y una lámina ocupa mucho menos</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa més d&apos;1 MiB, i una làmina ocupa molt menys</translation>
     </message>
     <message>
         <source>está vacío</source>
-        <translation type="unfinished"></translation>
+        <translation>és buit</translation>
     </message>
     <message>
         <source>no es JSON válido: %1, cerca de la línea %2, columna %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no és JSON vàlid: %1, prop de la línia %2, columna %3</translation>
     </message>
     <message>
         <source>no es una lámina: debe ser un objeto JSON con «merlado», «P» y «Q»</source>
-        <translation type="unfinished"></translation>
+        <translation>no és una làmina: ha de ser un objecte JSON amb «merlado», «P» i «Q»</translation>
     </message>
     <message>
         <source>no es una lámina: le falta «merlado», la versión del formato</source>
-        <translation type="unfinished"></translation>
+        <translation>no és una làmina: li falta «merlado», la versió del format</translation>
     </message>
     <message>
         <source>«merlado» debe ser la versión del formato, un número</source>
-        <translation type="unfinished"></translation>
+        <translation>«merlado» ha de ser la versió del format, un nombre</translation>
     </message>
     <message>
         <source>es de la versión %1 del formato de láminas, y este programa lee la %2</source>
-        <translation type="unfinished"></translation>
+        <translation>és de la versió %1 del format de làmines, i aquest programa llegeix la %2</translation>
     </message>
     <message>
         <source>lleva «%1», que no es nada de una lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>porta «%1», que no és res d&apos;una làmina</translation>
     </message>
     <message>
         <source>«titulo» debe ser un texto</source>
-        <translation type="unfinished"></translation>
+        <translation>«titulo» ha de ser un text</translation>
     </message>
     <message>
         <source>no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>no existeix</translation>
     </message>
     <message>
         <source>no hay permiso para leerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>no hi ha permís per llegir-lo</translation>
     </message>
     <message>
         <source>no existe: parte de su ruta no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>no existeix: part del seu camí no és una carpeta</translation>
     </message>
     <message>
         <source>no se puede abrir: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es pot obrir: %1</translation>
     </message>
     <message>
         <source>no se puede leer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es pot llegir: %1</translation>
     </message>
 </context>
 <context>
@@ -1123,11 +1128,11 @@ a ~/.config/merlado i després a la que es va instal·lar amb el programa (share
     </message>
     <message>
         <source>«%1» ya existe. ¿Quieres reemplazarlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ja existeix. Vols substituir-lo?</translation>
     </message>
     <message>
         <source>No se pudo imprimir en «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s&apos;ha pogut imprimir a «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -1174,15 +1179,15 @@ després a la que es va instal·lar amb el programa (share/merlado).
     </message>
     <message>
         <source>necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>necessita una pantalla gràfica i no n&apos;ha pogut obrir cap; engega&apos;l a l&apos;escriptori (o revisa DISPLAY)</translation>
     </message>
     <message>
         <source>la ventana no ha llegado a dibujarse en %1 segundos: el sistema no le da los hilos que necesita (puede que haya un límite de procesos, ulimit -u). Se cierra.</source>
-        <translation type="unfinished"></translation>
+        <translation>la finestra no ha arribat a dibuixar-se en %1 segons: el sistema no li dona els fils que necessita (potser hi ha un límit de processos, ulimit -u). Es tanca.</translation>
     </message>
     <message>
         <source>no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana</source>
-        <translation type="unfinished"></translation>
+        <translation>no es pot crear un fil: el sistema no en dona cap per dibuixar la finestra</translation>
     </message>
 </context>
 <context>
@@ -2062,15 +2067,15 @@ després a la que es va instal·lar amb el programa (share/merlado).
     </message>
     <message>
         <source>es una tubería con nombre (FIFO), no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>és un conducte amb nom (FIFO), no un fitxer</translation>
     </message>
     <message>
         <source>es un socket, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>és un socket, no un fitxer</translation>
     </message>
     <message>
         <source>aviso: no se encuentran las fuentes %1: los textos de las láminas y de la ventana saldrán como cuadros vacíos o en otra letra. Instala los paquetes %2 y vuelve a abrir Merlado.</source>
-        <translation type="unfinished"></translation>
+        <translation>avís: no es troben les fonts %1: els textos de les làmines i de la finestra sortiran com a quadres buits o amb una altra lletra. Instal·la els paquets %2 i torna a obrir Merlado.</translation>
     </message>
 </context>
 </TS>

@@ -746,337 +746,342 @@ folder, then in ~/.config/merlado and then in the one installed with the program
     <name>Palette</name>
     <message>
         <source>%1 y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 and %2</translation>
     </message>
     <message>
         <source>No se encuentra la paleta %1; se ha buscado en %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The palette %1 cannot be found; it was looked for in %2.</translation>
     </message>
     <message>
         <source>La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>The palette “%1” is incomplete: it has fewer than 16 colours (48 bytes).</translation>
     </message>
     <message>
         <source>«%1» es una carpeta, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is a folder, not a palette file.</translation>
     </message>
     <message>
         <source>«%1» es una tubería con nombre (FIFO), no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is a named pipe (FIFO), not a palette file.</translation>
     </message>
     <message>
         <source>«%1» es un socket, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is a socket, not a palette file.</translation>
     </message>
     <message>
         <source>«%1» es un dispositivo, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is a device, not a palette file.</translation>
     </message>
     <message>
         <source>No tienes permiso para leer la paleta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>You do not have permission to read the palette “%1”.</translation>
     </message>
     <message>
         <source>«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a ningún fichero.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is a symbolic link that loops back on itself and leads to no file.</translation>
     </message>
     <message>
         <source>«%1» no es un fichero normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a regular file.</translation>
     </message>
     <message>
         <source>No se puede leer la paleta «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The palette “%1” cannot be read: %2.</translation>
     </message>
     <message>
         <source>Merlado sigue con los colores leídos y los de por omisión para el resto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlado carries on with the colours read and the default ones for the rest.</translation>
     </message>
     <message>
         <source>Merlado sigue con los colores por omisión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlado carries on with the default colours.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A file&apos;s name quoted, as the language quotes names</extracomment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
     <name>PlaneChecks</name>
     <message>
         <source>el punto de %1 en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>the point of %1 on the ground line</translation>
     </message>
     <message>
         <source>el ángulo de la traza vertical de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the angle of the vertical trace of %1</translation>
     </message>
     <message>
         <source>el ángulo de la traza horizontal de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the angle of the horizontal trace of %1</translation>
     </message>
     <message>
         <source>la cota de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the height of %1</translation>
     </message>
     <message>
         <source>el alejamiento de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the depth of %1</translation>
     </message>
     <message>
         <source>el ángulo de %1 con el plano horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>the angle of %1 with the horizontal plane</translation>
     </message>
     <message>
         <source>el punto A de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>point A of %1</translation>
     </message>
     <message>
         <source>la ecuación de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the equation of %1</translation>
     </message>
     <message>
         <source>un plano %1 no lleva %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a plane of kind %1 does not take %2</translation>
     </message>
     <message>
         <source>falta %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is missing</translation>
     </message>
     <message>
         <source>%1 no es un número finito</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a finite number</translation>
     </message>
     <message>
         <source>%1 está fuera del intervalo de -%2 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is outside the range from -%2 to %2</translation>
     </message>
     <message>
         <source>%1 no puede ser 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be 0</translation>
     </message>
     <message>
         <source>%1 debe estar entre 0 y 180 grados</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 must be between 0 and 180 degrees</translation>
     </message>
     <message>
         <source>%1 debe ser de 90 grados en un plano %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 must be 90 degrees in a plane of kind %2</translation>
     </message>
     <message>
         <source>%1 es de 90 grados: %2 sería un plano %3, no %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is 90 degrees: %2 would be a plane of kind %3, not %4</translation>
     </message>
     <message>
         <source>%1 se da por su ángulo con el plano horizontal o por un punto, no por ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is given by its angle with the horizontal plane or by a point, not by both</translation>
     </message>
     <message>
         <source>falta el ángulo de %1 con el plano horizontal o un punto suyo</source>
-        <translation type="unfinished"></translation>
+        <translation>the angle of %1 with the horizontal plane, or a point of it, is missing</translation>
     </message>
     <message>
         <source>%1 debe estar entre 0 y 180 grados, y no ser de 90</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 must be between 0 and 180 degrees, and not 90</translation>
     </message>
     <message>
         <source>%1 no puede tener cota ni alejamiento 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot have a height or a depth of 0</translation>
     </message>
     <message>
         <source>%1 deja el plano a menos de 0,005 grados de un plano de proyección</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leaves the plane less than 0.005 degrees from a projection plane</translation>
     </message>
     <message>
         <source>%1 no tiene un tipo de plano válido</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has no valid kind of plane</translation>
     </message>
     <message>
         <source>%1 se da por su ecuación o por sus valores, no por ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is given by its equation or by its values, not by both</translation>
     </message>
     <message>
         <source>%1 tiene un coeficiente que no es un número finito</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has a coefficient that is not a finite number</translation>
     </message>
     <message>
         <source>%1 no es la de un plano: a, b y c son 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not that of a plane: a, b and c are 0</translation>
     </message>
     <message>
         <source>%1 da un plano fuera del intervalo de -%2 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gives a plane outside the range from -%2 to %2</translation>
     </message>
     <message>
         <source>%1 no es la de un plano %2 sino la de uno %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not that of a plane of kind %2 but that of one of kind %3</translation>
     </message>
     <message>
         <source>según su ecuación, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>according to its equation, %1</translation>
     </message>
 </context>
 <context>
     <name>PlateFiles</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>un objeto sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>an object left open</translation>
     </message>
     <message>
         <source>falta «:» tras un nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>“:” is missing after a name</translation>
     </message>
     <message>
         <source>una lista sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>a list left open</translation>
     </message>
     <message>
         <source>falta una coma entre dos valores</source>
-        <translation type="unfinished"></translation>
+        <translation>a comma is missing between two values</translation>
     </message>
     <message>
         <source>un valor que no es JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>a value that is not JSON</translation>
     </message>
     <message>
         <source>el texto se acaba en mitad de un número</source>
-        <translation type="unfinished"></translation>
+        <translation>the text ends in the middle of a number</translation>
     </message>
     <message>
         <source>un número que no es válido o que no cabe en un número de coma flotante</source>
-        <translation type="unfinished"></translation>
+        <translation>a number that is not valid or that does not fit in a floating-point number</translation>
     </message>
     <message>
         <source>una secuencia de escape que no es válida</source>
-        <translation type="unfinished"></translation>
+        <translation>an escape sequence that is not valid</translation>
     </message>
     <message>
         <source>texto que no es UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>text that is not UTF-8</translation>
     </message>
     <message>
         <source>un texto sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>a text left open</translation>
     </message>
     <message>
         <source>falta un objeto tras una coma</source>
-        <translation type="unfinished"></translation>
+        <translation>an object is missing after a comma</translation>
     </message>
     <message>
         <source>demasiados niveles anidados</source>
-        <translation type="unfinished"></translation>
+        <translation>too many nested levels</translation>
     </message>
     <message>
         <source>un documento demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>a document too large</translation>
     </message>
     <message>
         <source>algo más tras el final del objeto</source>
-        <translation type="unfinished"></translation>
+        <translation>something more after the end of the object</translation>
     </message>
     <message>
         <source>falta el plano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plane %1 is missing</translation>
     </message>
     <message>
         <source>el plano %1 debe ser un objeto con su «tipo» y sus valores</source>
-        <translation type="unfinished"></translation>
+        <translation>plane %1 must be an object with its “tipo” and its values</translation>
     </message>
     <message>
         <source>el plano %1 lleva «%2», que no es ningún valor de un plano</source>
-        <translation type="unfinished"></translation>
+        <translation>plane %1 has “%2”, which is no value of a plane</translation>
     </message>
     <message>
         <source>falta el «tipo» del plano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the “tipo” of plane %1 is missing</translation>
     </message>
     <message>
         <source>el «tipo» del plano %1 no es ninguno de estos: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the “tipo” of plane %1 is none of these: %2</translation>
     </message>
     <message>
         <source>«%1» del plano %2 no es un número</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” of plane %2 is not a number</translation>
     </message>
     <message>
         <source>«%1» del plano %2 debe ser una lista de %3 números</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” of plane %2 must be a list of %3 numbers</translation>
     </message>
     <message>
         <source>es una carpeta, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder, not a file</translation>
     </message>
     <message>
         <source>es una tubería (FIFO), no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a pipe (FIFO), not a file</translation>
     </message>
     <message>
         <source>es un socket, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a socket, not a file</translation>
     </message>
     <message>
         <source>es un dispositivo, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a device, not a file</translation>
     </message>
     <message>
         <source>no es un fichero normal</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>ocupa más de 1 MiB, y una lámina ocupa mucho menos</source>
-        <translation type="unfinished"></translation>
+        <translation>it takes up more than 1 MiB, and a plate takes up far less</translation>
     </message>
     <message>
         <source>está vacío</source>
-        <translation type="unfinished"></translation>
+        <translation>it is empty</translation>
     </message>
     <message>
         <source>no es JSON válido: %1, cerca de la línea %2, columna %3</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not valid JSON: %1, near line %2, column %3</translation>
     </message>
     <message>
         <source>no es una lámina: debe ser un objeto JSON con «merlado», «P» y «Q»</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a plate: it must be a JSON object with “merlado”, “P” and “Q”</translation>
     </message>
     <message>
         <source>no es una lámina: le falta «merlado», la versión del formato</source>
-        <translation type="unfinished"></translation>
+        <translation>it is not a plate: it lacks “merlado”, the version of the format</translation>
     </message>
     <message>
         <source>«merlado» debe ser la versión del formato, un número</source>
-        <translation type="unfinished"></translation>
+        <translation>“merlado” must be the version of the format, a number</translation>
     </message>
     <message>
         <source>es de la versión %1 del formato de láminas, y este programa lee la %2</source>
-        <translation type="unfinished"></translation>
+        <translation>it is in version %1 of the plate format, and this program reads version %2</translation>
     </message>
     <message>
         <source>lleva «%1», que no es nada de una lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>it has “%1”, which is no part of a plate</translation>
     </message>
     <message>
         <source>«titulo» debe ser un texto</source>
-        <translation type="unfinished"></translation>
+        <translation>“titulo” must be text</translation>
     </message>
     <message>
         <source>no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>it does not exist</translation>
     </message>
     <message>
         <source>no hay permiso para leerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no permission to read it</translation>
     </message>
     <message>
         <source>no existe: parte de su ruta no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>it does not exist: part of its path is not a folder</translation>
     </message>
     <message>
         <source>no se puede abrir: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>it cannot be opened: %1</translation>
     </message>
     <message>
         <source>no se puede leer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>it cannot be read: %1</translation>
     </message>
 </context>
 <context>
@@ -1124,11 +1129,11 @@ folder, then in ~/.config/merlado and then in the one installed with the program
     </message>
     <message>
         <source>«%1» ya existe. ¿Quieres reemplazarlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
     </message>
     <message>
         <source>No se pudo imprimir en «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The plate could not be printed to “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -1175,15 +1180,15 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>needs a graphical display and could not open any; start it from the desktop (or check DISPLAY)</translation>
     </message>
     <message>
         <source>la ventana no ha llegado a dibujarse en %1 segundos: el sistema no le da los hilos que necesita (puede que haya un límite de procesos, ulimit -u). Se cierra.</source>
-        <translation type="unfinished"></translation>
+        <translation>the window was not drawn within %1 seconds: the system does not give it the threads it needs (there may be a limit on processes, ulimit -u). Closing.</translation>
     </message>
     <message>
         <source>no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot create a thread: the system gives none to draw the window</translation>
     </message>
 </context>
 <context>
@@ -2063,15 +2068,15 @@ and then in the one installed with the program (share/merlado).
     </message>
     <message>
         <source>es una tubería con nombre (FIFO), no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a named pipe (FIFO), not a file</translation>
     </message>
     <message>
         <source>es un socket, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a socket, not a file</translation>
     </message>
     <message>
         <source>aviso: no se encuentran las fuentes %1: los textos de las láminas y de la ventana saldrán como cuadros vacíos o en otra letra. Instala los paquetes %2 y vuelve a abrir Merlado.</source>
-        <translation type="unfinished"></translation>
+        <translation>warning: the fonts %1 cannot be found: the texts of the plates and of the window will show as empty boxes or in another typeface. Install the packages %2 and open Merlado again.</translation>
     </message>
 </context>
 </TS>

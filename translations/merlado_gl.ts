@@ -745,337 +745,342 @@ A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo 
     <name>Palette</name>
     <message>
         <source>%1 y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>No se encuentra la paleta %1; se ha buscado en %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se atopa a paleta %1; buscouse en %2.</translation>
     </message>
     <message>
         <source>La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>A paleta «%1» está incompleta: ten menos de 16 cores (48 bytes).</translation>
     </message>
     <message>
         <source>«%1» es una carpeta, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é un cartafol, non un ficheiro de paleta.</translation>
     </message>
     <message>
         <source>«%1» es una tubería con nombre (FIFO), no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é unha canalización con nome (FIFO), non un ficheiro de paleta.</translation>
     </message>
     <message>
         <source>«%1» es un socket, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é un socket, non un ficheiro de paleta.</translation>
     </message>
     <message>
         <source>«%1» es un dispositivo, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é un dispositivo, non un ficheiro de paleta.</translation>
     </message>
     <message>
         <source>No tienes permiso para leer la paleta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tes permiso para ler a paleta «%1».</translation>
     </message>
     <message>
         <source>«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a ningún fichero.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é unha ligazón simbólica que volve sobre si mesma e non leva a ningún ficheiro.</translation>
     </message>
     <message>
         <source>«%1» no es un fichero normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non é un ficheiro normal.</translation>
     </message>
     <message>
         <source>No se puede leer la paleta «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se pode ler a paleta «%1»: %2.</translation>
     </message>
     <message>
         <source>Merlado sigue con los colores leídos y los de por omisión para el resto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlado continúa coas cores lidas e coas de por omisión para o resto.</translation>
     </message>
     <message>
         <source>Merlado sigue con los colores por omisión.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merlado continúa coas cores por omisión.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A file&apos;s name quoted, as the language quotes names</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
     <name>PlaneChecks</name>
     <message>
         <source>el punto de %1 en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>o punto de %1 na liña de terra</translation>
     </message>
     <message>
         <source>el ángulo de la traza vertical de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o ángulo da traza vertical de %1</translation>
     </message>
     <message>
         <source>el ángulo de la traza horizontal de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o ángulo da traza horizontal de %1</translation>
     </message>
     <message>
         <source>la cota de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a cota de %1</translation>
     </message>
     <message>
         <source>el alejamiento de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o afastamento de %1</translation>
     </message>
     <message>
         <source>el ángulo de %1 con el plano horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>o ángulo de %1 co plano horizontal</translation>
     </message>
     <message>
         <source>el punto A de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o punto A de %1</translation>
     </message>
     <message>
         <source>la ecuación de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a ecuación de %1</translation>
     </message>
     <message>
         <source>un plano %1 no lleva %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un plano %1 non leva %2</translation>
     </message>
     <message>
         <source>falta %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta %1</translation>
     </message>
     <message>
         <source>%1 no es un número finito</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non é un número finito</translation>
     </message>
     <message>
         <source>%1 está fuera del intervalo de -%2 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fóra do intervalo de -%2 a %2</translation>
     </message>
     <message>
         <source>%1 no puede ser 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non pode ser 0</translation>
     </message>
     <message>
         <source>%1 debe estar entre 0 y 180 grados</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe estar entre 0 e 180 graos</translation>
     </message>
     <message>
         <source>%1 debe ser de 90 grados en un plano %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser de 90 graos nun plano %2</translation>
     </message>
     <message>
         <source>%1 es de 90 grados: %2 sería un plano %3, no %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é de 90 graos: %2 sería un plano %3, non %4</translation>
     </message>
     <message>
         <source>%1 se da por su ángulo con el plano horizontal o por un punto, no por ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dáse polo seu ángulo co plano horizontal ou por un punto, non por ambos</translation>
     </message>
     <message>
         <source>falta el ángulo de %1 con el plano horizontal o un punto suyo</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o ángulo de %1 co plano horizontal ou un punto seu</translation>
     </message>
     <message>
         <source>%1 debe estar entre 0 y 180 grados, y no ser de 90</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe estar entre 0 e 180 graos, e non ser de 90</translation>
     </message>
     <message>
         <source>%1 no puede tener cota ni alejamiento 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non pode ter cota nin afastamento 0</translation>
     </message>
     <message>
         <source>%1 deja el plano a menos de 0,005 grados de un plano de proyección</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deixa o plano a menos de 0,005 graos dun plano de proxección</translation>
     </message>
     <message>
         <source>%1 no tiene un tipo de plano válido</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ten un tipo de plano válido</translation>
     </message>
     <message>
         <source>%1 se da por su ecuación o por sus valores, no por ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dáse pola súa ecuación ou polos seus valores, non por ambos</translation>
     </message>
     <message>
         <source>%1 tiene un coeficiente que no es un número finito</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ten un coeficiente que non é un número finito</translation>
     </message>
     <message>
         <source>%1 no es la de un plano: a, b y c son 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non é a dun plano: a, b e c son 0</translation>
     </message>
     <message>
         <source>%1 da un plano fuera del intervalo de -%2 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dá un plano fóra do intervalo de -%2 a %2</translation>
     </message>
     <message>
         <source>%1 no es la de un plano %2 sino la de uno %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non é a dun plano %2 senón a dun plano %3</translation>
     </message>
     <message>
         <source>según su ecuación, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo a súa ecuación, %1</translation>
     </message>
 </context>
 <context>
     <name>PlateFiles</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>un objeto sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>un obxecto sen pechar</translation>
     </message>
     <message>
         <source>falta «:» tras un nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>falta «:» tras un nome</translation>
     </message>
     <message>
         <source>una lista sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>unha lista sen pechar</translation>
     </message>
     <message>
         <source>falta una coma entre dos valores</source>
-        <translation type="unfinished"></translation>
+        <translation>falta unha coma entre dous valores</translation>
     </message>
     <message>
         <source>un valor que no es JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>un valor que non é JSON</translation>
     </message>
     <message>
         <source>el texto se acaba en mitad de un número</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto remata no medio dun número</translation>
     </message>
     <message>
         <source>un número que no es válido o que no cabe en un número de coma flotante</source>
-        <translation type="unfinished"></translation>
+        <translation>un número que non é válido ou que non cabe nun número de coma flotante</translation>
     </message>
     <message>
         <source>una secuencia de escape que no es válida</source>
-        <translation type="unfinished"></translation>
+        <translation>unha secuencia de escape que non é válida</translation>
     </message>
     <message>
         <source>texto que no es UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>texto que non é UTF-8</translation>
     </message>
     <message>
         <source>un texto sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>un texto sen pechar</translation>
     </message>
     <message>
         <source>falta un objeto tras una coma</source>
-        <translation type="unfinished"></translation>
+        <translation>falta un obxecto tras unha coma</translation>
     </message>
     <message>
         <source>demasiados niveles anidados</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados niveis aniñados</translation>
     </message>
     <message>
         <source>un documento demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>un documento demasiado grande</translation>
     </message>
     <message>
         <source>algo más tras el final del objeto</source>
-        <translation type="unfinished"></translation>
+        <translation>algo máis tras o final do obxecto</translation>
     </message>
     <message>
         <source>falta el plano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o plano %1</translation>
     </message>
     <message>
         <source>el plano %1 debe ser un objeto con su «tipo» y sus valores</source>
-        <translation type="unfinished"></translation>
+        <translation>o plano %1 debe ser un obxecto co seu «tipo» e os seus valores</translation>
     </message>
     <message>
         <source>el plano %1 lleva «%2», que no es ningún valor de un plano</source>
-        <translation type="unfinished"></translation>
+        <translation>o plano %1 leva «%2», que non é ningún valor dun plano</translation>
     </message>
     <message>
         <source>falta el «tipo» del plano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o «tipo» do plano %1</translation>
     </message>
     <message>
         <source>el «tipo» del plano %1 no es ninguno de estos: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o «tipo» do plano %1 non é ningún destes: %2</translation>
     </message>
     <message>
         <source>«%1» del plano %2 no es un número</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» do plano %2 non é un número</translation>
     </message>
     <message>
         <source>«%1» del plano %2 debe ser una lista de %3 números</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» do plano %2 debe ser unha lista de %3 números</translation>
     </message>
     <message>
         <source>es una carpeta, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é un cartafol, non un ficheiro</translation>
     </message>
     <message>
         <source>es una tubería (FIFO), no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é unha canalización (FIFO), non un ficheiro</translation>
     </message>
     <message>
         <source>es un socket, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é un socket, non un ficheiro</translation>
     </message>
     <message>
         <source>es un dispositivo, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é un dispositivo, non un ficheiro</translation>
     </message>
     <message>
         <source>no es un fichero normal</source>
-        <translation type="unfinished"></translation>
+        <translation>non é un ficheiro normal</translation>
     </message>
     <message>
         <source>ocupa más de 1 MiB, y una lámina ocupa mucho menos</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa máis de 1 MiB, e unha lámina ocupa moito menos</translation>
     </message>
     <message>
         <source>está vacío</source>
-        <translation type="unfinished"></translation>
+        <translation>está baleiro</translation>
     </message>
     <message>
         <source>no es JSON válido: %1, cerca de la línea %2, columna %3</source>
-        <translation type="unfinished"></translation>
+        <translation>non é JSON válido: %1, preto da liña %2, columna %3</translation>
     </message>
     <message>
         <source>no es una lámina: debe ser un objeto JSON con «merlado», «P» y «Q»</source>
-        <translation type="unfinished"></translation>
+        <translation>non é unha lámina: debe ser un obxecto JSON con «merlado», «P» e «Q»</translation>
     </message>
     <message>
         <source>no es una lámina: le falta «merlado», la versión del formato</source>
-        <translation type="unfinished"></translation>
+        <translation>non é unha lámina: fáltalle «merlado», a versión do formato</translation>
     </message>
     <message>
         <source>«merlado» debe ser la versión del formato, un número</source>
-        <translation type="unfinished"></translation>
+        <translation>«merlado» debe ser a versión do formato, un número</translation>
     </message>
     <message>
         <source>es de la versión %1 del formato de láminas, y este programa lee la %2</source>
-        <translation type="unfinished"></translation>
+        <translation>é da versión %1 do formato de láminas, e este programa le a %2</translation>
     </message>
     <message>
         <source>lleva «%1», que no es nada de una lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>leva «%1», que non é nada dunha lámina</translation>
     </message>
     <message>
         <source>«titulo» debe ser un texto</source>
-        <translation type="unfinished"></translation>
+        <translation>«titulo» debe ser un texto</translation>
     </message>
     <message>
         <source>no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>non existe</translation>
     </message>
     <message>
         <source>no hay permiso para leerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>non hai permiso para lelo</translation>
     </message>
     <message>
         <source>no existe: parte de su ruta no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>non existe: parte da súa ruta non é un cartafol</translation>
     </message>
     <message>
         <source>no se puede abrir: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non se pode abrir: %1</translation>
     </message>
     <message>
         <source>no se puede leer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non se pode ler: %1</translation>
     </message>
 </context>
 <context>
@@ -1123,11 +1128,11 @@ A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo 
     </message>
     <message>
         <source>«%1» ya existe. ¿Quieres reemplazarlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» xa existe. Queres substituílo?</translation>
     </message>
     <message>
         <source>No se pudo imprimir en «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non se puido imprimir en «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -1174,15 +1179,15 @@ no que se instalou co programa (share/merlado).
     </message>
     <message>
         <source>necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>necesita unha pantalla gráfica e non puido abrir ningunha; arráncao no escritorio (ou revisa DISPLAY)</translation>
     </message>
     <message>
         <source>la ventana no ha llegado a dibujarse en %1 segundos: el sistema no le da los hilos que necesita (puede que haya un límite de procesos, ulimit -u). Se cierra.</source>
-        <translation type="unfinished"></translation>
+        <translation>a xanela non chegou a debuxarse en %1 segundos: o sistema non lle dá os fíos que necesita (pode que haxa un límite de procesos, ulimit -u). Péchase.</translation>
     </message>
     <message>
         <source>no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana</source>
-        <translation type="unfinished"></translation>
+        <translation>non se pode crear un fío: o sistema non dá ningún para debuxar a xanela</translation>
     </message>
 </context>
 <context>
@@ -2062,15 +2067,15 @@ no que se instalou co programa (share/merlado).
     </message>
     <message>
         <source>es una tubería con nombre (FIFO), no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é unha canalización con nome (FIFO), non un ficheiro</translation>
     </message>
     <message>
         <source>es un socket, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é un socket, non un ficheiro</translation>
     </message>
     <message>
         <source>aviso: no se encuentran las fuentes %1: los textos de las láminas y de la ventana saldrán como cuadros vacíos o en otra letra. Instala los paquetes %2 y vuelve a abrir Merlado.</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: non se atopan as fontes %1: os textos das láminas e da xanela sairán como cadros baleiros ou noutra letra. Instala os paquetes %2 e volve abrir Merlado.</translation>
     </message>
 </context>
 </TS>

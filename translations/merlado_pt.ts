@@ -746,337 +746,342 @@ A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depoi
     <name>Palette</name>
     <message>
         <source>%1 y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>No se encuentra la paleta %1; se ha buscado en %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não se encontra a paleta %1; procurou-se em %2.</translation>
     </message>
     <message>
         <source>La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>A paleta «%1» está incompleta: tem menos de 16 cores (48 bytes).</translation>
     </message>
     <message>
         <source>«%1» es una carpeta, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é uma pasta, não um ficheiro de paleta.</translation>
     </message>
     <message>
         <source>«%1» es una tubería con nombre (FIFO), no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é um canal com nome (FIFO), não um ficheiro de paleta.</translation>
     </message>
     <message>
         <source>«%1» es un socket, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é um socket, não um ficheiro de paleta.</translation>
     </message>
     <message>
         <source>«%1» es un dispositivo, no un fichero de paleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é um dispositivo, não um ficheiro de paleta.</translation>
     </message>
     <message>
         <source>No tienes permiso para leer la paleta «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tem permissão para ler a paleta «%1».</translation>
     </message>
     <message>
         <source>«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a ningún fichero.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» é uma ligação simbólica que volta sobre si mesma e não leva a nenhum ficheiro.</translation>
     </message>
     <message>
         <source>«%1» no es un fichero normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» não é um ficheiro normal.</translation>
     </message>
     <message>
         <source>No se puede leer la paleta «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a paleta «%1»: %2.</translation>
     </message>
     <message>
         <source>Merlado sigue con los colores leídos y los de por omisión para el resto.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Merlado continua com as cores lidas e com as predefinidas para as restantes.</translation>
     </message>
     <message>
         <source>Merlado sigue con los colores por omisión.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Merlado continua com as cores predefinidas.</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <extracomment>A file&apos;s name quoted, as the language quotes names</extracomment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
     <name>PlaneChecks</name>
     <message>
         <source>el punto de %1 en la línea de tierra</source>
-        <translation type="unfinished"></translation>
+        <translation>o ponto de %1 na linha de terra</translation>
     </message>
     <message>
         <source>el ángulo de la traza vertical de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o ângulo do traço frontal de %1</translation>
     </message>
     <message>
         <source>el ángulo de la traza horizontal de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o ângulo do traço horizontal de %1</translation>
     </message>
     <message>
         <source>la cota de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a cota de %1</translation>
     </message>
     <message>
         <source>el alejamiento de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o afastamento de %1</translation>
     </message>
     <message>
         <source>el ángulo de %1 con el plano horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>o ângulo de %1 com o plano horizontal</translation>
     </message>
     <message>
         <source>el punto A de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o ponto A de %1</translation>
     </message>
     <message>
         <source>la ecuación de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a equação de %1</translation>
     </message>
     <message>
         <source>un plano %1 no lleva %2</source>
-        <translation type="unfinished"></translation>
+        <translation>um plano %1 não leva %2</translation>
     </message>
     <message>
         <source>falta %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta %1</translation>
     </message>
     <message>
         <source>%1 no es un número finito</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um número finito</translation>
     </message>
     <message>
         <source>%1 está fuera del intervalo de -%2 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fora do intervalo de -%2 a %2</translation>
     </message>
     <message>
         <source>%1 no puede ser 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser 0</translation>
     </message>
     <message>
         <source>%1 debe estar entre 0 y 180 grados</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve estar entre 0 e 180 graus</translation>
     </message>
     <message>
         <source>%1 debe ser de 90 grados en un plano %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser de 90 graus num plano %2</translation>
     </message>
     <message>
         <source>%1 es de 90 grados: %2 sería un plano %3, no %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é de 90 graus: %2 seria um plano %3, não %4</translation>
     </message>
     <message>
         <source>%1 se da por su ángulo con el plano horizontal o por un punto, no por ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é dado pelo seu ângulo com o plano horizontal ou por um ponto, não por ambos</translation>
     </message>
     <message>
         <source>falta el ángulo de %1 con el plano horizontal o un punto suyo</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o ângulo de %1 com o plano horizontal ou um ponto seu</translation>
     </message>
     <message>
         <source>%1 debe estar entre 0 y 180 grados, y no ser de 90</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve estar entre 0 e 180 graus, e não ser de 90</translation>
     </message>
     <message>
         <source>%1 no puede tener cota ni alejamiento 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ter cota nem afastamento 0</translation>
     </message>
     <message>
         <source>%1 deja el plano a menos de 0,005 grados de un plano de proyección</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deixa o plano a menos de 0,005 graus de um plano de projeção</translation>
     </message>
     <message>
         <source>%1 no tiene un tipo de plano válido</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem um tipo de plano válido</translation>
     </message>
     <message>
         <source>%1 se da por su ecuación o por sus valores, no por ambos</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é dado pela sua equação ou pelos seus valores, não por ambos</translation>
     </message>
     <message>
         <source>%1 tiene un coeficiente que no es un número finito</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem um coeficiente que não é um número finito</translation>
     </message>
     <message>
         <source>%1 no es la de un plano: a, b y c son 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é a de um plano: a, b e c são 0</translation>
     </message>
     <message>
         <source>%1 da un plano fuera del intervalo de -%2 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dá um plano fora do intervalo de -%2 a %2</translation>
     </message>
     <message>
         <source>%1 no es la de un plano %2 sino la de uno %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é a de um plano %2, mas sim a de um plano %3</translation>
     </message>
     <message>
         <source>según su ecuación, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo a sua equação, %1</translation>
     </message>
 </context>
 <context>
     <name>PlateFiles</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>un objeto sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>um objeto por fechar</translation>
     </message>
     <message>
         <source>falta «:» tras un nombre</source>
-        <translation type="unfinished"></translation>
+        <translation>falta «:» depois de um nome</translation>
     </message>
     <message>
         <source>una lista sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>uma lista por fechar</translation>
     </message>
     <message>
         <source>falta una coma entre dos valores</source>
-        <translation type="unfinished"></translation>
+        <translation>falta uma vírgula entre dois valores</translation>
     </message>
     <message>
         <source>un valor que no es JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>um valor que não é JSON</translation>
     </message>
     <message>
         <source>el texto se acaba en mitad de un número</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto acaba a meio de um número</translation>
     </message>
     <message>
         <source>un número que no es válido o que no cabe en un número de coma flotante</source>
-        <translation type="unfinished"></translation>
+        <translation>um número que não é válido ou que não cabe num número de vírgula flutuante</translation>
     </message>
     <message>
         <source>una secuencia de escape que no es válida</source>
-        <translation type="unfinished"></translation>
+        <translation>uma sequência de escape que não é válida</translation>
     </message>
     <message>
         <source>texto que no es UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>texto que não é UTF-8</translation>
     </message>
     <message>
         <source>un texto sin cerrar</source>
-        <translation type="unfinished"></translation>
+        <translation>um texto por fechar</translation>
     </message>
     <message>
         <source>falta un objeto tras una coma</source>
-        <translation type="unfinished"></translation>
+        <translation>falta um objeto depois de uma vírgula</translation>
     </message>
     <message>
         <source>demasiados niveles anidados</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados níveis aninhados</translation>
     </message>
     <message>
         <source>un documento demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>um documento demasiado grande</translation>
     </message>
     <message>
         <source>algo más tras el final del objeto</source>
-        <translation type="unfinished"></translation>
+        <translation>algo mais depois do fim do objeto</translation>
     </message>
     <message>
         <source>falta el plano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o plano %1</translation>
     </message>
     <message>
         <source>el plano %1 debe ser un objeto con su «tipo» y sus valores</source>
-        <translation type="unfinished"></translation>
+        <translation>o plano %1 deve ser um objeto com o seu «tipo» e os seus valores</translation>
     </message>
     <message>
         <source>el plano %1 lleva «%2», que no es ningún valor de un plano</source>
-        <translation type="unfinished"></translation>
+        <translation>o plano %1 leva «%2», que não é nenhum valor de um plano</translation>
     </message>
     <message>
         <source>falta el «tipo» del plano %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta o «tipo» do plano %1</translation>
     </message>
     <message>
         <source>el «tipo» del plano %1 no es ninguno de estos: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o «tipo» do plano %1 não é nenhum destes: %2</translation>
     </message>
     <message>
         <source>«%1» del plano %2 no es un número</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» do plano %2 não é um número</translation>
     </message>
     <message>
         <source>«%1» del plano %2 debe ser una lista de %3 números</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» do plano %2 deve ser uma lista de %3 números</translation>
     </message>
     <message>
         <source>es una carpeta, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta, não um ficheiro</translation>
     </message>
     <message>
         <source>es una tubería (FIFO), no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é um canal (FIFO), não um ficheiro</translation>
     </message>
     <message>
         <source>es un socket, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é um socket, não um ficheiro</translation>
     </message>
     <message>
         <source>es un dispositivo, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é um dispositivo, não um ficheiro</translation>
     </message>
     <message>
         <source>no es un fichero normal</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um ficheiro normal</translation>
     </message>
     <message>
         <source>ocupa más de 1 MiB, y una lámina ocupa mucho menos</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa mais de 1 MiB, e uma folha ocupa muito menos</translation>
     </message>
     <message>
         <source>está vacío</source>
-        <translation type="unfinished"></translation>
+        <translation>está vazio</translation>
     </message>
     <message>
         <source>no es JSON válido: %1, cerca de la línea %2, columna %3</source>
-        <translation type="unfinished"></translation>
+        <translation>não é JSON válido: %1, perto da linha %2, coluna %3</translation>
     </message>
     <message>
         <source>no es una lámina: debe ser un objeto JSON con «merlado», «P» y «Q»</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma folha: deve ser um objeto JSON com «merlado», «P» e «Q»</translation>
     </message>
     <message>
         <source>no es una lámina: le falta «merlado», la versión del formato</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma folha: falta-lhe «merlado», a versão do formato</translation>
     </message>
     <message>
         <source>«merlado» debe ser la versión del formato, un número</source>
-        <translation type="unfinished"></translation>
+        <translation>«merlado» deve ser a versão do formato, um número</translation>
     </message>
     <message>
         <source>es de la versión %1 del formato de láminas, y este programa lee la %2</source>
-        <translation type="unfinished"></translation>
+        <translation>é da versão %1 do formato de folhas, e este programa lê a %2</translation>
     </message>
     <message>
         <source>lleva «%1», que no es nada de una lámina</source>
-        <translation type="unfinished"></translation>
+        <translation>leva «%1», que não é nada de uma folha</translation>
     </message>
     <message>
         <source>«titulo» debe ser un texto</source>
-        <translation type="unfinished"></translation>
+        <translation>«titulo» deve ser um texto</translation>
     </message>
     <message>
         <source>no existe</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe</translation>
     </message>
     <message>
         <source>no hay permiso para leerlo</source>
-        <translation type="unfinished"></translation>
+        <translation>não há permissão para o ler</translation>
     </message>
     <message>
         <source>no existe: parte de su ruta no es una carpeta</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe: parte do seu caminho não é uma pasta</translation>
     </message>
     <message>
         <source>no se puede abrir: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abri-lo: %1</translation>
     </message>
     <message>
         <source>no se puede leer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível lê-lo: %1</translation>
     </message>
 </context>
 <context>
@@ -1124,11 +1129,11 @@ A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depoi
     </message>
     <message>
         <source>«%1» ya existe. ¿Quieres reemplazarlo?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» já existe. Quer substituí-lo?</translation>
     </message>
     <message>
         <source>No se pudo imprimir en «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir em «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -1175,15 +1180,15 @@ na que foi instalada com o programa (share/merlado).
     </message>
     <message>
         <source>necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>precisa de um ecrã gráfico e não conseguiu abrir nenhum; inicie-o no ambiente de trabalho (ou verifique DISPLAY)</translation>
     </message>
     <message>
         <source>la ventana no ha llegado a dibujarse en %1 segundos: el sistema no le da los hilos que necesita (puede que haya un límite de procesos, ulimit -u). Se cierra.</source>
-        <translation type="unfinished"></translation>
+        <translation>a janela não chegou a ser desenhada em %1 segundos: o sistema não lhe dá os fios de execução de que precisa (pode haver um limite de processos, ulimit -u). O programa vai fechar.</translation>
     </message>
     <message>
         <source>no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar um fio de execução: o sistema não dá nenhum para desenhar a janela</translation>
     </message>
 </context>
 <context>
@@ -2063,15 +2068,15 @@ na que foi instalada com o programa (share/merlado).
     </message>
     <message>
         <source>es una tubería con nombre (FIFO), no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é um canal com nome (FIFO), não um ficheiro</translation>
     </message>
     <message>
         <source>es un socket, no un fichero</source>
-        <translation type="unfinished"></translation>
+        <translation>é um socket, não um ficheiro</translation>
     </message>
     <message>
         <source>aviso: no se encuentran las fuentes %1: los textos de las láminas y de la ventana saldrán como cuadros vacíos o en otra letra. Instala los paquetes %2 y vuelve a abrir Merlado.</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: não se encontram os tipos de letra %1: os textos das folhas e da janela vão aparecer como quadrados vazios ou noutro tipo de letra. Instale os pacotes %2 e volte a abrir o Merlado.</translation>
     </message>
 </context>
 </TS>
