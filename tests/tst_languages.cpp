@@ -1,6 +1,8 @@
 // The translations: every .ts file complete and in step with the sources, the window, Qt's own
 // buttons and the quiz sheet in each language, Spanish exactly as before, and faces that hold
 // every character a translation writes.
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,12 +22,12 @@
 #include <tuple>
 
 #include "app/tform1.h"
+#include "cli/toolio.h"
 #include "delgraph/fonts.h"
 #include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
 #include "plates/startup.h"
-#include "cli/toolio.h"
 
 namespace {
 
@@ -221,10 +223,11 @@ void TestLanguages::noTextMissingFromTheFiles()
     QTemporaryDir copy;
     QVERIFY(copy.isValid());
     const QString source = QStringLiteral(MERLADO_SOURCE_DIR);
-    const QStringList folders = {
-        QStringLiteral("app"),       QStringLiteral("delgraph"),     QStringLiteral("i18n"),
-        QStringLiteral("plates"),    QStringLiteral("print"),        QStringLiteral("tools"),
-        QStringLiteral("resources"), QStringLiteral("translations"), QStringLiteral("scripts")};
+    const QStringList folders = {QStringLiteral("app"),          QStringLiteral("cli"),
+                                 QStringLiteral("delgraph"),     QStringLiteral("i18n"),
+                                 QStringLiteral("plates"),       QStringLiteral("print"),
+                                 QStringLiteral("tools"),        QStringLiteral("resources"),
+                                 QStringLiteral("translations"), QStringLiteral("scripts")};
     int exitCode = -1;
     QByteArray errors;
     run(
@@ -689,6 +692,16 @@ void TestLanguages::toolMessagesTranslated_data()
         << "missing" << QStringList{"[no se puede escribir ", "[la carpeta ", " no existe]"};
     QTest::newRow("unknown option") << "option" << QStringList{"[opción desconocida «--colour»]"};
     QTest::newRow("option given twice") << "twice" << QStringList{"[--output se ha dado más de una vez]"};
+    QTest::newRow("palette nowhere") << "nowhere"
+                                     << QStringList{
+                                            "[No se encuentra la paleta pruebas.pal; se ha buscado en "
+                                            "[«/a/pruebas.pal»].]",
+                                            "[Merlado sigue con los colores por omisión.]"};
+    QTest::newRow("palette a FIFO") << "fifo"
+                                    << QStringList{
+                                           "[«/a/pruebas.pal» es una tubería con nombre (FIFO), no un "
+                                           "fichero de paleta.]",
+                                           "[Merlado sigue con los colores por omisión.]"};
 }
 
 // The tools' file and argument messages speak the tool's language: every piece of them goes
@@ -700,7 +713,15 @@ void TestLanguages::toolMessagesTranslated()
     MarkingTranslator marking;
     QCoreApplication::installTranslator(&marking);
     QString message;
-    if (what == QLatin1String("folder") || what == QLatin1String("missing")) {
+    if (what == QLatin1String("nowhere") || what == QLatin1String("fifo")) {
+        const bool fifo = what == QLatin1String("fifo");
+        plates::PaletteSearch search;
+        search.tried = {QStringLiteral("/a/pruebas.pal")};
+        if (fifo) search.file = search.tried.first();
+        message = plates::PaletteProblem(
+            search, fifo ? delgraph::InOutError(5, QStringLiteral("File access denied"), EACCES, S_IFIFO)
+                         : delgraph::InOutError(2, QStringLiteral("File not found"), ENOENT));
+    } else if (what == QLatin1String("folder") || what == QLatin1String("missing")) {
         const QString path = what == QLatin1String("folder") ? m_dir->path() : m_dir->filePath("no/such.png");
         QVERIFY(!toolio::WriteOutput(QFile::encodeName(path), "bytes", &message));
     } else {
