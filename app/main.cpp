@@ -13,9 +13,9 @@
 
 #include "app/errorreport.h"
 #include "app/tform1.h"
+#include "cli/toolio.h"
 #include "delgraph/fonts.h"
 #include "i18n/language.h"
-#include "cli/toolio.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ const char *const kNoStart = QT_TRANSLATE_NOOP(
     "Program",
     "la ventana no ha llegado a dibujarse en %1 segundos: el sistema no le da los hilos que necesita "
     "(puede que haya un límite de procesos, ulimit -u). Se cierra.");
-const char *const kNoPoolThread =
-    QT_TRANSLATE_NOOP("Program", "no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana");
+const char *const kNoPoolThread = QT_TRANSLATE_NOOP(
+    "Program", "no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana");
 
 // While the application connects to the display, Qt's messages are held back. When no display
 // can be had, Qt ends with a fatal message that tells the user to reinstall; the user is told
@@ -163,8 +163,8 @@ int main(int argc, char *argv[])
     toolio::RequireThreads();
     // With a few threads but not enough, Qt may wait for good for one it could not make (on the
     // session bus, in a fill): the window then says so and ends instead of hanging.
-    toolio::ArmStartWatchdog(
-        kStartSeconds, i18n::TranslateEarly(code, "Program", kNoStart).arg(kStartSeconds));
+    toolio::ArmStartWatchdog(kStartSeconds,
+                             i18n::TranslateEarly(code, "Program", kNoStart).arg(kStartSeconds));
     noDisplayMessage =
         "merlado: " + toolio::EncodeArgument(i18n::TranslateEarly(code, "Program", kNoDisplay)) + '\n';
 

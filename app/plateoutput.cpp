@@ -188,7 +188,8 @@ void PrintPlateWithDialog(QWidget *parent, int code)
     if (dialog.exec() != QDialog::Accepted) return;
     QString error;
     if (!PrintPlate(&printer, code,
-                    paper->isChecked() ? plateprint::PlateStyle::Print : plateprint::PlateStyle::Screen, &error))
+                    paper->isChecked() ? plateprint::PlateStyle::Print : plateprint::PlateStyle::Screen,
+                    &error))
         QMessageBox::warning(parent, title, error);
 }
 

@@ -10,21 +10,21 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSemaphore>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
 #include <cerrno>
 #include <clocale>
-#include <memory>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -234,7 +234,8 @@ QtMessageHandler qtDefaultHandler = nullptr;
 // complain of its absence on every run.
 void dropRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
     qtDefaultHandler(type, context, text);
 }
 
@@ -577,8 +578,9 @@ Standing lookAt(const QByteArray &path, struct stat *named, QByteArray *target, 
     }
     if (!S_ISREG(named->st_mode)) return Standing::Other;
     if (named->st_nlink > 1) {
-        *reason = Messages::tr("el fichero tiene %1 nombres (enlaces duros) y sustituirlo "
-                               "los separaría; escribe en otro nombre o borra los demás")
+        *reason = Messages::tr(
+                      "el fichero tiene %1 nombres (enlaces duros) y sustituirlo "
+                      "los separaría; escribe en otro nombre o borra los demás")
                       .arg(named->st_nlink);
         return Standing::Refused;
     }
@@ -626,7 +628,8 @@ bool WriteOutput(const QByteArray &path, const QByteArray &bytes, QString *error
             return false;
         case Standing::Nothing:
         case Standing::File:
-            if (replaceFile(target, standing == Standing::File ? &named : nullptr, bytes, &reason)) return true;
+            if (replaceFile(target, standing == Standing::File ? &named : nullptr, bytes, &reason))
+                return true;
             *error = cannotWrite(path, reason);
             return false;
         case Standing::Other:
@@ -751,9 +754,10 @@ QString MissingFacesNotice(const QStringList &missing)
         const QString package = packages.value(face);
         if (!package.isEmpty() && !needed.contains(package)) needed << package;
     }
-    return Messages::tr("aviso: no se encuentran las fuentes %1: los textos de las láminas y de la ventana "
-                        "saldrán como cuadros vacíos o en otra letra. Instala los paquetes %2 y vuelve a "
-                        "abrir Merlado.")
+    return Messages::tr(
+               "aviso: no se encuentran las fuentes %1: los textos de las láminas y de la ventana "
+               "saldrán como cuadros vacíos o en otra letra. Instala los paquetes %2 y vuelve a "
+               "abrir Merlado.")
         .arg(missing.join(QStringLiteral(", ")), needed.join(QStringLiteral(" ")));
 }
 

@@ -76,7 +76,10 @@ QString fileNamePart(const QString &name)
 }  // namespace
 
 InOutError::InOutError(int code, const QString &message, int systemError, unsigned fileType)
-    : std::runtime_error(message.toStdString()), m_code(code), m_systemError(systemError), m_fileType(fileType)
+    : std::runtime_error(message.toStdString()),
+      m_code(code),
+      m_systemError(systemError),
+      m_fileType(fileType)
 {
 }
 

@@ -84,7 +84,8 @@ PaletteSearch FindPaletteFile(const QStringList &candidates)
 QString PaletteProblem(const PaletteSearch &search, const delgraph::InOutError &failure)
 {
     // The search ends at the file it found, named as an absolute path where one could be had.
-    const QString file = search.file.isEmpty() ? QString() : search.tried.value(search.tried.size() - 1, search.file);
+    const QString file =
+        search.file.isEmpty() ? QString() : search.tried.value(search.tried.size() - 1, search.file);
     QString what;
     if (file.isEmpty()) {
         QStringList quoted;
@@ -93,7 +94,7 @@ QString PaletteProblem(const PaletteSearch &search, const delgraph::InOutError &
         QString places = quoted.value(0);
         if (quoted.size() > 1)
             places = Palette::tr("%1 y %2").arg(quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")),
-                                                 quoted.last());
+                                                quoted.last());
         what = Palette::tr("No se encuentra la paleta %1; se ha buscado en %2.").arg(kPaletteFile, places);
     } else if (failure.code() == 100) {
         what = Palette::tr("La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes).").arg(file);
@@ -103,7 +104,8 @@ QString PaletteProblem(const PaletteSearch &search, const delgraph::InOutError &
                 what = Palette::tr("«%1» es una carpeta, no un fichero de paleta.").arg(file);
                 break;
             case S_IFIFO:
-                what = Palette::tr("«%1» es una tubería con nombre (FIFO), no un fichero de paleta.").arg(file);
+                what =
+                    Palette::tr("«%1» es una tubería con nombre (FIFO), no un fichero de paleta.").arg(file);
                 break;
             case S_IFSOCK:
                 what = Palette::tr("«%1» es un socket, no un fichero de paleta.").arg(file);
@@ -119,8 +121,9 @@ QString PaletteProblem(const PaletteSearch &search, const delgraph::InOutError &
                         what = Palette::tr("No tienes permiso para leer la paleta «%1».").arg(file);
                         break;
                     case ELOOP:
-                        what = Palette::tr("«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a "
-                                           "ningún fichero.")
+                        what = Palette::tr(
+                                   "«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a "
+                                   "ningún fichero.")
                                    .arg(file);
                         break;
                     case ENXIO:
@@ -133,9 +136,10 @@ QString PaletteProblem(const PaletteSearch &search, const delgraph::InOutError &
         }
     }
     // A short file's colours were read as far as they go.
-    const QString done = failure.code() == 100 && !file.isEmpty()
-                             ? Palette::tr("Merlado sigue con los colores leídos y los de por omisión para el resto.")
-                             : Palette::tr("Merlado sigue con los colores por omisión.");
+    const QString done =
+        failure.code() == 100 && !file.isEmpty()
+            ? Palette::tr("Merlado sigue con los colores leídos y los de por omisión para el resto.")
+            : Palette::tr("Merlado sigue con los colores por omisión.");
     QString original = failure.message();
     if (!original.endsWith(QLatin1Char('.'))) original += QLatin1Char('.');
     return what + QLatin1Char(' ') + done + QStringLiteral(" (") + original + QLatin1Char(')');

@@ -618,7 +618,8 @@ void TestExport::missingPalette()
         QVERIFY2(run.err.contains(QStringLiteral("«%1»").arg(tried)), qPrintable(run.err));
     QVERIFY2(run.err.contains("aviso: No se encuentra la paleta pruebas.pal; se ha buscado en "),
              qPrintable(run.err));
-    QVERIFY2(run.err.contains("Merlado sigue con los colores por omisión. (File not found.)"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("Merlado sigue con los colores por omisión. (File not found.)"),
+             qPrintable(run.err));
     const QImage withDefaults(file);
     QCOMPARE(withDefaults.size(), withFile.size());
     QVERIFY(withDefaults != withFile);

@@ -22,13 +22,15 @@
 #include <QtTest>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "app/errorreport.h"
 #include "app/tform1.h"
+#include "cli/toolio.h"
 #include "delgraph/context.h"
 #include "plates/startup.h"
+#include "tests/fulldisk.h"
 #include "tests/palettefolder.h"
-#include "cli/toolio.h"
 
 namespace {
 
@@ -412,36 +414,18 @@ void TestToolFaults::fullDisk()
     QFETCH(bool, tmpfs);
     QFETCH(QStringList, args);
     QTemporaryDir dir;
-    QString folder = dir.path();
-    struct Unmount {
-        QByteArray at;
-        ~Unmount()
-        {
-            if (!at.isEmpty()) ::umount(at.constData());
-        }
-    } unmount;
+    const QString folder = tmpfs ? dir.filePath("lleno") : dir.path();
+    std::optional<FullFolder> full;
     if (tmpfs) {
-        folder = dir.filePath("lleno");
-        QVERIFY(QDir().mkdir(folder));
-        const QByteArray at = QFile::encodeName(folder);
-        if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs to fill: %1").arg(toolio::SystemError(errno))));
-        unmount.at = at;
+        full.emplace(folder);
+        if (!full->error().isEmpty()) QSKIP(qPrintable(full->error()));
     }
     // The good plate, then the disk filled to the last byte.
     const QString name = QDir(folder).filePath("lamina.png");
     QFile good(name);
     QVERIFY(good.open(QIODevice::WriteOnly) && good.write(m_plate11) == m_plate11.size());
     good.close();
-    if (tmpfs) {
-        QFile filler(QDir(folder).filePath("relleno"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) > 0) {
-        }
-        while (filler.write(block.left(1)) > 0) {
-        }
-    }
+    if (full) QVERIFY(full->fill());
 
     const bool render = args.first() == QLatin1String("render");
     Child child{render ? kRender : kExport, (render ? args.mid(1) : args) << name, m_dir.path()};
@@ -642,8 +626,9 @@ void TestToolFaults::toolsWithAPaletteFifo()
     child.deadline = 60000;
     const Run r = run(child);
     QCOMPARE(r.exitCode, 0);
-    const QString said = QStringLiteral("aviso: «%1» es una tubería con nombre (FIFO), no un fichero de paleta. "
-                                        "Merlado sigue con los colores por omisión. (File access denied.)")
+    const QString said = QStringLiteral(
+                             "aviso: «%1» es una tubería con nombre (FIFO), no un fichero de paleta. "
+                             "Merlado sigue con los colores por omisión. (File access denied.)")
                              .arg(dir.filePath(plates::kPaletteFile));
     QVERIFY2(QString::fromUtf8(r.err).contains(said), r.err.constData());
     QVERIFY(QFileInfo(dir.filePath(output)).size() > 0);
@@ -658,17 +643,21 @@ void TestToolFaults::windowPaletteProblems_data()
                           << "«%1» es una tubería con nombre (FIFO), no un fichero de paleta." + kept +
                                  " (File access denied.)";
     QTest::newRow("folder") << "folder"
-                            << "«%1» es una carpeta, no un fichero de paleta." + kept + " (File access denied.)";
+                            << "«%1» es una carpeta, no un fichero de paleta." + kept +
+                                   " (File access denied.)";
     QTest::newRow("link to /dev/zero")
-        << "/dev/zero" << "«%1» es un dispositivo, no un fichero de paleta." + kept + " (File access denied.)";
-    QTest::newRow("link to itself") << "loop"
-                                    << "«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a ningún "
-                                       "fichero." +
-                                           kept + " (I/O error 40.)";
-    QTest::newRow("short file") << "short"
-                                << "La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes). Merlado "
-                                   "sigue con los colores leídos y los de por omisión para el resto. (Read beyond "
-                                   "end of file.)";
+        << "/dev/zero"
+        << "«%1» es un dispositivo, no un fichero de paleta." + kept + " (File access denied.)";
+    QTest::newRow("link to itself")
+        << "loop"
+        << "«%1» es un enlace simbólico que vuelve sobre sí mismo y no lleva a ningún "
+           "fichero." +
+               kept + " (I/O error 40.)";
+    QTest::newRow("short file")
+        << "short"
+        << "La paleta «%1» está incompleta: tiene menos de 16 colores (48 bytes). Merlado "
+           "sigue con los colores leídos y los de por omisión para el resto. (Read beyond "
+           "end of file.)";
 }
 
 // The window's palette box names the file, says in words what is wrong and what is done about
@@ -770,20 +759,22 @@ void TestToolFaults::noFonts_data()
     QTest::addColumn<QString>("warning");
     const QString plates = QStringLiteral("aviso: no se encuentran las fuentes Liberation Sans");
     QTest::newRow("renderer") << kRender << QStringList{"11", "r.png"} << 1 << plates;
-    QTest::newRow("renderer, allowed") << kRender << QStringList{"--allow-missing-fonts", "11", "r.png"} << 0
-                                       << plates;
+    QTest::newRow("renderer, allowed")
+        << kRender << QStringList{"--allow-missing-fonts", "11", "r.png"} << 0 << plates;
     QTest::newRow("exporter") << kExport << QStringList{"plate", "11", "--output", "r.png"} << 1 << plates;
     QTest::newRow("exporter, allowed")
         << kExport << QStringList{"quiz", "--seed", "3", "--allow-missing-fonts", "--output", "r.pdf"} << 0
         << plates;
     // A model is drawn in no face.
-    QTest::newRow("exporter, model") << kExport << QStringList{"model", "11", "--output", "r.json"} << 0 << "";
+    QTest::newRow("exporter, model") << kExport << QStringList{"model", "11", "--output", "r.json"} << 0
+                                     << "";
     // The window runs on, having said once which faces and which packages.
-    QTest::newRow("window") << kProgram << QStringList{"-platform", "offscreen"} << -1
-                            << "merlado: aviso: no se encuentran las fuentes Liberation Sans, Liberation Serif, "
-                               "DejaVu Sans Mono, Comic Neue: los textos de las láminas y de la ventana saldrán "
-                               "como cuadros vacíos o en otra letra. Instala los paquetes fonts-liberation "
-                               "fonts-dejavu-core fonts-comic-neue y vuelve a abrir Merlado.\n";
+    QTest::newRow("window")
+        << kProgram << QStringList{"-platform", "offscreen"} << -1
+        << "merlado: aviso: no se encuentran las fuentes Liberation Sans, Liberation Serif, "
+           "DejaVu Sans Mono, Comic Neue: los textos de las láminas y de la ventana saldrán "
+           "como cuadros vacíos o en otra letra. Instala los paquetes fonts-liberation "
+           "fonts-dejavu-core fonts-comic-neue y vuelve a abrir Merlado.\n";
 }
 
 // A font configuration that finds no fonts at all.
@@ -809,7 +800,8 @@ void TestToolFaults::noFonts()
         QVERIFY2(!r.err.contains("fuentes"), r.err.constData());
     else
         QVERIFY2(QString::fromUtf8(r.err).contains(warning), r.err.constData());
-    QCOMPARE(QString::fromUtf8(r.err).count(QStringLiteral("no se encuentran las fuentes")), warning.isEmpty() ? 0 : 1);
+    QCOMPARE(QString::fromUtf8(r.err).count(QStringLiteral("no se encuentran las fuentes")),
+             warning.isEmpty() ? 0 : 1);
     if (exitCode < 0) return;
     QCOMPARE(QFileInfo::exists(dir.filePath(args.last())), exitCode == 0);
     if (exitCode) QVERIFY(r.err.contains("--allow-missing-fonts"));
@@ -822,8 +814,8 @@ void TestToolFaults::noDisplay_data()
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("reason");  // Qt's own, passed on
     const QString spanish = QStringLiteral("merlado: necesita una pantalla gráfica");
-    QTest::newRow("no display at all") << QStringList{"WAYLAND_DISPLAY"} << QStringList() << spanish
-                                       << "could not connect to display";
+    QTest::newRow("no display at all")
+        << QStringList{"WAYLAND_DISPLAY"} << QStringList() << spanish << "could not connect to display";
     QTest::newRow("X11 display that is not there")
         << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:97"} << QStringList() << spanish
         << "could not connect to display :97";
@@ -983,7 +975,8 @@ void TestToolFaults::interruptedExport()
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(leftovers(out), QStringList());
     // Whatever was finished is whole.
-    for (const QString &name : QDir(out).entryList(QDir::Files)) QVERIFY2(isPng(readAll(QDir(out).filePath(name))), qPrintable(name));
+    for (const QString &name : QDir(out).entryList(QDir::Files))
+        QVERIFY2(isPng(readAll(QDir(out).filePath(name))), qPrintable(name));
 }
 
 void TestToolFaults::standardOutputByName_data()
@@ -997,7 +990,8 @@ void TestToolFaults::standardOutputByName_data()
         << "$T plate 11 --format png --output /proc/self/fd/1 > out.png" << exported + "/proc/self/fd/1";
     QTest::newRow("exporter, the file the shell opened")
         << "$T plate 11 --output out.png > out.png" << exported + "out.png";
-    QTest::newRow("renderer, /dev/stdout") << "$R 11 /dev/stdout > out.png" << "Oblicua\nObl. al H, Obl. al V\n";
+    QTest::newRow("renderer, /dev/stdout") << "$R 11 /dev/stdout > out.png"
+                                           << "Oblicua\nObl. al H, Obl. al V\n";
 }
 
 // However standard output is named, what is written there is the file alone, and the tool's

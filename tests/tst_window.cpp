@@ -688,7 +688,8 @@ void TestWindow::paletteLookedForInTurn_data()
         << none << paletteBytes(own[1]).left(47) << paletteBytes(own[2])
         << QStringLiteral(
                "La paleta «%1/config/merlado/pruebas.pal» está incompleta: tiene menos de 16 colores (48 "
-               "bytes). Merlado sigue con los colores leídos y los de por omisión para el resto. (Read beyond "
+               "bytes). Merlado sigue con los colores leídos y los de por omisión para el resto. (Read "
+               "beyond "
                "end of file.)")
         << halfRead;
     QTest::newRow("none anywhere")
@@ -1729,7 +1730,8 @@ void TestWindow::saveCopyPrint()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir->filePath("impresa.pdf"));
-    QVERIFY2(plateoutput::PrintPlate(&printer, PairCode, plateprint::PlateStyle::Print, &error), qPrintable(error));
+    QVERIFY2(plateoutput::PrintPlate(&printer, PairCode, plateprint::PlateStyle::Print, &error),
+             qPrintable(error));
     QFile printed(printer.outputFileName());
     QVERIFY(printed.open(QIODevice::ReadOnly));
     const QByteArray pdf = printed.readAll();

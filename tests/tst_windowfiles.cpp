@@ -3,7 +3,6 @@
 // name, a full disk under a save and under printing to a PDF file, and the folder the save
 // dialog opens in. Nothing written is ever lost: the old file whole, or the new one whole.
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +12,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "app/plateoutput.h"
 #include "cli/toolio.h"
+#include "tests/fulldisk.h"
 #include "tests/palettefolder.h"
 
 namespace {
@@ -108,23 +109,32 @@ void TestWindowFiles::saveDialogAnswers_data()
     const int png = int(ExportFormat::Png), svg = int(ExportFormat::Svg), pdf = int(ExportFormat::Pdf);
     const int nothing = int(There::Nothing), file = int(There::File);
     QTest::newRow("SVG chosen, no extension, nothing there: saved, no question")
-        << "dibujo" << svg << "dibujo.svg" << nothing << -1 << "svg" << "";
+        << "dibujo" << svg << "dibujo.svg" << nothing << -1 << "svg"
+        << "";
     QTest::newRow("SVG chosen, no extension, a file there: asked, and kept on no")
-        << "dibujo" << svg << "dibujo.svg" << file << 0 << "" << "";
+        << "dibujo" << svg << "dibujo.svg" << file << 0 << ""
+        << "";
     QTest::newRow("SVG chosen, no extension, a file there: asked, and replaced on yes")
-        << "dibujo" << svg << "dibujo.svg" << file << 1 << "svg" << "";
+        << "dibujo" << svg << "dibujo.svg" << file << 1 << "svg"
+        << "";
     QTest::newRow("PDF chosen, no extension, a file there: asked")
-        << "dibujo" << pdf << "dibujo.pdf" << file << 1 << "pdf" << "";
+        << "dibujo" << pdf << "dibujo.pdf" << file << 1 << "pdf"
+        << "";
     QTest::newRow("SVG chosen, the extension typed: the dialog asked already")
-        << "dibujo.svg" << svg << "dibujo.svg" << file << -1 << "svg" << "";
+        << "dibujo.svg" << svg << "dibujo.svg" << file << -1 << "svg"
+        << "";
     QTest::newRow("PNG chosen, .svg typed: an SVG under the typed name")
-        << "prueba.svg" << png << "prueba.svg" << nothing << -1 << "svg" << "";
+        << "prueba.svg" << png << "prueba.svg" << nothing << -1 << "svg"
+        << "";
     QTest::newRow("SVG chosen, .PNG typed: a PNG under the typed name")
-        << "prueba.PNG" << svg << "prueba.PNG" << nothing << -1 << "png" << "";
+        << "prueba.PNG" << svg << "prueba.PNG" << nothing << -1 << "png"
+        << "";
     QTest::newRow("PDF chosen, .pdf typed over a file: replaced")
-        << "hoja.pdf" << pdf << "hoja.pdf" << file << -1 << "pdf" << "";
+        << "hoja.pdf" << pdf << "hoja.pdf" << file << -1 << "pdf"
+        << "";
     QTest::newRow("PNG chosen, another extension: the type's added")
-        << "notas.txt" << png << "notas.txt.png" << nothing << -1 << "png" << "";
+        << "notas.txt" << png << "notas.txt.png" << nothing << -1 << "png"
+        << "";
     QTest::newRow("FIFO typed: refused, never opened, not asked")
         << "fifo.png" << png << "fifo.png" << int(There::Fifo) << -1 << ""
         << "es una tubería con nombre (FIFO), no un fichero";
@@ -132,11 +142,14 @@ void TestWindowFiles::saveDialogAnswers_data()
         << "fifo" << png << "fifo.png" << int(There::Fifo) << -1 << ""
         << "es una tubería con nombre (FIFO), no un fichero";
     QTest::newRow("link to a character device: refused")
-        << "nulo.png" << png << "nulo.png" << int(There::Device) << -1 << "" << "es un dispositivo";
-    QTest::newRow("folder: refused") << "carpeta.pdf" << pdf << "carpeta.pdf" << int(There::Folder) << -1 << ""
+        << "nulo.png" << png << "nulo.png" << int(There::Device) << -1 << ""
+        << "es un dispositivo";
+    QTest::newRow("folder: refused") << "carpeta.pdf" << pdf << "carpeta.pdf" << int(There::Folder) << -1
+                                     << ""
                                      << "es una carpeta";
     QTest::newRow("file with two names: refused")
-        << "doble.png" << png << "doble.png" << int(There::TwoLinks) << -1 << "" << "2 nombres";
+        << "doble.png" << png << "doble.png" << int(There::TwoLinks) << -1 << ""
+        << "2 nombres";
 }
 
 void TestWindowFiles::saveDialogAnswers()
@@ -187,7 +200,8 @@ void TestWindowFiles::saveDialogAnswers()
     QCOMPARE(asked, answer < 0 ? QStringList() : QStringList{target});
     if (!refusal.isEmpty()) {
         QCOMPARE(outcome, plateoutput::SaveOutcome::Failed);
-        QVERIFY2(error.contains(QStringLiteral("«%1»").arg(target)) && error.contains(refusal), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("«%1»").arg(target)) && error.contains(refusal),
+                 qPrintable(error));
     } else {
         QCOMPARE(outcome, answer == 0 ? plateoutput::SaveOutcome::Declined : plateoutput::SaveOutcome::Saved);
     }
@@ -246,34 +260,16 @@ void TestWindowFiles::fullDisk()
     QFETCH(bool, tmpfs);
     QFETCH(bool, print);
     QTemporaryDir dir;
-    QString folder = dir.path();
-    struct Unmount {
-        QByteArray at;
-        ~Unmount()
-        {
-            if (!at.isEmpty()) ::umount(at.constData());
-        }
-    } unmount;
+    const QString folder = tmpfs ? dir.filePath("lleno") : dir.path();
+    std::optional<FullFolder> full;
     if (tmpfs) {
-        folder = dir.filePath("lleno");
-        QVERIFY(QDir().mkdir(folder));
-        const QByteArray at = QFile::encodeName(folder);
-        if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs to fill: %1").arg(toolio::SystemError(errno))));
-        unmount.at = at;
+        full.emplace(folder);
+        if (!full->error().isEmpty()) QSKIP(qPrintable(full->error()));
     }
     const QString name = QDir(folder).filePath(print ? "impresa.pdf" : "lamina.pdf");
     const QByteArray good = "%PDF-1.4 the good one, whole";
     QVERIFY(write(name, good));
-    if (tmpfs) {
-        QFile filler(QDir(folder).filePath("relleno"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) > 0) {
-        }
-        while (filler.write(block.left(1)) > 0) {
-        }
-    }
+    if (full) QVERIFY(full->fill());
 
     bool ok = true;
     QString error;

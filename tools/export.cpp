@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <cstdio>
 
+#include "cli/toolio.h"
 #include "delgraph/fonts.h"
 #include "delgraph/recordingcanvas.h"
 #include "i18n/language.h"
@@ -16,7 +17,6 @@
 #include "plates/model.h"
 #include "plates/modeljson.h"
 #include "print/plateprint.h"
-#include "cli/toolio.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "cli/toolio.h"
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
 #include "print/plateprint.h"
-#include "cli/toolio.h"
 
 namespace {
 
@@ -72,8 +72,9 @@ int main(int argc, char *argv[])
     const QString name = positional[1].mid(positional[1].lastIndexOf(QLatin1Char('/')) + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0 && name.mid(dot + 1).toLower() != QLatin1String("png"))
-        return badArguments(QStringLiteral("«%1» tiene la extensión .%2, pero se escribe en PNG: cambia el nombre")
-                                .arg(positional[1], name.mid(dot + 1)));
+        return badArguments(
+            QStringLiteral("«%1» tiene la extensión .%2, pero se escribe en PNG: cambia el nombre")
+                .arg(positional[1], name.mid(dot + 1)));
     const QByteArray given = toolio::EncodeArgument(positional[1]);
     QByteArray file = given;
     QString error;
