@@ -21,8 +21,9 @@ namespace {
 constexpr double kGround = picture::kGroundY;
 constexpr double kLeft = picture::kPanelLeft, kRight = picture::kPanelRight;
 constexpr double kTop = picture::kPanelTop, kBottom = picture::kPanelBottom;
-// Below this a coordinate is on its projection plane: a point drawn on the ground line is seen.
-constexpr double kOnPlane = 1e-7;
+// Below this, relative to the point's coordinates, a coordinate is on its projection plane: a
+// point drawn on the ground line is seen, whatever the rounding of the line it was taken on.
+constexpr double kOnPlane = 1e-9;
 // The points that fix i stand at least this far apart, so that the line through them is sure.
 constexpr double kApart = 20;
 
@@ -77,7 +78,8 @@ double insetBoth(const Vec3 &p)
 
 bool hidden(const Vec3 &p)
 {
-    return p.depth < -kOnPlane || p.height < -kOnPlane;
+    const double onPlane = kOnPlane * (1 + std::fabs(p.x) + std::fabs(p.depth) + std::fabs(p.height));
+    return p.depth < -onPlane || p.height < -onPlane;
 }
 
 std::optional<Line> verticalTrace(const std::array<double, 4> &e)
@@ -262,7 +264,7 @@ struct AuxiliaryChoice {
 AuxiliaryChoice chooseAuxiliary(const Line &i, const QList<Found> &found)
 {
     std::optional<AuxiliaryChoice> best;
-    std::tuple<bool, bool, bool, double, double, double> bestScore;
+    std::tuple<bool, bool, bool, bool, double, double, double> bestScore;
     for (const bool horizontal : {true, false}) {
         const double along = horizontal ? i.direction.height : i.direction.depth;
         if (along == 0) continue;
@@ -273,9 +275,9 @@ AuxiliaryChoice chooseAuxiliary(const Line &i, const QList<Found> &found)
             double apart = 1e300;
             for (const Found &f : found) apart = std::min(apart, distance(f.at, c));
             const double margin = insetBoth(c);
-            const bool good = margin >= kConstructionMargin && apart >= kApart;
-            const auto score = std::tuple(good, c.depth > 0 && c.height > 0, tens(v), std::min(margin, 20.0),
-                                          std::min(apart, 60.0), -std::fabs(double(v)));
+            const auto score =
+                std::tuple(apart >= kApart, margin >= kConstructionMargin, c.depth > 0 && c.height > 0,
+                           tens(v), std::min(margin, 20.0), std::min(apart, 60.0), -std::fabs(double(v)));
             if (!best || score > bestScore) {
                 best = AuxiliaryChoice{horizontal, double(v), c};
                 bestScore = score;
