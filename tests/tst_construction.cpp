@@ -365,7 +365,15 @@ QString check(const Construction &c, std::optional<ConstructionCase> expected)
             const Vec3 w{n->at.x - e->a.x, n->at.depth - e->a.depth, n->at.height - e->a.height};
             const double off = std::hypot(u.depth * w.height - u.height * w.depth,
                                           u.height * w.x - u.x * w.height, u.x * w.depth - u.depth * w.x);
-            if (off > 1e-6 * std::hypot(u.x, u.depth, u.height) * (1 + std::hypot(w.x, w.depth, w.height)))
+            // Measured against how squarely R cuts the planes: a plane nearly parallel to R
+            // puts its line far from a point only a rounding off the plane.
+            const Equation &r = a.plane.equation();
+            const auto sine = [&](const Equation &e) {
+                return std::hypot(r[1] * e[2] - r[2] * e[1], r[2] * e[0] - r[0] * e[2],
+                                  r[0] * e[1] - r[1] * e[0]);
+            };
+            const double scale = 1 + std::fabs(n->at.x) + std::fabs(n->at.depth) + std::fabs(n->at.height);
+            if (off > 1e-6 * std::hypot(u.x, u.depth, u.height) * scale / std::min(sine(p), sine(q)))
                 fault(QStringLiteral("the lines of %1 do not meet at %2").arg(a.name, a.point));
         }
     }
