@@ -418,6 +418,12 @@ QString check(const Construction &c, std::optional<ConstructionCase> expected)
     const bool profiled = c.kind == ConstructionCase::ProfileView || c.kind == ConstructionCase::ProfileLine;
     if (profiled != c.profile.has_value())
         fault(QStringLiteral("a profile view where none is called for, or none"));
+    if (c.profile) {
+        qsizetype arcs = 0;
+        for (const ConstructionElement &e : c.elements) arcs += e.role == ConstructionElement::DepthArc;
+        if (arcs != c.profile->radii.size())
+            fault(QStringLiteral("the profile view's radii are not its arcs'"));
+    }
     if (profiled && !named.contains(QStringLiteral("i``")) && !named.contains(QStringLiteral("c``")))
         fault(QStringLiteral("the profile view does not show i``"));
     return faults.join(QLatin1String("; "));
