@@ -1655,6 +1655,158 @@ després a la que es va instal·lar amb el programa (share/merlado).
         <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
         <translation>i` va sobre la traça vertical de P fins a b`; i uneix b amb el peu de les traces de P</translation>
     </message>
+    <message>
+        <source>Planos P y Q que contienen la línea de tierra, por %1 y por %2; trazas %3</source>
+        <translation>Plans P i Q que contenen la línia de terra, per %1 i per %2; traces %3</translation>
+    </message>
+    <message>
+        <source>Plano P %1, por %2, y plano Q %3; trazas %4</source>
+        <translation>Pla P %1, per %2, i pla Q %3; traces %4</translation>
+    </message>
+    <message>
+        <source>Plano P %1 y plano Q %2, por %3; trazas %4</source>
+        <translation>Pla P %1 i pla Q %2, per %3; traces %4</translation>
+    </message>
+    <message>
+        <source>Plano P %1 y plano Q %2; trazas %3</source>
+        <translation>Pla P %1 i pla Q %2; traces %3</translation>
+    </message>
+    <message>
+        <source>Trazas %1 y punto %2: los planos P y Q son paralelos y no se cortan</source>
+        <translation>Traces %1 i punt %2: els plans P i Q són paral·lels i no es tallen</translation>
+    </message>
+    <message>
+        <source>Trazas %1: los planos P y Q son paralelos y no se cortan</source>
+        <translation>Traces %1: els plans P i Q són paral·lels i no es tallen</translation>
+    </message>
+    <message>
+        <source>Las trazas de P y de Q cortan la línea de tierra en v`=v=h=h`, punto de corte de i con ella</source>
+        <translation>Les traces de P i de Q tallen la línia de terra en v`=v=h=h`, punt de tall de la recta i amb ella</translation>
+    </message>
+    <message>
+        <source>%1 contiene la línea de tierra y las trazas de %2 la cortan en v`=v=h=h`, punto de corte de i con ella</source>
+        <translation>%1 conté la línia de terra; les traces de %2 la tallen en v`=v=h=h`, punt de tall de la recta i amb ella</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` une v`=v=h=h` con %1 e i une ese punto con %2</source>
+        <translation>Projeccions de la recta: i` uneix v`=v=h=h` amb %1; la projecció i uneix aquest punt amb %2</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` une %1 con %2 e i une %3 con %4</source>
+        <translation>Projeccions de la recta: i` uneix %1 amb %2; la projecció i uneix %3 amb %4</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` pasa por %1 e i pasa por %2</source>
+        <translation>Projeccions de la recta: i` passa per %1; la projecció i passa per %2</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1 e i por %2: las dos coinciden con la línea de tierra</source>
+        <translation>La projecció i` passa per %1; la projecció i, per %2: totes dues coincideixen amb la línia de terra</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1 e i pasa por %2, las dos paralelas a la línea de tierra</source>
+        <translation>La projecció i` passa per %1; la projecció i, per %2: totes dues paral·leles a la línia de terra</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1, perpendicular a la línea de tierra; i se reduce al punto %2</source>
+        <translation>La projecció i` passa per %1, perpendicular a la línia de terra; la projecció i és el punt %2</translation>
+    </message>
+    <message>
+        <source>i pasa por %1, perpendicular a la línea de tierra; i` se reduce al punto %2</source>
+        <translation>La projecció i passa per %1, perpendicular a la línia de terra; la projecció i` és el punt %2</translation>
+    </message>
+    <message>
+        <source>i` e i pasan por %1, perpendiculares a la línea de tierra: i es de perfil</source>
+        <translation>La projecció vertical i`, com la projecció horitzontal i, passa per %1 perpendicular a la línia de terra</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1, paralela a la línea de tierra; i pasa por %2, paralela a la traza horizontal %3</source>
+        <translation>i` passa per %1, paral·lela a la línia de terra; la projecció i, per %2, paral·lela a la traça horitzontal %3</translation>
+    </message>
+    <message>
+        <source>i pasa por %1, paralela a la línea de tierra; i` pasa por %2, paralela a la traza vertical %3</source>
+        <translation>La projecció i passa per %1, paral·lela a la línia de terra; i` passa per %2, paral·lela a la traça vertical %3</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar horizontal %1, de traza %2: corta a P y a Q en dos rectas horizontales, %3 y %4</source>
+        <translation>Pla auxiliar horitzontal %1, de traça %2: talla P i Q en dues rectes horitzontals, %3 i %4</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar frontal %1, de traza %2: corta a P y a Q en dos rectas frontales, %3 y %4</source>
+        <translation>Pla auxiliar frontal %1, de traça %2: talla P i Q en dues rectes frontals, %3 i %4</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se cortan en %3, un punto de i; su proyección vertical %4 está en la traza %5</source>
+        <translation>%1 i %2 es tallen en %3, un punt de la recta i; la seva projecció vertical %4 és a la traça %5</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se cortan en %3, un punto de i; su proyección horizontal %4 está en la traza %5</source>
+        <translation>%1 i %2 es tallen en %3, un punt de la recta i; la seva projecció horitzontal %4 és a la traça %5</translation>
+    </message>
+    <message>
+        <source>Vista de perfil de i: los arcos llevan los alejamientos de sus puntos, que dan %1 y %2</source>
+        <translation>Vista de perfil de la recta: els arcs traslladen els allunyaments dels seus punts, que donen %1 i %2</translation>
+    </message>
+    <message>
+        <source>Vista de perfil de i: un arco lleva el alejamiento de su punto %1</source>
+        <translation>Vista de perfil de la recta: un arc trasllada l&apos;allunyament del seu punt %1</translation>
+    </message>
+    <message>
+        <source>Vista de perfil: dos arcos llevan los alejamientos de las trazas %1 y %2 a la línea de tierra</source>
+        <translation>Vista de perfil: dos arcs traslladen els allunyaments de les traces %1 i %2 a la línia de terra</translation>
+    </message>
+    <message>
+        <source>Vista de perfil: un arco lleva el alejamiento de la traza %1 a la línea de tierra</source>
+        <translation>Vista de perfil: un arc trasllada l&apos;allunyament de la traça %1 a la línia de terra</translation>
+    </message>
+    <message>
+        <source>Trazas de perfil %1 y %2, con las cotas y los alejamientos de las trazas de cada plano</source>
+        <translation>Traces de perfil %1 i %2, amb les cotes i els allunyaments de les traces de cada pla</translation>
+    </message>
+    <message>
+        <source>Traza de perfil %1; %2 es el propio plano de perfil y contiene a i</source>
+        <translation>Traça de perfil %1; %2 és el mateix pla de perfil i conté la recta i</translation>
+    </message>
+    <message>
+        <source>La proyección de perfil i`` une %1 con %2</source>
+        <translation>La projecció de perfil i`` uneix %1 amb %2</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de tierra</source>
+        <translation>Les traces de perfil es tallen en i``, un punt, c``: la recta i és paral·lela a la línia de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i</source>
+        <translation>Les traces de perfil es tallen en c``, projecció de perfil d&apos;un punt c de la recta i</translation>
+    </message>
+    <message>
+        <source>La recta i está en el plano de perfil de la vista: su proyección de perfil es i``</source>
+        <translation>La recta i és al pla de perfil de la vista: la seva projecció de perfil és i``</translation>
+    </message>
+    <message>
+        <source>Las trazas verticales P` y Q` se cortan en v`, traza vertical de i; su proyección horizontal v, en la línea de tierra</source>
+        <translation>Les traces verticals P` i Q` es tallen en v`, traça vertical de la recta; la projecció horitzontal v, a la línia de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas horizontales P y Q se cortan en h, traza horizontal de i; su proyección vertical h`, en la línea de tierra</source>
+        <translation>Les traces horitzontals P i Q es tallen en h, traça horitzontal de la recta; la projecció vertical h`, a la línia de terra</translation>
+    </message>
+    <message>
+        <source>Un arco devuelve el alejamiento de %1 a la proyección horizontal %2; %3 queda a la cota de %1</source>
+        <translation>Un arc retorna l&apos;allunyament de %1 a la projecció horitzontal %2; %3 queda a la cota de %1</translation>
+    </message>
+    <message>
+        <source>Trazas %1: P y Q son el mismo plano y no se cortan en una recta</source>
+        <translation>Traces %1: P i Q són el mateix pla i no es tallen en una recta</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es la propia línea de tierra</source>
+        <translation>Les traces de perfil es tallen en i``, un punt, c``, a la línia de terra: la recta és la mateixa línia de terra</translation>
+    </message>
+    <message>
+        <source>%1 no tiene alejamiento ni cota: %2 y %3 quedan en la línea de tierra</source>
+        <translation>%1 no té allunyament ni cota: %2 i %3 queden a la línia de terra</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

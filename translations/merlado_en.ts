@@ -1656,6 +1656,158 @@ and then in the one installed with the program (share/merlado).
         <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
         <translation>i` lies on the vertical trace of P up to b`; i joins b to where P&apos;s traces meet</translation>
     </message>
+    <message>
+        <source>Planos P y Q que contienen la línea de tierra, por %1 y por %2; trazas %3</source>
+        <translation>Planes P and Q containing the ground line, through %1 and %2; traces %3</translation>
+    </message>
+    <message>
+        <source>Plano P %1, por %2, y plano Q %3; trazas %4</source>
+        <translation>Plane P (%1), through %2, and plane Q (%3); traces %4</translation>
+    </message>
+    <message>
+        <source>Plano P %1 y plano Q %2, por %3; trazas %4</source>
+        <translation>Plane P (%1) and plane Q (%2), through %3; traces %4</translation>
+    </message>
+    <message>
+        <source>Plano P %1 y plano Q %2; trazas %3</source>
+        <translation>Plane P (%1) and plane Q (%2); traces %3</translation>
+    </message>
+    <message>
+        <source>Trazas %1 y punto %2: los planos P y Q son paralelos y no se cortan</source>
+        <translation>Traces %1 and point %2: planes P and Q are parallel and do not meet</translation>
+    </message>
+    <message>
+        <source>Trazas %1: los planos P y Q son paralelos y no se cortan</source>
+        <translation>Traces %1: planes P and Q are parallel and do not meet</translation>
+    </message>
+    <message>
+        <source>Las trazas de P y de Q cortan la línea de tierra en v`=v=h=h`, punto de corte de i con ella</source>
+        <translation>The traces of P and of Q meet the ground line at v`=v=h=h`, the point where i meets it</translation>
+    </message>
+    <message>
+        <source>%1 contiene la línea de tierra y las trazas de %2 la cortan en v`=v=h=h`, punto de corte de i con ella</source>
+        <translation>%1 contains the ground line and the traces of %2 meet it at v`=v=h=h`, the point where i meets it</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` une v`=v=h=h` con %1 e i une ese punto con %2</source>
+        <translation>Projections of i: i` joins v`=v=h=h` to %1 and i joins that point to %2</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` une %1 con %2 e i une %3 con %4</source>
+        <translation>Projections of i: i` joins %1 to %2 and i joins %3 to %4</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` pasa por %1 e i pasa por %2</source>
+        <translation>Projections of i: i` passes through %1 and i through %2</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1 e i por %2: las dos coinciden con la línea de tierra</source>
+        <translation>i` passes through %1 and i through %2: both coincide with the ground line</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1 e i pasa por %2, las dos paralelas a la línea de tierra</source>
+        <translation>i` passes through %1 and i through %2, both parallel to the ground line</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1, perpendicular a la línea de tierra; i se reduce al punto %2</source>
+        <translation>i` passes through %1, perpendicular to the ground line; i is the single point %2</translation>
+    </message>
+    <message>
+        <source>i pasa por %1, perpendicular a la línea de tierra; i` se reduce al punto %2</source>
+        <translation>i passes through %1, perpendicular to the ground line; i` is the single point %2</translation>
+    </message>
+    <message>
+        <source>i` e i pasan por %1, perpendiculares a la línea de tierra: i es de perfil</source>
+        <translation>i` and i pass through %1, perpendicular to the ground line: i is a profile line</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1, paralela a la línea de tierra; i pasa por %2, paralela a la traza horizontal %3</source>
+        <translation>i` passes through %1, parallel to the ground line; i through %2, parallel to the horizontal trace %3</translation>
+    </message>
+    <message>
+        <source>i pasa por %1, paralela a la línea de tierra; i` pasa por %2, paralela a la traza vertical %3</source>
+        <translation>i passes through %1, parallel to the ground line; i` through %2, parallel to the vertical trace %3</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar horizontal %1, de traza %2: corta a P y a Q en dos rectas horizontales, %3 y %4</source>
+        <translation>Auxiliary horizontal plane %1, with trace %2: it cuts P and Q along two horizontal lines, %3 and %4</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar frontal %1, de traza %2: corta a P y a Q en dos rectas frontales, %3 y %4</source>
+        <translation>Auxiliary frontal plane %1, with trace %2: it cuts P and Q along two frontal lines, %3 and %4</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se cortan en %3, un punto de i; su proyección vertical %4 está en la traza %5</source>
+        <translation>%1 and %2 meet at %3, a point of i; its vertical projection %4 lies on the trace %5</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se cortan en %3, un punto de i; su proyección horizontal %4 está en la traza %5</source>
+        <translation>%1 and %2 meet at %3, a point of i; its horizontal projection %4 lies on the trace %5</translation>
+    </message>
+    <message>
+        <source>Vista de perfil de i: los arcos llevan los alejamientos de sus puntos, que dan %1 y %2</source>
+        <translation>Profile view of i: the arcs carry the depths of its points, which give %1 and %2</translation>
+    </message>
+    <message>
+        <source>Vista de perfil de i: un arco lleva el alejamiento de su punto %1</source>
+        <translation>Profile view of i: an arc carries the depth of its point %1</translation>
+    </message>
+    <message>
+        <source>Vista de perfil: dos arcos llevan los alejamientos de las trazas %1 y %2 a la línea de tierra</source>
+        <translation>Profile view: two arcs carry the depths of the traces %1 and %2 to the ground line</translation>
+    </message>
+    <message>
+        <source>Vista de perfil: un arco lleva el alejamiento de la traza %1 a la línea de tierra</source>
+        <translation>Profile view: an arc carries the depth of the trace %1 to the ground line</translation>
+    </message>
+    <message>
+        <source>Trazas de perfil %1 y %2, con las cotas y los alejamientos de las trazas de cada plano</source>
+        <translation>Profile traces %1 and %2, from the heights and depths of each plane&apos;s traces</translation>
+    </message>
+    <message>
+        <source>Traza de perfil %1; %2 es el propio plano de perfil y contiene a i</source>
+        <translation>Profile trace %1; %2 is the profile plane itself and contains i</translation>
+    </message>
+    <message>
+        <source>La proyección de perfil i`` une %1 con %2</source>
+        <translation>The profile projection i`` joins %1 to %2</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de tierra</source>
+        <translation>The profile traces meet at i``, a single point, c``: i is parallel to the ground line</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i</source>
+        <translation>The profile traces meet at c``, the profile projection of a point c of i</translation>
+    </message>
+    <message>
+        <source>La recta i está en el plano de perfil de la vista: su proyección de perfil es i``</source>
+        <translation>The line i lies in the profile plane of the view: its profile projection is i``</translation>
+    </message>
+    <message>
+        <source>Las trazas verticales P` y Q` se cortan en v`, traza vertical de i; su proyección horizontal v, en la línea de tierra</source>
+        <translation>The vertical traces P` and Q` meet at v`, the vertical trace of i; its horizontal projection v, on the ground line</translation>
+    </message>
+    <message>
+        <source>Las trazas horizontales P y Q se cortan en h, traza horizontal de i; su proyección vertical h`, en la línea de tierra</source>
+        <translation>The horizontal traces P and Q meet at h, the horizontal trace of i; its vertical projection h`, on the ground line</translation>
+    </message>
+    <message>
+        <source>Un arco devuelve el alejamiento de %1 a la proyección horizontal %2; %3 queda a la cota de %1</source>
+        <translation>An arc brings the depth of %1 back to the horizontal projection %2; %3 stays at the height of %1</translation>
+    </message>
+    <message>
+        <source>Trazas %1: P y Q son el mismo plano y no se cortan en una recta</source>
+        <translation>Traces %1: P and Q are the same plane and do not meet in a single line</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es la propia línea de tierra</source>
+        <translation>The profile traces meet at i``, a single point, c``, on the ground line: i is the ground line itself</translation>
+    </message>
+    <message>
+        <source>%1 no tiene alejamiento ni cota: %2 y %3 quedan en la línea de tierra</source>
+        <translation>%1 has neither depth nor height: %2 and %3 stay on the ground line</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

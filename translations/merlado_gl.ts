@@ -1655,6 +1655,158 @@ no que se instalou co programa (share/merlado).
         <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
         <translation>i` vai sobre a traza vertical de P ata b`; i une b co pé das trazas de P</translation>
     </message>
+    <message>
+        <source>Planos P y Q que contienen la línea de tierra, por %1 y por %2; trazas %3</source>
+        <translation>Planos P e Q que conteñen a liña de terra, por %1 e por %2; trazas %3</translation>
+    </message>
+    <message>
+        <source>Plano P %1, por %2, y plano Q %3; trazas %4</source>
+        <translation>Plano P %1, por %2, e plano Q %3; trazas %4</translation>
+    </message>
+    <message>
+        <source>Plano P %1 y plano Q %2, por %3; trazas %4</source>
+        <translation>Plano P %1 e plano Q %2, por %3; trazas %4</translation>
+    </message>
+    <message>
+        <source>Plano P %1 y plano Q %2; trazas %3</source>
+        <translation>Plano P %1 e plano Q %2; trazas %3</translation>
+    </message>
+    <message>
+        <source>Trazas %1 y punto %2: los planos P y Q son paralelos y no se cortan</source>
+        <translation>Trazas %1 e punto %2: os planos P e Q son paralelos e non se cortan</translation>
+    </message>
+    <message>
+        <source>Trazas %1: los planos P y Q son paralelos y no se cortan</source>
+        <translation>Trazas %1: os planos P e Q son paralelos e non se cortan</translation>
+    </message>
+    <message>
+        <source>Las trazas de P y de Q cortan la línea de tierra en v`=v=h=h`, punto de corte de i con ella</source>
+        <translation>As trazas de P e de Q cortan a liña de terra en v`=v=h=h`, punto de corte de i con ela</translation>
+    </message>
+    <message>
+        <source>%1 contiene la línea de tierra y las trazas de %2 la cortan en v`=v=h=h`, punto de corte de i con ella</source>
+        <translation>%1 contén a liña de terra e as trazas de %2 córtana en v`=v=h=h`, punto de corte de i con ela</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` une v`=v=h=h` con %1 e i une ese punto con %2</source>
+        <translation>Proxeccións de i: i` une v`=v=h=h` con %1 e i une ese punto con %2</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` une %1 con %2 e i une %3 con %4</source>
+        <translation>Proxeccións de i: i` une %1 con %2 e i une %3 con %4</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` pasa por %1 e i pasa por %2</source>
+        <translation>Proxeccións de i: i` pasa por %1 e i pasa por %2</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1 e i por %2: las dos coinciden con la línea de tierra</source>
+        <translation>i` pasa por %1 e i por %2: as dúas coinciden coa liña de terra</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1 e i pasa por %2, las dos paralelas a la línea de tierra</source>
+        <translation>i` pasa por %1 e i pasa por %2, as dúas paralelas á liña de terra</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1, perpendicular a la línea de tierra; i se reduce al punto %2</source>
+        <translation>i` pasa por %1, perpendicular á liña de terra; i redúcese ao punto %2</translation>
+    </message>
+    <message>
+        <source>i pasa por %1, perpendicular a la línea de tierra; i` se reduce al punto %2</source>
+        <translation>i pasa por %1, perpendicular á liña de terra; i` redúcese ao punto %2</translation>
+    </message>
+    <message>
+        <source>i` e i pasan por %1, perpendiculares a la línea de tierra: i es de perfil</source>
+        <translation>i` e i pasan por %1, perpendiculares á liña de terra: i é de perfil</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1, paralela a la línea de tierra; i pasa por %2, paralela a la traza horizontal %3</source>
+        <translation>i` pasa por %1, paralela á liña de terra; i pasa por %2, paralela á traza horizontal %3</translation>
+    </message>
+    <message>
+        <source>i pasa por %1, paralela a la línea de tierra; i` pasa por %2, paralela a la traza vertical %3</source>
+        <translation>i pasa por %1, paralela á liña de terra; i` pasa por %2, paralela á traza vertical %3</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar horizontal %1, de traza %2: corta a P y a Q en dos rectas horizontales, %3 y %4</source>
+        <translation>Plano auxiliar horizontal %1, de traza %2: corta P e Q en dúas rectas horizontais, %3 e %4</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar frontal %1, de traza %2: corta a P y a Q en dos rectas frontales, %3 y %4</source>
+        <translation>Plano auxiliar frontal %1, de traza %2: corta P e Q en dúas rectas frontais, %3 e %4</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se cortan en %3, un punto de i; su proyección vertical %4 está en la traza %5</source>
+        <translation>%1 e %2 córtanse en %3, un punto de i; a súa proxección vertical %4 está na traza %5</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se cortan en %3, un punto de i; su proyección horizontal %4 está en la traza %5</source>
+        <translation>%1 e %2 córtanse en %3, un punto de i; a súa proxección horizontal %4 está na traza %5</translation>
+    </message>
+    <message>
+        <source>Vista de perfil de i: los arcos llevan los alejamientos de sus puntos, que dan %1 y %2</source>
+        <translation>Vista de perfil de i: os arcos levan os afastamentos dos seus puntos, que dan %1 e %2</translation>
+    </message>
+    <message>
+        <source>Vista de perfil de i: un arco lleva el alejamiento de su punto %1</source>
+        <translation>Vista de perfil de i: un arco leva o afastamento do seu punto %1</translation>
+    </message>
+    <message>
+        <source>Vista de perfil: dos arcos llevan los alejamientos de las trazas %1 y %2 a la línea de tierra</source>
+        <translation>Vista de perfil: dous arcos levan os afastamentos das trazas %1 e %2 á liña de terra</translation>
+    </message>
+    <message>
+        <source>Vista de perfil: un arco lleva el alejamiento de la traza %1 a la línea de tierra</source>
+        <translation>Vista de perfil: un arco leva o afastamento da traza %1 á liña de terra</translation>
+    </message>
+    <message>
+        <source>Trazas de perfil %1 y %2, con las cotas y los alejamientos de las trazas de cada plano</source>
+        <translation>Trazas de perfil %1 e %2, coas cotas e os afastamentos das trazas de cada plano</translation>
+    </message>
+    <message>
+        <source>Traza de perfil %1; %2 es el propio plano de perfil y contiene a i</source>
+        <translation>Traza de perfil %1; %2 é o propio plano de perfil e contén a i</translation>
+    </message>
+    <message>
+        <source>La proyección de perfil i`` une %1 con %2</source>
+        <translation>A proxección de perfil i`` une %1 con %2</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de tierra</source>
+        <translation>As trazas de perfil córtanse en i``, que é un punto, c``: i é paralela á liña de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i</source>
+        <translation>As trazas de perfil córtanse en c``, proxección de perfil dun punto c de i</translation>
+    </message>
+    <message>
+        <source>La recta i está en el plano de perfil de la vista: su proyección de perfil es i``</source>
+        <translation>A recta i está no plano de perfil da vista: a súa proxección de perfil é i``</translation>
+    </message>
+    <message>
+        <source>Las trazas verticales P` y Q` se cortan en v`, traza vertical de i; su proyección horizontal v, en la línea de tierra</source>
+        <translation>As trazas verticais P` e Q` córtanse en v`, traza vertical de i; a súa proxección horizontal v, na liña de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas horizontales P y Q se cortan en h, traza horizontal de i; su proyección vertical h`, en la línea de tierra</source>
+        <translation>As trazas horizontais P e Q córtanse en h, traza horizontal de i; a súa proxección vertical h`, na liña de terra</translation>
+    </message>
+    <message>
+        <source>Un arco devuelve el alejamiento de %1 a la proyección horizontal %2; %3 queda a la cota de %1</source>
+        <translation>Un arco devolve o afastamento de %1 á proxección horizontal %2; %3 queda á cota de %1</translation>
+    </message>
+    <message>
+        <source>Trazas %1: P y Q son el mismo plano y no se cortan en una recta</source>
+        <translation>Trazas %1: P e Q son o mesmo plano e non se cortan nunha recta</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es la propia línea de tierra</source>
+        <translation>As trazas de perfil córtanse en i``, un punto, c``, na liña de terra: i é a propia liña de terra</translation>
+    </message>
+    <message>
+        <source>%1 no tiene alejamiento ni cota: %2 y %3 quedan en la línea de tierra</source>
+        <translation>%1 non ten afastamento nin cota: %2 e %3 quedan na liña de terra</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1656,6 +1656,158 @@ na que foi instalada com o programa (share/merlado).
         <source>i` va sobre la traza vertical de P hasta b`; i une b con el pie de las trazas de P</source>
         <translation>i` está sobre o traço frontal de P até b`; i une b ao ponto de concorrência dos traços de P</translation>
     </message>
+    <message>
+        <source>Planos P y Q que contienen la línea de tierra, por %1 y por %2; trazas %3</source>
+        <translation>Planos P e Q passantes, por %1 e por %2; traços %3</translation>
+    </message>
+    <message>
+        <source>Plano P %1, por %2, y plano Q %3; trazas %4</source>
+        <translation>Plano P %1, por %2, e plano Q %3; traços %4</translation>
+    </message>
+    <message>
+        <source>Plano P %1 y plano Q %2, por %3; trazas %4</source>
+        <translation>Plano P %1 e plano Q %2, por %3; traços %4</translation>
+    </message>
+    <message>
+        <source>Plano P %1 y plano Q %2; trazas %3</source>
+        <translation>Plano P %1 e plano Q %2; traços %3</translation>
+    </message>
+    <message>
+        <source>Trazas %1 y punto %2: los planos P y Q son paralelos y no se cortan</source>
+        <translation>Traços %1 e ponto %2: os planos P e Q são paralelos e não se cortam</translation>
+    </message>
+    <message>
+        <source>Trazas %1: los planos P y Q son paralelos y no se cortan</source>
+        <translation>Traços %1: os planos P e Q são paralelos e não se cortam</translation>
+    </message>
+    <message>
+        <source>Las trazas de P y de Q cortan la línea de tierra en v`=v=h=h`, punto de corte de i con ella</source>
+        <translation>Os traços de P e de Q cortam a linha de terra em v`=v=h=h`, ponto de interseção de i com ela</translation>
+    </message>
+    <message>
+        <source>%1 contiene la línea de tierra y las trazas de %2 la cortan en v`=v=h=h`, punto de corte de i con ella</source>
+        <translation>%1 contém a linha de terra e os traços de %2 cortam-na em v`=v=h=h`, ponto de interseção de i com ela</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` une v`=v=h=h` con %1 e i une ese punto con %2</source>
+        <translation>Projeções de i: i` une v`=v=h=h` a %1 e i une esse ponto a %2</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` une %1 con %2 e i une %3 con %4</source>
+        <translation>Projeções de i: i` une %1 a %2 e i une %3 a %4</translation>
+    </message>
+    <message>
+        <source>Proyecciones de i: i` pasa por %1 e i pasa por %2</source>
+        <translation>Projeções de i: i` passa por %1 e i passa por %2</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1 e i por %2: las dos coinciden con la línea de tierra</source>
+        <translation>i` passa por %1 e i por %2: ambas coincidem com a linha de terra</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1 e i pasa por %2, las dos paralelas a la línea de tierra</source>
+        <translation>i` passa por %1 e i passa por %2, ambas paralelas à linha de terra</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1, perpendicular a la línea de tierra; i se reduce al punto %2</source>
+        <translation>i` passa por %1, perpendicular à linha de terra; i reduz-se ao ponto %2</translation>
+    </message>
+    <message>
+        <source>i pasa por %1, perpendicular a la línea de tierra; i` se reduce al punto %2</source>
+        <translation>i passa por %1, perpendicular à linha de terra; i` reduz-se ao ponto %2</translation>
+    </message>
+    <message>
+        <source>i` e i pasan por %1, perpendiculares a la línea de tierra: i es de perfil</source>
+        <translation>i` e i passam por %1, perpendiculares à linha de terra: i é de perfil</translation>
+    </message>
+    <message>
+        <source>i` pasa por %1, paralela a la línea de tierra; i pasa por %2, paralela a la traza horizontal %3</source>
+        <translation>i` passa por %1, paralela à linha de terra; i passa por %2, paralela ao traço horizontal %3</translation>
+    </message>
+    <message>
+        <source>i pasa por %1, paralela a la línea de tierra; i` pasa por %2, paralela a la traza vertical %3</source>
+        <translation>i passa por %1, paralela à linha de terra; i` passa por %2, paralela ao traço frontal %3</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar horizontal %1, de traza %2: corta a P y a Q en dos rectas horizontales, %3 y %4</source>
+        <translation>Plano auxiliar horizontal %1, de traço %2: corta P e Q em duas retas horizontais, %3 e %4</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar frontal %1, de traza %2: corta a P y a Q en dos rectas frontales, %3 y %4</source>
+        <translation>Plano auxiliar frontal %1, de traço %2: corta P e Q em duas retas frontais, %3 e %4</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se cortan en %3, un punto de i; su proyección vertical %4 está en la traza %5</source>
+        <translation>%1 e %2 cortam-se em %3, um ponto de i; a sua projeção frontal %4 está no traço %5</translation>
+    </message>
+    <message>
+        <source>%1 y %2 se cortan en %3, un punto de i; su proyección horizontal %4 está en la traza %5</source>
+        <translation>%1 e %2 cortam-se em %3, um ponto de i; a sua projeção horizontal %4 está no traço %5</translation>
+    </message>
+    <message>
+        <source>Vista de perfil de i: los arcos llevan los alejamientos de sus puntos, que dan %1 y %2</source>
+        <translation>Vista de perfil de i: os arcos transportam os afastamentos dos seus pontos, que dão %1 e %2</translation>
+    </message>
+    <message>
+        <source>Vista de perfil de i: un arco lleva el alejamiento de su punto %1</source>
+        <translation>Vista de perfil de i: um arco transporta o afastamento do seu ponto %1</translation>
+    </message>
+    <message>
+        <source>Vista de perfil: dos arcos llevan los alejamientos de las trazas %1 y %2 a la línea de tierra</source>
+        <translation>Vista de perfil: dois arcos transportam os afastamentos dos traços %1 e %2 para a linha de terra</translation>
+    </message>
+    <message>
+        <source>Vista de perfil: un arco lleva el alejamiento de la traza %1 a la línea de tierra</source>
+        <translation>Vista de perfil: um arco transporta o afastamento do traço %1 para a linha de terra</translation>
+    </message>
+    <message>
+        <source>Trazas de perfil %1 y %2, con las cotas y los alejamientos de las trazas de cada plano</source>
+        <translation>Traços de perfil %1 e %2, com as cotas e os afastamentos dos traços de cada plano</translation>
+    </message>
+    <message>
+        <source>Traza de perfil %1; %2 es el propio plano de perfil y contiene a i</source>
+        <translation>Traço de perfil %1; %2 é o próprio plano de perfil e contém i</translation>
+    </message>
+    <message>
+        <source>La proyección de perfil i`` une %1 con %2</source>
+        <translation>A projeção de perfil i`` une %1 a %2</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de tierra</source>
+        <translation>Os traços de perfil cortam-se em i``, que é um ponto, c``: i é paralela à linha de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i</source>
+        <translation>Os traços de perfil cortam-se em c``, projeção de perfil de um ponto c de i</translation>
+    </message>
+    <message>
+        <source>La recta i está en el plano de perfil de la vista: su proyección de perfil es i``</source>
+        <translation>A reta i está no plano de perfil da vista: a sua projeção de perfil é i``</translation>
+    </message>
+    <message>
+        <source>Las trazas verticales P` y Q` se cortan en v`, traza vertical de i; su proyección horizontal v, en la línea de tierra</source>
+        <translation>Os traços frontais P` e Q` cortam-se em v`, traço frontal de i; a sua projeção horizontal v, na linha de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas horizontales P y Q se cortan en h, traza horizontal de i; su proyección vertical h`, en la línea de tierra</source>
+        <translation>Os traços horizontais P e Q cortam-se em h, traço horizontal de i; a sua projeção frontal h`, na linha de terra</translation>
+    </message>
+    <message>
+        <source>Un arco devuelve el alejamiento de %1 a la proyección horizontal %2; %3 queda a la cota de %1</source>
+        <translation>Um arco devolve o afastamento de %1 à projeção horizontal %2; %3 fica à cota de %1</translation>
+    </message>
+    <message>
+        <source>Trazas %1: P y Q son el mismo plano y no se cortan en una recta</source>
+        <translation>Traços %1: P e Q são o mesmo plano e não se cortam numa reta</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es la propia línea de tierra</source>
+        <translation>Os traços de perfil cortam-se em i``, um ponto, c``, na linha de terra: i é a própria linha de terra</translation>
+    </message>
+    <message>
+        <source>%1 no tiene alejamiento ni cota: %2 y %3 quedan en la línea de tierra</source>
+        <translation>%1 não tem afastamento nem cota: %2 e %3 ficam na linha de terra</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
