@@ -148,30 +148,36 @@ void TestSentences::everyStep()
             const Sentence sentence = StepSentenceOf(c.construction, step);
             const QString text = spanish ? sentence.spanish() : sentence.translated();
             const auto where = [&](const QString &what) {
-                return qPrintable(
-                    QStringLiteral("%1, step %2: %3: %4").arg(c.label).arg(k + 1).arg(what, text));
+                return QStringLiteral("%1, step %2: %3: %4")
+                    .arg(c.label)
+                    .arg(k + 1)
+                    .arg(what, text)
+                    .toLocal8Bit();
             };
-            QVERIFY2(!text.trimmed().isEmpty(), where(QStringLiteral("no sentence")));
-            QVERIFY2(!sentence.form.isEmpty(), where(QStringLiteral("no form")));
+            QVERIFY2(!text.trimmed().isEmpty(), where(QStringLiteral("no sentence")).constData());
+            QVERIFY2(!sentence.form.isEmpty(), where(QStringLiteral("no form")).constData());
             const QStringList words = wordsOf(text);
             for (const QString &name : step.names)
-                QVERIFY2(words.contains(name), where(QStringLiteral("%1 not cited").arg(name)));
-            QVERIFY2(!unfilled.match(text).hasMatch(), where(QStringLiteral("left unfilled")));
+                QVERIFY2(words.contains(name), where(QStringLiteral("%1 not cited").arg(name)).constData());
+            QVERIFY2(!unfilled.match(text).hasMatch(), where(QStringLiteral("left unfilled")).constData());
             if (spanish) {
                 QVERIFY2(!wrongTerms.match(text).hasMatch(),
-                         where(QStringLiteral("not the classroom's terms")));
-                QVERIFY2(text.size() <= 120, where(QStringLiteral("%1 characters").arg(text.size())));
+                         where(QStringLiteral("not the classroom's terms")).constData());
+                QVERIFY2(text.size() <= 120,
+                         where(QStringLiteral("%1 characters").arg(text.size())).constData());
             }
             if (catalan) {
                 const QString beside = besideConjunction(text);
-                QVERIFY2(beside.isEmpty(), where(QStringLiteral("\"%1\" reads as \"and\"").arg(beside)));
+                QVERIFY2(beside.isEmpty(),
+                         where(QStringLiteral("\"%1\" reads as \"and\"").arg(beside)).constData());
             }
             // One or two lines of the step text, under the heading or run on after it, at the
             // window's font: never made smaller.
             if (measured.contains(text)) continue;
             measured.insert(text);
             TForm1::FitStepText(label, font, k + 1, n, text);
-            QVERIFY2(label->font().pixelSize() == size, where(QStringLiteral("does not fit the step text")));
+            QVERIFY2(label->font().pixelSize() == size,
+                     where(QStringLiteral("does not fit the step text")).constData());
         }
     }
 }
