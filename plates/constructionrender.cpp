@@ -107,19 +107,20 @@ public:
             draw(a, b);
             return;
         }
-        const double length = QLineF(a, b).length();
-        // Whole dashes with a dash at each end, so that a piece's ends (where i crosses a
-        // projection plane, at v or h) are drawn.
-        const int gaps = int(std::floor((length - kDash) / (kDash + kDashGap) + 0.5));
-        if (gaps <= 0) {
-            draw(a, b);
-            return;
-        }
-        const double dash = length * kDash / (kDash + gaps * (kDash + kDashGap));
-        const double period = (length - dash) / gaps;
-        for (int k = 0; k <= gaps; ++k) {
-            const double from = k * period / length, to = (k * period + dash) / length;
-            draw(a + (b - a) * from, a + (b - a) * to);
+        // The dashes keep step with the line's place on the sheet, not with where the piece
+        // starts: two hidden pieces on one line of the sheet (i` and i of a profile line, a trace
+        // under i`) dash alike and read as one dashed line, not as a line with odd gaps.
+        QPointF u = b - a;
+        const double length = std::hypot(u.x(), u.y());
+        if (length == 0) return;
+        u /= length;
+        if (u.y() < 0 || (u.y() == 0 && u.x() < 0)) u = -u;
+        const double sa = QPointF::dotProduct(a, u), sb = QPointF::dotProduct(b, u);
+        const double s0 = std::min(sa, sb), s1 = std::max(sa, sb), period = kDash + kDashGap;
+        const auto at = [&](double s) { return a + u * (s - sa); };
+        for (double start = std::floor(s0 / period) * period; start < s1; start += period) {
+            const double from = std::max(start, s0), to = std::min(start + kDash, s1);
+            if (to - from > 0.5) draw(at(from), at(to));
         }
     }
 

@@ -14,7 +14,7 @@ namespace plates {
 inline constexpr int kTraceWidth = 2;
 inline constexpr int kLineWidth = 3;      // i`, i, i``: wider than the traces, as the plates draw i
 inline constexpr double kDash = 6;        // a hidden piece: dashes this long...
-inline constexpr double kDashGap = 4;     // ...this far apart, with a dash at each end
+inline constexpr double kDashGap = 4;     // ...this far apart, in step along each line of the sheet
 inline constexpr double kPanelInset = 2;  // strokes keep this far inside the panel's edges
 inline constexpr int kPointRadius = 2;
 

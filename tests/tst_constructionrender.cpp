@@ -7,6 +7,7 @@
 // background picture, at 1x and 3x, for a person to look at, and a dozen random pairs per case.
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <cmath>
@@ -372,6 +373,8 @@ void TestConstructionRender::pictures()
     const QString folder = qEnvironmentVariable("MERLADO_CONSTRUCTION_PNG");
     if (folder.isEmpty()) QSKIP("MERLADO_CONSTRUCTION_PNG names no folder to write the pictures to");
     QVERIFY(QDir().mkpath(folder));
+    // The panels of each case side by side, at 2x, to look over a dozen at once.
+    QHash<QString, QList<QImage>> sheets;
     const auto write = [&](const QString &name, const Construction &c) {
         for (const int scale : {1, 3}) {
             QImage image(kPaintBoxWidth * scale, kPaintBoxHeight * scale, QImage::Format_RGB32);
@@ -385,7 +388,12 @@ void TestConstructionRender::pictures()
             canvas.end();
             const QString file = QDir(folder).filePath(scale == 1 ? name + QStringLiteral(".png")
                                                                   : name + QStringLiteral("@3x.png"));
-            QVERIFY2(image.save(file), qPrintable(file));
+            // At 3x the panel alone, which is what there is to look at closely.
+            const QImage shown = scale == 1 ? image : image.copy(0, 40 * scale, 233 * scale, 313 * scale);
+            if (scale == 3 && name.back().isDigit())
+                sheets[name.section(QLatin1Char('-'), 0, 0)].append(
+                    shown.scaled(shown.size() * 2 / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            QVERIFY2(shown.save(file), qPrintable(file));
         }
     };
     for (const auto &[name, c] : workedPairs() + cataloguePairs()) write(name, c);
@@ -438,6 +446,16 @@ void TestConstructionRender::pictures()
                   .arg(QLatin1String(caseNames[int(c.kind)]))
                   .arg(++seen, 2, 10, QLatin1Char('0')),
               c);
+    }
+    for (auto it = sheets.cbegin(); it != sheets.cend(); ++it) {
+        const QSize cell = it->first().size();
+        QImage sheet(cell.width() * 4, cell.height() * int((it->size() + 3) / 4), QImage::Format_RGB32);
+        sheet.fill(Qt::black);
+        QPainter painter(&sheet);
+        for (int k = 0; k < it->size(); ++k)
+            painter.drawImage(cell.width() * (k % 4), cell.height() * (k / 4), it->at(k));
+        painter.end();
+        QVERIFY(sheet.save(QDir(folder).filePath(QStringLiteral("sheet-%1.png").arg(it.key()))));
     }
 }
 
