@@ -200,6 +200,7 @@ private slots:
     void panelView();
     void rendering_data();
     void rendering();
+    void offPanel();
     void pictures();
 };
 
@@ -291,15 +292,38 @@ void TestConstructionRender::rendering()
                     QVERIFY2(distanceToLine(world(p), a, b) <= 1, qPrintable(where));
             }
         }
+        const PanelView view;
+        const ConstructionProfile *profile = c.profile ? &*c.profile : nullptr;
+        const QRectF inside = view.bounds().adjusted(4, 4, -4, -4);
         // A segment that crosses the panel is drawn, and one piece of a hidden one in dashes.
         if (e.shape == ConstructionElement::Segment && e.role != Role::Projector) {
-            const PanelView view;
-            const ConstructionProfile *profile = c.profile ? &*c.profile : nullptr;
             const QPointF a = view.project(e.a, e.projection, profile),
                           b = view.project(e.b, e.projection, profile);
-            const QRectF inside = view.bounds().adjusted(4, 4, -4, -4);
             if (inside.contains(a) && inside.contains(b) && QLineF(a, b).length() > 3 * (kDash + kDashGap))
                 QVERIFY2(e.hidden ? ops.size() >= 3 : ops.size() == 1, qPrintable(what));
+        }
+        if (e.hidden && e.shape == ConstructionElement::Segment)
+            for (const DrawOp &op : ops)
+                QVERIFY2(QLineF(world(op.points[0]), world(op.points[1])).length() <= kDash + 1.5,
+                         qPrintable(what + QStringLiteral(": a dash too long, ") + opText(op)));
+        // An arc turns the depth of its point about the profile plane's foot on the ground line,
+        // from the point's horizontal projection to the ground line of the profile view.
+        if (e.shape == ConstructionElement::Arc) {
+            const QPointF centre(profile->x, view.groundY());
+            const QPointF from = view.horizontal(e.a),
+                          to(profile->x + profile->side * e.a.depth, view.groundY());
+            double nearFrom = 1e300, nearTo = 1e300;
+            for (const DrawOp &op : ops)
+                for (const QPoint p : op.points) {
+                    QVERIFY2(std::fabs(QLineF(centre, world(p)).length() - std::fabs(e.a.depth)) <= 1,
+                             qPrintable(what + QLatin1Char(' ') + opText(op)));
+                    nearFrom = std::min(nearFrom, QLineF(from, world(p)).length());
+                    nearTo = std::min(nearTo, QLineF(to, world(p)).length());
+                }
+            if (inside.contains(from) && inside.contains(to)) {
+                QVERIFY2(nearFrom <= 1, qPrintable(what));
+                QVERIFY2(nearTo <= 1, qPrintable(what));
+            }
         }
     }
 
@@ -366,6 +390,67 @@ void TestConstructionRender::rendering()
     for (int k = 1; k < all.size(); ++k)
         QVERIFY2(rank(all[k - 1]) <= rank(all[k]),
                  qPrintable(opText(all[k - 1]) + " before " + opText(all[k])));
+}
+
+// What lies off the panel draws nothing there: a point too near its edge for a whole mark, a trace that runs
+// far past its edges, a line wholly outside; and random pairs of planes, whose lines often leave the sheet.
+void TestConstructionRender::offPanel()
+{
+    using Role = ConstructionElement::Role;
+    const auto element = [](ConstructionElement::Shape shape, Role role, Projection projection, Vec3 a,
+                            Vec3 b, bool hidden) {
+        ConstructionElement e;
+        e.shape = shape;
+        e.role = role;
+        e.plane = role == Role::Trace ? QStringLiteral("P") : QStringLiteral("i");
+        e.projection = projection;
+        e.a = a;
+        e.b = b;
+        e.hidden = hidden;
+        return e;
+    };
+    Construction c;
+    c.elements = {
+        element(ConstructionElement::Point, Role::LinePoint, Projection::Vertical, {14, 0, 40}, {14, 0, 40},
+                false),
+        element(ConstructionElement::Point, Role::LinePoint, Projection::Horizontal, {100, 170, 0},
+                {100, 170, 0}, false),
+        element(ConstructionElement::Point, Role::LinePoint, Projection::Vertical, {100, 0, 40}, {100, 0, 40},
+                false),
+        element(ConstructionElement::Segment, Role::Trace, Projection::Vertical, {-500, 0, -500},
+                {500, 0, 500}, false),
+        element(ConstructionElement::Segment, Role::LineProjection, Projection::Horizontal, {-500, -500, 0},
+                {500, 500, 0}, true),
+        element(ConstructionElement::Segment, Role::LineProjection, Projection::Vertical, {300, 0, 0},
+                {400, 0, 100}, false),
+    };
+    c.steps = {ConstructionStep{StepKind::PlanesAndTraces, {0, 1, 2, 3, 4, 5}, {}}};
+    Recorder r;
+    const QList<DrawOp> ops = r.render(c);
+    for (const DrawOp &op : ops) QVERIFY2(insideFrame(op), qPrintable(opText(op)));
+    // The one point on the panel is marked, the long trace (x 15 to 139 on the panel) and line are
+    // drawn up to its edges.
+    QCOMPARE(
+        std::count_if(ops.begin(), ops.end(), [](const DrawOp &op) { return op.kind == DrawOp::Ellipse; }),
+        1);
+    const QList<DrawOp> trace = r.element(c, 3);
+    QCOMPARE(trace.size(), 1);
+    QVERIFY(QLineF(world(trace[0].points[0]), world(trace[0].points[1])).length() > 170);
+    QVERIFY(r.element(c, 4).size() > 10);
+    QVERIFY(r.element(c, 5).isEmpty());
+
+    QRandomGenerator random(7);
+    for (int n = 0; n < 300; ++n) {
+        const auto drawn = [&] {
+            return given(OBL, random.bounded(-400, 600), random.bounded(5, 176), random.bounded(5, 176));
+        };
+        const auto P = SpacePlane::fromValues(drawn(), QStringLiteral("P"));
+        const auto Q = SpacePlane::fromValues(drawn(), QStringLiteral("Q"));
+        if (!P.plane || !Q.plane) continue;
+        const Construction pair = Construct(*P.plane, *Q.plane);
+        for (const DrawOp &op : r.render(pair))
+            QVERIFY2(insideFrame(op), qPrintable(QStringLiteral("pair %1: %2").arg(n).arg(opText(op))));
+    }
 }
 
 void TestConstructionRender::pictures()
