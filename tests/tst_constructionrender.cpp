@@ -84,7 +84,8 @@ QList<std::pair<QString, Construction>> workedPairs()
     perpendicular100 = given(PER, 100, std::nullopt, std::nullopt);
     return {
         {QStringLiteral("direct"), construct(p, byEquation(OBL, {2, 1, 2, 400}))},
-        {QStringLiteral("direct-hidden"), construct(given(OBL, 40, 60, 140), given(OBL, 190, 130, 30))},
+        {QStringLiteral("direct-hidden"), construct(given(OBL, 30, 50, 150), given(OBL, 200, 120, 20))},
+        {QStringLiteral("profile-line-hidden"), construct(given(OBL, 40, 60, 140), given(OBL, 190, 130, 30))},
         {QStringLiteral("auxiliary"), construct(p, byEquation(OBL, {1, -3, -2, -200}))},
         {QStringLiteral("ground-point"), construct(p, byEquation(OBL, {1, 1, -2, 20}))},
         {QStringLiteral("parallel-traces"), construct(p, horizontal50)},
