@@ -89,7 +89,7 @@ QList<std::pair<QString, Construction>> workedPairs()
         {QStringLiteral("auxiliary"), construct(p, byEquation(OBL, {1, -3, -2, -200}))},
         {QStringLiteral("ground-point"), construct(p, byEquation(OBL, {1, 1, -2, 20}))},
         {QStringLiteral("parallel-traces"), construct(p, horizontal50)},
-        {QStringLiteral("parallel-traces-below"), construct(p, horizontalBelow)},
+        {QStringLiteral("horizontal-plane-below"), construct(p, horizontalBelow)},
         {QStringLiteral("parallel-horizontal-traces"), construct(p, byEquation(OBL, {1, -1, 1, 100}))},
         {QStringLiteral("profile-line"), construct(p, perpendicular100)},
         {QStringLiteral("profile-view-parallel"), construct(parallel6080, horizontal30)},
