@@ -1,0 +1,52 @@
+#include "plates/view.h"
+
+#include "delgraph/picture.h"
+
+namespace plates {
+
+PanelView::PanelView()
+    : PanelView(picture::kGroundY, QRectF(QPointF(picture::kPanelLeft, picture::kPanelTop),
+                                          QPointF(picture::kPanelRight, picture::kPanelBottom)))
+{
+}
+
+PanelView::PanelView(double groundY, const QRectF &bounds) : m_ground(groundY), m_bounds(bounds.normalized())
+{
+}
+
+bool PanelView::contains(QPointF world, double margin) const
+{
+    return world.x() >= m_bounds.left() + margin && world.x() <= m_bounds.right() - margin &&
+           world.y() >= m_bounds.top() + margin && world.y() <= m_bounds.bottom() - margin;
+}
+
+QPointF PanelView::vertical(const Vec3 &p) const
+{
+    return {p.x, m_ground - p.height};
+}
+
+QPointF PanelView::horizontal(const Vec3 &p) const
+{
+    return {p.x, m_ground + p.depth};
+}
+
+QPointF PanelView::profile(const Vec3 &p, const ConstructionProfile &profile) const
+{
+    return {profile.x + profile.side * p.depth, m_ground - p.height};
+}
+
+QPointF PanelView::project(const Vec3 &p, Projection projection, const ConstructionProfile *profile) const
+{
+    switch (projection) {
+        case Projection::Horizontal:
+            return horizontal(p);
+        case Projection::Profile:
+            if (profile) return this->profile(p, *profile);
+            break;
+        case Projection::Vertical:
+            break;
+    }
+    return vertical(p);
+}
+
+}  // namespace plates
