@@ -51,6 +51,22 @@ struct Plane {
     double valueAt(Vec3 p) const;  // a·x + b·depth + c·height - d: 0 on the plane
 };
 
+// What a teacher gives for a plane, as given: the values its kind needs, or its equation. A
+// value not given is left empty, so that writing the values back gives what was read.
+struct PlaneValues {
+    int kind = 0;                           // PlaneKind 1..8
+    std::optional<double> x0;               // where its traces meet the ground line
+    std::optional<double> verticalAngle;    // α, degrees: the vertical trace along (cos α, 0, sin α)
+    std::optional<double> horizontalAngle;  // β, degrees: the horizontal trace along (cos β, sin β, 0)
+    std::optional<double> height;           // cota
+    std::optional<double> depth;            // alejamiento
+    std::optional<double> angle;            // θ of a plane through the ground line, from the front of H
+    std::optional<std::array<double, 3>> point;     // a point of a plane through the ground line
+    std::optional<std::array<double, 4>> equation;  // a·x + b·depth + c·height = d
+
+    bool operator==(const PlaneValues &) const = default;
+};
+
 struct Line3 {
     Vec3 point, direction;
 };
@@ -117,6 +133,7 @@ struct Step {
     QList<int> adds;
     bool stepOnly = false;
     Sentence sentence;
+    QStringList names;  // the points and lines its sentence cites, each labelled by this step
 };
 
 // A profile view: the profile projection plane x = `x`, drawn turned about its line through
@@ -130,6 +147,15 @@ struct ProfileView {
 struct PlateModel {
     int code = 0;
     Plane P, Q;
+    // What the plate was computed from and what was found: the planes' values as given, the
+    // line's class and every class that holds (none for the same plane), and whether the plate
+    // can be read as drawn, with why not.
+    PlaneValues valuesP, valuesQ;
+    QString title;
+    int lineClass = 0;
+    QList<int> classes;
+    bool readable = true;
+    QString unreadable;
     QList<Plane> auxiliaryPlanes;
     std::optional<ProfileView> profile;
     QList<Element> elements;

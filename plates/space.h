@@ -19,21 +19,7 @@ namespace plates {
 // spans x 13 to 220).
 inline constexpr double kValueLimit = 2000;
 
-// What a teacher gives for a plane, as given: the values its kind needs, or its equation. A
-// value not given is left empty, so that writing the values back gives what was read.
-struct PlaneValues {
-    int kind = 0;                           // PlaneKind 1..8
-    std::optional<double> x0;               // where its traces meet the ground line
-    std::optional<double> verticalAngle;    // α, degrees: the vertical trace along (cos α, 0, sin α)
-    std::optional<double> horizontalAngle;  // β, degrees: the horizontal trace along (cos β, sin β, 0)
-    std::optional<double> height;           // cota
-    std::optional<double> depth;            // alejamiento
-    std::optional<double> angle;            // θ of a plane through the ground line, from the front of H
-    std::optional<std::array<double, 3>> point;     // a point of a plane through the ground line
-    std::optional<std::array<double, 4>> equation;  // a·x + b·depth + c·height = d
-
-    bool operator==(const PlaneValues &) const = default;
-};
+// PlaneValues, what a teacher gives for a plane, is in plates/model.h, which a model keeps.
 
 // The name a file gives a kind ("oblicuo", "proyectante_vertical"...), and the kind of a name;
 // 0 for a name that is none.
