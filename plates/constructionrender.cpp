@@ -107,21 +107,7 @@ public:
             draw(a, b);
             return;
         }
-        // The dashes keep step with the line's place on the sheet, not with where the piece
-        // starts: two hidden pieces on one line of the sheet (i` and i of a profile line, a trace
-        // under i`) dash alike and read as one dashed line, not as a line with odd gaps.
-        QPointF u = b - a;
-        const double length = std::hypot(u.x(), u.y());
-        if (length == 0) return;
-        u /= length;
-        if (u.y() < 0 || (u.y() == 0 && u.x() < 0)) u = -u;
-        const double sa = QPointF::dotProduct(a, u), sb = QPointF::dotProduct(b, u);
-        const double s0 = std::min(sa, sb), s1 = std::max(sa, sb), period = kDash + kDashGap;
-        const auto at = [&](double s) { return a + u * (s - sa); };
-        for (double start = std::floor(s0 / period) * period; start < s1; start += period) {
-            const double from = std::max(start, s0), to = std::min(start + kDash, s1);
-            if (to - from > 0.5) draw(at(from), at(to));
-        }
+        for (const auto &[from, to] : DashesAlong(a, b)) draw(from, to);
     }
 
     // An arc about `centre` from `from` to the point at the same radius `to`, the shorter way.

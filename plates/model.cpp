@@ -432,6 +432,24 @@ Sentence StepEndOnLineFromGround()
                              "i va sobre la traza horizontal de P, perpendicular a la línea de tierra");
 }
 
+QList<std::pair<QPointF, QPointF>> DashesAlong(QPointF a, QPointF b)
+{
+    QList<std::pair<QPointF, QPointF>> out;
+    QPointF u = b - a;
+    const double length = std::hypot(u.x(), u.y());
+    if (length == 0) return out;
+    u /= length;
+    if (u.y() < 0 || (u.y() == 0 && u.x() < 0)) u = -u;
+    const double sa = QPointF::dotProduct(a, u), sb = QPointF::dotProduct(b, u);
+    const double s0 = std::min(sa, sb), s1 = std::max(sa, sb), period = kDashLength + kDashGap;
+    const auto at = [&](double s) { return a + u * (s - sa); };
+    for (double start = std::floor(s0 / period) * period; start < s1; start += period) {
+        const double from = std::max(start, s0), to = std::min(start + kDashLength, s1);
+        if (to - from > 0.5) out.append({at(from), at(to)});
+    }
+    return out;
+}
+
 void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep, bool view3d)
 {
     QList<bool> shown(model.elements.size(), upToStep < 0);
@@ -482,6 +500,16 @@ void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upTo
             default:
                 // A dotted line's gaps show what lies under it, not the colour of a plane.
                 if (e.pen.style != ModelPen().style) dc.SetFillPattern(0, 0);
+                if (e.pen.style == int(delgraph::PenStyle::Dash)) {
+                    // Dashed by hand: the canvas draws a wide pen solid whatever its style, and
+                    // a hidden part of i is as wide as the rest.
+                    dc.SetLineKind(0, std::uint16_t(e.pen.mode), std::uint16_t(e.pen.width));
+                    const QPointF a(e.points[0].x, e.points[0].y), b(e.points[1].x, e.points[1].y);
+                    for (const auto &[from, to] : DashesAlong(a, b))
+                        dc.DrawLine(dc.WorldX(from.x()), dc.WorldY(from.y()), dc.WorldX(to.x()),
+                                    dc.WorldY(to.y()));
+                    break;
+                }
                 dc.DrawLine(x(0), y(0), x(1), y(1));
                 break;
         }

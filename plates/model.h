@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -236,6 +237,12 @@ Sentence StepVerticalLineFromGround();
 // horizontal trace.
 Sentence StepEndOnLineMeets();
 Sentence StepEndOnLineFromGround();
+
+// The dashes of a hidden line from a to b (world units): dashes kDashLength long, kDashGap apart,
+// in step with the line's place on the sheet, not with where the piece starts, so that two
+// hidden pieces on one line of the sheet dash alike and read as one dashed line.
+inline constexpr double kDashLength = 6, kDashGap = 4;
+QList<std::pair<QPointF, QPointF>> DashesAlong(QPointF a, QPointF b);
 
 // Draws the model's elements in order (up to and including step `upToStep` when given: the
 // elements of steps 1..upToStep), each with its own colour, pen, fill and font; caption lines go

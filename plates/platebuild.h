@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "plates/construction.h"
+#include "plates/labelplace.h"
 #include "plates/model.h"
 #include "plates/space.h"
 
@@ -17,8 +18,6 @@ namespace plates {
 // Where a label would rather stand, seen from what it names: a preference, never a place. The
 // engine still keeps the label clear of everything; among the places that are, it takes the one
 // on this side where there is one.
-enum class LabelSide { Any, Above, Below, Left, Right };
-
 struct LabelHint {
     QString name;  // the label's text: "P`", "v", "i``"...
     LabelSide side = LabelSide::Any;
@@ -34,8 +33,9 @@ struct PlateLayout {
 // The plate of P and Q under `code` (a catalogue code, or 0 for a plate of any two planes).
 PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout = {});
 
-// The catalogue plate of a pair code's planes, as BuildPlate computes it; the mirror code gives
-// the same plate.
+// The catalogue plate of a pair code as the engine computes it from the pair's two planes (the
+// mirror code gives the same plate); null for a code without a plate.
 const PlateModel *CataloguePlate(int code);
+
 
 }  // namespace plates

@@ -8,6 +8,7 @@
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 #include "plates/startup.h"
 
 using namespace plates;
@@ -123,7 +124,8 @@ QStringList problems(const PlateModel &m, int lineClass)
     }
     for (int k = 0; k < added.size(); ++k)
         if (added[k] != 1) out << QStringLiteral("element %1 added by %2 steps").arg(k).arg(added[k]);
-    if (m.steps.size() < 3) out << QStringLiteral("fewer than three steps");
+    // Parallel planes take one step: their traces.
+    if (m.steps.size() < 3 && line) out << QStringLiteral("fewer than three steps");
     return out;
 }
 
@@ -137,6 +139,8 @@ private slots:
     void consistent();
     void brokenPlatesFail_data();
     void brokenPlatesFail();
+    void computed_data() { consistent_data(); }
+    void computed();
     void stepsShowTheirElements_data() { consistent_data(); }
     void stepsShowTheirElements();
     void linesOfPlanes_data();
@@ -160,6 +164,35 @@ void TestModels::consistent()
     QCOMPARE(model->code, code);
     QCOMPARE(ModelOf(code % 10 * 10 + code / 10), model);  // the mirror code's plate
     const QStringList wrong = problems(*model, FindPlate(code)->lineClass);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+// The plate the engine computes from the pair's two planes tells the same story, with its line
+// of the catalogue's class, every class that holds, and its traces where the plate draws them.
+void TestModels::computed()
+{
+    QFETCH(int, code);
+    const PlateModel *m = CataloguePlate(code);
+    QVERIFY(m);
+    QCOMPARE(CataloguePlate(code % 10 * 10 + code / 10), m);
+    const int lineClass = FindPlate(code)->lineClass;
+    QCOMPARE(m->lineClass, lineClass);
+    QVERIFY(m->classes.contains(lineClass));
+    QStringList wrong = problems(*m, lineClass);
+    // Each trace on the panel lies along the trace the drawn plate has in the same place.
+    const PlateModel &drawn = *ModelOf(code);
+    for (int k = 0; k < m->elements.size(); ++k) {
+        const Element &e = m->elements[k];
+        if (e.role != Role::Trace || e.on == On::Profile) continue;
+        bool along = false;
+        for (const Element &d : drawn.elements) {
+            if (d.role != Role::Trace || d.plane != e.plane || d.on != e.on) continue;
+            const QPointF a(d.points[0].x, d.points[0].y), dir(d.points[1].x - a.x(), d.points[1].y - a.y());
+            along = along || (distanceToLine(QPointF(e.points[0].x, e.points[0].y), a, dir) <= kTolerance &&
+                              distanceToLine(QPointF(e.points[1].x, e.points[1].y), a, dir) <= kTolerance);
+        }
+        if (!along) wrong << QStringLiteral("element %1: a trace of %2 away from the drawn plate's").arg(k).arg(e.plane);
+    }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 

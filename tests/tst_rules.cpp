@@ -13,7 +13,9 @@
 #include "plates/catalogue.h"
 #include "plates/model.h"
 #include "plates/modeljson.h"
+#include "plates/platebuild.h"
 #include "plates/startup.h"
+#include "planedraw.h"
 
 using namespace plates;
 
@@ -210,6 +212,26 @@ bool throughNamedPoint(const PlateModel &m, const QList<QList<Shape>> &shapes, c
     return false;
 }
 
+// Whether line j is drawn along a line the label names (i` on a projecting plane's trace, one
+// plane given twice): as near to the label as what it names, it does not count against it.
+bool alongNamedLine(const Element &label, const QList<QList<Shape>> &shapes, int j)
+{
+    for (int n : label.names) {
+        if (shapes[n].isEmpty() || shapes[n].first().kind != Shape::Segment) continue;
+        const Shape &t = shapes[n].first();
+        const QPointF d = t.b - t.a;
+        const double length = std::hypot(d.x(), d.y());
+        if (length < 1) continue;
+        const auto off = [&](QPointF p) {
+            return std::fabs((p.x() - t.a.x()) * d.y() - (p.y() - t.a.y()) * d.x()) / length;
+        };
+        bool along = !shapes[j].isEmpty();
+        for (const Shape &s : shapes[j]) along = along && s.kind == Shape::Segment && off(s.a) <= 1 && off(s.b) <= 1;
+        if (along) return true;
+    }
+    return false;
+}
+
 // The faults of label k standing in `box`, in words.
 QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const QList<QList<Shape>> &shapes,
                         int k, const QRectF &box)
@@ -218,7 +240,16 @@ QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const Q
     const Element &label = m.elements[k];
     QStringList out;
     double named = std::numeric_limits<double>::infinity();
-    double other = distance(box, picture);
+    // The ground line runs through a point on it, as any line through the point does: it does not
+    // count against the point's label.
+    const QRectF band = pixelArea(picture::GroundBandPixels());
+    bool onGround = false;
+    for (int n : label.names)
+        if (m.elements[n].role == Role::Point && std::fabs(shapes[n].first().a.y() - band.center().y()) < 1.5)
+            onGround = true;
+    QList<Shape> against = picture;
+    if (onGround) against.removeIf([&](const Shape &s) { return s.box == band; });
+    double other = distance(box, against);
     QString otherWhat = QStringLiteral("the picture's lines");
     for (int j = 0; j < m.elements.size(); ++j) {
         if (j == k) continue;
@@ -229,7 +260,8 @@ QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const Q
             out << QStringLiteral("%1 is %2 px from %3").arg(textOf(label)).arg(d, 0, 'f', 1).arg(what(m, j));
         if (label.names.contains(j)) {
             named = std::min(named, d);
-        } else if (isLine(e) && d < other && !throughNamedPoint(m, shapes, label, j)) {
+        } else if (isLine(e) && d < other && !throughNamedPoint(m, shapes, label, j) &&
+                   !alongNamedLine(label, shapes, j)) {
             other = d;
             otherWhat = what(m, j);
         }
@@ -414,6 +446,9 @@ private slots:
     void pictureLettersWhereNamed();
     void platesKeepTheRules_data();
     void platesKeepTheRules();
+    void computedPlatesKeepTheRules_data() { platesKeepTheRules_data(); }
+    void computedPlatesKeepTheRules();
+    void randomReadablePairsKeepTheRules();
     void brokenPlatesFail_data();
     void brokenPlatesFail();
     void dottedLinesShowWhatLiesUnder();
@@ -467,6 +502,62 @@ void TestRules::platesKeepTheRules()
         const QStringList wrongStepping = stepProblems(full);
         QVERIFY2(wrongStepping.isEmpty(), qPrintable(where + wrongStepping.join(QStringLiteral("; "))));
     }
+}
+
+// The plates the engine computes from their two planes place their labels by these rules: every
+// plate it calls readable keeps them, at every step.
+void TestRules::computedPlatesKeepTheRules()
+{
+    QFETCH(int, code);
+    const PlateModel &m = *CataloguePlate(code);
+    // The plates whose layout the engine cannot make yet: labels on a crowded profile view, and
+    // the long label of one ground-line point. Any other plate must come out readable.
+    static const QList<int> crowded = {18, 22, 27, 28, 33, 38, 48, 88};
+    if (!m.readable) {
+        QVERIFY2(crowded.contains(code), qPrintable(QStringLiteral("not readable: ") + m.unreadable));
+        QVERIFY(!m.unreadable.isEmpty());
+        return;
+    }
+    const QStringList wrong = labelProblems(m.wholePlate()) + stepProblems(m);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+// Pairs of any two planes: a plate the engine calls readable keeps the rules at every step and
+// labels every name its steps cite; one it calls not readable says why. The pairs replay:
+// MERLADO_SEED sets the seed (printed on every run), MERLADO_LAYOUT_PAIRS their number.
+void TestRules::randomReadablePairsKeepTheRules()
+{
+    const quint32 seed = testplanes::seedFromEnvironment();
+    bool ok = false;
+    int pairs = qEnvironmentVariableIntValue("MERLADO_LAYOUT_PAIRS", &ok);
+    if (!ok) pairs = 300;
+    QRandomGenerator random(seed);
+    testplanes::PlaneDraw draw(random);
+    int readable = 0;
+    for (int n = 0; n < pairs; ++n) {
+        const auto [P, Q] = testplanes::RandomPair(random, draw);
+        const PlateModel m = BuildPlate(0, P, Q);
+        const QString which = QStringLiteral("pair %1 (MERLADO_SEED=%2), P %3, Q %4: ")
+                                  .arg(n)
+                                  .arg(seed)
+                                  .arg(testplanes::equationText(P), testplanes::equationText(Q));
+        if (!m.readable) {
+            QVERIFY2(!m.unreadable.isEmpty(), qPrintable(which + QStringLiteral("not readable, without a why")));
+            continue;
+        }
+        ++readable;
+        QStringList wrong = labelProblems(m.wholePlate()) + stepProblems(m);
+        QStringList labelled;
+        for (int s = 0; s < m.steps.size(); ++s) {
+            for (int k : m.steps[s].adds)
+                if (m.elements[k].role == Role::Label) labelled << m.elements[k].text;
+            for (const QString &name : m.steps[s].names)
+                if (!labelled.contains(name)) wrong << QStringLiteral("step %1 cites %2, not labelled").arg(s + 1).arg(name);
+            if (m.steps[s].adds.isEmpty()) wrong << QStringLiteral("step %1 adds nothing").arg(s + 1);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(which + wrong.join(QStringLiteral("; "))));
+    }
+    qInfo("%d random pairs, %d readable, MERLADO_SEED=%u", pairs, readable, seed);
 }
 
 // Each rule, broken on purpose on plates that keep them all.

@@ -1,0 +1,343 @@
+#include "plates/labelplace.h"
+
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "delgraph/paintercanvas.h"
+#include "delgraph/picture.h"
+#include "plates/startup.h"
+
+namespace plates {
+
+namespace {
+
+// A world point's pixel, as the drawing context maps it at 1×, taken at the pixel's middle.
+QPointF pixelCentre(WPoint p)
+{
+    return QPointF(picture::ToPixel(QPointF(p.x, p.y))) + QPointF(0.5, 0.5);
+}
+
+QRectF pixelArea(const QRect &pixels)
+{
+    return QRectF(pixels.left(), pixels.top(), pixels.width(), pixels.height());
+}
+
+double pointToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0;
+    const QPointF q = a + t * d - p;
+    return std::hypot(q.x(), q.y());
+}
+
+double pointToBox(QPointF p, const QRectF &r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    const auto side = [](QPointF p, QPointF q, QPointF r) {
+        return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+double segmentToBox(QPointF a, QPointF b, const QRectF &r)
+{
+    if (r.contains(a) || r.contains(b)) return 0;
+    const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    double best = std::min(pointToBox(a, r), pointToBox(b, r));
+    for (int i = 0; i < 4; ++i) {
+        if (segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
+        best = std::min(best, pointToSegment(corners[i], a, b));
+    }
+    return best;
+}
+
+// The ink of a text drawn at a point well inside the paint box, as an offset from that point's
+// pixel: drawing at whole pixels, the ink only moves with the anchor.
+QRectF inkOffset(const QString &text)
+{
+    static QMutex mutex;
+    static QHash<QString, QRectF> cache;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto it = cache.constFind(text); it != cache.constEnd()) return *it;
+    }
+    const WPoint at{300, 200};
+    QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        delgraph::PainterCanvas canvas(&image);
+        delgraph::DrawingContext dc(&canvas);
+        StartDrawing(dc);
+        canvas.end();
+        image.fill(Qt::transparent);
+        dc.SetDrawColor(kText);
+        dc.WorldText(at.x, at.y, text);
+    }
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
+    const QRectF offset = pixelArea(box).translated(-QPointF(picture::ToPixel(QPointF(at.x, at.y))));
+    const QMutexLocker lock(&mutex);
+    cache.insert(text, offset);
+    return offset;
+}
+
+bool isLine(const Element &e)
+{
+    return e.role != Role::Point && e.role != Role::Region3d && e.role != Role::Label &&
+           e.role != Role::Caption;
+}
+
+}  // namespace
+
+QList<InkShape> InkShapesOf(const Element &e)
+{
+    QList<InkShape> out;
+    switch (e.role) {
+        case Role::Trace:
+        case Role::Projection:
+        case Role::Projector:
+        case Role::Auxiliary:
+        case Role::Line3d:
+            out.append({InkShape::Segment, pixelCentre(e.points[0]), pixelCentre(e.points[1]),
+                        e.pen.width / 2.0, {}});
+            break;
+        case Role::Point:  // a ring of radius 2 pixels round the point's pixel
+            out.append({InkShape::Disc, pixelCentre(e.points[0]), {}, 2.5, {}});
+            break;
+        case Role::Arc: {  // the pixels the dotted arc plots, one per degree
+            const double rx = e.radius * picture::kPixelsPerUnitX, ry = e.radius * picture::kPixelsPerUnitY;
+            const QPointF c = pixelCentre(e.points[0]) - QPointF(0.5, 0.5);
+            for (int a = e.fromDeg; a <= e.toDeg; ++a) {
+                const double t = (a + 90) * std::numbers::pi / 180;
+                const QPointF p(c.x() + std::nearbyint(rx * std::sin(t)), c.y() + std::nearbyint(ry * std::cos(t)));
+                out.append({InkShape::Box, {}, {}, 0, QRectF(p, QSizeF(1, 1))});
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return out;
+}
+
+const QList<InkShape> &PictureInk()
+{
+    static const QList<InkShape> ink = [] {
+        const QRectF frame = pixelArea(picture::PanelFramePixels());
+        QList<InkShape> out;
+        for (const QRectF &side : {QRectF(frame.left(), frame.top(), frame.width(), 1),
+                                   QRectF(frame.left(), frame.bottom() - 1, frame.width(), 1),
+                                   QRectF(frame.left(), frame.top(), 1, frame.height()),
+                                   QRectF(frame.right() - 1, frame.top(), 1, frame.height())})
+            out.append({InkShape::Box, {}, {}, 0, side});
+        out.append({InkShape::Box, {}, {}, 0, pixelArea(picture::GroundBandPixels())});
+        for (bool right : {false, true})
+            out.append({InkShape::Box, {}, {}, 0, pixelArea(picture::GroundTickPixels(right))});
+        return out;
+    }();
+    return ink;
+}
+
+double Clearance(const QRectF &box, const InkShape &s)
+{
+    switch (s.kind) {
+        case InkShape::Segment:
+            return segmentToBox(s.a, s.b, box) - s.reach;
+        case InkShape::Disc:
+            return pointToBox(s.a, box) - s.reach;
+        case InkShape::Box: {
+            const double dx = std::max({s.box.left() - box.right(), 0.0, box.left() - s.box.right()});
+            const double dy = std::max({s.box.top() - box.bottom(), 0.0, box.top() - s.box.bottom()});
+            return std::hypot(dx, dy);
+        }
+    }
+    return 0;
+}
+
+QRectF TextInk(const QString &text, WPoint anchor)
+{
+    return inkOffset(text).translated(QPointF(picture::ToPixel(QPointF(anchor.x, anchor.y))));
+}
+
+LabelPlacer::LabelPlacer(const PlateModel &model)
+    : m_model(model), m_inside(pixelArea(picture::PanelFramePixels()))
+{
+    // The picture's frame and ticks, and apart from them its ground line (element -2), which
+    // runs through the points on it.
+    QList<InkShape> frame = PictureInk(), ground;
+    const QRectF band = pixelArea(picture::GroundBandPixels());
+    frame.removeIf([&](const InkShape &s) {
+        if (s.box != band) return false;
+        ground.append(s);
+        return true;
+    });
+    m_obstacles.append({-1, true, frame});
+    m_obstacles.append({-2, true, ground});
+    for (int k = 0; k < model.elements.size(); ++k) {
+        const Element &e = model.elements[k];
+        if (e.role == Role::Label || e.role == Role::Caption) {
+            m_obstacles.append({k, false, {{InkShape::Box, {}, {}, 0, TextInk(e.text, e.points[0])}}});
+            continue;
+        }
+        const QList<InkShape> shapes = InkShapesOf(e);
+        if (!shapes.isEmpty()) m_obstacles.append({k, isLine(e), shapes});
+    }
+}
+
+double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o) const
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const InkShape &s : o.shapes) best = std::min(best, Clearance(box, s));
+    return best;
+}
+
+std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &named, LabelSide side)
+{
+    if (named.isEmpty()) return std::nullopt;
+    for (const int k : named)
+        if (k < 0 || k >= m_model.elements.size()) return std::nullopt;
+    // Candidates round the first element (a point, or the longest piece of a line); the label
+    // keeps to the rules against all of them.
+    const Element &target = m_model.elements[named.first()];
+    QList<InkShape> targetShapes;
+    for (const int k : named) targetShapes += InkShapesOf(m_model.elements[k]);
+    if (targetShapes.isEmpty()) return std::nullopt;
+    const QRectF ink = inkOffset(text);
+    const QPointF half(ink.width() / 2, ink.height() / 2);
+
+    // The pixel centres the label's box may take, nearest first: round a point, or either side
+    // of a line at places along it.
+    struct Candidate {
+        QPointF centre;
+        QPointF away;  // the direction from what it names
+    };
+    QList<Candidate> candidates;
+    const auto around = [&](QPointF at, QPointF direction, double gap) {
+        // The box's edge `gap` pixels from `at` along `direction`.
+        const QPointF centre = at + direction * gap +
+                               QPointF(direction.x() * half.x(), direction.y() * half.y()) *
+                                   (1 / std::max(std::fabs(direction.x()), std::fabs(direction.y())));
+        candidates.append({centre, direction});
+    };
+    const QList<double> gaps{3, 4, 5.5, 7, 9, 12, 15, 19, 24};
+    if (target.role == Role::Point) {
+        const QPointF c = targetShapes.first().a;
+        for (const double gap : gaps)
+            for (int k = 0; k < 16; ++k) {
+                const double t = k * std::numbers::pi / 8;
+                around(c, QPointF(std::cos(t), -std::sin(t)), gap);
+            }
+    } else if (targetShapes.first().kind == InkShape::Segment) {
+        QPointF a = targetShapes.first().a, b = targetShapes.first().b;
+        // A trace is labelled near its end away from the ground line, as a teacher does.
+        const bool fromEnd = target.role == Role::Trace;
+        if (fromEnd && std::fabs(a.y() - kGround) > std::fabs(b.y() - kGround)) std::swap(a, b);
+        const QPointF d = b - a;
+        const double length = std::hypot(d.x(), d.y());
+        if (length < 1) return std::nullopt;
+        const QPointF normal(-d.y() / length, d.x() / length);
+        QList<double> along;
+        if (fromEnd) {
+            for (double t = 0.95; t > 0.04; t -= 0.03) along.append(t);
+        } else {
+            along.append(0.5);
+            for (double s = 0.03; s < 0.47; s += 0.03) along << 0.5 + s << 0.5 - s;
+        }
+        for (const double gap : gaps)
+            for (const double t : along)
+                for (const double sign : {1.0, -1.0}) around(a + d * t, normal * sign, gap + target.pen.width / 2.0);
+    } else {
+        return std::nullopt;
+    }
+
+    const auto onSide = [&](QPointF away) {
+        switch (side) {
+            case LabelSide::Any:
+                return true;
+            case LabelSide::Above:
+                return away.y() < -0.3;
+            case LabelSide::Below:
+                return away.y() > 0.3;
+            case LabelSide::Left:
+                return away.x() < -0.3;
+            case LabelSide::Right:
+                return away.x() > 0.3;
+        }
+        return true;
+    };
+    // Lines through a named point stand as near to its label as the point does: they do not count
+    // against it.
+    const auto throughTarget = [&](const Obstacle &o) {
+        if (target.role != Role::Point) return false;
+        // The ground line runs through a point on it as any line does.
+        if (o.element == -2)
+            return std::fabs(targetShapes.first().a.y() - pixelArea(picture::GroundBandPixels()).center().y()) < 1.5;
+        for (const InkShape &s : o.shapes)
+            if (s.kind == InkShape::Segment && pointToSegment(targetShapes.first().a, s.a, s.b) <= s.reach + 0.5)
+                return true;
+        return false;
+    };
+
+    // A line drawn along the named one (i` on a projecting plane's trace, one plane given twice)
+    // is as near to the label as the named line is: it does not count against it either.
+    const auto alongTarget = [&](const Obstacle &o) {
+        const InkShape &t = targetShapes.first();
+        if (t.kind != InkShape::Segment) return false;
+        const QPointF d = t.b - t.a;
+        const double length = std::hypot(d.x(), d.y());
+        if (length < 1) return false;
+        const auto off = [&](QPointF p) { return std::fabs((p.x() - t.a.x()) * d.y() - (p.y() - t.a.y()) * d.x()) / length; };
+        for (const InkShape &s : o.shapes)
+            if (s.kind != InkShape::Segment || off(s.a) > 1 || off(s.b) > 1) return false;
+        return !o.shapes.isEmpty();
+    };
+    std::optional<WPoint> best;
+    double bestScore = std::numeric_limits<double>::infinity();
+    for (const Candidate &c : candidates) {
+        const QPointF topLeft = c.centre - half;
+        // The anchor in whole world units, and the box where it really lands.
+        const QPointF anchorPixel = topLeft - ink.topLeft();
+        const WPoint anchor{int(std::lround(anchorPixel.x() / picture::kPixelsPerUnitX)),
+                            int(std::lround(anchorPixel.y() / picture::kPixelsPerUnitY))};
+        const QRectF box = ink.translated(QPointF(picture::ToPixel(QPointF(anchor.x, anchor.y))));
+        if (!m_inside.contains(box)) continue;
+        double toTarget = std::numeric_limits<double>::infinity();
+        for (const InkShape &s : targetShapes) toTarget = std::min(toTarget, Clearance(box, s));
+        if (toTarget < kLabelClearance) continue;
+        double other = std::numeric_limits<double>::infinity();
+        bool clear = true;
+        for (const Obstacle &o : m_obstacles) {
+            if (named.contains(o.element)) continue;
+            const double d = distanceTo(box, o);
+            if (d < kLabelClearance + 0.25) {
+                clear = false;
+                break;
+            }
+            if (o.line && !throughTarget(o) && !alongTarget(o)) other = std::min(other, d);
+        }
+        if (!clear || toTarget > other + 1e-9) continue;
+        const double score = toTarget - 0.15 * std::min(other, 12.0) + (onSide(c.away) ? 0 : 8);
+        if (score < bestScore - 1e-9) {
+            bestScore = score;
+            best = anchor;
+        }
+    }
+    if (best) m_obstacles.append({-1, false, {{InkShape::Box, {}, {}, 0, TextInk(text, *best)}}});
+    return best;
+}
+
+}  // namespace plates

@@ -1,0 +1,62 @@
+// Where a plate's labels go: each label's ink kept clear of every stroke, mark, arc, other label
+// and the picture's own lines, inside the panel, and nearer to what it names than to any other
+// line. The placer measures on the paint box at 1×, where the checks read the plate.
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <optional>
+
+#include "plates/model.h"
+
+namespace plates {
+
+// Clear pixels a label keeps from anything else.
+inline constexpr double kLabelClearance = 2;
+
+// What an element covers on the paint box, in pixel areas (pixel x covers [x, x + 1)): strokes as
+// segments with their half width, point marks as discs, dotted arcs and the picture's own parts
+// as rectangles.
+struct InkShape {
+    enum Kind { Segment, Disc, Box } kind = Box;
+    QPointF a, b;      // segment ends, or the disc's centre
+    double reach = 0;  // half a stroke's width, or the disc's radius
+    QRectF box;
+};
+
+// The shapes an element's ink covers; none for texts and regions.
+QList<InkShape> InkShapesOf(const Element &e);
+// The picture's own lines in the panel: its frame, the ground line's band and its ticks.
+const QList<InkShape> &PictureInk();
+// How far a label's box stands from a shape; 0 or less where they touch.
+double Clearance(const QRectF &box, const InkShape &shape);
+// The pixels the ink of `text` covers when WorldText draws it at `anchor` (world units).
+QRectF TextInk(const QString &text, WPoint anchor);
+
+// Where a label naming one element may be put.
+enum class LabelSide { Any, Above, Below, Left, Right };
+
+class LabelPlacer {
+public:
+    // Everything already drawn in `model` counts: its lines, marks, arcs and labels.
+    explicit LabelPlacer(const PlateModel &model);
+    // The anchor of a label `text` naming the elements `named` of the model (a point, or the
+    // pieces of one line), or none where no place keeps the rules. The label is taken into
+    // account for the labels placed after it.
+    std::optional<WPoint> place(const QString &text, const QList<int> &named, LabelSide side = LabelSide::Any);
+
+private:
+    struct Obstacle {
+        int element = -1;  // -1: a label or the picture
+        bool line = false;
+        QList<InkShape> shapes;
+    };
+    double distanceTo(const QRectF &box, const Obstacle &o) const;
+    const PlateModel &m_model;
+    QList<Obstacle> m_obstacles;
+    QRectF m_inside;
+};
+
+}  // namespace plates

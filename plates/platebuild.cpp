@@ -1,0 +1,328 @@
+#include "plates/platebuild.h"
+
+#include <QCoreApplication>
+#include <QLineF>
+#include <QSet>
+#include <cmath>
+
+#include "plates/catalogue.h"
+#include "plates/livescene.h"
+#include "plates/stepsentences.h"
+#include "plates/view.h"
+
+namespace plates {
+
+namespace {
+
+using CRole = ConstructionElement::Role;
+
+// Strokes keep this far inside the panel's edges, in world units.
+constexpr double kInset = 2;
+
+On onOf(Projection p)
+{
+    switch (p) {
+        case Projection::Vertical:
+            return On::V;
+        case Projection::Horizontal:
+            return On::H;
+        case Projection::Profile:
+            return On::Profile;
+    }
+    return On::None;
+}
+
+// P is always red and Q always green, whatever their kinds: a student follows each plane by its
+// colour from step to step and from plate to plate.
+int colourOf(const QString &plane)
+{
+    if (plane == QLatin1String("P")) return kPlaneRed;
+    if (plane == QLatin1String("Q")) return kPlaneGreen;
+    if (plane == QLatin1String("i")) return kLineWhite;
+    return kAuxGrey;
+}
+
+WPoint whole(QPointF p)
+{
+    return {int(std::lround(p.x())), int(std::lround(p.y()))};
+}
+
+// Liang–Barsky: the part of a–b inside `r`; false when none.
+bool clip(QPointF &a, QPointF &b, const QRectF &r)
+{
+    const double du = b.x() - a.x(), dw = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!(edge(-du, a.x() - r.left()) && edge(du, r.right() - a.x()) && edge(-dw, a.y() - r.top()) &&
+          edge(dw, r.bottom() - a.y())))
+        return false;
+    const QPointF from = a;
+    a = from + QPointF(du, dw) * t0;
+    b = from + QPointF(du, dw) * t1;
+    return QLineF(a, b).length() >= 1;
+}
+
+class PlateMaker {
+public:
+    PlateMaker(const Construction &c, PlateModel &m)
+        : m_c(c),
+          m_m(m),
+          m_inside(m_view.bounds().adjusted(kInset, kInset, -kInset, -kInset)),
+          m_profile(c.profile ? &*c.profile : nullptr)
+    {
+    }
+
+    // The model's element for construction element k; -1 when it falls off the panel.
+    int element(const ConstructionElement &e)
+    {
+        Element out;
+        out.plane = e.plane == QLatin1String("i") ? QString() : e.plane;
+        out.on = onOf(e.projection);
+        if (e.projection == Projection::Profile && !m_profile) return -1;
+        const auto at = [&](const Vec3 &p) { return m_view.project(p, e.projection, m_profile); };
+        switch (e.role) {
+            case CRole::Trace:
+            case CRole::ProfileTrace:
+                out.role = Role::Trace;
+                out.colour = colourOf(e.plane);
+                out.pen.width = 3;
+                break;
+            case CRole::LineProjection:
+                out.role = e.shape == ConstructionElement::Point ? Role::Point : Role::Projection;
+                out.name = QStringLiteral("i");
+                out.colour = kLineWhite;
+                out.pen.width = e.shape == ConstructionElement::Point ? 1 : 3;
+                break;
+            case CRole::LinePoint:
+            case CRole::PlanePoint:
+                out.role = Role::Point;
+                out.name = e.names.value(0);
+                out.colour = kYellow;
+                break;
+            case CRole::Projector:
+                out.role = Role::Projector;
+                out.colour = kYellow;
+                out.pen.style = 2;
+                break;
+            case CRole::AuxiliaryTrace:
+            case CRole::AuxiliaryLine:
+                out.role = Role::Auxiliary;
+                out.colour = kAuxGrey;
+                out.pen.width = e.role == CRole::AuxiliaryTrace ? 2 : 1;
+                break;
+            case CRole::DepthArc:
+                out.role = Role::Arc;
+                out.colour = colourOf(e.plane) == kLineWhite ? kConstruction1 : colourOf(e.plane);
+                break;
+        }
+        if (e.hidden && out.pen.style == 0 && out.role != Role::Point) out.pen.style = 1;
+        switch (e.shape) {
+            case ConstructionElement::Point: {
+                const QPointF p = at(e.a);
+                if (!m_inside.adjusted(2, 2, -2, -2).contains(p)) return -1;
+                out.points = {whole(p)};
+                out.space = {e.a};
+                break;
+            }
+            case ConstructionElement::Segment: {
+                QPointF a = at(e.a), b = at(e.b);
+                if (e.role == CRole::Projector)
+                    b = e.projection == Projection::Profile ? m_view.vertical(e.a) : m_view.horizontal(e.a);
+                if (!clip(a, b, m_inside)) return -1;
+                out.points = {whole(a), whole(b)};
+                out.space = {e.a, e.b};
+                break;
+            }
+            case ConstructionElement::Arc: {
+                if (!m_profile) return -1;
+                // About the profile plane's foot on the ground line, a quarter from the
+                // horizontal projection (below the ground line for a depth in front of V) to the
+                // profile view's ground line.
+                const double depth = e.a.depth;
+                const int start = depth > 0 ? 270 : 90;
+                const int end = m_profile->side * depth > 0 ? (start == 270 ? 360 : 0) : 180;
+                out.points = {whole(QPointF(m_profile->x, m_view.groundY()))};
+                out.radius = int(std::lround(std::fabs(depth)));
+                out.fromDeg = std::min(start, end);
+                out.toDeg = std::max(start, end);
+                out.space = {e.a};
+                break;
+            }
+        }
+        m_m.elements.append(out);
+        return int(m_m.elements.size() - 1);
+    }
+
+private:
+    const Construction &m_c;
+    PlateModel &m_m;
+    PanelView m_view;
+    QRectF m_inside;
+    const ConstructionProfile *m_profile;
+};
+
+Plane oldPlane(const SpacePlane &p, int colour)
+{
+    Plane out;
+    out.kind = p.kind();
+    out.equation = p.equation();
+    out.colour = colour;
+    return out;
+}
+
+QList<int> captionLines(PlateModel &m, const QString &whole, bool translatable)
+{
+    const QStringList lines = whole.split(QLatin1Char('\n'));
+    QList<int> added;
+    for (int k = 0; k < lines.size(); ++k) {
+        Element e;
+        e.role = Role::Caption;
+        e.text = lines[k];
+        if (translatable) e.caption = whole;
+        e.line = k;
+        // One line stands in the middle of the caption box; more stand from its top.
+        e.points = {lines.size() == 1 ? WPoint{40, 360} : WPoint{25, 356 + 20 * k}};
+        e.colour = kText;
+        m.elements.append(e);
+        added.append(int(m.elements.size() - 1));
+    }
+    return added;
+}
+
+// Whether two segments are pieces of one line of space.
+bool onOneLine(const ConstructionElement &e, const ConstructionElement &f)
+{
+    const auto minus = [](const Vec3 &p, const Vec3 &q) { return Vec3{p.x - q.x, p.depth - q.depth, p.height - q.height}; };
+    const auto crossLength = [](const Vec3 &u, const Vec3 &v) {
+        return std::hypot(u.depth * v.height - u.height * v.depth, u.height * v.x - u.x * v.height,
+                          u.x * v.depth - u.depth * v.x);
+    };
+    const auto length = [](const Vec3 &u) { return std::hypot(u.x, u.depth, u.height); };
+    const Vec3 d = minus(e.b, e.a);
+    const double n = length(d);
+    if (n == 0) return false;
+    return crossLength(d, minus(f.a, e.a)) / n < 1e-6 && crossLength(d, minus(f.b, e.a)) / n < 1e-6;
+}
+
+LabelSide sideFor(const PlateLayout &layout, const QString &name)
+{
+    for (const LabelHint &h : layout.hints)
+        if (h.name == name) return h.side;
+    return LabelSide::Any;
+}
+
+struct PictureSpace {
+    QList<Element> planes, line;
+};
+
+PictureSpace pictureSpace(const Plane &, const Plane &)
+{
+    return {};
+}
+
+}  // namespace
+
+PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout)
+{
+    const Construction c = Construct(P, Q);
+    PlateModel m;
+    m.code = code;
+    m.P = oldPlane(P, kPlaneRed);
+    m.Q = oldPlane(Q, kPlaneGreen);
+    m.valuesP = P.values();
+    m.valuesQ = Q.values();
+    m.lineClass = c.meeting.lineClass;
+    m.classes = c.meeting.classes;
+    if (c.profile) m.profile = ProfileView{c.profile->x, c.profile->side};
+
+    // The 3-D view first, under the panel: the planes from the first step, i with its
+    // projections.
+    const PictureSpace space = pictureSpace(m.P, m.Q);
+    QList<int> planes3d, line3d;
+    for (const Element &e : space.planes) {
+        m.elements.append(e);
+        planes3d.append(int(m.elements.size() - 1));
+    }
+    for (const Element &e : space.line) {
+        m.elements.append(e);
+        line3d.append(int(m.elements.size() - 1));
+    }
+
+    // The strokes and marks of every step, for the labels to keep clear of all of them.
+    PlateMaker maker(c, m);
+    QList<int> mapped;
+    for (const ConstructionElement &e : c.elements) mapped.append(maker.element(e));
+
+    QList<int> caption;
+    if (layout.caption) {
+        caption = captionLines(m, QString::fromUtf8(layout.caption), true);
+    } else {
+        caption = captionLines(m,
+                               QStringLiteral("Intersección de\nplano %1\ncon plano %2")
+                                   .arg(SpanishKindName(P.kind()), SpanishKindName(Q.kind())),
+                               false);
+    }
+
+    // Labels, step by step, each where the placer finds room.
+    LabelPlacer placer(m);
+    const QList<Sentence> sentences = StepSentencesOf(c);
+    QStringList problems;
+    QSet<QString> labelled;
+    for (int s = 0; s < c.steps.size(); ++s) {
+        const ConstructionStep &step = c.steps[s];
+        QList<int> adds;
+        if (s == 0) adds += planes3d + caption;
+        bool drawsLine = false;
+        for (const int k : step.elements) {
+            if (mapped[k] >= 0) adds.append(mapped[k]);
+            drawsLine = drawsLine || c.elements[k].role == CRole::LineProjection;
+        }
+        if (drawsLine && line3d.size() && !adds.contains(line3d.first())) adds += line3d;
+        for (const int k : step.elements) {
+            for (const QString &name : c.elements[k].names) {
+                if (labelled.contains(name)) continue;
+                // A line split where it leaves the first quarter is one line to its label.
+                QList<int> named{mapped[k]};
+                const ConstructionElement &e = c.elements[k];
+                if (e.shape == ConstructionElement::Segment)
+                    for (int j = 0; j < c.elements.size(); ++j)
+                        if (j != k && mapped[j] >= 0 && c.elements[j].shape == e.shape &&
+                            c.elements[j].role == e.role && c.elements[j].plane == e.plane &&
+                            c.elements[j].projection == e.projection && c.elements[j].names.isEmpty() &&
+                            onOneLine(e, c.elements[j]))
+                            named.append(mapped[j]);
+                const std::optional<WPoint> at =
+                    mapped[k] < 0 ? std::nullopt : placer.place(name, named, sideFor(layout, name));
+                if (!at) continue;
+                Element label;
+                label.role = Role::Label;
+                label.text = name;
+                label.points = {*at};
+                label.colour = kText;
+                label.names = named;
+                m.elements.append(label);
+                adds.append(int(m.elements.size() - 1));
+                labelled.insert(name);
+            }
+        }
+        for (const QString &name : step.names)
+            if (!labelled.contains(name))
+                problems << QStringLiteral("no hay sitio para rotular %1").arg(name);
+        const Sentence sentence = sentences.value(s);
+        m.steps.append(Step{sentence.spanish(), adds, false, sentence, step.names});
+    }
+    problems.removeDuplicates();
+    m.readable = problems.isEmpty();
+    m.unreadable = problems.join(QStringLiteral("; "));
+    return m;
+}
+
+}  // namespace plates
