@@ -4,8 +4,9 @@
 //
 // Step mode and the live scene combine: the panel beside a live scene shows the step on show,
 // and a step key keeps the scene turned as it is, so that a teacher can go on building the
-// panel without losing the view. The live scene itself always shows the two whole planes,
-// their traces and i. Escape leaves the live scene first, then step mode.
+// panel without losing the view. The live scene shows the two whole planes and their traces,
+// and i, its projections and pierce points once the step on show has drawn i. Escape leaves
+// the live scene first, then step mode.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -258,7 +259,10 @@ void TForm1::drawShownPlate(delgraph::DrawingContext &dc, delgraph::PainterCanva
     QPainter painter(device);
     // The scene is drawn in the paint box's units, as the canvas draws the panel beside it.
     painter.scale(canvas.scale(), canvas.scale());
-    plates::DrawLiveScene(painter, m_scene, m_view, dc.CurrentPalette());
+    // It shows i once the panel beside it does.
+    plates::LiveView view = m_view;
+    view.line = plates::LineDrawnBy(*plates::ModelOf(PairCode), m_step);
+    plates::DrawLiveScene(painter, m_scene, view, dc.CurrentPalette());
 }
 
 void TForm1::showModeTexts()
