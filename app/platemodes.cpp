@@ -46,7 +46,8 @@ void TForm1::setUpPlateModes()
     m_folding->setObjectName(QStringLiteral("abatimiento"));
     m_folding->setEasingCurve(QEasingCurve::InOutSine);
     connect(m_folding, &QVariantAnimation::valueChanged, this, [this](const QVariant &fold) {
-        if (!m_live) return;
+        // Only a running fold moves H: setting a stopped animation's ends reports values too.
+        if (!m_live || m_folding->state() != QAbstractAnimation::Running) return;
         m_view.fold = fold.toDouble();
         FormPaint(this);
     });
@@ -215,14 +216,15 @@ void TForm1::toggleFolding()
     if (!browsing()) return;
     if (!m_live) setLiveScene(true);
     // Pressed again while it moves, it turns back from where it is.
+    const double from = m_view.fold;
     const bool down = m_folding->state() == QAbstractAnimation::Running
                           ? m_folding->endValue().toDouble() < 0.5
-                          : m_view.fold < 0.5;
+                          : from < 0.5;
     const double target = down ? 1 : 0;
     m_folding->stop();
-    m_folding->setStartValue(m_view.fold);
+    m_folding->setStartValue(from);
     m_folding->setEndValue(target);
-    m_folding->setDuration(std::max(1, int(std::lround(kFoldingTime * std::fabs(target - m_view.fold)))));
+    m_folding->setDuration(std::max(1, int(std::lround(kFoldingTime * std::fabs(target - from)))));
     m_folding->start();
 }
 
