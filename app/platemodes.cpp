@@ -4,8 +4,9 @@
 //
 // Step mode and the live scene combine: the panel beside a live scene shows the step on show,
 // and a step key keeps the scene turned as it is, so that a teacher can go on building the
-// panel without losing the view. The live scene itself always shows the two whole planes,
-// their traces and i. Escape leaves the live scene first, then step mode.
+// panel without losing the view. The live scene shows the two whole planes and their traces,
+// and i, its projections and pierce points once the step on show has drawn i. Escape leaves
+// the live scene first, then step mode.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,7 +46,8 @@ void TForm1::setUpPlateModes()
     m_folding->setObjectName(QStringLiteral("abatimiento"));
     m_folding->setEasingCurve(QEasingCurve::InOutSine);
     connect(m_folding, &QVariantAnimation::valueChanged, this, [this](const QVariant &fold) {
-        if (!m_live) return;
+        // Only a running fold moves H: setting a stopped animation's ends reports values too.
+        if (!m_live || m_folding->state() != QAbstractAnimation::Running) return;
         m_view.fold = fold.toDouble();
         FormPaint(this);
     });
@@ -214,14 +216,15 @@ void TForm1::toggleFolding()
     if (!browsing()) return;
     if (!m_live) setLiveScene(true);
     // Pressed again while it moves, it turns back from where it is.
+    const double from = m_view.fold;
     const bool down = m_folding->state() == QAbstractAnimation::Running
                           ? m_folding->endValue().toDouble() < 0.5
-                          : m_view.fold < 0.5;
+                          : from < 0.5;
     const double target = down ? 1 : 0;
     m_folding->stop();
-    m_folding->setStartValue(m_view.fold);
+    m_folding->setStartValue(from);
     m_folding->setEndValue(target);
-    m_folding->setDuration(std::max(1, int(std::lround(kFoldingTime * std::fabs(target - m_view.fold)))));
+    m_folding->setDuration(std::max(1, int(std::lround(kFoldingTime * std::fabs(target - from)))));
     m_folding->start();
 }
 
@@ -258,7 +261,10 @@ void TForm1::drawShownPlate(delgraph::DrawingContext &dc, delgraph::PainterCanva
     QPainter painter(device);
     // The scene is drawn in the paint box's units, as the canvas draws the panel beside it.
     painter.scale(canvas.scale(), canvas.scale());
-    plates::DrawLiveScene(painter, m_scene, m_view, dc.CurrentPalette());
+    // It shows i once the panel beside it does.
+    plates::LiveView view = m_view;
+    view.line = plates::LineDrawnBy(*plates::ModelOf(PairCode), m_step);
+    plates::DrawLiveScene(painter, m_scene, view, dc.CurrentPalette());
 }
 
 void TForm1::showModeTexts()

@@ -276,7 +276,7 @@ void DrawingContext::DrawPolygon(std::uint16_t count, PointBlock points)
     PenMoveTo(points[0].x, points[0].y);
     for (int i = 1; i < n; ++i) PenLineTo(points[i].x, points[i].y);
     m_canvas->brush.color = tintColor(int(m_fillColor));
-    if (n >= 4 && n <= 10) {
+    if (n >= 4 && n <= kMostFilledPolygonPoints) {
         QList<QPoint> corners;
         corners.reserve(n);
         for (int i = 0; i < n; ++i) corners.append(QPoint(points[i].x, points[i].y));

@@ -21,6 +21,9 @@ struct PixelPoint {
 };
 // The point block of DrawPolygon: only the first `count` points are read.
 using PointBlock = std::array<PixelPoint, 30>;
+// DrawPolygon fills a polygon of 4 up to this many points of its block, its first corner given
+// again at the end or its last repeated; a longer one is outlined and left unfilled.
+inline constexpr int kMostFilledPolygonPoints = 10;
 
 // An input/output failure of the palette file. code() is the error number: 2 file not found,
 // 5 access denied, 100 read beyond end of file, or the system's number for anything else.

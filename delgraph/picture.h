@@ -21,6 +21,17 @@ inline QPoint ToPixel(QPointF world)
     return QPoint(int(std::nearbyint(world.x() * kPixelsPerUnitX)),
                   int(std::nearbyint(world.y() * kPixelsPerUnitY)));
 }
+// The world point that ToPixel draws nearest a pixel position: of the two world units either
+// side of it on each axis, the one whose pixel lies nearer.
+inline QPoint ToWorld(QPointF pixel)
+{
+    const auto nearest = [](double at, double perUnit) {
+        const double below = std::floor(at / perUnit);
+        const auto off = [&](double unit) { return std::fabs(std::nearbyint(unit * perUnit) - at); };
+        return int(off(below + 1) < off(below) ? below + 1 : below);
+    };
+    return QPoint(nearest(pixel.x(), kPixelsPerUnitX), nearest(pixel.y(), kPixelsPerUnitY));
+}
 
 // The 2-D panel: the ground line, and the panel's edges around it.
 inline constexpr int kGroundY = 187;
@@ -62,8 +73,8 @@ inline constexpr QPointF kFrontEdgeLeft(381, 402), kFrontEdgeRight(606, 264);
 inline constexpr double kTopEdgeY = 50;
 
 // The projection planes' letters, bold and small in a corner of each plane, at these baselines
-// and this pixel size; their ink covers these pixels (corners inclusive). A plate's 3-D view
-// keeps its regions and lines off them, as labels keep off lines.
+// and this pixel size; their ink covers these pixels (corners inclusive). They are painted again
+// over a plate's 3-D view, in the fixed picture and in the live one, for no plane to hide them.
 inline constexpr QPoint kVerticalLetterBaseline(251, 62);     // near the top-left corner of V
 inline constexpr QPoint kHorizontalLetterBaseline(336, 350);  // inside H's left/front edge
 inline constexpr int kPlaneLetterPixelSize = 11;

@@ -323,6 +323,29 @@ void region(QPainter &p, const QPolygonF &polygon, const QBrush &fill, const QCo
     for (qsizetype k = 0; k < polygon.size(); ++k) p.drawLine(polygon[k], polygon[(k + 1) % polygon.size()]);
 }
 
+// The point of V (depth 0), or of H (height 0), that a camera shows at a pixel.
+Vec3 seenOnProjectionPlane(const Camera &camera, QPointF pixel, bool onV)
+{
+    const QMatrix4x4 &m = camera.matrix;
+    const int across = onV ? 2 : 1;  // the column of height, or of depth
+    const QTransform plane(m(0, 0), m(1, 0), m(3, 0), m(0, across), m(1, across), m(3, across), m(0, 3),
+                           m(1, 3), m(3, 3));
+    const QPointF q = plane.inverted().map(pixel);
+    return onV ? Vec3{q.x(), 0, q.y()} : Vec3{q.x(), q.y(), 0};
+}
+
+// Where the picture's letters stand on their planes: the points of V and of H that the
+// picture camera shows at their boxes' top-left pixels.
+const std::array<Vec3, 2> &letterPlaces()
+{
+    static const std::array<Vec3, 2> places = [] {
+        const std::array<PlaneLetter, 2> &letters = PlaneLetters();
+        return std::array<Vec3, 2>{seenOnProjectionPlane(PictureCamera(), letters[0].at, true),
+                                   seenOnProjectionPlane(PictureCamera(), letters[1].at, false)};
+    }();
+    return places;
+}
+
 Segment3 foldedSegment(Segment3 s, double fold)
 {
     return {Folded(s.a, fold), Folded(s.b, fold)};
@@ -433,6 +456,32 @@ Camera ViewCamera(const LiveView &view)
     return Camera{turned.matrix * ((1 - s) / w) + FrontCamera().matrix * s};
 }
 
+bool LineDrawnBy(const PlateModel &model, int step)
+{
+    if (step <= 0) return true;
+    for (int s = 0; s < std::min(step, int(model.steps.size())); ++s)
+        for (int k : model.steps[s].adds) {
+            const Element &e = model.elements[k];
+            if (e.role == Role::Line3d || (e.role == Role::Projection && e.name == QLatin1String("i")))
+                return true;
+        }
+    return false;
+}
+
+QList<ScenePiece> BackToFront(const LiveScene &scene, const Camera &camera)
+{
+    const QVector4D eye = camera.eye();
+    const auto &[a, b, c, d] = scene.P.equation;
+    const double eyeSide = a * eye.x() + b * eye.y() + c * eye.z() - d * eye.w();
+    const QList<Vec3> &qBehind = eyeSide >= 0 ? scene.Q.negative : scene.Q.positive;
+    const QList<Vec3> &qInFront = eyeSide >= 0 ? scene.Q.positive : scene.Q.negative;
+    QList<ScenePiece> pieces;
+    for (const ScenePiece &piece : {ScenePiece{&scene.Q, qBehind}, ScenePiece{&scene.P, scene.P.positive},
+                                    ScenePiece{&scene.P, scene.P.negative}, ScenePiece{&scene.Q, qInFront}})
+        if (piece.corners.size() >= 3) pieces.append(piece);
+    return pieces;
+}
+
 Vec3 Folded(Vec3 p, double fold)
 {
     if (std::fabs(p.height) > kOnFace || fold <= 0) return p;
@@ -480,49 +529,49 @@ void DrawLiveScene(QPainter &p, const LiveScene &scene, const LiveView &view,
         if (plane->traceH) line(p, camera, foldedSegment(*plane->traceH, fold), traceColour, 3);
     }
     const QColor white = paletteColour(palette, kLineWhite), yellow = paletteColour(palette, kYellow);
-    if (scene.line && fold > 0) {
+    const std::optional<Segment3> shownLine = view.line ? scene.line : std::nullopt;
+    if (shownLine && fold > 0) {
         QColor projection = white;
         projection.setAlphaF(float(std::min(1.0, 4 * fold)));
-        const Segment3 s = *scene.line;
+        const Segment3 s = *shownLine;
         line(p, camera, {{s.a.x, 0, s.a.height}, {s.b.x, 0, s.b.height}}, projection, 3);
         line(p, camera, foldedSegment({{s.a.x, s.a.depth, 0}, {s.b.x, s.b.depth, 0}}, fold), projection, 3);
     }
     p.setPen(QPen(yellow, 1));
     p.setBrush(Qt::NoBrush);
-    if (scene.pierceV) p.drawEllipse(camera.project(*scene.pierceV), 2, 2);
-    if (scene.pierceH) p.drawEllipse(camera.project(Folded(*scene.pierceH, fold)), 2, 2);
+    if (scene.pierceV && view.line) p.drawEllipse(camera.project(*scene.pierceV), 2, 2);
+    if (scene.pierceH && view.line) p.drawEllipse(camera.project(Folded(*scene.pierceH, fold)), 2, 2);
 
-    // The two planes, fading as H folds. Q's half beyond P is behind all of P and its half on
-    // the eye's side in front of it; P's halves, in one plane, never cover each other.
+    // The two planes, fading as H folds, back to front.
     const double opacity = 1 - fold;
     if (opacity > 0) {
-        const QVector4D eye = camera.eye();
-        const auto &[a, b, c, d] = scene.P.equation;
-        const double eyeSide = a * eye.x() + b * eye.y() + c * eye.z() - d * eye.w();
-        const auto drawPiece = [&](const ScenePlane &plane, const QList<Vec3> &piece) {
-            if (piece.size() < 3) return;
-            QColor colour = paletteColour(palette, plane.colour);
+        for (const ScenePiece &piece : BackToFront(scene, camera)) {
+            QColor colour = paletteColour(palette, piece.plane->colour);
             colour.setAlphaF(float(opacity));
-            region(p, projected(camera, piece), colour, colour);
+            region(p, projected(camera, piece.corners), colour, colour);
             // Its own stretch of its traces goes with the half, hidden where the half is.
-            QColor trace = spaceTraceColour(paletteColour(palette, plane.colour));
+            QColor trace = spaceTraceColour(paletteColour(palette, piece.plane->colour));
             trace.setAlphaF(float(opacity));
-            if (const auto s = edgeOn(piece, &Vec3::depth)) line(p, camera, *s, trace, 3);
-            if (const auto s = edgeOn(piece, &Vec3::height)) line(p, camera, *s, trace, 3);
-        };
-        const QList<Vec3> &qBehind = eyeSide >= 0 ? scene.Q.negative : scene.Q.positive;
-        const QList<Vec3> &qInFront = eyeSide >= 0 ? scene.Q.positive : scene.Q.negative;
-        drawPiece(scene.Q, qBehind);
-        drawPiece(scene.P, scene.P.positive);
-        drawPiece(scene.P, scene.P.negative);
-        drawPiece(scene.Q, qInFront);
+            if (const auto s = edgeOn(piece.corners, &Vec3::depth)) line(p, camera, *s, trace, 3);
+            if (const auto s = edgeOn(piece.corners, &Vec3::height)) line(p, camera, *s, trace, 3);
+        }
     }
 
     // i stays in space: a wide near-white line with a thin yellow one on it, as the plates
     // draw it.
-    if (scene.line) {
-        line(p, camera, *scene.line, white, 3);
-        line(p, camera, *scene.line, yellow, 1);
+    if (shownLine) {
+        line(p, camera, *shownLine, white, 3);
+        line(p, camera, *shownLine, yellow, 1);
+    }
+
+    // The letters of V and H, upright where their planes carry them, on whole pixels as the
+    // picture has them.
+    p.translate(-0.5, -0.5);
+    const std::array<PlaneLetter, 2> &letters = PlaneLetters();
+    const std::array<Vec3, 2> &places = letterPlaces();
+    for (size_t k = 0; k < letters.size(); ++k) {
+        const QPointF at = camera.project(Folded(places[k], fold));
+        p.drawImage(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), letters[k].ink);
     }
     p.restore();
 }

@@ -72,7 +72,14 @@ ViewAngles Limited(ViewAngles angles);
 struct LiveView {
     ViewAngles angles;
     double fold = 0;  // 0: H where it is; 1: folded into V's plane, seen from the front
+    // Whether i is drawn, with its projections and the points where it pierces V and H: not
+    // before the step on show has drawn it.
+    bool line = true;
 };
+
+// Whether a plate has drawn i by step `step` (0 or less: the plate as a whole): some step up
+// to it adds i's projections or its 3-D line.
+bool LineDrawnBy(const PlateModel &model, int step);
 
 // A projective camera from space (x, depth, height) to paint-box pixels: rows 0 and 1 give
 // x·w and y·w, row 3 gives w.
@@ -98,12 +105,23 @@ Camera FrontCamera();
 // The camera of a view, moving from the turned one to the front view as H folds.
 Camera ViewCamera(const LiveView &view);
 
+// A piece of one of the two planes, as the scene paints it.
+struct ScenePiece {
+    const ScenePlane *plane = nullptr;  // in the scene it was taken from
+    QList<Vec3> corners;
+};
+// The planes' pieces in the order that paints them back to front for a camera: Q's half
+// beyond P behind all of P, and its half on the eye's side in front of it; P's halves, in one
+// plane, never cover each other. Pieces with no inside are left out.
+QList<ScenePiece> BackToFront(const LiveScene &scene, const Camera &camera);
+
 // Where a point of H (height 0) is carried when H has turned `fold` of the way down about the
 // ground line; other points stay where they are.
 Vec3 Folded(Vec3 onH, double fold);
 
 // Draws the scene over what the painter holds: the projection planes and the ground line,
-// traces and the projections of i on them, the two planes back to front, and i.
+// traces and the projections of i on them, the two planes back to front, i, and last the
+// projection planes' letters, which ride on their planes and nothing covers.
 void DrawLiveScene(QPainter &painter, const LiveScene &scene, const LiveView &view,
                    const delgraph::PaletteRecord &palette);
 

@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "delgraph/bitmapfile.h"
+#include "delgraph/picture.h"
 #include "plates/catalogue.h"
 
 namespace plates {
@@ -163,6 +165,7 @@ void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step)
 {
     dc.CurrentCanvas()->Draw(0, 0, PaintBoxPicture());
     DrawPlate(dc, code, step);
+    DrawPlaneLetters(dc);
 }
 
 void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code, int step)
@@ -183,6 +186,38 @@ QImage PaintBoxPicture()
 {
     static const QImage picture = LoadBackgroundPicture().copy(0, 0, kPaintBoxWidth, kPaintBoxHeight);
     return picture;
+}
+
+const std::array<PlaneLetter, 2> &PlaneLetters()
+{
+    static const std::array<PlaneLetter, 2> letters = [] {
+        const QImage picture = LoadBackgroundPicture();
+        const auto letter = [&](const QRect &box) {
+            QImage ink = picture.copy(box).convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < ink.height(); ++y) {
+                // The plane's own shade on this row, just clear of the letter on its right.
+                const QColor plane = picture.pixelColor(box.right() + 3, box.top() + y);
+                for (int x = 0; x < ink.width(); ++x) {
+                    const QColor c = ink.pixelColor(x, y);
+                    constexpr int kShadeSteps = 8;  // the plane's shading moves less along a letter
+                    if (std::abs(c.red() - plane.red()) <= kShadeSteps &&
+                        std::abs(c.green() - plane.green()) <= kShadeSteps &&
+                        std::abs(c.blue() - plane.blue()) <= kShadeSteps)
+                        ink.setPixel(x, y, qRgba(0, 0, 0, 0));
+                }
+            }
+            return PlaneLetter{ink, box.topLeft()};
+        };
+        return std::array<PlaneLetter, 2>{letter(picture::VerticalLetterPixels()),
+                                          letter(picture::HorizontalLetterPixels())};
+    }();
+    return letters;
+}
+
+void DrawPlaneLetters(delgraph::DrawingContext &dc)
+{
+    for (const PlaneLetter &letter : PlaneLetters())
+        dc.CurrentCanvas()->Draw(letter.at.x(), letter.at.y(), letter.ink);
 }
 
 QImage PaintBoxPictureWithoutPlanes()

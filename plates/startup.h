@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "delgraph/context.h"
 #include "delgraph/delgraph.h"
@@ -43,13 +44,25 @@ void StartDrawing(delgraph::DrawingContext &dc, const QString &paletteFile = QSt
 void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search);
 
 // The background picture, then the plate of a pair code over it (a code without a plate: the
-// picture alone), as the paint box shows them; sets the context's caption labels. With a `step`,
-// the plate's construction up to that step (see DrawPlate).
+// picture alone) and the picture's letters again over the plate, as the paint box shows them; sets the
+// context's caption labels. With a `step`, the plate's construction up to that step (see DrawPlate).
 void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step = -1);
 
 // For the live 3-D view: the picture without its projection planes, then the plate without
 // its fixed 3-D view (a plate without a model: whole), up to `step` when given.
 void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code, int step = -1);
+
+// The projection planes' letters as the background picture paints them, to be painted again
+// over whatever a plate draws on them: the picture's pixels in the letter's box, transparent
+// where they are not the letter's ink, and the box's top-left pixel.
+struct PlaneLetter {
+    QImage ink;
+    QPoint at;
+};
+// V's, then H's.
+const std::array<PlaneLetter, 2> &PlaneLetters();
+// Paints them again where the picture has them, over what a plate drew there.
+void DrawPlaneLetters(delgraph::DrawingContext &dc);
 
 // The 666 x 425 background picture. It is decoded once and kept, in the paint box's pixel
 // format, so that a repaint only copies it.

@@ -3,11 +3,15 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "delgraph/paintercanvas.h"
 #include "delgraph/picture.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
+#include "plates/picture3d.h"
 #include "plates/startup.h"
 
 using namespace plates;
@@ -62,20 +66,23 @@ QStringList landingProblems(const PlateModel &m)
     return out;
 }
 
+// The distance from a point to the nearest point of an outline (a segment, given two points).
+double toOutline(QPointF p, const QPolygonF &poly)
+{
+    double best = 1e9;
+    for (qsizetype k = 0; k < poly.size(); ++k) {
+        const QPointF s = poly[k], e = poly[(k + 1) % poly.size()], d = e - s;
+        const double len2 = QPointF::dotProduct(d, d);
+        const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - s, d) / len2, 0.0, 1.0) : 0;
+        const QPointF q = s + t * d;
+        best = std::min(best, std::hypot(p.x() - q.x(), p.y() - q.y()));
+    }
+    return best;
+}
+
 // The largest distance from any point of one outline to the other outline, both ways.
 double outlineDistance(const QPolygonF &a, const QPolygonF &b)
 {
-    const auto toOutline = [](QPointF p, const QPolygonF &poly) {
-        double best = 1e9;
-        for (qsizetype k = 0; k < poly.size(); ++k) {
-            const QPointF s = poly[k], e = poly[(k + 1) % poly.size()], d = e - s;
-            const double len2 = QPointF::dotProduct(d, d);
-            const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - s, d) / len2, 0.0, 1.0) : 0;
-            const QPointF q = s + t * d;
-            best = std::min(best, std::hypot(p.x() - q.x(), p.y() - q.y()));
-        }
-        return best;
-    };
     const auto oneWay = [&](const QPolygonF &from, const QPolygonF &to) {
         double worst = 0;
         for (qsizetype k = 0; k < from.size(); ++k) {
@@ -88,7 +95,8 @@ double outlineDistance(const QPolygonF &a, const QPolygonF &b)
 }
 
 // The point of a plane that the camera shows at pixel (u, v).
-std::optional<Vec3> seenOn(const Camera &camera, const std::array<double, 4> &plane, double u, double v)
+std::optional<Vec3> seenOn(const Camera &camera, const std::array<double, 4> &plane, double u, double v,
+                           double margin)
 {
     const QVector4D r0 = camera.matrix.row(0), r1 = camera.matrix.row(1), r3 = camera.matrix.row(3);
     const QVector4D e0 = r0 - float(u) * r3, e1 = r1 - float(v) * r3;
@@ -98,14 +106,27 @@ std::optional<Vec3> seenOn(const Camera &camera, const std::array<double, 4> &pl
     const QVector4D x = system.inverted(&invertible) * QVector4D(0, 0, 0, 1);
     if (!invertible) return std::nullopt;
     const Vec3 p{x.x() / x.w(), x.y() / x.w(), x.z() / x.w()};
-    if (!InQuarter(p, 0.01)) return std::nullopt;
+    if (!InQuarter(p, margin)) return std::nullopt;
     return p;
 }
 
-QRgb paletteRgb(int index)
+QRgb paletteRgb(int index, const delgraph::PaletteRecord &palette = delgraph::DefaultPalette())
 {
-    const delgraph::ColorValue c = delgraph::DefaultPalette().colors[size_t(index)];
+    const delgraph::ColorValue c = palette.colors[size_t(index)];
     return qRgb(delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
+}
+
+// The palette as the window starts drawing with it.
+const delgraph::PaletteRecord &startedPalette()
+{
+    static const delgraph::PaletteRecord palette = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        delgraph::PainterCanvas canvas(&image);
+        delgraph::DrawingContext dc(&canvas);
+        StartDrawing(dc);
+        return dc.CurrentPalette();
+    }();
+    return palette;
 }
 
 QImage sceneImage(const LiveScene &scene, const LiveView &view)
@@ -118,9 +139,112 @@ QImage sceneImage(const LiveScene &scene, const LiveView &view)
     return image;
 }
 
+// The pixels of an image that show a plane other than the one nearest the eye along their ray:
+// those in a run of one plane's colour, edges being blended and outlines reaching half a pixel
+// past the planes.
+// A plane may show within `margin` units of the quarter: the fixed picture's regions, rounded
+// to world units, reach up to a pixel past it.
+QStringList hidingProblems(const QImage &image, const Camera &camera, const Plane &P, const Plane &Q,
+                           const delgraph::PaletteRecord &palette = delgraph::DefaultPalette(),
+                           double margin = 0.01)
+{
+    const QVector4D e = camera.eye();
+    const Vec3 eye{e.x(), e.y(), e.z()};
+    const QRgb colourP = paletteRgb(P.colour, palette), colourQ = paletteRgb(Q.colour, palette);
+    QStringList wrong;
+    if (colourP == colourQ) return {QStringLiteral("both planes in one colour")};
+    const auto solid = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.pixel(x + dx, y + dy) != c) return false;
+        return true;
+    };
+    for (int y = 1; y < image.height() - 1; y += 2)
+        for (int x = 1; x < image.width() - 1; x += 2) {
+            const QRgb shown = image.pixel(x, y);
+            if ((shown != colourP && shown != colourQ) || !solid(x, y)) continue;
+            const auto far = [&](std::optional<Vec3> p) {
+                return p ? std::hypot(p->x - eye.x, p->depth - eye.depth, p->height - eye.height) : 1e9;
+            };
+            const auto shows = [&](const Plane &plane) {
+                return seenOn(camera, plane.equation, x, y, margin);
+            };
+            if (!shows(shown == colourP ? P : Q)) {
+                wrong << QStringLiteral("(%1, %2) shows a plane where there is none").arg(x).arg(y);
+                continue;
+            }
+            // Which is nearer where both planes are.
+            const double toP = far(seenOn(camera, P.equation, x, y, 0.01));
+            const double toQ = far(seenOn(camera, Q.equation, x, y, 0.01));
+            if (toP >= 1e9 || toQ >= 1e9) continue;
+            if ((shown == colourP) != (toP < toQ))
+                wrong << QStringLiteral("(%1, %2) shows %3 behind the other plane")
+                             .arg(x)
+                             .arg(y)
+                             .arg(shown == colourP ? 'P' : 'Q');
+        }
+    return wrong;
+}
+
+// The fixed picture of a plate whose 3-D view is PictureSpaceView's, as the window draws it.
+QImage fixedPicture(const Plane &P, const Plane &Q)
+{
+    PlateModel m;
+    m.P = P;
+    m.Q = Q;
+    const PictureSpace view = PictureSpaceView(P, Q);
+    m.elements = view.planes + view.line;
+    QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_RGB32);
+    delgraph::PainterCanvas canvas(&image);
+    delgraph::DrawingContext dc(&canvas);
+    StartDrawing(dc);
+    dc.CurrentCanvas()->Draw(0, 0, PaintBoxPicture());
+    RenderModel(dc, m);
+    DrawPlaneLetters(dc);
+    canvas.end();
+    return image;
+}
+
+// The live view's frame as the window draws it, the panel left out.
+QImage liveFrame(const Plane &P, const Plane &Q, const LiveView &view)
+{
+    QImage image = PaintBoxPictureWithoutPlanes().convertToFormat(QImage::Format_RGB32);
+    QPainter p(&image);
+    DrawLiveScene(p, BuildLiveScene(P, Q), view, startedPalette());
+    p.end();
+    return image;
+}
+
+// The pixels the background picture paints in its letters' own colour.
+QList<QPoint> letterInk()
+{
+    QList<QPoint> ink;
+    const QImage picture = PaintBoxPicture();
+    for (const QRect &box : {picture::VerticalLetterPixels(), picture::HorizontalLetterPixels()})
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (picture.pixel(x, y) == picture::kPlaneLetter) ink << QPoint(x, y);
+    return ink;
+}
+
+// The pixels of the 3-D area that pass `test`.
+int count(const QImage &image, const std::function<bool(QRgb)> &test)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = k3dAreaLeft; x < image.width(); ++x) n += test(image.pixel(x, y));
+    return n;
+}
+int count(const QImage &image, QRgb colour)
+{
+    return count(image, [colour](QRgb c) { return c == colour; });
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(plates::ViewAngles)
+Q_DECLARE_METATYPE(plates::Plane)
 
 class TestLiveScene : public QObject {
     Q_OBJECT
@@ -140,6 +264,12 @@ private slots:
     void brokenPanelFailsLanding();
     void parallelPlanes();
     void pictureWithoutPlanes();
+    void pictureSpaceIsTheFirstFrame_data();
+    void pictureSpaceIsTheFirstFrame();
+    void lettersRideOnTheirPlanes_data() { pictureSpaceIsTheFirstFrame_data(); }
+    void lettersRideOnTheirPlanes();
+    void lineWaitsForItsStep_data() { firstFrameOutlines_data(); }
+    void lineWaitsForItsStep();
 };
 
 // The first live frame puts the projection planes' corners on the picture's.
@@ -266,46 +396,9 @@ void TestLiveScene::hiding()
     QFETCH(int, code);
     QFETCH(ViewAngles, angles);
     const PlateModel &m = *ModelOf(code);
-    const LiveScene scene = BuildLiveScene(m.P, m.Q);
-    const QImage image = sceneImage(scene, {angles, 0});
-    const Camera camera = ViewCamera({angles, 0});
-    const QVector4D e = camera.eye();
-    const Vec3 eye{e.x(), e.y(), e.z()};
-    const QRgb colourP = paletteRgb(m.P.colour), colourQ = paletteRgb(m.Q.colour);
-    QVERIFY(colourP != colourQ);
-    int checked = 0;
-    QStringList wrong;
-    // Pixels inside a run of one colour only: edges are blended, and outlines reach half a
-    // pixel past the planes.
-    const auto solid = [&](int x, int y) {
-        const QRgb c = image.pixel(x, y);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (image.pixel(x + dx, y + dy) != c) return false;
-        return true;
-    };
-    for (int y = 1; y < image.height() - 1; y += 2)
-        for (int x = 1; x < image.width() - 1; x += 2) {
-            const QRgb shown = image.pixel(x, y);
-            if ((shown != colourP && shown != colourQ) || !solid(x, y)) continue;
-            const auto far = [&](std::optional<Vec3> p) {
-                return p ? std::hypot(p->x - eye.x, p->depth - eye.depth, p->height - eye.height) : 1e9;
-            };
-            const double toP = far(seenOn(camera, m.P.equation, x, y));
-            const double toQ = far(seenOn(camera, m.Q.equation, x, y));
-            if (toP >= 1e9 && toQ >= 1e9) {
-                wrong << QStringLiteral("(%1, %2) shows a plane where there is none").arg(x).arg(y);
-                continue;
-            }
-            if (toP < 1e9 && toQ < 1e9) ++checked;
-            if ((shown == colourP) != (toP < toQ))
-                wrong << QStringLiteral("(%1, %2) shows %3 behind the other plane")
-                             .arg(x)
-                             .arg(y)
-                             .arg(shown == colourP ? 'P' : 'Q');
-        }
+    const QStringList wrong =
+        hidingProblems(sceneImage(BuildLiveScene(m.P, m.Q), {angles, 0}), ViewCamera({angles, 0}), m.P, m.Q);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 5).join(QStringLiteral("; "))));
-    qInfo("%d pixels where both planes lie on the ray", checked);
 }
 
 // Folded to the end, H brings its traces and the horizontal projection of i onto the panel's,
@@ -384,6 +477,147 @@ void TestLiveScene::pictureWithoutPlanes()
     const QPoint onV = picture::ToPixel({350, 120}), onH = picture::ToPixel({450, 300});
     QVERIFY(with.pixel(onV) != without.pixel(onV));
     QVERIFY(with.pixel(onH) != without.pixel(onH));
+}
+
+// The fixed picture's 3-D view is the live view's first frame: its regions, each plane's in the
+// plane's colour and in pieces the drawing layer fills, have the live outlines' corners and the
+// points where i splits them, its i lies on the live one, and the two drawings show the same
+// plane at every pixel and the letters of V and H over the planes.
+void TestLiveScene::pictureSpaceIsTheFirstFrame_data()
+{
+    QTest::addColumn<Plane>("P");
+    QTest::addColumn<Plane>("Q");
+    for (int code : {11, 14, 26, 33, 44, 56}) {
+        const PlateModel &m = *ModelOf(code);
+        QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(code))) << m.P << m.Q;
+    }
+    QTest::newRow("parallel planes") << Plane::horizontal(40, kPlaneRed)
+                                     << Plane::horizontal(100, kPlaneGreen);
+}
+
+void TestLiveScene::pictureSpaceIsTheFirstFrame()
+{
+    QFETCH(Plane, P);
+    QFETCH(Plane, Q);
+    const PictureSpace view = PictureSpaceView(P, Q);
+    const LiveScene scene = BuildLiveScene(P, Q);
+    const Camera camera = ViewCamera({});
+    // A pixel either way along each axis.
+    constexpr double kWithinAPixel = M_SQRT2;
+    const auto pixel = [](WPoint w) { return QPointF(picture::ToPixel(QPointF(w.x, w.y))); };
+    const auto apart = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); };
+    QStringList wrong;
+    QPolygonF i;
+    if (scene.line) i << camera.project(scene.line->a) << camera.project(scene.line->b);
+    for (const ScenePlane *plane : {&scene.P, &scene.Q}) {
+        QPolygonF live;
+        for (const Vec3 &p : plane->outline) live << camera.project(p);
+        QPolygonF corners;
+        for (const Element &e : view.planes) {
+            if (e.plane != plane->name) continue;
+            QCOMPARE(e.role, Role::Region3d);
+            QCOMPARE(e.colour, plane->colour);
+            QVERIFY(e.fill && e.fill->pattern == 1 && e.fill->colour == plane->colour);
+            QVERIFY(e.points.size() >= 3 && e.points.size() < delgraph::kMostFilledPolygonPoints);
+            for (const WPoint &p : e.points) corners << pixel(p);
+        }
+        QVERIFY2(!corners.isEmpty(), qPrintable(plane->name + QStringLiteral(" is missing")));
+        for (const QPointF &c : live)
+            if (std::ranges::none_of(corners, [&](QPointF k) { return apart(c, k) <= kWithinAPixel; }))
+                wrong << QStringLiteral("%1's corner (%2, %3) is not in the picture")
+                             .arg(plane->name)
+                             .arg(c.x())
+                             .arg(c.y());
+        for (const QPointF &c : corners)
+            if (toOutline(c, live) > kWithinAPixel && (i.isEmpty() || toOutline(c, i) > kWithinAPixel))
+                wrong << QStringLiteral("%1 has a corner (%2, %3) off its live outline and off i")
+                             .arg(plane->name)
+                             .arg(c.x())
+                             .arg(c.y());
+    }
+    if (!scene.line) {
+        QVERIFY(view.line.isEmpty());
+    } else {
+        QCOMPARE(view.line.size(), 2);
+        const Element &wide = view.line[0], &thin = view.line[1];
+        QVERIFY(wide.role == Role::Line3d && wide.colour == kLineWhite && wide.pen.width == 3);
+        QVERIFY(thin.role == Role::Line3d && thin.colour == kYellow && thin.pen.width == 1);
+        for (int k : {0, 1}) {
+            QVERIFY(apart(pixel(wide.points[k]), i[k]) <= kWithinAPixel);
+            QVERIFY(std::abs(thin.points[k].x - wide.points[k].x) <= 1 &&
+                    std::abs(thin.points[k].y - wide.points[k].y) <= 1);
+        }
+    }
+
+    const QImage fixed = fixedPicture(P, Q), live = liveFrame(P, Q, {});
+    wrong += hidingProblems(fixed, camera, P, Q, startedPalette(), 1.5);
+    const QRgb colourP = paletteRgb(P.colour, startedPalette()),
+               colourQ = paletteRgb(Q.colour, startedPalette());
+    const auto solidly = [](const QImage &image, int x, int y, QRgb c) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.pixel(x + dx, y + dy) != c) return false;
+        return true;
+    };
+    int mixed = 0;
+    for (int y = 1; y < fixed.height() - 1; ++y)
+        for (int x = k3dAreaLeft + 1; x < fixed.width() - 1; ++x)
+            for (const auto &[one, other] : {std::pair{colourP, colourQ}, std::pair{colourQ, colourP}})
+                mixed += (solidly(fixed, x, y, one) && solidly(live, x, y, other)) ||
+                         (solidly(live, x, y, one) && solidly(fixed, x, y, other));
+    if (mixed > 0)
+        wrong << QStringLiteral("%1 pixels show one plane in the picture, the other live").arg(mixed);
+    for (const QPoint &p : letterInk())
+        if (fixed.pixel(p) != picture::kPlaneLetter || live.pixel(p) != picture::kPlaneLetter)
+            wrong << QStringLiteral("the letter at (%1, %2) is covered").arg(p.x()).arg(p.y());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 8).join(QStringLiteral("; "))));
+}
+
+// However the view turns or H folds, the letters of V and H show whole over the planes.
+void TestLiveScene::lettersRideOnTheirPlanes()
+{
+    QFETCH(Plane, P);
+    QFETCH(Plane, Q);
+    const int ink = int(letterInk().size());
+    QVERIFY(ink > 20);
+    QCOMPARE(
+        count(PaintBoxPictureWithoutPlanes().convertToFormat(QImage::Format_RGB32), picture::kPlaneLetter),
+        0);
+    for (const LiveView &view : {LiveView{{40, 20}, 0}, LiveView{{-20, 10}, 0.5}, LiveView{{}, 1}})
+        QVERIFY2(count(liveFrame(P, Q, view), picture::kPlaneLetter) >= ink,
+                 qPrintable(QStringLiteral("turned %1, tilted %2, folded %3")
+                                .arg(view.angles.turn)
+                                .arg(view.angles.tilt)
+                                .arg(view.fold)));
+}
+
+// Stepping, the live view shows i, its projections and its pierce points once the step on show
+// has drawn i, as the panel beside it does.
+void TestLiveScene::lineWaitsForItsStep()
+{
+    QFETCH(int, code);
+    const PlateModel &m = *ModelOf(code);
+    const auto drawsI = [](const PlateModel &at) {
+        return std::ranges::any_of(at.elements, [](const Element &e) {
+            return e.role == Role::Line3d || (e.role == Role::Projection && e.name == QLatin1String("i"));
+        });
+    };
+    for (int step = 1; step <= m.steps.size(); ++step)
+        QVERIFY2(LineDrawnBy(m, step) == drawsI(m.atStep(step)),
+                 qPrintable(QStringLiteral("step %1").arg(step)));
+    QVERIFY(LineDrawnBy(m, 0));
+
+    // i's near-white and yellow and what they blend into, red and green both high: nothing
+    // else in the scene is so light.
+    const auto ofI = [](QRgb c) { return qRed(c) >= 235 && qGreen(c) >= 235; };
+    const bool meet = BuildLiveScene(m.P, m.Q).line.has_value();
+    for (double fold : {0.0, 0.6, 1.0}) {
+        LiveView view{{}, fold};
+        view.line = false;
+        QCOMPARE(count(liveFrame(m.P, m.Q, view), ofI), 0);
+        view.line = true;
+        QCOMPARE(count(liveFrame(m.P, m.Q, view), ofI) > 0, meet);
+    }
 }
 
 QTEST_MAIN(TestLiveScene)

@@ -70,6 +70,7 @@ private slots:
     void dragTurnsTheScene();
     void keysTurnTheScene();
     void liveSceneWhileStepping();
+    void liveSceneShowsIOnceDrawn();
     void planeClickOrTestEndsTheLiveScene_data();
     void planeClickOrTestEndsTheLiveScene();
     void foldingLandsOnThePanel_data();
@@ -416,6 +417,41 @@ void TestModes::liveSceneWhileStepping()
     QCOMPARE(shown(), drawnPlate(25));
 }
 
+// Stepping, the live scene, turned or folded, draws i, its projections and pierce points only
+// from the step that draws i on the panel (the fourth of plate 13).
+void TestModes::liveSceneShowsIOnceDrawn()
+{
+    QVERIFY(openOnPlate(13));
+    TForm1 &f = *m_form;
+    // i's near-white and yellow and their blends: nothing else in the 3-D area is so light.
+    const auto pixelsOfI = [&] {
+        const QImage image = shown().copy(k3dArea);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qRed(image.pixel(x, y)) >= 235 && qGreen(image.pixel(x, y)) >= 235;
+        return n;
+    };
+    QTest::keyClick(f.PaintBox1, Qt::Key_Home);
+    QTest::keyClick(f.PaintBox1, Qt::Key_Right, Qt::ControlModifier);
+    QVERIFY(f.liveScene());
+    QCOMPARE(pixelsOfI(), 0);
+    QTest::keyClick(f.PaintBox1, Qt::Key_F);
+    finishFolding();
+    QCOMPARE(pixelsOfI(), 0);
+    QTest::keyClick(f.PaintBox1, Qt::Key_Right);
+    QTest::keyClick(f.PaintBox1, Qt::Key_Right);
+    QCOMPARE(f.step(), 3);
+    QCOMPARE(pixelsOfI(), 0);
+    QTest::keyClick(f.PaintBox1, Qt::Key_Right);
+    QCOMPARE(f.step(), 4);
+    QVERIFY(f.liveScene());
+    QVERIFY(pixelsOfI() > 0);
+    QTest::keyClick(f.PaintBox1, Qt::Key_F);
+    finishFolding();
+    QVERIFY(pixelsOfI() > 0);
+}
+
 void TestModes::planeClickOrTestEndsTheLiveScene_data()
 {
     QTest::addColumn<bool>("test");
@@ -512,10 +548,19 @@ void TestModes::foldingLandsOnThePanel()
     }
     QVERIFY(traces > 0);
 
-    // F again folds it back.
+    // F again folds it back up, moving as it came down.
+    const int down = f.foldAnimation()->duration();
     fold();
+    QCOMPARE(f.foldAnimation()->state(), QAbstractAnimation::Running);
+    QCOMPARE(f.foldAnimation()->duration(), down);
+    f.foldAnimation()->setCurrentTime(down / 2);
+    settle();
+    QVERIFY(f.liveView().fold > 0.25 && f.liveView().fold < 0.75);
+    const QImage halfway = shown();
+    QVERIFY(halfway.copy(k3dArea) != folded.copy(k3dArea));
     finishFolding();
     QCOMPARE(f.liveView().fold, 0.0);
+    QVERIFY(shown().copy(k3dArea) != halfway.copy(k3dArea));
     QVERIFY(f.liveScene());
     QVERIFY(shown().copy(k3dArea) != folded.copy(k3dArea));
     QTest::mouseDClick(f.PaintBox1, Qt::LeftButton, {}, QPoint(400, 200));

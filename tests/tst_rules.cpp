@@ -2,8 +2,10 @@
 // line, mark and other text and nearest to an element it names; a trace is in its plane's
 // colour; the projections of i are near-white, and the 3-D line of i is drawn the one way.
 #include <QJsonArray>
+#include <QPainter>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 
 #include "delgraph/context.h"
 #include "delgraph/paintercanvas.h"
@@ -11,6 +13,7 @@
 #include "delgraph/recordingcanvas.h"
 #include "i18n/language.h"
 #include "plates/catalogue.h"
+#include "plates/livescene.h"
 #include "plates/model.h"
 #include "plates/modeljson.h"
 #include "plates/platebuild.h"
@@ -359,39 +362,67 @@ const QList<std::pair<QString, QRect>> &pictureLetters()
     return letters;
 }
 
-// The regions and lines of the 3-D view that cover, or come within the clearance of, a letter
-// of the picture: a student reading the projection planes' names must see them whole.
-QStringList letterProblems(const PlateModel &m)
+// The pixels the picture paints in its letters' own colour, V's and H's: after any plate is
+// drawn over the picture they still show in it, for a student to read the projection planes'
+// names whatever plane lies over them.
+QList<QPoint> letterInk(const QRect &box)
 {
-    const Paper paper;
+    QList<QPoint> ink;
+    const QImage picture = PaintBoxPicture();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (picture.pixel(x, y) == picture::kPlaneLetter) ink << QPoint(x, y);
+    return ink;
+}
+
+// The letters' pixels that a drawing of the paint box no longer shows in the letters' colour.
+QStringList letterProblems(const QImage &drawn)
+{
     QStringList out;
-    for (int k = 0; k < m.elements.size(); ++k) {
-        const Element &e = m.elements[k];
-        if (e.role != Role::Region3d && e.role != Role::Line3d) continue;
-        QPolygonF outline;
-        for (const WPoint &p : e.points) outline << paper.centre(p);
-        for (const auto &[letter, pixels] : pictureLetters()) {
-            const QRectF box = pixelArea(pixels);
-            double d = std::numeric_limits<double>::infinity();
-            const qsizetype sides = e.role == Role::Region3d ? outline.size() : 1;
-            for (qsizetype i = 0; i < sides; ++i)
-                d = std::min(
-                    d, segmentToBox(outline[i], outline[(i + 1) % outline.size()], box) - e.pen.width / 2.0);
-            if (e.role == Role::Region3d && outline.containsPoint(box.center(), Qt::OddEvenFill)) d = 0;
-            if (d < kClearance)
-                out << QStringLiteral("element %1 is %2 px from the picture's letter %3")
-                           .arg(k)
-                           .arg(d, 0, 'f', 1)
-                           .arg(letter);
-        }
+    for (const auto &[letter, box] : pictureLetters()) {
+        int covered = 0;
+        for (const QPoint &p : letterInk(box)) covered += drawn.pixel(p) != picture::kPlaneLetter;
+        if (covered > 0)
+            out << QStringLiteral("%1 of the letter %2's pixels covered").arg(covered).arg(letter);
     }
     return out;
+}
+
+// The same for a live view's frame, where the letters ride on their planes: as many pixels in
+// the letters' colour as the picture's letters have.
+QStringList movedLetterProblems(const QImage &drawn)
+{
+    qsizetype ink = 0;
+    for (const auto &[letter, box] : pictureLetters()) ink += letterInk(box).size();
+    qsizetype shown = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = k3dAreaLeft; x < drawn.width(); ++x) shown += drawn.pixel(x, y) == picture::kPlaneLetter;
+    if (shown >= ink) return {};
+    return {QStringLiteral("%1 of the letters' %2 pixels shown").arg(shown).arg(ink)};
+}
+
+// The paint box as `draw` draws it through a drawing context, then as `over` paints over it.
+QImage paintBox(const std::function<void(delgraph::DrawingContext &)> &draw,
+                const std::function<void(QPainter &, const delgraph::PaletteRecord &)> &over = {})
+{
+    QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    delgraph::PainterCanvas canvas(&image);
+    delgraph::DrawingContext dc(&canvas);
+    StartDrawing(dc);
+    draw(dc);
+    canvas.end();
+    if (over) {
+        QPainter p(&image);
+        over(p, dc.CurrentPalette());
+    }
+    return image;
 }
 
 // The faults of the plate as the window draws it.
 QStringList plateProblems(const PlateModel &m)
 {
-    return labelProblems(m) + colourProblems(m) + intersectionProblems(m) + letterProblems(m);
+    return labelProblems(m) + colourProblems(m) + intersectionProblems(m);
 }
 
 // The faults of the labels at every step that adds some, the steps shown only when stepping
@@ -451,6 +482,10 @@ private slots:
     void randomReadablePairsKeepTheRules();
     void brokenPlatesFail_data();
     void brokenPlatesFail();
+    void lettersShow_data() { platesKeepTheRules_data(); }
+    void lettersShow();
+    void lettersPaintedAgain_data();
+    void lettersPaintedAgain();
     void dottedLinesShowWhatLiesUnder();
 };
 
@@ -570,7 +605,7 @@ void TestRules::brokenPlatesFail_data()
              {"label on its line", "label against another label", "label naming a far line",
               "label on the ground line", "trace recoloured", "region recoloured",
               "plane in the marks' colour", "projection recoloured", "3-D line without its thin line",
-              "3-D line removed", "region over the letter H", "3-D line over the letter V"})
+              "3-D line removed"})
             QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(code).arg(breakage)))
                 << code << QString::fromLatin1(breakage);
     QTest::newRow("plate 26, label shown only when stepping on its line")
@@ -583,11 +618,6 @@ void TestRules::brokenPlatesFail()
     QFETCH(QString, breakage);
     PlateModel m = *ModelOf(code);
     QVERIFY(problems(m).isEmpty());
-    // A world point on a letter's middle pixel.
-    const auto onLetter = [](const QRect &letter) {
-        const QPoint c = letter.center();
-        return WPoint{int(c.x() / picture::kPixelsPerUnitX), int(c.y() / picture::kPixelsPerUnitY)};
-    };
     const int label = firstOf(m, Role::Label);
     QVERIFY(label >= 0 && !m.elements[label].names.isEmpty());
     Element &l = m.elements[label];
@@ -627,11 +657,6 @@ void TestRules::brokenPlatesFail()
         m.Q.colour = kYellow;
     } else if (breakage == QLatin1String("projection recoloured")) {
         m.elements[firstOf(m, Role::Projection)].colour = kPlaneRed;
-    } else if (breakage == QLatin1String("region over the letter H")) {
-        m.elements[firstOf(m, Role::Region3d)].points[0] = onLetter(picture::HorizontalLetterPixels());
-    } else if (breakage == QLatin1String("3-D line over the letter V")) {
-        for (Element &e : m.elements)
-            if (e.role == Role::Line3d) e.points[0] = onLetter(picture::VerticalLetterPixels());
     } else if (breakage == QLatin1String("step-only label on its line")) {
         int stepLabel = -1;
         for (const Step &step : m.steps)
@@ -646,6 +671,71 @@ void TestRules::brokenPlatesFail()
         while (firstOf(m, Role::Line3d) >= 0) remove(m, firstOf(m, Role::Line3d));
     }
     QVERIFY(!problems(m).isEmpty());
+}
+
+// The picture's letters show over every plate, whole and step by step, in the fixed picture and
+// in the live view's frames however it is turned or folded.
+void TestRules::lettersShow()
+{
+    QFETCH(int, code);
+    const PlateModel &m = *ModelOf(code);
+    QStringList wrong;
+    for (int step = 0; step <= m.steps.size(); ++step)
+        for (const QString &fault : letterProblems(paintBox(
+                 [&](delgraph::DrawingContext &dc) { DrawPictureAndPlate(dc, code, step ? step : -1); })))
+            wrong << QStringLiteral("step %1: %2").arg(step).arg(fault);
+    const LiveScene scene = BuildLiveScene(m.P, m.Q);
+    for (const LiveView &view :
+         {LiveView{}, LiveView{{35, 15}, 0}, LiveView{{-20, 25}, 0.4}, LiveView{{}, 1}}) {
+        const QImage frame = paintBox([&](delgraph::DrawingContext &dc) { DrawPictureAndPanel(dc, code); },
+                                      [&](QPainter &p, const delgraph::PaletteRecord &palette) {
+                                          DrawLiveScene(p, scene, view, palette);
+                                      });
+        const bool atRest = view.angles.turn == 0 && view.angles.tilt == 0 && view.fold == 0;
+        for (const QString &fault : atRest ? letterProblems(frame) : movedLetterProblems(frame))
+            wrong << QStringLiteral("live view turned %1, tilted %2, folded %3: %4")
+                         .arg(view.angles.turn)
+                         .arg(view.angles.tilt)
+                         .arg(view.fold)
+                         .arg(fault);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+// A plate whose 3-D view covers a letter breaks the rule unless the letters are painted again
+// over it, as the window paints them.
+void TestRules::lettersPaintedAgain_data()
+{
+    QTest::addColumn<QString>("breakage");
+    QTest::newRow("region over the letter H") << QStringLiteral("region over the letter H");
+    QTest::newRow("3-D line over the letter V") << QStringLiteral("3-D line over the letter V");
+}
+
+void TestRules::lettersPaintedAgain()
+{
+    QFETCH(QString, breakage);
+    PlateModel m = ModelOf(14)->wholePlate();
+    // A world point on a letter's middle pixel.
+    const auto onLetter = [](const QRect &letter) {
+        const QPoint w = picture::ToWorld(letter.center());
+        return WPoint{w.x(), w.y()};
+    };
+    if (breakage == QLatin1String("region over the letter H")) {
+        m.elements[firstOf(m, Role::Region3d)].points[0] = onLetter(picture::HorizontalLetterPixels());
+    } else {
+        for (Element &e : m.elements)
+            if (e.role == Role::Line3d) e.points[0] = onLetter(picture::VerticalLetterPixels());
+    }
+    const auto drawn = [&](bool lettersAgain) {
+        return paintBox([&](delgraph::DrawingContext &dc) {
+            dc.CurrentCanvas()->Draw(0, 0, PaintBoxPicture());
+            RenderModel(dc, m);
+            if (lettersAgain) DrawPlaneLetters(dc);
+        });
+    };
+    QVERIFY(!letterProblems(drawn(false)).isEmpty());
+    const QStringList wrong = letterProblems(drawn(true));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 // A dotted line's gaps show what lies under the line: drawing a plate's dotted lines changes
