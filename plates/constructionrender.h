@@ -11,7 +11,7 @@
 namespace plates {
 
 // How the renderer draws, in world units: what a test or a label placer needs to agree with.
-inline constexpr int kTraceWidth = 3;
+inline constexpr int kTraceWidth = 2;
 inline constexpr int kLineWidth = 3;      // i`, i, i``: wider than the traces, as the plates draw i
 inline constexpr double kDash = kDashLength;  // a hidden piece: dashes this long, kDashGap apart
 inline constexpr double kPanelInset = 2;  // strokes keep this far inside the panel's edges

@@ -297,6 +297,11 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     const auto alongTarget = [&](const Obstacle &o) {
         const InkShape &t = targetShapes.first();
         if (t.kind != InkShape::Segment) return false;
+        // A trace along the ground line (a plane through it) lies on the picture's ground line.
+        if (o.element == -2) {
+            const double ground = pixelArea(picture::GroundBandPixels()).center().y();
+            return std::fabs(t.a.y() - ground) < 1.5 && std::fabs(t.b.y() - ground) < 1.5;
+        }
         const QPointF d = t.b - t.a;
         const double length = std::hypot(d.x(), d.y());
         if (length < 1) return false;

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "plates/catalogue.h"
+#include "plates/constructionrender.h"
 #include "plates/livescene.h"
+#include "plates/picture3d.h"
 #include "plates/stepsentences.h"
 #include "plates/view.h"
 
@@ -93,13 +95,13 @@ public:
             case CRole::ProfileTrace:
                 out.role = Role::Trace;
                 out.colour = colourOf(e.plane);
-                out.pen.width = 3;
+                out.pen.width = kTraceWidth;
                 break;
             case CRole::LineProjection:
                 out.role = e.shape == ConstructionElement::Point ? Role::Point : Role::Projection;
                 out.name = QStringLiteral("i");
                 out.colour = kLineWhite;
-                out.pen.width = e.shape == ConstructionElement::Point ? 1 : 3;
+                out.pen.width = e.shape == ConstructionElement::Point ? 1 : kLineWidth;
                 break;
             case CRole::LinePoint:
             case CRole::PlanePoint:
@@ -219,15 +221,6 @@ LabelSide sideFor(const PlateLayout &layout, const QString &name)
     return LabelSide::Any;
 }
 
-struct PictureSpace {
-    QList<Element> planes, line;
-};
-
-PictureSpace pictureSpace(const Plane &, const Plane &)
-{
-    return {};
-}
-
 }  // namespace
 
 PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout)
@@ -245,7 +238,7 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
 
     // The 3-D view first, under the panel: the planes from the first step, i with its
     // projections.
-    const PictureSpace space = pictureSpace(m.P, m.Q);
+    const PictureSpace space = PictureSpaceView(m.P, m.Q);
     QList<int> planes3d, line3d;
     for (const Element &e : space.planes) {
         m.elements.append(e);
@@ -276,6 +269,7 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     const QList<Sentence> sentences = StepSentencesOf(c);
     QStringList problems;
     QSet<QString> labelled;
+    bool lineDrawn = false;  // i's 3-D line, with the first step that draws a projection of i
     for (int s = 0; s < c.steps.size(); ++s) {
         const ConstructionStep &step = c.steps[s];
         QList<int> adds;
@@ -285,7 +279,10 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
             if (mapped[k] >= 0) adds.append(mapped[k]);
             drawsLine = drawsLine || c.elements[k].role == CRole::LineProjection;
         }
-        if (drawsLine && line3d.size() && !adds.contains(line3d.first())) adds += line3d;
+        if (drawsLine && !lineDrawn) {
+            adds += line3d;
+            lineDrawn = true;
+        }
         for (const int k : step.elements) {
             for (const QString &name : c.elements[k].names) {
                 if (labelled.contains(name)) continue;

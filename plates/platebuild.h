@@ -30,7 +30,8 @@ struct PlateLayout {
     QList<LabelHint> hints;
 };
 
-// The plate of P and Q under `code` (a catalogue code, or 0 for a plate of any two planes).
+// The plate of P and Q under `code` (a catalogue code, or 0 for a plate of any two planes). The
+// labels are measured in the plates' font: it needs a QGuiApplication.
 PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout = {});
 
 // The catalogue plate of a pair code as the engine computes it from the pair's two planes (the

@@ -2,6 +2,7 @@
 // meet in is of the catalogue's class, the drawn projections of i lie on that line's
 // projections, the drawn traces on the traces of the equations, and every element is added by
 // exactly one construction step.
+#include <QGuiApplication>
 #include <QtTest>
 #include <cmath>
 
@@ -86,11 +87,17 @@ QStringList problems(const PlateModel &m, int lineClass)
                            .arg(k)
                            .arg(e.plane);
         }
-        if (e.role == Role::Projection && line) {
+        if (e.role == Role::Projection && line && (e.on != On::Profile || m.profile)) {
             const Vec3 p = line->point, d = line->direction;
             const bool onV = e.on == On::V;
-            const QPointF at(p.x, onV ? kGround - p.height : kGround + p.depth);
-            const QPointF dir(d.x, onV ? -d.height : d.depth);
+            QPointF at(p.x, onV ? kGround - p.height : kGround + p.depth);
+            QPointF dir(d.x, onV ? -d.height : d.depth);
+            if (e.on == On::Profile) {
+                // In the profile view at x = px, depth carried to side s.
+                const double px = m.profile->x, s = m.profile->depthSign;
+                at = QPointF(px + s * p.depth, kGround - p.height);
+                dir = QPointF(s * d.depth, -d.height);
+            }
             if (std::hypot(dir.x(), dir.y()) < 1e-9) {
                 out << QStringLiteral("element %1: a projection drawn where i projects to a point").arg(k);
             } else if (far(at, dir)) {
@@ -184,7 +191,12 @@ void TestModels::computed()
     for (int k = 0; k < m->elements.size(); ++k) {
         const Element &e = m->elements[k];
         if (e.role != Role::Trace || e.on == On::Profile) continue;
-        bool along = false;
+        bool along = true;  // where the drawn plate has no such trace, nothing to compare with
+        for (const Element &d : drawn.elements) {
+            if (d.role != Role::Trace || d.plane != e.plane || d.on != e.on) continue;
+            along = false;
+            break;
+        }
         for (const Element &d : drawn.elements) {
             if (d.role != Role::Trace || d.plane != e.plane || d.on != e.on) continue;
             const QPointF a(d.points[0].x, d.points[0].y), dir(d.points[1].x - a.x(), d.points[1].y - a.y());
@@ -356,5 +368,6 @@ void TestModels::profileTraces()
     QCOMPARE(profileProblem, !right);
 }
 
-QTEST_GUILESS_MAIN(TestModels)
+// The computed plates measure their labels' ink in the plates' font: a GUI application.
+QTEST_MAIN(TestModels)
 #include "tst_models.moc"

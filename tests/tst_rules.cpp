@@ -247,9 +247,15 @@ QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const Q
     // count against the point's label.
     const QRectF band = pixelArea(picture::GroundBandPixels());
     bool onGround = false;
-    for (int n : label.names)
-        if (m.elements[n].role == Role::Point && std::fabs(shapes[n].first().a.y() - band.center().y()) < 1.5)
-            onGround = true;
+    for (int n : label.names) {
+        if (shapes[n].isEmpty()) continue;
+        const Shape &s = shapes[n].first();
+        const bool pointOn = m.elements[n].role == Role::Point && std::fabs(s.a.y() - band.center().y()) < 1.5;
+        // A plane through the ground line has its traces along it.
+        const bool lineAlong = s.kind == Shape::Segment && std::fabs(s.a.y() - band.center().y()) < 1.5 &&
+                               std::fabs(s.b.y() - band.center().y()) < 1.5;
+        onGround = onGround || pointOn || lineAlong;
+    }
     QList<Shape> against = picture;
     if (onGround) against.removeIf([&](const Shape &s) { return s.box == band; });
     double other = distance(box, against);
@@ -553,7 +559,7 @@ void TestRules::computedPlatesKeepTheRules()
         QVERIFY(!m.unreadable.isEmpty());
         return;
     }
-    const QStringList wrong = labelProblems(m.wholePlate()) + stepProblems(m);
+    const QStringList wrong = problems(m);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
