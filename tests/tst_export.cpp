@@ -221,8 +221,9 @@ void TestExport::svgIsVector()
     texts.sort();
     expected.sort();
     QCOMPARE(texts, expected);
-    // The picture is the one image; the traces and regions are paths and polylines.
-    QCOMPARE(elements.value("image"), 1);
+    // The picture and the projection planes' letters, painted again over the planes, are the
+    // images; the traces and regions are paths and polylines.
+    QCOMPARE(elements.value("image"), 1 + int(plates::PlaneLetters().size()));
     QVERIFY(elements.value("polyline") + elements.value("path") + elements.value("polygon") >= 4);
 
     // Drawn at the paint box's size, the SVG looks like the paint box.
