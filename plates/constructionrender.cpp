@@ -102,7 +102,7 @@ public:
     // draws a wide pen solid whatever its style, and hidden parts of i are as wide as the rest.
     void segment(QPointF a, QPointF b)
     {
-        if (!clip(a, b)) return;
+        if (!ClipSegment(a, b, m_inside)) return;
         if (m_pen.style != delgraph::PenStyle::Dash) {
             draw(a, b);
             return;
@@ -139,29 +139,6 @@ private:
     void draw(QPointF a, QPointF b)
     {
         m_dc.DrawLine(m_dc.WorldX(a.x()), m_dc.WorldY(a.y()), m_dc.WorldX(b.x()), m_dc.WorldY(b.y()));
-    }
-
-    // Liang–Barsky against the inside of the panel.
-    bool clip(QPointF &a, QPointF &b) const
-    {
-        const double du = b.x() - a.x(), dw = b.y() - a.y();
-        double t0 = 0, t1 = 1;
-        const auto edge = [&](double p, double q) {
-            if (p == 0) return q >= 0;
-            const double t = q / p;
-            if (p < 0)
-                t0 = std::max(t0, t);
-            else
-                t1 = std::min(t1, t);
-            return t0 <= t1;
-        };
-        if (!(edge(-du, a.x() - m_inside.left()) && edge(du, m_inside.right() - a.x()) &&
-              edge(-dw, a.y() - m_inside.top()) && edge(dw, m_inside.bottom() - a.y())))
-            return false;
-        const QPointF from = a;
-        a = from + QPointF(du, dw) * t0;
-        b = from + QPointF(du, dw) * t1;
-        return t1 - t0 > 0;
     }
 
     delgraph::DrawingContext &m_dc;

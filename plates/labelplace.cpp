@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "delgraph/paintercanvas.h"
+#include "delgraph/recordingcanvas.h"
 #include "delgraph/picture.h"
 #include "plates/startup.h"
 
@@ -16,10 +17,23 @@ namespace plates {
 
 namespace {
 
-// A world point's pixel, as the drawing context maps it at 1×, taken at the pixel's middle.
+// The paint box at 1× as the plates draw on it: world units to pixels as the drawing context
+// maps them.
+const delgraph::DrawingContext &paper()
+{
+    struct Paper {
+        delgraph::RecordingCanvas canvas;
+        delgraph::DrawingContext dc{&canvas};
+        Paper() { StartDrawing(dc); }
+    };
+    static const Paper paper;
+    return paper.dc;
+}
+
+// A world point's pixel, taken at the pixel's middle.
 QPointF pixelCentre(WPoint p)
 {
-    return QPointF(picture::ToPixel(QPointF(p.x, p.y))) + QPointF(0.5, 0.5);
+    return QPointF(paper().WorldX(p.x) + 0.5, paper().WorldY(p.y) + 0.5);
 }
 
 QRectF pixelArea(const QRect &pixels)
@@ -27,7 +41,9 @@ QRectF pixelArea(const QRect &pixels)
     return QRectF(pixels.left(), pixels.top(), pixels.width(), pixels.height());
 }
 
-double pointToSegment(QPointF p, QPointF a, QPointF b)
+}  // namespace
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b)
 {
     const QPointF d = b - a;
     const double len2 = QPointF::dotProduct(d, d);
@@ -35,6 +51,8 @@ double pointToSegment(QPointF p, QPointF a, QPointF b)
     const QPointF q = a + t * d - p;
     return std::hypot(q.x(), q.y());
 }
+
+namespace {
 
 double pointToBox(QPointF p, const QRectF &r)
 {
@@ -58,7 +76,7 @@ double segmentToBox(QPointF a, QPointF b, const QRectF &r)
     double best = std::min(pointToBox(a, r), pointToBox(b, r));
     for (int i = 0; i < 4; ++i) {
         if (segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
-        best = std::min(best, pointToSegment(corners[i], a, b));
+        best = std::min(best, DistanceToSegment(corners[i], a, b));
     }
     return best;
 }
@@ -116,10 +134,10 @@ QList<InkShape> InkShapesOf(const Element &e)
                         e.pen.width / 2.0, {}});
             break;
         case Role::Point:  // a ring of radius 2 pixels round the point's pixel
-            out.append({InkShape::Disc, pixelCentre(e.points[0]), {}, 2.5, {}});
+            out.append({InkShape::Disc, pixelCentre(e.points[0]), {}, paper().WorldX(2) + 0.5, {}});
             break;
         case Role::Arc: {  // the pixels the dotted arc plots, one per degree
-            const double rx = e.radius * picture::kPixelsPerUnitX, ry = e.radius * picture::kPixelsPerUnitY;
+            const double rx = paper().WorldX(e.radius), ry = paper().WorldY(e.radius);
             const QPointF c = pixelCentre(e.points[0]) - QPointF(0.5, 0.5);
             for (int a = e.fromDeg; a <= e.toDeg; ++a) {
                 const double t = (a + 90) * std::numbers::pi / 180;
@@ -287,7 +305,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         if (o.element == -2)
             return std::fabs(targetShapes.first().a.y() - pixelArea(picture::GroundBandPixels()).center().y()) < 1.5;
         for (const InkShape &s : o.shapes)
-            if (s.kind == InkShape::Segment && pointToSegment(targetShapes.first().a, s.a, s.b) <= s.reach + 0.5)
+            if (s.kind == InkShape::Segment && DistanceToSegment(targetShapes.first().a, s.a, s.b) <= s.reach + 0.5)
                 return true;
         return false;
     };

@@ -30,6 +30,8 @@ struct InkShape {
 QList<InkShape> InkShapesOf(const Element &e);
 // The picture's own lines in the panel: its frame, the ground line's band and its ticks.
 const QList<InkShape> &PictureInk();
+// How far p stands from the segment a–b.
+double DistanceToSegment(QPointF p, QPointF a, QPointF b);
 // How far a label's box stands from a shape; 0 or less where they touch.
 double Clearance(const QRectF &box, const InkShape &shape);
 // The pixels the ink of `text` covers when WorldText draws it at `anchor` (world units).

@@ -1,6 +1,5 @@
 #include "plates/platebuild.h"
 
-#include <QCoreApplication>
 #include <QLineF>
 #include <QSet>
 #include <cmath>
@@ -47,29 +46,6 @@ int colourOf(const QString &plane)
 WPoint whole(QPointF p)
 {
     return {int(std::lround(p.x())), int(std::lround(p.y()))};
-}
-
-// Liang–Barsky: the part of a–b inside `r`; false when none.
-bool clip(QPointF &a, QPointF &b, const QRectF &r)
-{
-    const double du = b.x() - a.x(), dw = b.y() - a.y();
-    double t0 = 0, t1 = 1;
-    const auto edge = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        return t0 <= t1;
-    };
-    if (!(edge(-du, a.x() - r.left()) && edge(du, r.right() - a.x()) && edge(-dw, a.y() - r.top()) &&
-          edge(dw, r.bottom() - a.y())))
-        return false;
-    const QPointF from = a;
-    a = from + QPointF(du, dw) * t0;
-    b = from + QPointF(du, dw) * t1;
-    return QLineF(a, b).length() >= 1;
 }
 
 class PlateMaker {
@@ -138,7 +114,7 @@ public:
                 QPointF a = at(e.a), b = at(e.b);
                 if (e.role == CRole::Projector)
                     b = e.projection == Projection::Profile ? m_view.vertical(e.a) : m_view.horizontal(e.a);
-                if (!clip(a, b, m_inside)) return -1;
+                if (!ClipSegment(a, b, m_inside) || QLineF(a, b).length() < 1) return -1;
                 out.points = {whole(a), whole(b)};
                 out.space = {e.a, e.b};
                 break;

@@ -1,5 +1,7 @@
 #include "plates/view.h"
 
+#include <algorithm>
+
 #include "delgraph/picture.h"
 
 namespace plates {
@@ -47,6 +49,28 @@ QPointF PanelView::project(const Vec3 &p, Projection projection, const Construct
             break;
     }
     return vertical(p);
+}
+
+bool ClipSegment(QPointF &a, QPointF &b, const QRectF &r)
+{
+    const double du = b.x() - a.x(), dw = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!(edge(-du, a.x() - r.left()) && edge(du, r.right() - a.x()) && edge(-dw, a.y() - r.top()) &&
+          edge(dw, r.bottom() - a.y())))
+        return false;
+    const QPointF from = a;
+    a = from + QPointF(du, dw) * t0;
+    b = from + QPointF(du, dw) * t1;
+    return t1 - t0 > 0;
 }
 
 }  // namespace plates

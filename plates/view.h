@@ -41,6 +41,10 @@ private:
     QRectF m_bounds;
 };
 
+// The part of the segment a–b inside `r` (Liang–Barsky), written back into a and b; false when
+// nothing of it is inside.
+bool ClipSegment(QPointF &a, QPointF &b, const QRectF &r);
+
 // Every way the picture shows space. Today the panel only; the 3-D view's camera joins it.
 struct View {
     PanelView panel;

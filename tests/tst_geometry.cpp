@@ -22,68 +22,27 @@
 #include "plates/model.h"
 #include "plates/platefile.h"
 #include "plates/space.h"
+#include "tests/planedraw.h"
 
 using namespace plates;
-using Equation = std::array<double, 4>;
+// The plane builders and the seed: those of the other tests of constructions. This test draws
+// its random planes its own, harder way (PlaneDraw below).
+using testplanes::byAngle;
+using testplanes::byEquation;
+using testplanes::byPoint;
+using testplanes::Equation;
+using testplanes::frontal;
+using testplanes::given;
+using testplanes::horizontal;
+using testplanes::parallel;
+using testplanes::plane;
+using testplanes::seedFromEnvironment;
+using testplanes::traced;
 
 Q_DECLARE_METATYPE(plates::PlaneValues)
 Q_DECLARE_METATYPE(Equation)
 
 namespace {
-
-// Values of `kind`, with what `set` puts in them.
-template <typename Set>
-PlaneValues given(int kind, Set set)
-{
-    PlaneValues v;
-    v.kind = kind;
-    set(v);
-    return v;
-}
-
-PlaneValues traced(int kind, std::optional<double> x0, std::optional<double> alpha,
-                   std::optional<double> beta)
-{
-    return given(kind, [&](PlaneValues &v) {
-        v.x0 = x0;
-        v.verticalAngle = alpha;
-        v.horizontalAngle = beta;
-    });
-}
-PlaneValues horizontal(double cota)
-{
-    return given(HOR, [&](PlaneValues &v) { v.height = cota; });
-}
-PlaneValues frontal(double alejamiento)
-{
-    return given(FRO, [&](PlaneValues &v) { v.depth = alejamiento; });
-}
-PlaneValues parallel(double cota, double alejamiento)
-{
-    return given(PAR, [&](PlaneValues &v) {
-        v.height = cota;
-        v.depth = alejamiento;
-    });
-}
-PlaneValues byAngle(double theta)
-{
-    return given(PLT, [&](PlaneValues &v) { v.angle = theta; });
-}
-PlaneValues byPoint(double x, double alejamiento, double cota)
-{
-    return given(PLT, [&](PlaneValues &v) { v.point = std::array{x, alejamiento, cota}; });
-}
-PlaneValues byEquation(int kind, Equation e)
-{
-    return given(kind, [&](PlaneValues &v) { v.equation = e; });
-}
-
-SpacePlane plane(const PlaneValues &values, const QString &name = QStringLiteral("P"))
-{
-    const PlaneCheck check = SpacePlane::fromValues(values, name);
-    if (!check.plane) qFatal("a plane the test relies on was refused: %s", qPrintable(check.error));
-    return *check.plane;
-}
 
 // Whether two equations are the same plane: proportional, to `tolerance` of their size.
 bool proportional(const Equation &a, const Equation &b, double tolerance = 1e-12)
@@ -402,13 +361,6 @@ public:
 private:
     QRandomGenerator &r;
 };
-
-quint32 seedFromEnvironment()
-{
-    bool ok = false;
-    const quint32 seed = qEnvironmentVariable("MERLADO_SEED").toUInt(&ok);
-    return ok ? seed : QRandomGenerator::global()->generate();
-}
 
 // ---- Plate files.
 

@@ -13,6 +13,7 @@
 #include "delgraph/recordingcanvas.h"
 #include "i18n/language.h"
 #include "plates/catalogue.h"
+#include "plates/labelplace.h"
 #include "plates/livescene.h"
 #include "plates/model.h"
 #include "plates/modeljson.h"
@@ -27,66 +28,11 @@ namespace {
 // Clear pixels a label keeps from anything else.
 constexpr double kClearance = 2;
 
-// What an element covers on the paint box, in pixel areas (pixel x covers [x, x + 1)): strokes as
-// segments with their half width, point marks as discs, dotted arcs and the picture's own parts
-// as rectangles.
-struct Shape {
-    enum Kind { Segment, Disc, Box } kind = Box;
-    QPointF a, b;      // segment ends, or the disc's centre
-    double reach = 0;  // half a stroke's width, or the disc's radius
-    QRectF box;
-};
-
-double pointToSegment(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF d = b - a;
-    const double len2 = QPointF::dotProduct(d, d);
-    const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0;
-    const QPointF q = a + t * d - p;
-    return std::hypot(q.x(), q.y());
-}
-
-double pointToBox(QPointF p, const QRectF &r)
-{
-    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
-    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-    return std::hypot(dx, dy);
-}
-
-bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
-{
-    const auto side = [](QPointF p, QPointF q, QPointF r) {
-        return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
-    };
-    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
-}
-
-double segmentToBox(QPointF a, QPointF b, const QRectF &r)
-{
-    if (r.contains(a) || r.contains(b)) return 0;
-    const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-    double best = std::min(pointToBox(a, r), pointToBox(b, r));
-    for (int i = 0; i < 4; ++i) {
-        if (segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
-        best = std::min(best, pointToSegment(corners[i], a, b));
-    }
-    return best;
-}
+using Shape = InkShape;
 
 double distance(const QRectF &label, const Shape &s)
 {
-    switch (s.kind) {
-        case Shape::Segment:
-            return segmentToBox(s.a, s.b, label) - s.reach;
-        case Shape::Disc:
-            return pointToBox(s.a, label) - s.reach;
-        case Shape::Box: {
-            const double dx = std::max({s.box.left() - label.right(), 0.0, label.left() - s.box.right()});
-            const double dy = std::max({s.box.top() - label.bottom(), 0.0, label.top() - s.box.bottom()});
-            return std::hypot(dx, dy);
-        }
-    }
-    return 0;
+    return Clearance(label, s);
 }
 
 double distance(const QRectF &label, const QList<Shape> &shapes)
@@ -108,57 +54,10 @@ public:
 
     QPointF centre(WPoint p) const { return QPointF(m_dc.WorldX(p.x) + 0.5, m_dc.WorldY(p.y) + 0.5); }
 
-    QList<Shape> shapes(const Element &e) const
-    {
-        QList<Shape> out;
-        switch (e.role) {
-            case Role::Trace:
-            case Role::Projection:
-            case Role::Projector:
-            case Role::Auxiliary:
-            case Role::Line3d:
-                out.append({Shape::Segment, centre(e.points[0]), centre(e.points[1]), e.pen.width / 2.0, {}});
-                break;
-            case Role::Point:  // a ring of radius 2 pixels round the point's pixel
-                out.append({Shape::Disc, centre(e.points[0]), {}, m_dc.WorldX(2) + 0.5, {}});
-                break;
-            case Role::Arc: {  // the pixels the dotted arc plots
-                const double rx = m_dc.WorldX(e.radius), ry = m_dc.WorldY(e.radius);
-                const QPointF c = centre(e.points[0]) - QPointF(0.5, 0.5);
-                for (int a = e.fromDeg; a <= e.toDeg; ++a) {
-                    const double t = (a + 90) * M_PI / 180;
-                    const QPointF p(c.x() + std::nearbyint(rx * std::sin(t)),
-                                    c.y() + std::nearbyint(ry * std::cos(t)));
-                    out.append({Shape::Box, {}, {}, 0, QRectF(p, QSizeF(1, 1))});
-                }
-                break;
-            }
-            default:
-                break;
-        }
-        return out;
-    }
-
 private:
     delgraph::RecordingCanvas m_canvas;
     delgraph::DrawingContext m_dc;
 };
-
-// The picture's own lines in the panel: its frame, the ground line and the ground line's ticks.
-QList<Shape> pictureLines()
-{
-    const QRectF frame = pixelArea(picture::PanelFramePixels());
-    QList<Shape> out;
-    for (const QRectF &side : {QRectF(frame.left(), frame.top(), frame.width(), 1),
-                               QRectF(frame.left(), frame.bottom() - 1, frame.width(), 1),
-                               QRectF(frame.left(), frame.top(), 1, frame.height()),
-                               QRectF(frame.right() - 1, frame.top(), 1, frame.height())})
-        out.append({Shape::Box, {}, {}, 0, side});
-    out.append({Shape::Box, {}, {}, 0, pixelArea(picture::GroundBandPixels())});
-    for (bool right : {false, true})
-        out.append({Shape::Box, {}, {}, 0, pixelArea(picture::GroundTickPixels(right))});
-    return out;
-}
 
 bool isText(const Element &e)
 {
@@ -210,7 +109,7 @@ bool throughNamedPoint(const PlateModel &m, const QList<QList<Shape>> &shapes, c
         if (m.elements[n].role != Role::Point) continue;
         const QPointF centre = shapes[n].first().a;
         for (const Shape &s : shapes[j])
-            if (s.kind == Shape::Segment && pointToSegment(centre, s.a, s.b) <= s.reach + 0.5) return true;
+            if (s.kind == Shape::Segment && DistanceToSegment(centre, s.a, s.b) <= s.reach + 0.5) return true;
     }
     return false;
 }
@@ -239,7 +138,7 @@ bool alongNamedLine(const Element &label, const QList<QList<Shape>> &shapes, int
 QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const QList<QList<Shape>> &shapes,
                         int k, const QRectF &box)
 {
-    static const QList<Shape> picture = pictureLines();
+    static const QList<Shape> &picture = PictureInk();
     const Element &label = m.elements[k];
     QStringList out;
     double named = std::numeric_limits<double>::infinity();
@@ -284,9 +183,8 @@ QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const Q
 
 QList<QList<Shape>> shapesOf(const PlateModel &m)
 {
-    const Paper paper;
     QList<QList<Shape>> shapes;
-    for (const Element &e : m.elements) shapes.append(paper.shapes(e));
+    for (const Element &e : m.elements) shapes.append(InkShapesOf(e));
     return shapes;
 }
 
@@ -644,7 +542,7 @@ void TestRules::brokenPlatesFail()
         for (int j = 0; j < m.elements.size(); ++j) {
             const Element &e = m.elements[j];
             if (e.role != Role::Trace && e.role != Role::Projection) continue;
-            const double d = pointToSegment(at, paper.centre(e.points[0]), paper.centre(e.points[1]));
+            const double d = DistanceToSegment(at, paper.centre(e.points[0]), paper.centre(e.points[1]));
             if (d > farthest) farthest = d, far = j;
         }
         l.names = {far};
