@@ -1,5 +1,5 @@
-// What the plates are written in: world points of window 2, the ground line of the 2-D panel,
-// the palette roles, and where two lines of the screen cross.
+// What the plates are written in: world points of window 2, the ground line of the 2-D panel
+// and the palette roles.
 #pragma once
 
 #include "delgraph/picture.h"
@@ -25,9 +25,5 @@ enum Palette : int {
     kAuxGrey = 7,     // auxiliary lines
     kText = 15,
 };
-
-// Where the line through a and b crosses the line through c and d, on the screen: for instance
-// the corner at which a region's outline turns onto an edge of the region in front of it.
-WPoint Meet(WPoint a, WPoint b, WPoint c, WPoint d);
 
 }  // namespace plates

@@ -182,62 +182,6 @@ QString CaptionLine(const Element &e);
 // plate shows them; its caption lines are final texts, drawn as they stand in any language.
 PlateModel Translated(const PlateModel &model);
 
-// Builds a model: each element is added with everything it is drawn with and returns its
-// index, for steps and labels to refer to.
-class ModelBuilder {
-public:
-    ModelBuilder(int code, const Plane &P, const Plane &Q);
-    int region(const QString &plane, int colour, QList<WPoint> corners);
-    int line3d(WPoint a, WPoint b, int colour, int width);
-    int trace(const QString &plane, On on, int colour, WPoint a, WPoint b);
-    int projection(On view, WPoint a, WPoint b);
-    int point(const QString &name, WPoint at, Vec3 space, int colour = kYellow);
-    int projector(WPoint a, WPoint b, int colour = kYellow);
-    int auxiliary(WPoint a, WPoint b, int colour = kAuxGrey, int style = 0, int width = 1);
-    int arc(WPoint centre, int radius, int colour);
-    // Labels and caption lines in white; `pen` is the pen the texts leave behind.
-    int label(WPoint at, const QString &text, QList<int> names, ModelPen pen = {});
-    // A caption: its lines, separated by newlines, one under the other `step` units apart.
-    QList<int> caption(WPoint first, const char *lines, ModelPen pen = {}, int step = 20);
-    // A caption whose lines stand at the given places.
-    QList<int> caption(QList<WPoint> at, const char *lines, ModelPen pen = {});
-    void auxiliaryPlane(const Plane &plane) { m_model.auxiliaryPlanes.append(plane); }
-    // The plate draws a profile view on the profile plane x = `x`, depth running `depthSign`.
-    void profileView(double x, int depthSign) { m_model.profile = ProfileView{x, depthSign}; }
-    // The elements the previous element's region goes on with: one more piece of it.
-    int piece(QList<WPoint> corners);
-    void step(const Sentence &sentence, QList<int> adds, bool stepOnly = false);
-    // The elements of `indices` that are, or are not, of `role`: the planes of a 3-D view
-    // without the line they meet in, which a later step draws.
-    QList<int> ofRole(const QList<int> &indices, Role role) const;
-    QList<int> notOfRole(const QList<int> &indices, Role role) const;
-    const Plane &P() const { return m_model.P; }
-    const Plane &Q() const { return m_model.Q; }
-    Element &last() { return m_model.elements.last(); }
-    PlateModel take() { return std::move(m_model); }
-
-private:
-    int add(Element e);
-    PlateModel m_model;
-};
-
-// Step sentences that many plates share.
-// The first step: "Plano P oblicuo y plano Q frontal, con sus trazas", from the planes' kinds.
-Sentence StepPlanesAndTraces(const Plane &P, const Plane &Q);
-Sentence StepVerticalTracesMeet();    // V, and v on the ground line
-Sentence StepHorizontalTracesMeet();  // H, and h` on the ground line
-Sentence StepJoinVAndH();             // "i` une V con h`; i une H con v"
-// A plane through the ground line, Q unless named, fixed by its point a.
-Sentence StepPlaneByPoint(const QString &plane = QStringLiteral("Q"));
-// A vertical i: it projects onto H as one point, where the horizontal traces meet, and i` rises
-// from h`.
-Sentence StepVerticalLineMeets();
-Sentence StepVerticalLineFromGround();
-// An i square to V: i` is one point, where Q's vertical trace meets P's, and i lies on P's
-// horizontal trace.
-Sentence StepEndOnLineMeets();
-Sentence StepEndOnLineFromGround();
-
 // The dashes of a hidden line from a to b (world units): dashes kDashLength long, kDashGap apart,
 // in step with the line's place on the sheet, not with where the piece starts, so that two
 // hidden pieces on one line of the sheet dash alike and read as one dashed line.

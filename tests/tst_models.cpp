@@ -170,41 +170,78 @@ void TestModels::consistent()
     QVERIFY(model);
     QCOMPARE(model->code, code);
     QCOMPARE(ModelOf(code % 10 * 10 + code / 10), model);  // the mirror code's plate
+    QCOMPARE(CataloguePlate(code), model);                  // computed from its two planes
     const QStringList wrong = problems(*model, FindPlate(code)->lineClass);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
-// The plate the engine computes from the pair's two planes tells the same story, with its line
-// of the catalogue's class, every class that holds, and its traces where the plate draws them.
+namespace {
+
+// The planes each catalogue plate was drawn with before the engine computed it, as the equations
+// its drawing kept to.
+struct DrawnPlanes {
+    int code;
+    std::array<double, 4> P, Q;
+};
+const DrawnPlanes kDrawnPlanes[] = {
+        {11, {1, -1, -1, 45}, {1, 2, 0.5, 189}},
+        {12, {0, 81, 85, 6885}, {1.33741, -0.692308, -1.93182, 52.1591}},
+        {13, {1, 0, -1, 50}, {0.746269, 1, 0.746269, 137.313}},
+        {14, {1.97143, -1, -1.97143, 88.7143}, {-1, -1, 0, -149}},
+        {15, {1, -1, -1, 58}, {0, 0, 1, 49}},
+        {16, {1, -1, -1, 57}, {0, 1, 0, 49}},
+        {17, {1, -1, -1, 45}, {1, 0, 0, 133}},
+        {18, {1, -1, -1, 62}, {0, 54, -74, 0}},
+        {22, {0, 89, 47, 4183}, {0, 41, 99, 4059}},
+        {23, {1, 0, -1, 50}, {0, 80, 85, 6800}},
+        {24, {1, -1, 0, 60}, {0, 79, 82, 6478}},
+        {25, {0, 94, 88, 8272}, {0, 0, 1, 42}},
+        {26, {0, 89, 96, 8544}, {0, 1, 0, 54}},
+        {27, {0, 90, 100, 9000}, {1, 0, 0, 116}},
+        {28, {0, 87, 55, 4785}, {0, 102, -78, 0}},
+        {33, {1, 0, -1, 50}, {-1, 0, -1, -180}},
+        {34, {-1, -1, 0, -150}, {1, 0, -1, 50}},
+        {35, {1, 0, -1, 60}, {0, 0, 1, 55}},
+        {36, {1, 0, -1, 45}, {0, 1, 0, 72}},
+        {37, {1, 0, 0, 125}, {1, 0, -1, 50}},
+        {38, {1, 0, -1, 40}, {0, 55, -71, 0}},
+        {44, {1, -1, 0, 50}, {-1, -1, 0, -180}},
+        {45, {0, 0, 1, 60}, {1, -1, 0, 60}},
+        {46, {1, -1, 0, 45}, {0, 1, 0, 70}},
+        {47, {0.6, -1, 0, 21}, {1, 0, 0, 150}},
+        {48, {1, -1, 0, 40}, {0, 60, -50, 0}},
+        {55, {0, 0, 1, 95}, {0, 0, 1, 45}},
+        {56, {0, 0, 1, 70}, {0, 1, 0, 50}},
+        {57, {1, 0, 0, 100}, {0, 0, 1, 80}},
+        {58, {0, 0, 1, 60}, {0, 100, -45, 0}},
+        {66, {0, 1, 0, 40}, {0, 1, 0, 90}},
+        {67, {1, 0, 0, 80}, {0, 1, 0, 56}},
+        {68, {0, 60, -35, 0}, {0, 1, 0, 56}},
+        {77, {1, 0, 0, 70}, {1, 0, 0, 150}},
+        {78, {1, 0, 0, 130}, {0, 90, -70, 0}},
+        {88, {0, 130, -30, 0}, {0, 80, -80, 0}},
+};
+
+}  // namespace
+
+// The plate the engine computes from the pair's two planes: its line of the catalogue's class and
+// every class that holds, and its traces and the projections of i where the plate drew them
+// before (within the models' tolerance), for it is the same pair.
 void TestModels::computed()
 {
     QFETCH(int, code);
     const PlateModel *m = CataloguePlate(code);
     QVERIFY(m);
-    QCOMPARE(CataloguePlate(code % 10 * 10 + code / 10), m);
     const int lineClass = FindPlate(code)->lineClass;
     QCOMPARE(m->lineClass, lineClass);
     QVERIFY(m->classes.contains(lineClass));
-    QStringList wrong = problems(*m, lineClass);
-    // Each trace on the panel lies along the trace the drawn plate has in the same place.
-    const PlateModel &drawn = *ModelOf(code);
-    for (int k = 0; k < m->elements.size(); ++k) {
-        const Element &e = m->elements[k];
-        if (e.role != Role::Trace || e.on == On::Profile) continue;
-        bool along = true;  // where the drawn plate has no such trace, nothing to compare with
-        for (const Element &d : drawn.elements) {
-            if (d.role != Role::Trace || d.plane != e.plane || d.on != e.on) continue;
-            along = false;
-            break;
-        }
-        for (const Element &d : drawn.elements) {
-            if (d.role != Role::Trace || d.plane != e.plane || d.on != e.on) continue;
-            const QPointF a(d.points[0].x, d.points[0].y), dir(d.points[1].x - a.x(), d.points[1].y - a.y());
-            along = along || (distanceToLine(QPointF(e.points[0].x, e.points[0].y), a, dir) <= kTolerance &&
-                              distanceToLine(QPointF(e.points[1].x, e.points[1].y), a, dir) <= kTolerance);
-        }
-        if (!along) wrong << QStringLiteral("element %1: a trace of %2 away from the drawn plate's").arg(k).arg(e.plane);
-    }
+    const auto drawn = std::find_if(std::begin(kDrawnPlanes), std::end(kDrawnPlanes),
+                                    [&](const DrawnPlanes &d) { return d.code == code; });
+    QVERIFY(drawn != std::end(kDrawnPlanes));
+    PlateModel was = *m;
+    was.P.equation = drawn->P;
+    was.Q.equation = drawn->Q;
+    const QStringList wrong = problems(was, lineClass);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
@@ -357,12 +394,21 @@ void TestModels::profileTraces()
     // A plane parallel to the ground line, 40 high and 30 deep: in the profile view at x 100 its
     // trace runs from 30 units right of the profile line on the ground line up to height 40 on it.
     const Plane P = Plane::parallelToGround(40, 30, 12), Q = Plane::horizontal(20, 10);
-    ModelBuilder b(25, P, Q);
-    if (declared) b.profileView(100, depthSign);
-    const int t =
-        b.trace(QStringLiteral("P"), On::Profile, 12, WPoint{130, kGround}, WPoint{100, kGround - 40});
-    b.step("Traza de perfil de P", {t});
-    const QStringList wrong = problems(b.take(), 0);
+    PlateModel m;
+    m.code = 25;
+    m.P = P;
+    m.Q = Q;
+    if (declared) m.profile = ProfileView{100, depthSign};
+    Element trace;
+    trace.role = Role::Trace;
+    trace.plane = QStringLiteral("P");
+    trace.on = On::Profile;
+    trace.points = {WPoint{130, kGround}, WPoint{100, kGround - 40}};
+    trace.colour = 12;
+    trace.pen.width = 3;
+    m.elements = {trace};
+    m.steps = {Step{QStringLiteral("Traza de perfil de P"), {0}}};
+    const QStringList wrong = problems(m, 0);
     const bool profileProblem = !wrong.filter(QStringLiteral("profile")).isEmpty() ||
                                 !wrong.filter(QStringLiteral("element 0")).isEmpty();
     QCOMPARE(profileProblem, !right);
