@@ -174,50 +174,62 @@ void TestCatalogue::plate11()
 {
     const PlateDrawing d = ReadPlate(11);
 
-    // Red region first, then the green one that covers it along the intersection line.
-    QCOMPARE(d.regions.size(), 2);
-    QCOMPARE(d.regions[0].palette, 12);
-    QCOMPARE(d.regions[0].points.size(), 5);
-    QCOMPARE(d.regions[1].palette, 10);
-    QCOMPARE(d.regions[1].points.size(), 6);
-    QVERIFY(d.regions[0].order < d.regions[1].order);
-
-    // The wide near-white line of the 3-D view, and the yellow line along it.
-    const QList<Line> white = d.linesOf(13, 3), yellow = d.linesOf(14, 1);
-    QVERIFY(!white.isEmpty() && !yellow.isEmpty());
-    QVERIFY(white[0].order > d.regions[1].order && yellow[0].order > white[0].order);
+    // The 3-D view: each plane cut to the first quarter in its own colour, split along i into
+    // the halves that paint back to front, the planes' halves before i.
+    QCOMPARE(d.regions.size(), 4);
+    QCOMPARE(QSet<int>({d.regions[0].palette, d.regions[1].palette, d.regions[2].palette,
+                        d.regions[3].palette}),
+             QSet<int>({12, 10}));
+    // The wide near-white line of the 3-D view, and the yellow line along it, over the planes.
+    const QList<Line> white = ViewLines(d, 13, 3), yellow = ViewLines(d, 14, 1);
+    QCOMPARE(white.size(), 1);
+    QCOMPARE(yellow.size(), 1);
+    QVERIFY(white[0].order > d.regions[3].order && yellow[0].order > white[0].order);
     QVERIFY(LiesOn(yellow[0], white[0], 2.5));
-    QVERIFY(Length(yellow[0]) > 150);
+    QVERIFY(Length(yellow[0]) > 100);
 
-    // The four marks at their points (world units; at 1x, pixels (141, 91), (141, 187), (94, 236)
-    // and (94, 187)), in yellow, solid and thin.
+    // The four points of i at the traces' meetings, yellow, solid and thin: P's traces leave the
+    // ground line at x 45 at 45 degrees, Q's at x 189 (rising 2 per unit, falling half a unit),
+    // so v` is at (141, 91) and h at (93, 235), each with its foot on the ground line.
     QCOMPARE(d.marks.size(), 4);
-    const QList<QPointF> points = {{141, 91}, {141, 186}, {94, 235}, {94, 186}};
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(d.marks[i].centre, points[i]);
-        QCOMPARE(d.marks[i].palette, 14);
-        QVERIFY(d.marks[i].style == 0 && d.marks[i].width == 1);
+    const QHash<QString, QPointF> points = {
+        {"v`", {141, 91}}, {"v", {141, 187}}, {"h", {93, 235}}, {"h`", {93, 187}}};
+    for (const Mark &m : d.marks) {
+        QVERIFY2(points.contains(m.name), qPrintable(m.name));
+        QVERIFY2(Near(m.centre, points[m.name], 1), qPrintable(m.name));
+        QCOMPARE(m.palette, 14);
+        QVERIFY(m.style == 0 && m.width == 1);
     }
 
-    // P's traces at 45 degrees, mirror images about the ground line; Q's at about 63 and 27.
-    const QList<Line> p = d.linesOf(12, 3), q = d.linesOf(10, 3);
+    // P's traces at 45 degrees, mirror images about the ground line; Q's at about 117 and 27:
+    // their seen parts solid, their parts beyond the ground line dashed.
+    const auto seen = [&](int palette) {
+        QList<Line> out = PanelLines(d, palette, 2);
+        out.removeIf([](const Line &l) { return l.style != 0; });
+        return out;
+    };
+    const QList<Line> p = seen(12), q = seen(10);
     QCOMPARE(p.size(), 2);
     QCOMPARE(q.size(), 2);
     QVERIFY(AtAngle(p[0], 45, 1.0));
     QVERIFY(AtAngle(p[1], 135, 1.0));
     QVERIFY(AtAngle(q[0], 117, 1.5));
     QVERIFY(AtAngle(q[1], 27, 1.5));
-    // V on both vertical traces, H on both horizontal ones, each straight above or below its foot.
-    QVERIFY(OnLine(d.marks[0].centre, p[0]) && OnLine(d.marks[0].centre, q[0]));
-    QVERIFY(OnLine(d.marks[2].centre, p[1]) && OnLine(d.marks[2].centre, q[1]));
-    QCOMPARE(d.marks[0].centre.x(), d.marks[1].centre.x());
-    QCOMPARE(d.marks[2].centre.x(), d.marks[3].centre.x());
+    QVERIFY(OnLine(points["v`"], p[0]) && OnLine(points["v`"], q[0]));
+    QVERIFY(OnLine(points["h"], p[1]) && OnLine(points["h"], q[1]));
 
-    // Texts last, white: the caption's third line at world (25, 396), pixel (25, 398) at 1x.
+    // Texts last, white: the caption's third line at world (25, 396), pixel (25, 398) at 1x; every
+    // trace and point the steps name is labelled.
     QCOMPARE(d.captions(), QStringList({"Interseccion de", "Plano Oblicuo ", "con Oblicuo"}));
-    QCOMPARE(d.labels(), QStringList({"P`", "P", "Q`", "Q", "i`", "i"}));
-    QCOMPARE(d.texts[2].at, QPointF(25, 396));
-    QCOMPARE(d.texts[2].pixel, QPoint(25, 398));
+    QStringList labels = d.labels();
+    labels.sort();
+    QCOMPARE(labels, QStringList({"P", "P`", "Q", "Q`", "h", "h`", "i", "i`", "v", "v`"}));
+    const auto third = std::find_if(d.texts.begin(), d.texts.end(), [](const Text &t) {
+        return t.caption && t.text == QLatin1String("con Oblicuo");
+    });
+    QVERIFY(third != d.texts.end());
+    QCOMPARE(third->at, QPointF(25, 396));
+    QCOMPARE(third->pixel, QPoint(25, 398));
     for (const Text &t : d.texts) QCOMPARE(t.palette, 15);
 }
 

@@ -535,5 +535,6 @@ void TestConstruction::randomPairs()
             QVERIFY2(seen.value(k) > 0, caseName(ConstructionCase(k)));
 }
 
-QTEST_GUILESS_MAIN(TestConstruction)
+// The catalogue's plates are computed, their labels measured in the plates' font: a GUI application.
+QTEST_MAIN(TestConstruction)
 #include "tst_construction.moc"

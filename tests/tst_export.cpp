@@ -494,7 +494,13 @@ void TestExport::bookletWithSteps()
             QVERIFY2(drawn.contains(step.text.simplified()), qPrintable(step.text));
     const QString second = pdfText(file, 2, 2).simplified();
     QVERIFY(second.contains(plates::PairTitle(11)) && second.contains("Paso 4 de 4"));
-    QVERIFY(second.contains(plates::ModelOf(11)->steps.first().text));
+    // The sentence whole, in drawing order: a long one wraps in its cell.
+    QProcess secondRaw;
+    secondRaw.start(QStringLiteral("pdftotext"), {"-raw", "-f", "2", "-l", "2", "-enc", "UTF-8", file, "-"});
+    QVERIFY(secondRaw.waitForFinished(60000) && secondRaw.exitCode() == 0);
+    QVERIFY(QString::fromUtf8(secondRaw.readAllStandardOutput())
+                .simplified()
+                .contains(plates::ModelOf(11)->steps.first().text.simplified()));
     QVERIFY(pdfText(file, 3, 3).simplified().contains(plateprint::AnswerItemText(12)));
 }
 
@@ -650,13 +656,18 @@ void TestExport::printStyle()
 
     // The darkest pixel within a pixel of the middle of a segment: labels and marks may cover
     // the very middle, not all of its neighbours.
+    // A dashed line (a part beyond a projection plane) may have a gap there: its darkest pixel
+    // anywhere along it.
     const auto darkest = [&](const plates::Element &e) {
-        const QPoint mid = picture::ToPixel(
-            QPointF((e.points[0].x + e.points[1].x) / 2.0, (e.points[0].y + e.points[1].y) / 2.0));
         int least = 255;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                least = qMin(least, paper.pixelColor(mid + QPoint(dx, dy)).lightness());
+        const bool dashed = e.pen.style == int(delgraph::PenStyle::Dash);
+        for (double t = dashed ? 0.1 : 0.5; t <= (dashed ? 0.9 : 0.5); t += 0.05) {
+            const QPoint at = picture::ToPixel(QPointF(e.points[0].x + t * (e.points[1].x - e.points[0].x),
+                                                       e.points[0].y + t * (e.points[1].y - e.points[0].y)));
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    least = qMin(least, paper.pixelColor(at + QPoint(dx, dy)).lightness());
+        }
         return least;
     };
     QSet<QString> tinted;
@@ -970,7 +981,9 @@ QString schemaProblem(const QJsonObject &m)
         }
     }
     const QJsonArray steps = m["steps"].toArray();
-    if (steps.size() < 3) return QStringLiteral("fewer than three steps");
+    // Parallel planes take one step, their traces; planes that meet, at least three.
+    const bool parallel = m["code"].toInt() == 55 || m["code"].toInt() == 66 || m["code"].toInt() == 77;
+    if (steps.size() < (parallel ? 1 : 3)) return QStringLiteral("fewer steps than the plate needs");
     for (const QJsonValue &step : steps)
         if (step["text"].toString().isEmpty() || step["adds"].toArray().isEmpty())
             return QStringLiteral("step");
@@ -1024,7 +1037,6 @@ void TestExport::allModels()
     QList<int> codes;
     for (const QJsonValue &m : models) {
         codes << m["code"].toInt();
-        QVERIFY2(m["steps"].toArray().size() >= 3, qPrintable(QString::number(codes.last())));
         const QString problem = schemaProblem(m.toObject());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }

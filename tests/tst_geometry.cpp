@@ -980,5 +980,6 @@ void TestGeometry::filesRoundTrip()
     }
 }
 
-QTEST_GUILESS_MAIN(TestGeometry)
+// The catalogue's plates are computed, their labels measured in the plates' font: a GUI application.
+QTEST_MAIN(TestGeometry)
 #include "tst_geometry.moc"

@@ -534,6 +534,7 @@ void TestLanguages::spanishStepTextAsBefore()
 {
     m_form = std::make_unique<TForm1>();
     const QLabel &step = *m_form->stepLabel();
+    int asBefore = 0;
     for (const qreal zoom : {1.0, 2.0}) {
         QLabel fitted, before;
         for (QLabel *label : {&fitted, &before}) {
@@ -546,6 +547,12 @@ void TestLanguages::spanishStepTextAsBefore()
             for (int k = 1; k <= n; ++k) {
                 const QString text =
                     QStringLiteral("Paso %1 de %2\n%3").arg(k).arg(n).arg(model.steps[k - 1].text);
+                // A sentence longer than its line wraps or runs on after the heading, as
+                // stepTextsFit holds; one that fits stands exactly as it always did.
+                if (before.fontMetrics().horizontalAdvance(model.steps[k - 1].text) >
+                    before.contentsRect().width() - 2 * before.margin())
+                    continue;
+                ++asBefore;
                 before.setText(text);
                 TForm1::FitStepText(&fitted, before.font(), k, n, model.steps[k - 1].text);
                 QCOMPARE(fitted.text(), text);
@@ -554,6 +561,7 @@ void TestLanguages::spanishStepTextAsBefore()
             }
         }
     }
+    QVERIFY(asBefore > int(plates::AllPlates().size()));
 }
 
 void TestLanguages::quizSheetInEachLanguage_data()

@@ -170,10 +170,11 @@ void TestModes::stepKeys_data()
     QTest::newRow("Left stops at the first step")
         << 13 << K{Qt::Key_Right, Qt::Key_Left, Qt::Key_Left} << "1";
     QTest::newRow("End gives the whole plate") << 13 << K{Qt::Key_Right, Qt::Key_End} << "m";
-    QTest::newRow("Right from the plate goes on to the extra steps")
-        << 25 << K{Qt::Key_End, Qt::Key_Right} << "m+1";
+    // A computed plate draws every step of its construction: the profile view's steps are on the
+    // plate, not extra steps after it.
+    QTest::newRow("Right from the plate stays at its last step") << 25 << K{Qt::Key_End, Qt::Key_Right} << "m";
     QTest::newRow("Right stops at the last step") << 25 << K(12, Qt::Key_Right) << "n";
-    QTest::newRow("End comes back from the extra steps")
+    QTest::newRow("End stays at the whole plate")
         << 26 << K{Qt::Key_End, Qt::Key_Right, Qt::Key_End} << "m";
     QTest::newRow("a plate without extra steps ends at m") << 11 << K(12, Qt::Key_Right) << "m";
 }
@@ -190,17 +191,17 @@ void TestModes::stepKeys()
     const int expected = reached == "m"     ? m
                          : reached == "n"   ? n
                          : reached == "m-2" ? m - 2
-                         : reached == "m+1" ? m + 1
                                             : reached.toInt();
-    if (reached == "m+1") QVERIFY(n > m);
     for (int key : keys) QTest::keyClick(m_form->PaintBox1, Qt::Key(key));
     settle();
     QCOMPARE(m_form->step(), expected);
     // The paint box shows exactly that step; the plate's last step, exactly the plate.
     QCOMPARE(shown(), drawnPlate(code, expected));
     if (expected == m) QCOMPARE(shown(), drawnPlate(code));
-    QCOMPARE(m_form->stepLabel()->text().section(QLatin1Char('\n'), 0, 0),
-             QStringLiteral("Paso %1 de %2").arg(expected).arg(n));
+    // The heading; a long sentence runs on after it on the same line.
+    const QString heading = QStringLiteral("Paso %1 de %2").arg(expected).arg(n);
+    const QString first = m_form->stepLabel()->text().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(first == heading || first.startsWith(heading + QLatin1Char(':')), qPrintable(first));
 }
 
 // The description changes through QWidget, which tells assistive technology of it; the
@@ -525,11 +526,26 @@ void TestModes::foldingLandsOnThePanel()
     const plates::PlateModel &model = *plates::ModelOf(code);
     int traces = 0;
     for (const plates::Element &e : model.elements) {
-        if (e.role != plates::Role::Trace || e.on != plates::On::H) continue;
+        // The seen part of a trace: what lies beyond V is dashed on the panel and not in the scene.
+        if (e.role != plates::Role::Trace || e.on != plates::On::H || e.pen.style != 0) continue;
         ++traces;
-        const delgraph::ColorValue c =
-            f.drawing().PaletteColor(std::uint8_t(e.plane == "P" ? model.P.colour : model.Q.colour));
-        const QRgb colour = qRgb(delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
+        const auto rgb = [&](int palette) {
+            const delgraph::ColorValue c = f.drawing().PaletteColor(std::uint8_t(palette));
+            return qRgb(delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
+        };
+        QList<QRgb> colours{rgb(e.plane == "P" ? model.P.colour : model.Q.colour)};
+        // Where i lies along the trace (a profile plane's trace under a line of it), i is drawn
+        // over the trace, in the scene as on the panel.
+        for (const plates::Element &i : model.elements) {
+            if (i.role != plates::Role::Projection || i.on != plates::On::H) continue;
+            const QLineF along(i.points[0].x, i.points[0].y, i.points[1].x, i.points[1].y);
+            const auto off = [&](plates::WPoint p) {
+                const QPointF d = along.p2() - along.p1();
+                return std::fabs((p.x - along.x1()) * d.y() - (p.y - along.y1()) * d.x()) / along.length();
+            };
+            if (along.length() > 0 && off(e.points[0]) <= 1.5 && off(e.points[1]) <= 1.5)
+                colours << rgb(plates::kLineWhite);
+        }
         // Along the trace, the folded scene draws it in its plane's colour within 2 pixels.
         int found = 0;
         for (double t : {0.25, 0.5, 0.75}) {
@@ -540,7 +556,7 @@ void TestModes::foldingLandsOnThePanel()
             bool near = false;
             for (int dy = -2; dy <= 2 && !near; ++dy)
                 for (int dx = -2; dx <= 2 && !near; ++dx)
-                    near = folded.pixel(int(at.x()) + dx, int(at.y()) + dy) == colour;
+                    near = colours.contains(folded.pixel(int(at.x()) + dx, int(at.y()) + dy));
             found += near;
         }
         QVERIFY2(found >= 2,

@@ -1,7 +1,9 @@
 // What every plate must hold, whatever its pair: mirror codes draw alike, the picture does not
 // depend on the plate drawn before, regions stand over the 3-D view, the panel's lines inside
 // the panel, texts last and white, captions in the caption box, labels clear of the lines.
+#include <QtMath>
 #include <QtTest>
+#include <cmath>
 
 #include "i18n/language.h"
 #include "platecheck.h"
@@ -96,7 +98,15 @@ void TestPlates::frameAndLayers()
                                                .arg(l.b.y())));
     }
     for (const Mark &m : d.marks) QVERIFY(InPanel(m.centre) || InView3D(m.centre));
-    for (const Arc &a : d.arcs) QVERIFY(InPanel(a.centre) && InPanel(a.centre + QPointF(a.radius, 0)));
+    // Each arc's quarter, from end to end, lies in the panel, to whichever side it turns.
+    for (const plates::Element &e : d.elements) {
+        if (e.role != plates::Role::Arc) continue;
+        for (int deg = e.fromDeg; deg <= e.toDeg; deg += 5) {
+            const double t = qDegreesToRadians(double(deg));
+            const QPointF at(e.points[0].x + e.radius * std::cos(t), e.points[0].y - e.radius * std::sin(t));
+            QVERIFY2(InPanel(at, 1), qPrintable(QStringLiteral("arc at (%1, %2)").arg(at.x()).arg(at.y())));
+        }
+    }
     for (const Text &t : d.texts) QCOMPARE(t.palette, 15);
 }
 

@@ -512,8 +512,8 @@ void TestRules::brokenPlatesFail_data()
               "3-D line removed"})
             QTest::newRow(qPrintable(QStringLiteral("plate %1, %2").arg(code).arg(breakage)))
                 << code << QString::fromLatin1(breakage);
-    QTest::newRow("plate 26, label shown only when stepping on its line")
-        << 26 << QStringLiteral("step-only label on its line");
+    QTest::newRow("plate 26, label of a middle step on its line")
+        << 26 << QStringLiteral("label of a middle step on its line");
 }
 
 void TestRules::brokenPlatesFail()
@@ -561,11 +561,12 @@ void TestRules::brokenPlatesFail()
         m.Q.colour = kYellow;
     } else if (breakage == QLatin1String("projection recoloured")) {
         m.elements[firstOf(m, Role::Projection)].colour = kPlaneRed;
-    } else if (breakage == QLatin1String("step-only label on its line")) {
+    } else if (breakage == QLatin1String("label of a middle step on its line")) {
+        // A label that a step before the last adds: caught at its own step too.
         int stepLabel = -1;
-        for (const Step &step : m.steps)
-            for (int k : step.adds)
-                if (step.stepOnly && stepLabel < 0 && m.elements[k].role == Role::Label) stepLabel = k;
+        for (int s = 1; s + 1 < m.steps.size(); ++s)
+            for (int k : m.steps[s].adds)
+                if (stepLabel < 0 && m.elements[k].role == Role::Label) stepLabel = k;
         QVERIFY(stepLabel >= 0);
         Element &l = m.elements[stepLabel];
         l.points[0] = m.elements[l.names[0]].points[0];

@@ -125,20 +125,22 @@ void TestSteps::lastPlateStepIsThePlate()
 void TestSteps::sentencesFitTheLabel()
 {
     QFETCH(int, code);
-    // The step text stands in the question's label: "Paso k de n" on one line, the sentence on
-    // the next.
-    const QLabel *label = m_window->Label3;
-    const QFontMetrics metrics(label->font());
-    const int room = label->contentsRect().width() - 2 * label->margin();
+    // The step text stands over the plate: "Paso k de n" on one line and the sentence on the
+    // next, or run on after it where the sentence is longer than a line, in the question's size:
+    // a Spanish sentence never needs the font made smaller.
+    QLabel *label = m_window->stepLabel();
+    const QFont font = m_window->Label3->font();
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     const PlateModel &model = *ModelOf(code);
-    for (int k = 0; k < model.steps.size(); ++k) {
+    const int n = int(model.steps.size());
+    for (int k = 0; k < n; ++k) {
         const QString text = model.steps[k].text;
         QVERIFY2(!text.trimmed().isEmpty(), qPrintable(QStringLiteral("step %1 has no sentence").arg(k + 1)));
-        QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                 qPrintable(QStringLiteral("step %1 is %2 pixels wide, the label %3: %4")
+        TForm1::FitStepText(label, font, k + 1, n, text);
+        QVERIFY2(QFontInfo(label->font()).pixelSize() == size,
+                 qPrintable(QStringLiteral("step %1 shrinks the text to %2 pixels: %3")
                                 .arg(k + 1)
-                                .arg(metrics.horizontalAdvance(text))
-                                .arg(room)
+                                .arg(QFontInfo(label->font()).pixelSize())
                                 .arg(text)));
     }
 }

@@ -907,7 +907,7 @@ void TestWindow::plate11PointMarks()
 
     // Each mark is a ring of radius 2; its left and right sides lie off the vertical
     // projectors that run through the marks.
-    const QPoint marks[] = {{141, 91}, {141, 187}, {94, 236}, {94, 187}};
+    const QPoint marks[] = {{141, 91}, {141, 187}, {93, 236}, {93, 187}};
     for (const QPoint &mark : marks) {
         auto yellowBeside = [&](const QImage &image) {
             for (int dy = -2; dy <= 2; ++dy)
