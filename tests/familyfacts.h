@@ -451,4 +451,68 @@ inline Fact carriedBack(const QString &profileName, double foot)
             }};
 }
 
+// The profile trace of a plane through the ground line: from the profile line's foot, rising at
+// the angle of the plane's point given by its projections (its height over its depth).
+inline Fact profileTraceThrough(const QString &plane, double foot, const QString &upper, const QString &lower)
+{
+    return {plane + "`` from the profile line's foot at " + upper + "'s height over " + lower + "'s depth",
+            [=](Drawing d) {
+                const auto u = point(d, upper), l = point(d, lower);
+                const auto t = joined(traces(d, plane, On::Profile));
+                if (!u || !l || !t) return false;
+                const double degrees =
+                    qRadiansToDegrees(std::atan2(HeightOverGround(u->centre), -HeightOverGround(l->centre)));
+                return projectedPair(d, upper, lower) && OnLine(onGroundAt(foot), *t, 1.5) &&
+                       AtAngle(*t, degrees, 1.0) && Length(*t) > 40;
+            }};
+}
+
+// A horizontal plane's profile trace: parallel to the ground line at the plane's height, over
+// its vertical trace.
+inline Fact levelProfileTrace(const QString &plane)
+{
+    return {plane + "`` parallel to the ground line over " + plane + "`", [=](Drawing d) {
+                const auto t = joined(traces(d, plane, On::Profile)), v = trace(d, plane, On::V);
+                return t && v && ParallelToGround(*t, 0.3) && LiesOn(*t, *v, 1);
+            }};
+}
+
+// A profile trace perpendicular to the ground line at x.
+inline Fact uprightProfileTrace(const QString &plane, double x)
+{
+    return {plane + "`` perpendicular to the ground line at x " + QString::number(x), [=](Drawing d) {
+                const auto t = joined(traces(d, plane, On::Profile));
+                return t && PerpendicularToGround(*t, 0.3) && std::fabs(t->a.x() - x) <= 1 &&
+                       HeightOverGround(highEnd(*t)) > 50;
+            }};
+}
+
+// The profile point of i where the two profile traces cross, named by its labels.
+inline Fact profilePointOfI(const QStringList &labels)
+{
+    return {labels.join(", ") + " where P`` and Q`` cross", [=](Drawing d) {
+                const auto p = joined(traces(d, "P", On::Profile)), q = joined(traces(d, "Q", On::Profile));
+                const auto at = p && q ? Crossing(*p, *q) : std::nullopt;
+                if (!at) return false;
+                for (const QString &l : labels) {
+                    const auto named = labelled(d, l);
+                    if (!named || !Near(*named, *at, 1.5)) return false;
+                }
+                return true;
+            }};
+}
+
+inline Fact captionsFirst()
+{
+    return {"the caption before the labels", [](Drawing d) {
+                int lastCaption = -1, firstLabel = int(d.elements.size());
+                for (const Text &t : d.texts)
+                    if (t.caption)
+                        lastCaption = qMax(lastCaption, t.order);
+                    else
+                        firstLabel = qMin(firstLabel, t.order);
+                return lastCaption >= 0 && lastCaption < firstLabel;
+            }};
+}
+
 }  // namespace familyfacts
