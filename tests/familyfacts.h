@@ -251,8 +251,9 @@ inline bool labelNear(Drawing d, const Text &t, double reach)
     return false;
 }
 
-// What every plate of these families holds.
-inline QList<Fact> shared()
+// What every plate of these families holds. A label in `crowded` found room only a little
+// further from what it names.
+inline QList<Fact> shared(const QStringList &crowded = {})
 {
     return {
         {"P's traces red, Q's green, 2 wide; projections of i near-white, 3 wide; points, projectors "
@@ -283,10 +284,11 @@ inline QList<Fact> shared()
              }
              return true;
          }},
-        {"every label stands within 14 units of what it names",
-         [](Drawing d) {
+        {"every label stands within 14 units of what it names (25 for a crowded one)",
+         [crowded](Drawing d) {
              for (const Text &t : d.texts)
-                 if (!t.caption && (t.names.isEmpty() || !labelNear(d, t, 14))) return false;
+                 if (!t.caption && (t.names.isEmpty() || !labelNear(d, t, crowded.contains(t.text) ? 25 : 14)))
+                     return false;
              return true;
          }},
         {"every label and mark of the panel inside the panel",
@@ -452,16 +454,19 @@ inline Fact carriedBack(const QString &profileName, double foot)
 }
 
 // The profile trace of a plane through the ground line: from the profile line's foot, rising at
-// the angle of the plane's point given by its projections (its height over its depth).
-inline Fact profileTraceThrough(const QString &plane, double foot, const QString &upper, const QString &lower)
+// the angle of the plane's point given by its projections (its height over its depth), to the
+// right of the foot or, for a view turned the other way (`side` -1), to its left.
+inline Fact profileTraceThrough(const QString &plane, double foot, const QString &upper, const QString &lower,
+                                int side = 1)
 {
     return {plane + "`` from the profile line's foot at " + upper + "'s height over " + lower + "'s depth",
             [=](Drawing d) {
                 const auto u = point(d, upper), l = point(d, lower);
                 const auto t = joined(traces(d, plane, On::Profile));
                 if (!u || !l || !t) return false;
-                const double degrees =
+                const double rise =
                     qRadiansToDegrees(std::atan2(HeightOverGround(u->centre), -HeightOverGround(l->centre)));
+                const double degrees = side > 0 ? rise : 180 - rise;
                 return projectedPair(d, upper, lower) && OnLine(onGroundAt(foot), *t, 1.5) &&
                        AtAngle(*t, degrees, 1.0) && Length(*t) > 40;
             }};
