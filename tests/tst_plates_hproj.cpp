@@ -12,6 +12,9 @@ namespace {
 
 using Facts = QList<Fact>;
 
+const Fact kNoConstruction{"no auxiliary lines, no profile view",
+                           [](Drawing d) { return ofRole(d, Role::Auxiliary).isEmpty() && d.arcs.isEmpty(); }};
+
 // What every plate of the family holds besides its own facts.
 Facts withShared(int code, Facts facts)
 {
@@ -85,8 +88,7 @@ void TestHprojPlates::plate_data()
                splitAlongI(2, 2),
                lineBetweenPlanes(),
                kUprightI,
-               {"no auxiliary lines, no profile view",
-                [](Drawing d) { return ofRole(d, Role::Auxiliary).isEmpty() && d.arcs.isEmpty(); }},
+               kNoConstruction,
            });
 
     // P is the horizontal plane now (red, as P always is), Q the projecting one; i lies over P`
@@ -116,8 +118,7 @@ void TestHprojPlates::plate_data()
                 }},
                splitAlongI(2, 2),
                lineBetweenPlanes(),
-               {"no auxiliary lines, no profile view",
-                [](Drawing d) { return ofRole(d, Role::Auxiliary).isEmpty() && d.arcs.isEmpty(); }},
+               kNoConstruction,
            });
 
     QTest::newRow("Plate46: horizontally projecting and frontal planes")
@@ -130,6 +131,7 @@ void TestHprojPlates::plate_data()
                splitAlongI(2, 2),
                lineBetweenPlanes(),
                kUprightI,
+               kNoConstruction,
            });
 
     // Q, the profile plane, is green: its two traces are one green perpendicular at x 150, and
@@ -149,6 +151,7 @@ void TestHprojPlates::plate_data()
                splitAlongI(2, 2),
                lineBetweenPlanes(),
                kUprightI,
+               kNoConstruction,
            });
 
     // Not readable as drawn: the point where P meets the ground line, v`=v=h=h`, found no room

@@ -70,7 +70,8 @@ void TestProfilePlates::plate_data()
            });
 
     // P through the ground line is given by its point a; the profile view at x 50 finds i's
-    // height where P`` meets Q``.
+    // height where P`` meets Q``. The caption's lines all start at one x now, as on every
+    // computed plate.
     QTest::newRow("Plate68 frontal with a plane through the ground line: a profile view")
         << 68 << QStringList{"Interseccion de", "Frontal con plano", "que pasa por l.t."}
         << QStringList{"P`", "P", "a`", "a", "Q", "P``", "Q``", "i``", "c``", "c`", "c", "i`", "i"}
@@ -96,6 +97,7 @@ void TestProfilePlates::plate_data()
                lineBetweenPlanes(),
            });
 
+    // The caption comes first now, as on every computed plate.
     QTest::newRow("Plate77 two profile planes: parallel")
         << 77 << QStringList{"Son Paralelos"} << QStringList{"P`", "P", "Q`", "Q"} << QList<int>{}
         << with({
