@@ -203,16 +203,16 @@ LabelPlacer::LabelPlacer(const PlateModel &model)
         ground.append(s);
         return true;
     });
-    m_obstacles.append({-1, true, frame});
-    m_obstacles.append({-2, true, ground});
+    m_obstacles.append({-1, true, false, frame});
+    m_obstacles.append({-2, true, false, ground});
     for (int k = 0; k < model.elements.size(); ++k) {
         const Element &e = model.elements[k];
         if (e.role == Role::Label || e.role == Role::Caption) {
-            m_obstacles.append({k, false, {{InkShape::Box, {}, {}, 0, TextInk(e.text, e.points[0])}}});
+            m_obstacles.append({k, false, true, {{InkShape::Box, {}, {}, 0, TextInk(e.text, e.points[0])}}});
             continue;
         }
         const QList<InkShape> shapes = InkShapesOf(e);
-        if (!shapes.isEmpty()) m_obstacles.append({k, isLine(e), shapes});
+        if (!shapes.isEmpty()) m_obstacles.append({k, isLine(e), false, shapes});
     }
 }
 
@@ -346,7 +346,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         for (const Obstacle &o : m_obstacles) {
             if (named.contains(o.element)) continue;
             const double d = distanceTo(box, o);
-            if (d < kLabelClearance + 0.25) {
+            if (d < (o.text ? kLabelSpacing : kLabelClearance + 0.25)) {
                 clear = false;
                 break;
             }
@@ -359,7 +359,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             best = anchor;
         }
     }
-    if (best) m_obstacles.append({-1, false, {{InkShape::Box, {}, {}, 0, TextInk(text, *best)}}});
+    if (best) m_obstacles.append({-1, false, true, {{InkShape::Box, {}, {}, 0, TextInk(text, *best)}}});
     return best;
 }
 

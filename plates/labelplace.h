@@ -13,8 +13,10 @@
 
 namespace plates {
 
-// Clear pixels a label keeps from anything else.
+// Clear pixels a label keeps from anything else, and from another text: two labels closer than
+// that read as one word.
 inline constexpr double kLabelClearance = 2;
+inline constexpr double kLabelSpacing = 4;
 
 // What an element covers on the paint box, in pixel areas (pixel x covers [x, x + 1)): strokes as
 // segments with their half width, point marks as discs, dotted arcs and the picture's own parts
@@ -53,6 +55,7 @@ private:
     struct Obstacle {
         int element = -1;  // -1: a label or the picture
         bool line = false;
+        bool text = false;
         QList<InkShape> shapes;
     };
     double distanceTo(const QRectF &box, const Obstacle &o) const;

@@ -114,7 +114,16 @@ public:
                 QPointF a = at(e.a), b = at(e.b);
                 if (e.role == CRole::Projector)
                     b = e.projection == Projection::Profile ? m_view.vertical(e.a) : m_view.horizontal(e.a);
-                if (!ClipSegment(a, b, m_inside) || QLineF(a, b).length() < 1) return -1;
+                // A profile trace and i`` stand in the profile view, on its side of the profile
+                // line: elsewhere they would lie over the panel's own traces.
+                QRectF inside = m_inside;
+                if (e.projection == Projection::Profile && e.role != CRole::Projector) {
+                    if (m_profile->side > 0)
+                        inside.setLeft(std::max(inside.left(), m_profile->x));
+                    else
+                        inside.setRight(std::min(inside.right(), m_profile->x));
+                }
+                if (!ClipSegment(a, b, inside) || QLineF(a, b).length() < 1) return -1;
                 out.points = {whole(a), whole(b)};
                 out.space = {e.a, e.b};
                 break;
@@ -226,9 +235,16 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     }
 
     // The strokes and marks of every step, for the labels to keep clear of all of them.
+    // The parts beyond a projection plane first: a seen trace or line is never painted over by
+    // a hidden one.
     PlateMaker maker(c, m);
-    QList<int> mapped;
-    for (const ConstructionElement &e : c.elements) mapped.append(maker.element(e));
+    QList<int> mapped(c.elements.size(), -1);
+    const auto hiddenStroke = [](const ConstructionElement &e) {
+        return e.hidden && e.shape == ConstructionElement::Segment && e.role != CRole::Projector;
+    };
+    for (const bool hiddenPass : {true, false})
+        for (int k = 0; k < c.elements.size(); ++k)
+            if (hiddenStroke(c.elements[k]) == hiddenPass) mapped[k] = maker.element(c.elements[k]);
 
     QList<int> caption;
     if (layout.caption) {

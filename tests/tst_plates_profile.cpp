@@ -125,10 +125,12 @@ void TestProfilePlates::plate_data()
            });
 
     // Q through the ground line is given by its point b. The profile view is P itself, turned
-    // to the left about P's foot: Q`` and i`` lie over one another there.
+    // to the left about P's foot: Q`` and i`` lie over one another there. Not readable as drawn:
+    // the long label v`=v=h=h` of the ground-line point found no room kept apart from the
+    // others (the mark is there).
     QTest::newRow("Plate78 profile with a plane through the ground line: the line through b")
         << 78 << QStringList{"Interseccion de", "p.de perfil con p.", "que pasa por l.t."}
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=v=h=h`", "Q``", "i``", "i`", "i"}
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "Q``", "i``", "i`", "i"}
         << QList<int>{14, 14, 14}
         << with({
                profile("P", kRed, 130),
@@ -151,11 +153,11 @@ void TestProfilePlates::plate_data()
                lineBetweenPlanes(),
            });
 
-    // Not readable as drawn: c`, on the ground line with c, c`` and i``, found no room for its
-    // label. Both planes are given by a point, a for P and b for Q.
+    // Not readable as drawn (the profile construction folds onto one point of the ground line).
+    // Both planes are given by a point, a for P and b for Q.
     QTest::newRow("Plate88 two planes through the ground line: the ground line itself")
         << 88 << QStringList{"Interseccion de", "p.q.pasa por l.t y", "p.q.pasa por l.t."}
-        << QStringList{"P`", "P", "a`", "a", "Q`", "Q", "b`", "b", "P``", "Q``", "i``", "c``", "c", "i`", "i"}
+        << QStringList{"P`", "P", "a`", "a", "Q`", "Q", "b`", "b", "P``", "Q``", "i``", "c``", "c`", "c", "i`", "i"}
         << QList<int>{14, 14, 14, 14, 13, 14, 14}
         << with({
                throughGround("P", kRed),
@@ -168,11 +170,10 @@ void TestProfilePlates::plate_data()
                     return p && q && AngleToGround(*p) > AngleToGround(*q) + 20;
                 }},
                profilePointOfI({"i``", "c``"}),
-               {"i``, c``, c` and c all on the ground line at the profile line's foot; c` unlabelled",
+               {"i``, c``, c` and c all on the ground line at the profile line's foot",
                 [](Drawing d) {
                     const QPointF foot = onGroundAt(50);
-                    return pointAt(d, "c`", foot) && pointAt(d, "c", foot) && !d.label("c`") &&
-                           d.arcs.isEmpty();
+                    return pointAt(d, "c`", foot) && pointAt(d, "c", foot) && d.label("c`") && d.arcs.isEmpty();
                 }},
                {"i` and i over the ground line, across the panel",
                 [](Drawing d) {
