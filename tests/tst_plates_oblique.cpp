@@ -27,7 +27,7 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate12 with the plane parallel to the ground line")
         << 12 << QStringList{"Interseccion de", "Plano Oblicuo con", "Paralelo a l.t."}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i"} << QList<int>{14, 14, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 81), traceLevel("P", -85),
                traceAt("Q`", 39, 34.7), traceAt("Q", 39, 180 - 62.63),
@@ -39,7 +39,7 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate13 with the vertically projecting plane")
         << 13 << QStringList{"Interseccion de ", "Plano Oblicuo con", "Proy. Vertical"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i"} << QList<int>{14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 50, 45), traceUpright("P", 50),
                traceAt("Q`", 184, 135), traceAt("Q", 184, 180 - 143.27),
@@ -54,7 +54,7 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate14 with the horizontally projecting plane")
         << 14 << QStringList{"Interseccion de", "Plano Oblicuo con", "Proy. Horizontal"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i"} << QList<int>{14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 45, 45), traceAt("P", 45, 180 - 63.1),
                traceUpright("Q`", 149), traceAt("Q", 149, 45),
@@ -69,7 +69,7 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate15 with the horizontal plane")
         << 15 << QStringList{"Intersección de ", "Horizontal con", "Plano Oblicuo"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "v`", "v", "i`", "i"} << QList<int>{14, 14}
         << QList<Fact>{
                traceAt("P`", 58, 45), traceAt("P", 58, 135),
                traceLevel("Q`", 49), noTrace("Q"),
@@ -82,7 +82,7 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate16 with the frontal plane")
         << 16 << QStringList{"Interseccion de", "Plano Oblicuo ", "con Frontal"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q", "h`", "h", "i`", "i"} << QList<int>{14, 14}
         << QList<Fact>{
                traceAt("P`", 57, 45), traceAt("P", 57, 135),
                traceLevel("Q", -49), noTrace("Q`"),
@@ -95,7 +95,7 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate17 with the profile plane")
         << 17 << QStringList{"Interseccion de", "Plano Oblicuo con", "Plano de Perfil"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i", "v``", "h``", "i``"} << QList<int>{14, 14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 45, 45), traceAt("P", 45, 135),
                traceUpright("Q`", 133), traceUpright("Q", 133),
@@ -109,7 +109,7 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate18 with the plane through the ground line")
         << 18 << QStringList{"Interseccion de", "p. que pasa por ", "l.t. con oblicuo"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "P``", "Q``", "i`", "i"} << QList<int>{14, 14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 62, 45), traceAt("P", 62, 135),
                labelsBesideWhatTheyName(), view3d(),

@@ -40,17 +40,16 @@ void TestParallelPlates::plate_data()
 
     QTest::newRow("Plate22 two planes parallel to the ground line")
         << 22 << QStringList{"Interseccion de ", "Paralelo a l.t.con", "Paralelo a l.t."}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "P``", "Q``", "i``", "c`", "c", "i`", "i"} << QList<int>{13, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 89), traceLevel("P", -47), traceLevel("Q`", 41), traceLevel("Q", -99),
                // P: height 89 - 89/47 depth; Q: 41 - 41/99 depth; they meet 32.4 deep, 27.6 high.
-               levelLine(27.57, 32.44)[0], levelLine(27.57, 32.44)[1],
                labelsBesideWhatTheyName(), view3d(),
-           };
+           } + levelLine(27.57, 32.44);
 
     QTest::newRow("Plate23 vertically projecting plane")
         << 23 << QStringList{"Interseccion de", "Proy.Vertical con", "Paralelo a l.t."}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i"} << QList<int>{14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 50, 45), traceUpright("P", 50), traceLevel("Q`", 80), traceLevel("Q", -85),
                pointOn("v`", {"P`", "Q`"}), pointAt("v`", 130, 80), groundPointOf("v", "v`"),
@@ -63,7 +62,7 @@ void TestParallelPlates::plate_data()
 
     QTest::newRow("Plate24 horizontally projecting plane")
         << 24 << QStringList{"Interseccion de", "Proy. Horizontal", "y Paralelo a l.t."}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i"} << QList<int>{14, 14, 14, 14}
         << QList<Fact>{
                traceUpright("P`", 60), traceAt("P", 60, 135), traceLevel("Q`", 79), traceLevel("Q", -82),
                pointOn("v`", {"P`", "Q`"}), pointAt("v`", 60, 79), groundPointOf("v", "v`"),
@@ -76,27 +75,25 @@ void TestParallelPlates::plate_data()
 
     QTest::newRow("Plate25 horizontal plane")
         << 25 << QStringList{"Intersección de", "Horizontal con ", "Paralelo a L.T."}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "P``", "Q``", "i``", "c``", "c`", "c", "i`", "i"} << QList<int>{13, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 94), traceLevel("P", -88), traceLevel("Q`", 42), noTrace("Q"),
                // P at height 42 is 88·52/94 = 48.7 deep.
-               levelLine(42, 48.68)[0], levelLine(42, 48.68)[1],
                labelsBesideWhatTheyName(), view3d(),
-           };
+           } + levelLine(42, 48.68);
 
     QTest::newRow("Plate26 frontal plane")
         << 26 << QStringList{"Interseccion de", "Plano Frontal con", "Paralelo a l.t."}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q", "P``", "Q``", "i``", "c``", "c`", "c", "i`", "i"} << QList<int>{13, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 89), traceLevel("P", -96), traceLevel("Q", -54), noTrace("Q`"),
                // P at depth 54 is 89·42/96 = 38.9 high.
-               levelLine(38.94, 54)[0], levelLine(38.94, 54)[1],
                labelsBesideWhatTheyName(), view3d(),
-           };
+           } + levelLine(38.94, 54);
 
     QTest::newRow("Plate27 profile plane")
         << 27 << QStringList{"Interseccion de", "Plano de Perfil", "y Paralelo a l.t."}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i", "v``", "i``"} << QList<int>{14, 14, 14, 14, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 90), traceLevel("P", -100), traceUpright("Q`", 116), traceUpright("Q", 116),
                pointOn("v`", {"P`", "Q`"}), pointAt("v`", 116, 90),
@@ -108,13 +105,12 @@ void TestParallelPlates::plate_data()
 
     QTest::newRow("Plate28 plane through the ground line")
         << 28 << QStringList{"Interseccion de", "p.q.pasa por l.t.", "y paralelo a l.t."}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "P``", "Q``", "c`", "c", "i`", "i"} << QList<int>{14, 14, 13, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 87), traceLevel("P", -55),
                // Q rises tan 52.59° = 1.308 per unit of depth: it meets P 30.1 deep, 39.4 high.
-               levelLine(39.37, 30.11)[0], levelLine(39.37, 30.11)[1],
                labelsBesideWhatTheyName(), view3d(),
-           };
+           } + levelLine(39.37, 30.11);
 }
 
 void TestParallelPlates::plate()

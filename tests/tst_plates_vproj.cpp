@@ -46,7 +46,7 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate33 two vertically projecting planes")
         << 33 << QStringList{"Interseccion de", "Proy.Vertical con", "Proy.Vertical"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v", "i`", "i"} << QList<int>{14, 14, 13}
         << QList<Fact>{
                traceAt("P`", 50, 45), traceUpright("P", 50), traceAt("Q`", 180, 135), traceUpright("Q", 180),
                labelsBesideWhatTheyName(), view3d(),
@@ -54,7 +54,7 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate34 horizontally projecting P, vertically projecting Q")
         << 34 << QStringList{"Interseccion de ", "Proy.Vertical con", "Proy. Horizontal"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i"} << QList<int>{14, 14, 14, 14}
         << QList<Fact>{
                traceUpright("P`", 150), traceAt("P", 150, 45), traceAt("Q`", 50, 45), traceUpright("Q", 50),
                pointOn("v`", {"P`", "Q`"}), pointAt("v`", 150, 100), groundPointOf("v", "v`"),
@@ -67,7 +67,7 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate35 vertically projecting P, horizontal plane")
         << 35 << QStringList{"Interseccion de", "Horizontal con", "Proy. Vertical"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "v`", "v", "i`", "i"} << QList<int>{14, 14, 13}
         << QList<Fact>{
                traceAt("P`", 60, 45), traceUpright("P", 60), traceLevel("Q`", 55), noTrace("Q"),
                labelsBesideWhatTheyName(), view3d(),
@@ -75,7 +75,7 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate36 vertically projecting P, frontal Q")
         << 36 << QStringList{"Interseccion de", "Plano Frontal con", "Proy. Vertical"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q", "h`", "h", "i`", "i"} << QList<int>{14, 14}
         << QList<Fact>{
                traceAt("P`", 45, 45), traceUpright("P", 45), traceLevel("Q", -72), noTrace("Q`"),
                pointOn("h", {"P", "Q"}), pointAt("h", 45, -72), groundPointOf("h`", "h"),
@@ -87,7 +87,7 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate37 profile P, vertically projecting Q")
         << 37 << QStringList{"Interseccion de ", "Proy.Vertical con", "Plano de Perfil"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "i`", "i"} << QList<int>{14, 14, 13}
         << QList<Fact>{
                traceUpright("P`", 125), traceUpright("P", 125), traceAt("Q`", 50, 45), traceUpright("Q", 50),
                labelsBesideWhatTheyName(), view3d(),
@@ -95,7 +95,7 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate38 vertically projecting P, Q through the ground line")
         << 38 << QStringList{"Interseccion de", "p.q.pasa por l.t.", "con proy.Vertical"}
-        << QStringList{} << QList<int>{}
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "P``", "Q``", "c``", "c`", "c", "i`", "i"} << QList<int>{14, 14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 40, 45), traceUpright("P", 40),
                // i leaves the ground line where P does: i` over P`, and i falls at 180 - 52.24
