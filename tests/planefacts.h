@@ -238,13 +238,32 @@ inline double labelGap(const PlateDrawing &d, const Text &t)
     return best;
 }
 
-// Every label stands beside what it names, and names something.
-inline Fact labelsBesideWhatTheyName(double gap = 10)
+// Every label names something and stands beside it: a line's label within `lineGap` units of
+// the line, a point's within `pointGap` of the point (a point's label keeps clear of the lines
+// through it, so it may stand a little further off).
+inline bool namesAPoint(const PlateDrawing &d, const Text &t)
+{
+    for (const Mark &m : d.marks)
+        if (t.names.contains(m.order)) return true;
+    return false;
+}
+
+inline Fact labelsBesideWhatTheyName(double lineGap = 10, double pointGap = 20)
 {
     return {QStringLiteral("every label beside what it names"), [=](const PlateDrawing &d) {
                 for (const Text &t : d.texts)
-                    if (!t.caption && (t.names.isEmpty() || labelGap(d, t) > gap)) return false;
+                    if (!t.caption && (t.names.isEmpty() || labelGap(d, t) > (namesAPoint(d, t) ? pointGap : lineGap)))
+                        return false;
                 return true;
+            }};
+}
+
+// Two named points at one height: a depth carried level from one view to the other.
+inline Fact levelWith(const QString &name, const QString &other)
+{
+    return {QStringLiteral("%1 level with %2").arg(name, other), [=](const PlateDrawing &d) {
+                const std::optional<QPointF> p = point(d, name), q = point(d, other);
+                return p && q && SameY(*p, *q, 1.5) && !SameX(*p, *q, 3);
             }};
 }
 

@@ -34,6 +34,7 @@ void TestObliquePlates::plates_data()
                pointOn("v`", {"P`", "Q`"}), pointAt("v`", 156, 81), groundPointOf("v", "v`"),
                pointOn("h", {"P", "Q"}), pointAt("h", 83, -85), groundPointOf("h`", "h"),
                projectionThrough(On::V, {"v`", "h`"}), projectionThrough(On::H, {"v", "h"}),
+               projector("v`", "v"), projector("h`", "h"),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -49,6 +50,7 @@ void TestObliquePlates::plates_data()
                projectionThrough(On::V, {"v`", "h`"}),
                projectionAlong(On::V, {50, kGroundY}, 45, "i` over P`"),
                projectionThrough(On::H, {"v", "h"}),
+               projector("v`", "v"), projector("h`", "h"),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -64,6 +66,7 @@ void TestObliquePlates::plates_data()
                projectionThrough(On::H, {"v", "h"}),
                // The plane stands square to H: i lies over Q.
                projectionAlong(On::H, {149, kGroundY}, 45, "i over Q"),
+               projector("v`", "v"), projector("h`", "h"),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -77,6 +80,7 @@ void TestObliquePlates::plates_data()
                // A horizontal line: i` over Q`, i parallel to P through v.
                projectionAlong(On::V, {100, kGroundY - 49}, 0, "i` over Q`"),
                projectionAlong(On::H, {107, kGroundY}, 135, "i through v parallel to P"),
+               projector("v`", "v"),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -90,6 +94,7 @@ void TestObliquePlates::plates_data()
                // A frontal line: i over Q, i` parallel to P` through h`.
                projectionAlong(On::H, {100, kGroundY + 49}, 0, "i over Q"),
                projectionAlong(On::V, {106, kGroundY}, 45, "i` through h` parallel to P`"),
+               projector("h`", "h"),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -104,6 +109,9 @@ void TestObliquePlates::plates_data()
                // A profile line: both projections over Q's traces.
                projectionAlong(On::V, {133, kGroundY}, 90, "i` over Q`"),
                projectionAlong(On::H, {133, kGroundY}, 90, "i over Q"),
+               projector("v`", "v"), projector("h`", "h"),
+               // The profile view stands on Q itself: h`` is h carried 88 to the left by its arc.
+               pointAt("h``", 45, 0), projectionThrough(On::Profile, {"v``", "h``"}),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -112,6 +120,10 @@ void TestObliquePlates::plates_data()
         << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "P``", "Q``", "i`", "i"} << QList<int>{14, 14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 62, 45), traceAt("P", 62, 135),
+               traceLevel("Q`", 0), traceLevel("Q", 0), projector("b`", "b"),
+               pointAt("v`=v=h=h`", 62, 0), pointOn("c``", {"P``", "Q``"}), levelWith("c``", "c`"),
+               projector("c`", "c"), projectionThrough(On::V, {"v`=v=h=h`", "c`"}),
+               projectionThrough(On::H, {"v`=v=h=h`", "c"}),
                labelsBesideWhatTheyName(), view3d(),
            };
 }

@@ -44,6 +44,8 @@ void TestParallelPlates::plate_data()
         << QList<Fact>{
                traceLevel("P`", 89), traceLevel("P", -47), traceLevel("Q`", 41), traceLevel("Q", -99),
                // P: height 89 - 89/47 depth; Q: 41 - 41/99 depth; they meet 32.4 deep, 27.6 high.
+               pointOn("i", {"P``", "Q``"}), levelWith("i", "c`"), projector("c`", "c"),
+               projectionThrough(On::V, {"c`"}), projectionThrough(On::H, {"c"}),
                labelsBesideWhatTheyName(), view3d(),
            } + levelLine(27.57, 32.44);
 
@@ -57,6 +59,7 @@ void TestParallelPlates::plate_data()
                projectionThrough(On::V, {"v`", "h`"}),
                projectionAlong(On::V, {50, kGroundY}, 45, "i` over P`"),
                projectionThrough(On::H, {"v", "h"}),
+               projector("v`", "v"), projector("h`", "h"),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -70,6 +73,7 @@ void TestParallelPlates::plate_data()
                projectionThrough(On::V, {"v`", "h`"}),
                projectionThrough(On::H, {"v", "h"}),
                projectionAlong(On::H, {60, kGroundY}, 135, "i over P"),
+               projector("v`", "v"), projector("h`", "h"),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -79,6 +83,8 @@ void TestParallelPlates::plate_data()
         << QList<Fact>{
                traceLevel("P`", 94), traceLevel("P", -88), traceLevel("Q`", 42), noTrace("Q"),
                // P at height 42 is 88·52/94 = 48.7 deep.
+               pointOn("i", {"P``", "Q``"}), levelWith("i", "c`"), projector("c`", "c"),
+               projectionThrough(On::V, {"c`"}), projectionThrough(On::H, {"c"}),
                labelsBesideWhatTheyName(), view3d(),
            } + levelLine(42, 48.68);
 
@@ -88,6 +94,8 @@ void TestParallelPlates::plate_data()
         << QList<Fact>{
                traceLevel("P`", 89), traceLevel("P", -96), traceLevel("Q", -54), noTrace("Q`"),
                // P at depth 54 is 89·42/96 = 38.9 high.
+               pointOn("i", {"P``", "Q``"}), levelWith("i", "c`"), projector("c`", "c"),
+               projectionThrough(On::V, {"c`"}), projectionThrough(On::H, {"c"}),
                labelsBesideWhatTheyName(), view3d(),
            } + levelLine(38.94, 54);
 
@@ -100,6 +108,9 @@ void TestParallelPlates::plate_data()
                pointOn("h", {"P", "Q"}), pointAt("h", 116, -100),
                projectionAlong(On::V, {116, kGroundY}, 90, "i` over Q`"),
                projectionAlong(On::H, {116, kGroundY}, 90, "i over Q"),
+               projector("v`", "v"), projector("h`", "h"),
+               // The profile view stands on Q itself: h`` is h carried 100 to the right by its arc.
+               pointAt("h``", 216, 0), projectionThrough(On::Profile, {"v``", "h``"}),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -109,6 +120,9 @@ void TestParallelPlates::plate_data()
         << QList<Fact>{
                traceLevel("P`", 87), traceLevel("P", -55),
                // Q rises tan 52.59° = 1.308 per unit of depth: it meets P 30.1 deep, 39.4 high.
+               traceLevel("Q`", 0), traceLevel("Q", 0), projector("b`", "b"),
+               pointOn("i", {"P``", "Q``"}), levelWith("i", "c`"), projector("c`", "c"),
+               projectionThrough(On::V, {"c`"}), projectionThrough(On::H, {"c"}),
                labelsBesideWhatTheyName(), view3d(),
            } + levelLine(39.37, 30.11);
 }

@@ -49,6 +49,7 @@ void TestVerticallyProjectingPlates::plate_data()
         << QStringList{"P`", "P", "Q`", "Q", "v", "i`", "i"} << QList<int>{14, 14, 13}
         << QList<Fact>{
                traceAt("P`", 50, 45), traceUpright("P", 50), traceAt("Q`", 180, 135), traceUpright("Q", 180),
+               pointOn("v`", {"P`", "Q`"}), groundPointOf("v", "v`"), projector("v`", "v"),
                labelsBesideWhatTheyName(), view3d(),
            } + squareToV(115, 65);
 
@@ -62,6 +63,7 @@ void TestVerticallyProjectingPlates::plate_data()
                projectionThrough(On::V, {"v`", "h`"}), projectionThrough(On::H, {"v", "h"}),
                projectionAlong(On::V, {50, kGroundY}, 45, "i` over Q`"),
                projectionAlong(On::H, {150, kGroundY}, 45, "i over P"),
+               projector("v`", "v"), projector("h`", "h"),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -70,6 +72,7 @@ void TestVerticallyProjectingPlates::plate_data()
         << QStringList{"P`", "P", "Q`", "v`", "v", "i`", "i"} << QList<int>{14, 14, 13}
         << QList<Fact>{
                traceAt("P`", 60, 45), traceUpright("P", 60), traceLevel("Q`", 55), noTrace("Q"),
+               pointOn("v`", {"P`", "Q`"}), groundPointOf("v", "v`"), projector("v`", "v"),
                labelsBesideWhatTheyName(), view3d(),
            } + squareToV(115, 55);
 
@@ -82,6 +85,7 @@ void TestVerticallyProjectingPlates::plate_data()
                // A frontal line: i` over P`, i over Q.
                projectionAlong(On::V, {45, kGroundY}, 45, "i` over P`"),
                projectionAlong(On::H, {100, kGroundY + 72}, 0, "i over Q"),
+               projector("h`", "h"),
                labelsBesideWhatTheyName(), view3d(),
            };
 
@@ -90,6 +94,7 @@ void TestVerticallyProjectingPlates::plate_data()
         << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "i`", "i"} << QList<int>{14, 14, 13}
         << QList<Fact>{
                traceUpright("P`", 125), traceUpright("P", 125), traceAt("Q`", 50, 45), traceUpright("Q", 50),
+               pointOn("v`", {"P`", "Q`"}), groundPointOf("v", "v`"), projector("v`", "v"),
                labelsBesideWhatTheyName(), view3d(),
            } + squareToV(125, 75);
 
@@ -102,6 +107,10 @@ void TestVerticallyProjectingPlates::plate_data()
                // degrees, Q rising tan 37.76° = 0.775 per unit of depth.
                projectionAlong(On::V, {40, kGroundY}, 45, "i` over P`"),
                projectionAlong(On::H, {40, kGroundY}, 127.76, "i from P's foot"),
+               traceLevel("Q`", 0), traceLevel("Q", 0), projector("b`", "b"),
+               pointAt("v`=v=h=h`", 40, 0), pointOn("c``", {"P``", "Q``"}), levelWith("c``", "c`"),
+               projector("c`", "c"), projectionThrough(On::V, {"v`=v=h=h`", "c`"}),
+               projectionThrough(On::H, {"v`=v=h=h`", "c"}),
                labelsBesideWhatTheyName(), view3d(),
            };
 }
