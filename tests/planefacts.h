@@ -303,7 +303,34 @@ inline Fact view3d()
                 bool alongRed = false, alongGreen = false;
                 for (const Region &r : d.regions)
                     (r.palette == kRed ? alongRed : alongGreen) |= alongASide(wide[0], r);
-                return alongRed && alongGreen;
+                // i ends where the planes leave the quarter: at corners of the regions.
+                const auto corner = [&](QPointF p) {
+                    for (const Region &r : d.regions)
+                        for (const QPointF &c : r.points)
+                            if (Near(p, c, 2.5)) return true;
+                    return false;
+                };
+                return alongRed && alongGreen && corner(wide[0].a) && corner(wide[0].b);
+            }};
+}
+
+// The profile view at x, its depths carried to the right (side 1) or to the left (-1): its
+// traces and i`` dashed exactly where they leave the first quarter, below the ground line or
+// behind the line of the vertical plane.
+inline Fact profileView(double x, int side)
+{
+    return {QStringLiteral("the profile view at x %1 dashed outside the first quarter").arg(x), [=](const PlateDrawing &d) {
+                int pieces = 0;
+                for (const Line &l : d.lines) {
+                    if (l.on != On::Profile || (l.role != Role::Trace && l.role != Role::Projection) || !LineInPanel(l))
+                        continue;
+                    ++pieces;
+                    const QPointF mid = (l.a + l.b) / 2;
+                    const double height = HeightOverGround(mid), depth = side * (mid.x() - x);
+                    if (std::fabs(height) < 1 || std::fabs(depth) < 1) continue;
+                    if (l.style != (height < 0 || depth < 0 ? 1 : 0)) return false;
+                }
+                return pieces > 0;
             }};
 }
 

@@ -112,7 +112,7 @@ void TestObliquePlates::plates_data()
                projector("v`", "v"), projector("h`", "h"),
                // The profile view stands on Q itself: h`` is h carried 88 to the left by its arc.
                pointAt("h``", 45, 0), projectionThrough(On::Profile, {"v``", "h``"}),
-               labelsBesideWhatTheyName(), view3d(),
+               profileView(133, -1), labelsBesideWhatTheyName(), view3d(),
            };
 
     QTest::newRow("Plate18 with the plane through the ground line")
@@ -124,7 +124,7 @@ void TestObliquePlates::plates_data()
                pointAt("v`=v=h=h`", 62, 0), pointOn("c``", {"P``", "Q``"}), levelWith("c``", "c`"),
                projector("c`", "c"), projectionThrough(On::V, {"v`=v=h=h`", "c`"}),
                projectionThrough(On::H, {"v`=v=h=h`", "c"}),
-               labelsBesideWhatTheyName(), view3d(),
+               profileView(120, 1), labelsBesideWhatTheyName(), view3d(),
            };
 }
 

@@ -46,7 +46,7 @@ void TestParallelPlates::plate_data()
                // P: height 89 - 89/47 depth; Q: 41 - 41/99 depth; they meet 32.4 deep, 27.6 high.
                pointOn("i", {"P``", "Q``"}), levelWith("i", "c`"), projector("c`", "c"),
                projectionThrough(On::V, {"c`"}), projectionThrough(On::H, {"c"}),
-               labelsBesideWhatTheyName(), view3d(),
+               profileView(50, 1), labelsBesideWhatTheyName(), view3d(),
            } + levelLine(27.57, 32.44);
 
     QTest::newRow("Plate23 vertically projecting plane")
@@ -85,7 +85,7 @@ void TestParallelPlates::plate_data()
                // P at height 42 is 88·52/94 = 48.7 deep.
                pointOn("i", {"P``", "Q``"}), levelWith("i", "c`"), projector("c`", "c"),
                projectionThrough(On::V, {"c`"}), projectionThrough(On::H, {"c"}),
-               labelsBesideWhatTheyName(), view3d(),
+               profileView(50, 1), labelsBesideWhatTheyName(), view3d(),
            } + levelLine(42, 48.68);
 
     QTest::newRow("Plate26 frontal plane")
@@ -96,7 +96,7 @@ void TestParallelPlates::plate_data()
                // P at depth 54 is 89·42/96 = 38.9 high.
                pointOn("i", {"P``", "Q``"}), levelWith("i", "c`"), projector("c`", "c"),
                projectionThrough(On::V, {"c`"}), projectionThrough(On::H, {"c"}),
-               labelsBesideWhatTheyName(), view3d(),
+               profileView(50, 1), labelsBesideWhatTheyName(), view3d(),
            } + levelLine(38.94, 54);
 
     QTest::newRow("Plate27 profile plane")
@@ -111,7 +111,7 @@ void TestParallelPlates::plate_data()
                projector("v`", "v"), projector("h`", "h"),
                // The profile view stands on Q itself: h`` is h carried 100 to the right by its arc.
                pointAt("h``", 216, 0), projectionThrough(On::Profile, {"v``", "h``"}),
-               labelsBesideWhatTheyName(), view3d(),
+               profileView(116, 1), labelsBesideWhatTheyName(), view3d(),
            };
 
     QTest::newRow("Plate28 plane through the ground line")
@@ -123,7 +123,7 @@ void TestParallelPlates::plate_data()
                traceLevel("Q`", 0), traceLevel("Q", 0), projector("b`", "b"),
                pointOn("i", {"P``", "Q``"}), levelWith("i", "c`"), projector("c`", "c"),
                projectionThrough(On::V, {"c`"}), projectionThrough(On::H, {"c"}),
-               labelsBesideWhatTheyName(), view3d(),
+               profileView(50, 1), labelsBesideWhatTheyName(), view3d(),
            } + levelLine(39.37, 30.11);
 }
 

@@ -111,7 +111,7 @@ void TestVerticallyProjectingPlates::plate_data()
                pointAt("v`=v=h=h`", 40, 0), pointOn("c``", {"P``", "Q``"}), levelWith("c``", "c`"),
                projector("c`", "c"), projectionThrough(On::V, {"v`=v=h=h`", "c`"}),
                projectionThrough(On::H, {"v`=v=h=h`", "c"}),
-               labelsBesideWhatTheyName(), view3d(),
+               profileView(80, 1), labelsBesideWhatTheyName(), view3d(),
            };
 }
 
