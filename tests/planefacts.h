@@ -69,7 +69,8 @@ inline std::optional<QPointF> point(const PlateDrawing &d, const QString &name)
 inline Line through(QPointF at, double degrees)
 {
     const double r = qDegreesToRadians(degrees);
-    return Line{-1, 0, 1, at - 400 * QPointF(std::cos(r), -std::sin(r)), at + 400 * QPointF(std::cos(r), -std::sin(r))};
+    return Line{-1, 0, 1, at - 400 * QPointF(std::cos(r), -std::sin(r)),
+                at + 400 * QPointF(std::cos(r), -std::sin(r))};
 }
 
 inline double distanceToInfinite(QPointF p, const Line &l)
@@ -85,11 +86,12 @@ inline bool piecesAlong(const QList<Line> &pieces, const Line &line, double tole
 {
     if (pieces.isEmpty()) return false;
     for (const Line &l : pieces)
-        if (distanceToInfinite(l.a, line) > tolerance || distanceToInfinite(l.b, line) > tolerance) return false;
+        if (distanceToInfinite(l.a, line) > tolerance || distanceToInfinite(l.b, line) > tolerance)
+            return false;
     return true;
 }
 
-// The part of a trace outside the first quarter is dashed, the rest solid: above the ground line
+// A trace is dashed where it leaves the first quarter and solid elsewhere: above the ground line
 // for a horizontal trace, below it for a vertical one. Its colour and width are the plane's.
 inline bool drawnAsTrace(const QList<Line> &pieces, const QString &label)
 {
@@ -133,13 +135,15 @@ inline Fact traceUpright(const QString &label, double x)
 // A plane has no trace on that projection plane.
 inline Fact noTrace(const QString &label)
 {
-    return {QStringLiteral("no %1").arg(label), [=](const PlateDrawing &d) { return trace(d, label).isEmpty(); }};
+    return {QStringLiteral("no %1").arg(label),
+            [=](const PlateDrawing &d) { return trace(d, label).isEmpty(); }};
 }
 
 // A named point lies on each of the traces (taken as whole lines).
 inline Fact pointOn(const QString &name, const QStringList &traces)
 {
-    return {QStringLiteral("%1 on %2").arg(name, traces.join(QStringLiteral(", "))), [=](const PlateDrawing &d) {
+    return {QStringLiteral("%1 on %2").arg(name, traces.join(QStringLiteral(", "))),
+            [=](const PlateDrawing &d) {
                 const std::optional<QPointF> p = point(d, name);
                 if (!p) return false;
                 for (const QString &t : traces) {
@@ -175,8 +179,11 @@ inline Fact pointAt(const QString &name, double x, double height)
 // The projection of i on `on` is one straight line, wide and in i's colour, through the points.
 inline Fact projectionThrough(On on, const QStringList &names)
 {
-    const QString which = on == On::V ? QStringLiteral("i`") : on == On::H ? QStringLiteral("i") : QStringLiteral("i``");
-    return {QStringLiteral("%1 through %2").arg(which, names.join(QStringLiteral(", "))), [=](const PlateDrawing &d) {
+    const QString which = on == On::V   ? QStringLiteral("i`")
+                          : on == On::H ? QStringLiteral("i")
+                                        : QStringLiteral("i``");
+    return {QStringLiteral("%1 through %2").arg(which, names.join(QStringLiteral(", "))),
+            [=](const PlateDrawing &d) {
                 const QList<Line> pieces = projection(d, on);
                 if (pieces.isEmpty()) return false;
                 Line longest = pieces[0];
@@ -196,7 +203,8 @@ inline Fact projectionThrough(On on, const QStringList &names)
 // The projection of i on `on` along a sheet line: over a trace, parallel to one, or level.
 inline Fact projectionAlong(On on, QPointF at, double degrees, const QString &what)
 {
-    return {what, [=](const PlateDrawing &d) { return piecesAlong(projection(d, on), through(at, degrees), 2.0); }};
+    return {what,
+            [=](const PlateDrawing &d) { return piecesAlong(projection(d, on), through(at, degrees), 2.0); }};
 }
 
 inline Fact noProjection(On on, const QString &what)
@@ -230,7 +238,8 @@ inline double labelGap(const PlateDrawing &d, const Text &t)
         for (const Line &l : d.lines)
             if (l.order == k) {
                 const int steps = qMax(2, int(Length(l)));
-                for (int s = 0; s <= steps; ++s) best = qMin(best, gapTo(l.a + (l.b - l.a) * (double(s) / steps)));
+                for (int s = 0; s <= steps; ++s)
+                    best = qMin(best, gapTo(l.a + (l.b - l.a) * (double(s) / steps)));
             }
         for (const Mark &m : d.marks)
             if (m.order == k) best = qMin(best, gapTo(m.centre));
@@ -252,7 +261,8 @@ inline Fact labelsBesideWhatTheyName(double lineGap = 10, double pointGap = 20)
 {
     return {QStringLiteral("every label beside what it names"), [=](const PlateDrawing &d) {
                 for (const Text &t : d.texts)
-                    if (!t.caption && (t.names.isEmpty() || labelGap(d, t) > (namesAPoint(d, t) ? pointGap : lineGap)))
+                    if (!t.caption &&
+                        (t.names.isEmpty() || labelGap(d, t) > (namesAPoint(d, t) ? pointGap : lineGap)))
                         return false;
                 return true;
             }};
@@ -276,8 +286,8 @@ inline bool alongASide(const Line &l, const Region &r)
         if (c.isEmpty() || !Near(c.last(), p, 0.5)) c.append(p);
     for (int k = 0; k < c.size(); ++k) {
         const Line side{r.palette, 0, 1, c[k], c[(k + 1) % c.size()]};
-        if (Length(side) > 2 && distanceToInfinite(l.a, side) <= 2.5 && distanceToInfinite(l.b, side) <= 2.5 &&
-            std::fabs(AngleToGround(side) - AngleToGround(l)) < 3)
+        if (Length(side) > 2 && distanceToInfinite(l.a, side) <= 2.5 &&
+            distanceToInfinite(l.b, side) <= 2.5 && std::fabs(AngleToGround(side) - AngleToGround(l)) < 3)
             return true;
     }
     return false;
@@ -285,7 +295,8 @@ inline bool alongASide(const Line &l, const Region &r)
 
 inline Fact view3d()
 {
-    return {QStringLiteral("the 3-D view: both planes in their colours, i where they are split"), [](const PlateDrawing &d) {
+    return {QStringLiteral("the 3-D view: both planes in their colours, i where they are split"),
+            [](const PlateDrawing &d) {
                 bool red = false, green = false;
                 for (const Region &r : d.regions) {
                     if (r.palette != kRed && r.palette != kGreen) return false;
@@ -297,8 +308,8 @@ inline Fact view3d()
                 for (const Line &l : d.lines)
                     if (l.role == Role::Line3d) (l.width == 3 && l.palette == kWhite ? wide : thin).append(l);
                 if (!red || !green || wide.size() != 1 || thin.size() != 1) return false;
-                if (thin[0].palette != kYellow || !LiesOn(thin[0], wide[0], 1.5) || thin[0].order < wide[0].order ||
-                    Length(wide[0]) < 10)
+                if (thin[0].palette != kYellow || !LiesOn(thin[0], wide[0], 1.5) ||
+                    thin[0].order < wide[0].order || Length(wide[0]) < 10)
                     return false;
                 bool alongRed = false, alongGreen = false;
                 for (const Region &r : d.regions)
@@ -319,10 +330,12 @@ inline Fact view3d()
 // behind the line of the vertical plane.
 inline Fact profileView(double x, int side)
 {
-    return {QStringLiteral("the profile view at x %1 dashed outside the first quarter").arg(x), [=](const PlateDrawing &d) {
+    return {QStringLiteral("the profile view at x %1 dashed outside the first quarter").arg(x),
+            [=](const PlateDrawing &d) {
                 int pieces = 0;
                 for (const Line &l : d.lines) {
-                    if (l.on != On::Profile || (l.role != Role::Trace && l.role != Role::Projection) || !LineInPanel(l))
+                    if (l.on != On::Profile || (l.role != Role::Trace && l.role != Role::Projection) ||
+                        !LineInPanel(l))
                         continue;
                     ++pieces;
                     const QPointF mid = (l.a + l.b) / 2;
