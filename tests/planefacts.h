@@ -207,6 +207,25 @@ inline Fact projectionAlong(On on, QPointF at, double degrees, const QString &wh
             [=](const PlateDrawing &d) { return piecesAlong(projection(d, on), through(at, degrees), 2.0); }};
 }
 
+// The projection of i lies over a trace of one of the planes and is drawn after it, for the line
+// a student looks for to show on top.
+inline Fact projectionOver(On on, const QString &label)
+{
+    return {QStringLiteral("i drawn over %1").arg(label), [=](const PlateDrawing &d) {
+                const QList<Line> pieces = projection(d, on), t = trace(d, label);
+                if (pieces.isEmpty() || t.isEmpty()) return false;
+                Line longest = t[0];
+                int last = 0;
+                for (const Line &l : t) {
+                    if (Length(l) > Length(longest)) longest = l;
+                    last = qMax(last, l.order);
+                }
+                for (const Line &l : pieces)
+                    if (l.order < last) return false;
+                return piecesAlong(pieces, longest, 2.0);
+            }};
+}
+
 inline Fact noProjection(On on, const QString &what)
 {
     return {what, [=](const PlateDrawing &d) { return projection(d, on).isEmpty(); }};

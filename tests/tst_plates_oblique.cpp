@@ -69,6 +69,7 @@ void TestObliquePlates::plates_data()
                // The plane stands square to V: i` lies over P`.
                projectionThrough(On::V, {"v`", "h`"}),
                projectionAlong(On::V, {50, kGroundY}, 45, "i` over P`"),
+               projectionOver(On::V, "P`"),
                projectionThrough(On::H, {"v", "h"}),
                projector("v`", "v"),
                projector("h`", "h"),
@@ -94,8 +95,14 @@ void TestObliquePlates::plates_data()
                projectionThrough(On::H, {"v", "h"}),
                // The plane stands square to H: i lies over Q.
                projectionAlong(On::H, {149, kGroundY}, 45, "i over Q"),
+               projectionOver(On::H, "Q"),
                projector("v`", "v"),
                projector("h`", "h"),
+               {"the caption lines come before the labels",
+                [](const PlateDrawing &d) {
+                    return d.texts.size() > 3 && d.texts[0].caption && d.texts[1].caption &&
+                           d.texts[2].caption && !d.texts[3].caption;
+                }},
                labelsBesideWhatTheyName(),
                view3d(),
            };
@@ -113,6 +120,7 @@ void TestObliquePlates::plates_data()
                groundPointOf("v", "v`"),
                // A horizontal line: i` over Q`, i parallel to P through v.
                projectionAlong(On::V, {100, kGroundY - 49}, 0, "i` over Q`"),
+               projectionOver(On::V, "Q`"),
                projectionAlong(On::H, {107, kGroundY}, 135, "i through v parallel to P"),
                projector("v`", "v"),
                labelsBesideWhatTheyName(),
@@ -132,6 +140,7 @@ void TestObliquePlates::plates_data()
                groundPointOf("h`", "h"),
                // A frontal line: i over Q, i` parallel to P` through h`.
                projectionAlong(On::H, {100, kGroundY + 49}, 0, "i over Q"),
+               projectionOver(On::H, "Q"),
                projectionAlong(On::V, {106, kGroundY}, 45, "i` through h` parallel to P`"),
                projector("h`", "h"),
                labelsBesideWhatTheyName(),
@@ -153,7 +162,9 @@ void TestObliquePlates::plates_data()
                pointAt("h", 133, -88),
                // A profile line: both projections over Q's traces.
                projectionAlong(On::V, {133, kGroundY}, 90, "i` over Q`"),
+               projectionOver(On::V, "Q`"),
                projectionAlong(On::H, {133, kGroundY}, 90, "i over Q"),
+               projectionOver(On::H, "Q"),
                projector("v`", "v"),
                projector("h`", "h"),
                // The profile view stands on Q itself: h`` is h carried 88 to the left by its arc.

@@ -76,7 +76,9 @@ void TestVerticallyProjectingPlates::plate_data()
                projectionThrough(On::V, {"v`", "h`"}),
                projectionThrough(On::H, {"v", "h"}),
                projectionAlong(On::V, {50, kGroundY}, 45, "i` over Q`"),
+               projectionOver(On::V, "Q`"),
                projectionAlong(On::H, {150, kGroundY}, 45, "i over P"),
+               projectionOver(On::H, "P"),
                projector("v`", "v"),
                projector("h`", "h"),
                labelsBesideWhatTheyName(),
@@ -105,7 +107,9 @@ void TestVerticallyProjectingPlates::plate_data()
                groundPointOf("h`", "h"),
                // A frontal line: i` over P`, i over Q.
                projectionAlong(On::V, {45, kGroundY}, 45, "i` over P`"),
+               projectionOver(On::V, "P`"),
                projectionAlong(On::H, {100, kGroundY + 72}, 0, "i over Q"),
+               projectionOver(On::H, "Q"),
                projector("h`", "h"),
                labelsBesideWhatTheyName(),
                view3d(),
@@ -130,6 +134,7 @@ void TestVerticallyProjectingPlates::plate_data()
                // i leaves the ground line where P does: i` over P`, and i falls at 180 - 52.24
                // degrees, Q rising tan 37.76° = 0.775 per unit of depth.
                projectionAlong(On::V, {40, kGroundY}, 45, "i` over P`"),
+               projectionOver(On::V, "P`"),
                projectionAlong(On::H, {40, kGroundY}, 127.76, "i from P's foot"),
                traceLevel("Q`", 0),
                traceLevel("Q", 0),
