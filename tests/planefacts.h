@@ -19,7 +19,7 @@ using namespace platecheck;
 using plates::On;
 using plates::Role;
 
-inline constexpr int kRed = 12, kGreen = 10, kWhite = 13, kYellow = 14, kGrey = 7;
+inline constexpr int kRed = 12, kGreen = 10, kWhite = 13, kYellow = 14;
 
 inline int colourOf(const QString &plane)
 {
@@ -224,11 +224,6 @@ inline Fact projectionOver(On on, const QString &label)
                     if (l.order < last) return false;
                 return piecesAlong(pieces, longest, 2.0);
             }};
-}
-
-inline Fact noProjection(On on, const QString &what)
-{
-    return {what, [=](const PlateDrawing &d) { return projection(d, on).isEmpty(); }};
 }
 
 // A dotted projector joins the two named points.
