@@ -6,6 +6,7 @@
 // heights), never a pixel a label or a corner happened to land on.
 #pragma once
 
+#include <QHash>
 #include <QtTest>
 #include <cmath>
 #include <optional>
@@ -214,14 +215,16 @@ inline Fact projectionOver(On on, const QString &label)
     return {QStringLiteral("i drawn over %1").arg(label), [=](const PlateDrawing &d) {
                 const QList<Line> pieces = projection(d, on), t = trace(d, label);
                 if (pieces.isEmpty() || t.isEmpty()) return false;
+                // Seen over seen and dashed over dashed: the parts beyond a projection plane
+                // are all painted first, under every seen line.
                 Line longest = t[0];
-                int last = 0;
+                QHash<int, int> last;  // pen style -> the trace's last piece of that style
                 for (const Line &l : t) {
                     if (Length(l) > Length(longest)) longest = l;
-                    last = qMax(last, l.order);
+                    last[l.style] = qMax(last.value(l.style), l.order);
                 }
                 for (const Line &l : pieces)
-                    if (l.order < last) return false;
+                    if (l.order < last.value(l.style)) return false;
                 return piecesAlong(pieces, longest, 2.0);
             }};
 }

@@ -171,7 +171,8 @@ void TestObliquePlates::plates_data()
                pointAt("h``", 45, 0),
                projectionThrough(On::Profile, {"v``", "h``"}),
                profileView(133, -1),
-               labelsBesideWhatTheyName(),
+               // v`` shares the top of the profile view with v` and i`: its label stands off it.
+               labelsBesideWhatTheyName(10, 22),
                view3d(),
            };
 

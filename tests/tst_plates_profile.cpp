@@ -184,8 +184,8 @@ void TestProfilePlates::plate_data()
                splitAlongI(1, 1),
                lineBetweenPlanes(),
            },
-           // c`` shares its point with i`` and c, and stands below the ground line.
-           {"c``"});
+           // c``, c` and c share one point with i`` on the ground line: their labels stand off it.
+           {"c``", "c`", "c"});
 }
 
 void TestProfilePlates::plate()
