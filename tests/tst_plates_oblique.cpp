@@ -172,7 +172,7 @@ void TestObliquePlates::plates_data()
                projectionThrough(On::Profile, {"v``", "h``"}),
                profileView(133, -1),
                // v`` shares the top of the profile view with v` and i`: its label stands off it.
-               labelsBesideWhatTheyName(10, 22),
+               labelsBesideWhatTheyName(10, 26),
                view3d(),
            };
 
