@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "delgraph/picture.h"
@@ -325,8 +326,9 @@ bool OnPanel(const Vec3 &p, Projection projection, const ConstructionProfile *pr
     return inset(p, projection, profile) >= kConstructionMargin;
 }
 
-Construction Construct(const SpacePlane &P, const SpacePlane &Q)
+Construction Construct(const SpacePlane &P, const SpacePlane &Q, int profileChoice, int *profileChoices)
 {
+    if (profileChoices) *profileChoices = 1;
     Construction c;
     c.P = P;
     c.Q = Q;
@@ -357,8 +359,27 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
         b.projector(name, a);
         b.cite({pointName + QLatin1Char('`'), pointName});
     };
-    traces(P, QStringLiteral("P"), QStringLiteral("a"), 190);
-    if (!same) traces(Q, QStringLiteral("Q"), QStringLiteral("b"), 170);
+    // The point that shows a plane through the ground line stands at its own x, well away from
+    // where the other plane and i meet the ground line, for their labels and its own to have room.
+    const auto pointX = [&](double preferred, const SpacePlane &other) {
+        QList<double> busy;
+        if (m.groundCrossing) busy.append(*m.groundCrossing);
+        const auto &e = other.equation();
+        if (std::fabs(e[0]) > 1e-9) busy.append(e[3] / e[0]);
+        const auto room = [&](double x) {
+            double r = std::numeric_limits<double>::infinity();
+            for (const double b : busy) r = std::min(r, std::fabs(x - b));
+            return r;
+        };
+        double best = preferred;
+        for (const double x : {preferred, 200.0, 150.0, 110.0, 70.0, 40.0}) {
+            if (room(x) >= 50) return x;
+            if (room(x) > room(best)) best = x;
+        }
+        return best;
+    };
+    traces(P, QStringLiteral("P"), QStringLiteral("a"), pointX(190, Q));
+    if (!same) traces(Q, QStringLiteral("Q"), QStringLiteral("b"), pointX(170, P));
     if (parallel) {
         c.kind = ConstructionCase::ParallelPlanes;
         return c;
@@ -377,7 +398,7 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
     const auto groundStep = [&] {
         b.step(StepKind::GroundPointMeet);
         c.points.append({QStringLiteral("g"), g, QStringLiteral("i"), {}});
-        const QString label = QStringLiteral("v`=v=h=h`");
+        const QString label = kGroundPointName;
         b.point(ConstructionElement::LinePoint, QStringLiteral("i"), Projection::Vertical, g, {label});
         b.cite({label});
     };
@@ -397,7 +418,8 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
             view.x = i.point.x;
             view.side = view.x < (kLeft + kRight) / 2 ? 1 : -1;
         } else {
-            std::optional<std::tuple<bool, double, double>> best;
+            using Score = std::tuple<bool, double, double>;
+            std::vector<std::pair<Score, ConstructionProfile>> places;
             for (int x = 30; x <= 200; x += 10)
                 for (const int side : {1, -1}) {
                     const ConstructionProfile v{double(x), side, {}};
@@ -407,13 +429,18 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
                     for (const Found &f : found) apart = std::min(apart, distance(f.at, point));
                     const double margin = std::min({insetBoth(point), inset(point, Projection::Profile, &v),
                                                     inset({double(x), 0, 0}, Projection::Profile, &v)});
-                    const auto score = std::tuple(apart >= kApart && margin >= kConstructionMargin,
-                                                  std::min(margin, 30.0), std::min(apart, 60.0));
-                    if (!best || score > *best) {
-                        best = score;
-                        view = v;
-                    }
+                    places.push_back({Score(apart >= kApart && margin >= kConstructionMargin,
+                                            std::min(margin, 30.0), std::min(apart, 60.0)),
+                                      v});
                 }
+            // Best first; among equals, in the order tried.
+            std::stable_sort(places.begin(), places.end(),
+                             [](const auto &a, const auto &b) { return a.first > b.first; });
+            // The places worth another try: those that keep the points on the sheet and apart.
+            int good = 0;
+            while (good < int(places.size()) && std::get<0>(places[good].first)) ++good;
+            if (profileChoices) *profileChoices = std::max(good, 1);
+            view = places[std::clamp(profileChoice, 0, std::max(good, 1) - 1)].second;
         }
         c.profile = view;
         const double x = view.x;
@@ -452,7 +479,7 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
             b.line(ConstructionElement::LineProjection, QStringLiteral("i"), Projection::Profile, i,
                    {QStringLiteral("i``")});
             b.cite({QStringLiteral("i``")});
-            b.step(StepKind::ParallelThroughPoint, {QStringLiteral("v`=v=h=h`")});
+            b.step(StepKind::ParallelThroughPoint, {kGroundPointName});
         } else {
             const Vec3 at =
                 alongGround ? Vec3{x, i.point.depth, i.point.height} : i.at((x - i.point.x) / i.direction.x);
@@ -468,7 +495,7 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
             b.linePoint(name, at);
             b.step(alongGround ? StepKind::ParallelThroughPoint : StepKind::JoinProjections,
                    {QStringLiteral("c`"), QStringLiteral("c")});
-            if (crossing) b.cite({QStringLiteral("v`=v=h=h`")});
+            if (crossing) b.cite({kGroundPointName});
         }
         b.line(ConstructionElement::LineProjection, QStringLiteral("i"), Projection::Vertical, i,
                {QStringLiteral("i`")});
@@ -552,7 +579,7 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
         c.kind = ConstructionCase::Auxiliary;
 
     const auto cited = [](const Found &f) {
-        return f.name == QLatin1String("g") ? QStringList{QStringLiteral("v`=v=h=h`")}
+        return f.name == QLatin1String("g") ? QStringList{kGroundPointName}
                                             : QStringList{f.name + QLatin1Char('`'), f.name};
     };
     b.step(needed == 2 ? StepKind::JoinProjections : StepKind::ParallelThroughPoint);

@@ -21,6 +21,9 @@
 
 namespace plates {
 
+// The one label of the point where i meets the ground line: its four projections are that point.
+inline const QString kGroundPointName = QStringLiteral("v`=v=h=h`");
+
 // The method of the construction.
 enum class ConstructionCase {
     Direct,          // both pairs of traces meet on the sheet: v and h
@@ -128,7 +131,11 @@ inline constexpr double kConstructionMargin = 5;
 // (for the profile projection, of the view `profile`).
 bool OnPanel(const Vec3 &p, Projection projection, const ConstructionProfile *profile = nullptr);
 
-// The construction of where P and Q meet.
-Construction Construct(const SpacePlane &P, const SpacePlane &Q);
+// The construction of where P and Q meet. Where the construction may draw its profile view in
+// more than one place, `profileChoice` takes the places from the best (0) on, for a plate to try
+// another when its labels find no room; past the last it keeps the last. `profileChoices` is
+// set to how many places there are (1 where there is no choice).
+Construction Construct(const SpacePlane &P, const SpacePlane &Q, int profileChoice = 0,
+                       int *profileChoices = nullptr);
 
 }  // namespace plates

@@ -192,7 +192,7 @@ QRectF TextInk(const QString &text, WPoint anchor)
 }
 
 LabelPlacer::LabelPlacer(const PlateModel &model)
-    : m_model(model), m_inside(pixelArea(picture::PanelFramePixels()))
+    : m_model(&model), m_inside(pixelArea(picture::PanelFramePixels()))
 {
     // The picture's frame and ticks, and apart from them its ground line (element -2), which
     // runs through the points on it.
@@ -223,16 +223,17 @@ double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o) const
     return best;
 }
 
-std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &named, LabelSide side)
+std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &named, LabelSide side,
+                                         double farthest)
 {
     if (named.isEmpty()) return std::nullopt;
     for (const int k : named)
-        if (k < 0 || k >= m_model.elements.size()) return std::nullopt;
+        if (k < 0 || k >= m_model->elements.size()) return std::nullopt;
     // Candidates round the first element (a point, or the longest piece of a line); the label
     // keeps to the rules against all of them.
-    const Element &target = m_model.elements[named.first()];
+    const Element &target = m_model->elements[named.first()];
     QList<InkShape> targetShapes;
-    for (const int k : named) targetShapes += InkShapesOf(m_model.elements[k]);
+    for (const int k : named) targetShapes += InkShapesOf(m_model->elements[k]);
     if (targetShapes.isEmpty()) return std::nullopt;
     const QRectF ink = inkOffset(text);
     const QPointF half(ink.width() / 2, ink.height() / 2);
@@ -251,7 +252,8 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
                                    (1 / std::max(std::fabs(direction.x()), std::fabs(direction.y())));
         candidates.append({centre, direction});
     };
-    const QList<double> gaps{3, 4, 5.5, 7, 9, 12, 15, 19, 24};
+    QList<double> gaps{3, 4, 5.5, 7, 9, 12, 15, 19, 24, 30};
+    gaps.removeIf([&](double gap) { return gap > farthest; });
     if (target.role == Role::Point) {
         const QPointF c = targetShapes.first().a;
         for (const double gap : gaps)

@@ -17,6 +17,8 @@ namespace plates {
 // that read as one word.
 inline constexpr double kLabelClearance = 2;
 inline constexpr double kLabelSpacing = 4;
+// The farthest a label stands off what it names, in pixels.
+inline constexpr double kLabelFarthest = 24;
 
 // What an element covers on the paint box, in pixel areas (pixel x covers [x, x + 1)): strokes as
 // segments with their half width, point marks as discs, dotted arcs and the picture's own parts
@@ -49,7 +51,9 @@ public:
     // The anchor of a label `text` naming the elements `named` of the model (a point, or the
     // pieces of one line), or none where no place keeps the rules. The label is taken into
     // account for the labels placed after it.
-    std::optional<WPoint> place(const QString &text, const QList<int> &named, LabelSide side = LabelSide::Any);
+    // The label stands at most `farthest` pixels off what it names.
+    std::optional<WPoint> place(const QString &text, const QList<int> &named, LabelSide side = LabelSide::Any,
+                                double farthest = kLabelFarthest);
 
 private:
     struct Obstacle {
@@ -59,7 +63,7 @@ private:
         QList<InkShape> shapes;
     };
     double distanceTo(const QRectF &box, const Obstacle &o) const;
-    const PlateModel &m_model;
+    const PlateModel *m_model;  // a pointer, for a trial placer to be copied back
     QList<Obstacle> m_obstacles;
     QRectF m_inside;
 };

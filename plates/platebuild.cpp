@@ -19,6 +19,12 @@ using CRole = ConstructionElement::Role;
 
 // Strokes keep this far inside the panel's edges, in world units.
 constexpr double kInset = 2;
+// How many places of a profile view a plate tries for its labels to find room.
+constexpr int kProfileTries = 8;
+// The farthest a label that joins two names (i``=c``) stands off its point, in pixels.
+constexpr double kJoinedLabelFarthest = 19;
+// The farthest v`=h` and v=h stand off the ground-line point they share with the lines through it.
+constexpr double kSplitLabelFarthest = 30;
 
 On onOf(Projection p)
 {
@@ -199,18 +205,46 @@ bool onOneLine(const ConstructionElement &e, const ConstructionElement &f)
     return crossLength(d, minus(f.a, e.a)) / n < 1e-6 && crossLength(d, minus(f.b, e.a)) / n < 1e-6;
 }
 
-LabelSide sideFor(const PlateLayout &layout, const QString &name)
+LabelSide sideFor(const PlateLayout &layout, const QString &name, const ConstructionElement &e)
 {
     for (const LabelHint &h : layout.hints)
         if (h.name == name) return h.side;
+    // A point on the ground line is labelled as its view is drawn: a vertical projection above
+    // the line, a horizontal one below it.
+    if (e.shape == ConstructionElement::Point) {
+        if (e.projection == Projection::Vertical && std::fabs(e.a.height) < 1e-9) return LabelSide::Above;
+        if (e.projection == Projection::Horizontal && std::fabs(e.a.depth) < 1e-9) return LabelSide::Below;
+    }
     return LabelSide::Any;
 }
 
 }  // namespace
 
+namespace {
+
+PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const SpacePlane &Q,
+                     const PlateLayout &layout);
+
+}  // namespace
+
 PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout)
 {
-    const Construction c = Construct(P, Q);
+    int choices = 1;
+    PlateModel first = buildFrom(Construct(P, Q, 0, &choices), code, P, Q, layout);
+    // A profile view that leaves labels without room is drawn in the next best place that
+    // gives them room; where none does, in the best place.
+    for (int k = 1; !first.readable && k < std::min(choices, kProfileTries); ++k) {
+        PlateModel other = buildFrom(Construct(P, Q, k), code, P, Q, layout);
+        if (other.readable) return other;
+    }
+    return first;
+}
+
+namespace {
+
+PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const SpacePlane &Q,
+                     const PlateLayout &layout)
+{
     PlateModel m;
     m.code = code;
     m.P = oldPlane(P, kPlaneRed);
@@ -260,7 +294,7 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     LabelPlacer placer(m);
     const QList<Sentence> sentences = StepSentencesOf(c);
     QStringList problems;
-    QSet<QString> labelled;
+    QSet<QString> labelled, offPanel;
     bool lineDrawn = false;  // i's 3-D line, with the first step that draws a projection of i
     for (int s = 0; s < c.steps.size(); ++s) {
         const ConstructionStep &step = c.steps[s];
@@ -276,7 +310,14 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
             lineDrawn = true;
         }
         for (const int k : step.elements) {
-            for (const QString &name : c.elements[k].names) {
+            // A point with two names (i`` that is also c``) has one label that gives both.
+            // Where that label finds no room, each name is labelled on its own.
+            QStringList names = c.elements[k].shape == ConstructionElement::Point &&
+                                        c.elements[k].names.size() > 1
+                                    ? QStringList{c.elements[k].names.join(QLatin1Char('='))}
+                                    : c.elements[k].names;
+            for (qsizetype n = 0; n < names.size(); ++n) {
+                const QString name = names[n];
                 if (labelled.contains(name)) continue;
                 // A line split where it leaves the first quarter is one line to its label.
                 QList<int> named{mapped[k]};
@@ -288,23 +329,53 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
                             c.elements[j].projection == e.projection && c.elements[j].names.isEmpty() &&
                             onOneLine(e, c.elements[j]))
                             named.append(mapped[j]);
-                const std::optional<WPoint> at =
-                    mapped[k] < 0 ? std::nullopt : placer.place(name, named, sideFor(layout, name));
-                if (!at) continue;
-                Element label;
-                label.role = Role::Label;
-                label.text = name;
-                label.points = {*at};
-                label.colour = kText;
-                label.names = named;
-                m.elements.append(label);
-                adds.append(int(m.elements.size() - 1));
-                labelled.insert(name);
+                if (mapped[k] < 0) {
+                    offPanel.insert(name);
+                    for (const QString &part : name.split(QLatin1Char('='))) offPanel.insert(part);
+                    continue;
+                }
+                QList<std::pair<QString, WPoint>> labels;
+                // A joined label stands close to its point, or gives way to one label for each name.
+                const bool joined = n == 0 && names.size() == 1 && e.names.size() > 1;
+                if (const std::optional<WPoint> at = placer.place(name, named, sideFor(layout, name, e),
+                                                                  joined ? kJoinedLabelFarthest : kLabelFarthest)) {
+                    labels.append({name, *at});
+                } else if (name == kGroundPointName) {
+                    // Where the one long label of a ground-line point finds no room, the point is
+                    // labelled as its projections are drawn: v`=h` above the ground line, v=h
+                    // below it.
+                    LabelPlacer trial = placer;
+                    const auto above = trial.place(QStringLiteral("v`=h`"), named, LabelSide::Above, kSplitLabelFarthest);
+                    const auto below = above ? trial.place(QStringLiteral("v=h"), named, LabelSide::Below,
+                                                           kSplitLabelFarthest)
+                                             : std::nullopt;
+                    if (!above || !below) continue;
+                    placer = trial;
+                    labels = {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
+                } else if (joined) {
+                    names += c.elements[k].names;
+                    continue;
+                }
+                for (const auto &[text, at] : labels) {
+                    Element label;
+                    label.role = Role::Label;
+                    label.text = text;
+                    label.name = name;  // the name it stands for, where the text is a part of it
+                    label.points = {at};
+                    label.colour = kText;
+                    label.names = named;
+                    m.elements.append(label);
+                    adds.append(int(m.elements.size() - 1));
+                    labelled.insert(name);
+                    for (const QString &part : name.split(QLatin1Char('='))) labelled.insert(part);
+                }
             }
         }
         for (const QString &name : step.names)
             if (!labelled.contains(name))
-                problems << QStringLiteral("no hay sitio para rotular %1").arg(name);
+                problems << (offPanel.contains(name) ? QStringLiteral("%1 queda fuera del dibujo")
+                                                     : QStringLiteral("no hay sitio para rotular %1"))
+                                .arg(name);
         const Sentence sentence = sentences.value(s);
         m.steps.append(Step{sentence.spanish(), adds, false, sentence, step.names});
     }
@@ -313,5 +384,7 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     m.unreadable = problems.join(QStringLiteral("; "));
     return m;
 }
+
+}  // namespace
 
 }  // namespace plates

@@ -11,7 +11,7 @@ namespace plates {
 
 namespace {
 
-const QString kGround = QStringLiteral("v`=v=h=h`");
+const QString &kGround = kGroundPointName;
 
 bool isVertical(const QString &name)
 {

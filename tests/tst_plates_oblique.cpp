@@ -178,7 +178,7 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate18 with the plane through the ground line")
         << 18 << QStringList{"Interseccion de", "p. que pasa por ", "l.t. con oblicuo"}
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "P``", "Q``", "i`", "i"}
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "P``", "Q``", "i`", "i"}
         << QList<int>{14, 14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 62, 45),
@@ -193,7 +193,8 @@ void TestObliquePlates::plates_data()
                projectionThrough(On::V, {"v`=v=h=h`", "c`"}),
                projectionThrough(On::H, {"v`=v=h=h`", "c"}),
                profileView(120, 1),
-               labelsBesideWhatTheyName(),
+               // v`=h` and v=h keep clear of the five lines through the ground-line point.
+               labelsBesideWhatTheyName(10, 24),
                view3d(),
            };
 }

@@ -74,7 +74,7 @@ void TestProfilePlates::plate_data()
     // computed plate.
     QTest::newRow("Plate68 frontal with a plane through the ground line: a profile view")
         << 68 << QStringList{"Interseccion de", "Frontal con plano", "que pasa por l.t."}
-        << QStringList{"P`", "P", "a`", "a", "Q", "P``", "Q``", "i``", "c``", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "P", "a`", "a", "Q", "P``", "Q``", "i``=c``", "c`", "c", "i`", "i"}
         << QList<int>{14, 14, 13, 14, 14}
         << with({
                throughGround("P", kRed),
@@ -125,12 +125,12 @@ void TestProfilePlates::plate_data()
            });
 
     // Q through the ground line is given by its point b. The profile view is P itself, turned
-    // to the left about P's foot: Q`` and i`` lie over one another there. Not readable as drawn:
-    // the long label v`=v=h=h` of the ground-line point found no room kept apart from the
-    // others (the mark is there).
+    // to the left about P's foot: Q`` and i`` lie over one another there. The long label
+    // v`=v=h=h` of the ground-line point finds no room: the point is labelled v`=h` above the
+    // ground line and v=h below it.
     QTest::newRow("Plate78 profile with a plane through the ground line: the line through b")
         << 78 << QStringList{"Interseccion de", "p.de perfil con p.", "que pasa por l.t."}
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "Q``", "i``", "i`", "i"}
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "Q``", "i``", "i`", "i"}
         << QList<int>{14, 14, 14}
         << with({
                profile("P", kRed, 130),
@@ -153,8 +153,9 @@ void TestProfilePlates::plate_data()
                lineBetweenPlanes(),
            });
 
-    // Not readable as drawn (the profile construction folds onto one point of the ground line).
-    // Both planes are given by a point, a for P and b for Q.
+    // The profile construction folds onto one point of the ground line: i`` and c``, which is also
+    // c` and c, each labelled on its own, as one label i``=c`` finds no room near the point. Both
+    // planes are given by a point, a for P and b for Q.
     QTest::newRow("Plate88 two planes through the ground line: the ground line itself")
         << 88 << QStringList{"Interseccion de", "p.q.pasa por l.t y", "p.q.pasa por l.t."}
         << QStringList{"P`", "P", "a`", "a", "Q`", "Q", "b`", "b", "P``", "Q``", "i``", "c``", "c`", "c", "i`", "i"}
