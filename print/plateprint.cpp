@@ -59,7 +59,8 @@ QByteArray plateSvg(const Plate &plate, QString *paletteWarning, PlateStyle styl
     svg.setViewBox(kPaintBox);
     svg.setResolution(96);
     svg.setTitle(plate.title);
-    if (plate.model)
+    // Two planes that are one have no line to name.
+    if (plate.model && !plate.line.name.isEmpty())
         svg.setDescription(
             Sheets::tr("Recta intersección: %1. %2").arg(plate.line.name, plate.line.definition));
     QPainter painter(&svg);

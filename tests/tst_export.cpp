@@ -85,6 +85,21 @@ QString plateFile(const QString &folder, int code, const QString &suffix)
     return QDir(folder).filePath(QStringLiteral("lamina%1.%2").arg(code).arg(suffix));
 }
 
+// At its own size the plate on a slide is the paint box at that step, pixel for pixel.
+bool slideHoldsPlate(const QImage &slide, const plateprint::Plate &plate, int step)
+{
+    QImage paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
+    paintBox.fill(Qt::black);
+    {
+        delgraph::PainterCanvas canvas(&paintBox);
+        plateprint::DrawPlatePicture(&canvas, plate, nullptr, step);
+        canvas.end();
+    }
+    const QImage onSlide = slide.copy(plateprint::kSlidePlateLeft, plateprint::kSlidePlateTop,
+                                      plates::kPaintBoxWidth, plates::kPaintBoxHeight);
+    return onSlide.convertToFormat(QImage::Format_RGB32) == paintBox;
+}
+
 // A plate file as a teacher writes one: an oblique plane and a horizontal one, which meet in a
 // horizontal line.
 const QByteArray kExercise = R"({ "merlado": 1, "titulo": "Ejercicio 3",
@@ -490,17 +505,7 @@ void TestExport::stepFolders()
         const QImage slide(file);
         QCOMPARE(slide.size(), QSize(plateprint::kSlideWidth, plateprint::kSlideHeight) * scale);
         if (scale > 1) continue;
-        // At its own size the plate on the slide is the paint box at that step, pixel for pixel.
-        QImage paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
-        paintBox.fill(Qt::black);
-        {
-            delgraph::PainterCanvas canvas(&paintBox);
-            plateprint::DrawPlatePicture(&canvas, code, nullptr, k);
-            canvas.end();
-        }
-        const QImage onSlide = slide.copy(plateprint::kSlidePlateLeft, plateprint::kSlidePlateTop,
-                                          plates::kPaintBoxWidth, plates::kPaintBoxHeight);
-        QVERIFY2(onSlide.convertToFormat(QImage::Format_RGB32) == paintBox,
+        QVERIFY2(slideHoldsPlate(slide, plateprint::CodePlate(code), k),
                  qPrintable(QStringLiteral("step %1").arg(k)));
     }
 }
@@ -852,8 +857,10 @@ void TestExport::badArguments_data()
                              << "«19» no es un código";
     QTest::newRow("digit 0") << QStringList{"plate", "80", "--output", "x.png"} << 2
                              << "«80» no es un código";
+    // A word that neither ends in .merlado, nor holds a «/», nor names anything is no plate file.
     QTest::newRow("code not a number")
-        << QStringList{"plate", "oblicuo", "--output", "x.png"} << 2 << "«oblicuo» no es un código";
+        << QStringList{"plate", "oblicuo", "--output", "x.png"} << 2
+        << "«oblicuo» no es un código de lámina (11 a 88), ni «all», ni un fichero de lámina";
     QTest::newRow("two codes") << QStringList{"plate", "11", "12", "--output", "x.png"} << 2 << "sobra «12»";
     QTest::newRow("no output") << QStringList{"plate", "11", "--format", "png"} << 2 << "falta --output";
     QTest::newRow("unknown format") << QStringList{"plate", "11", "--format", "jpg", "--output", "x.jpg"} << 2
@@ -982,9 +989,9 @@ void TestExport::help()
     const Run run = exporter({"--help"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty() || !run.err.contains("merlado-export:"));
-    for (const char *s :
-         {"uso:", "plate CÓDIGO|all", "steps CÓDIGO|all", "lamina22-paso01.png", "booklet --output",
-          "[--steps]", "quiz [--questions N] [--seed S]", "--style print", "--scale N"})
+    for (const char *s : {"uso:", "plate CÓDIGO|all|FICHERO.merlado", "steps CÓDIGO|all|FICHERO.merlado",
+                          "NOMBRE-paso01.png", "lamina22-paso01.png", "booklet --output", "[--steps]",
+                          "quiz [--questions N] [--seed S]", "--style print", "--scale N"})
         QVERIFY2(run.out.contains(QString::fromUtf8(s)), s);
     QVERIFY(run.out.contains("png si falta --format"));
     QCOMPARE(exporter({"quiz", "--help"}).exitCode, 0);
@@ -1178,19 +1185,9 @@ void TestExport::plateFiles()
         for (int k = 0; k < n; ++k)
             QCOMPARE(steps[k]["names"].toVariant().toStringList(), model.steps[k].names);
     } else if (written.size() > 1) {
-        for (int k = 1; k <= n; ++k) {
-            const QImage slide(m_dir.filePath(written[k - 1]));
-            QImage paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
-            {
-                delgraph::PainterCanvas canvas(&paintBox);
-                plateprint::DrawPlatePicture(&canvas, plate, nullptr, k);
-                canvas.end();
-            }
-            const QImage onSlide = slide.copy(plateprint::kSlidePlateLeft, plateprint::kSlidePlateTop,
-                                              plates::kPaintBoxWidth, plates::kPaintBoxHeight);
-            QVERIFY2(onSlide.convertToFormat(QImage::Format_RGB32) == paintBox,
+        for (int k = 1; k <= n; ++k)
+            QVERIFY2(slideHoldsPlate(QImage(m_dir.filePath(written[k - 1])), plate, k),
                      qPrintable(QStringLiteral("step %1").arg(k)));
-        }
     } else if (file.endsWith("-pasos.pdf")) {
         QCOMPARE(pdfInfo(file).value("Pages"), QString::number(n));
         QCOMPARE(pdfInfo(file).value("Title"), title + ": paso a paso");
