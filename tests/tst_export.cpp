@@ -171,6 +171,7 @@ private slots:
     void plateFiles_data();
     void plateFiles();
     void unreadablePlateFile();
+    void samePlaneFile();
 
 private:
     Run exporter(const QStringList &args, const QString &folder = QString(),
@@ -1250,6 +1251,23 @@ void TestExport::unreadablePlateFile()
     const QJsonObject m = QJsonDocument::fromJson(json.readAll()).object();
     QCOMPARE(m["readable"], QJsonValue(false));
     QCOMPARE(m["unreadable"].toString(), model.unreadable);
+}
+
+// Two planes that are one meet in no line: class 0, which no catalogue plate has, and no class.
+void TestExport::samePlaneFile()
+{
+    QFile file(m_dir.filePath("mismo.merlado"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "merlado": 1, "P": { "tipo": "horizontal", "cota": 80 },
+                    "Q": { "tipo": "horizontal", "ecuacion": [0, 0, 2, 160] } })");
+    file.close();
+    const Run run = exporter({"model", "mismo.merlado"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QJsonObject m = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(m["intersection"]["class"], QJsonValue(0));
+    QCOMPARE(m["intersection"]["classes"], QJsonValue(QJsonArray()));
+    QCOMPARE(m["intersection"]["line"], QJsonValue(QJsonValue::Null));
+    QCOMPARE(m["planes"]["Q"]["values"]["ecuacion"], QJsonValue(QJsonArray{0, 0, 2, 160}));
 }
 
 QTEST_MAIN(TestExport)
