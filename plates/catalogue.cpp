@@ -100,6 +100,20 @@ struct PlateSource {
     ModelProc model;
 };
 
+// The name and definition of each class, 1..10 in order.
+const std::array<std::pair<const char *, const char *>, kClassCount> kClassTexts = {{
+    {kOblicua, kObliqueOblique},
+    {kParalela, kParAll},
+    {kVertical, kPerpHParV},
+    {kDePunta, kParHPerpV},
+    {kHorizontal, kParHOblV},
+    {kFrontal, kOblHParV},
+    {kDePerfil, kOblHVPerpLT},
+    {kCortaLT, kOblHV},
+    {kLineaDeTierra, nullptr},
+    {kNoHay, kSonParalelos},
+}};
+
 QList<PlateEntry> buildPlates()
 {
     static const PlateSource sources[] = {
@@ -230,18 +244,28 @@ int AnswerClass(int code)
     return entry ? entry->lineClass : 0;
 }
 
+LineTexts ClassTexts(int lineClass)
+{
+    if (lineClass < 1 || lineClass > kClassCount) return {};
+    const auto &[name, definition] = kClassTexts[size_t(lineClass - 1)];
+    return {translated(name), definition ? translated(definition) : QString()};
+}
+
 void DrawPlate(delgraph::DrawingContext &dc, int code, int step, bool view3d)
 {
-    QString name, definition;
+    const PlateEntry *entry = FindPlate(code);
+    if (!entry) return DrawPlate(dc, nullptr, {}, step, view3d);
+    DrawPlate(dc, &entry->model(), {entry->name, entry->definition}, step, view3d);
+}
+
+void DrawPlate(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line, int step,
+               bool view3d)
+{
     dc.clearCaptionLines();
-    if (const PlateEntry *entry = FindPlate(code)) {
-        RenderModel(dc, entry->model(), step, view3d);
-        name = entry->name;
-        definition = entry->definition;
-    }
+    if (model) RenderModel(dc, *model, step, view3d);
     if (CaptionLabels *labels = dc.captionLabels()) {
-        labels->setLineName(name);
-        labels->setLineDefinition(definition);
+        labels->setLineName(model ? line.name : QString());
+        labels->setLineDefinition(model ? line.definition : QString());
     }
 }
 

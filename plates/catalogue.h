@@ -53,6 +53,15 @@ const PlateEntry *FindPlate(int code);
 // All 36 plates, in the order of the smaller code.
 const QList<PlateEntry> &AllPlates();
 
+// The name and definition of an intersection line, as a plate's caption labels show them.
+struct LineTexts {
+    QString name, definition;
+};
+// Those of a line class 1..10 as the catalogue's plates of that class give them (an oblique line
+// as plate 11 names it; the ground line has no definition); both empty for anything else, such
+// as the class 0 of two planes that are one.
+LineTexts ClassTexts(int lineClass);
+
 // Where DrawPlate puts the name and definition of the line: the window's caption labels.
 using CaptionLabels = delgraph::CaptionLabels;
 
@@ -61,5 +70,9 @@ using CaptionLabels = delgraph::CaptionLabels;
 // without a plate draws nothing and empties both. With a `step` (from 1) a plate given as a model
 // draws its construction up to that step; without `view3d` it leaves out its fixed 3-D view.
 void DrawPlate(delgraph::DrawingContext &dc, int code, int step = -1, bool view3d = true);
+// The same for a plate's model, whatever planes it was computed from, its line named by `line`;
+// a null model draws nothing and empties both labels.
+void DrawPlate(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line, int step = -1,
+               bool view3d = true);
 
 }  // namespace plates

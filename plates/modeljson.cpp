@@ -7,6 +7,7 @@
 #include "delgraph/paintercanvas.h"
 #include "delgraph/picture.h"
 #include "plates/catalogue.h"
+#include "plates/platefile.h"
 #include "plates/startup.h"
 
 namespace plates {
@@ -103,11 +104,21 @@ QString onName(On on)
     return on == On::V ? QStringLiteral("V") : on == On::H ? QStringLiteral("H") : QStringLiteral("profile");
 }
 
-QJsonObject planeJson(const Plane &p)
+// With the values it was given, as a plate file gives them, where it was computed from them.
+QJsonObject planeJson(const Plane &p, const PlaneValues &values)
 {
-    return {{"kind", p.kind},
-            {"equation", numbers({p.equation[0], p.equation[1], p.equation[2], p.equation[3]})},
-            {"colour", p.colour}};
+    QJsonObject o{{"kind", p.kind},
+                  {"equation", numbers({p.equation[0], p.equation[1], p.equation[2], p.equation[3]})},
+                  {"colour", p.colour}};
+    if (values.kind != 0) o.insert("values", PlaneValuesJson(values));
+    return o;
+}
+
+QJsonArray integers(const QList<int> &values)
+{
+    QJsonArray out;
+    for (int v : values) out.append(v);
+    return out;
 }
 
 // The pixels a text covers on the paint box, found by drawing it alone: what the eye sees of a
@@ -140,8 +151,9 @@ QRect inkBounds(const Element &e)
 QJsonObject ModelJson(const PlateModel &model, const delgraph::PaletteRecord &palette)
 {
     QJsonObject out;
-    out.insert("schema", 1);
+    out.insert("schema", 2);
     out.insert("code", model.code);
+    if (!model.title.isEmpty()) out.insert("title", model.title);
     out.insert("groundY", kGround);
     out.insert("frame", QJsonObject{{"xScale", picture::kPixelsPerUnitX},
                                     {"yScale", picture::kPixelsPerUnitY},
@@ -151,7 +163,8 @@ QJsonObject ModelJson(const PlateModel &model, const delgraph::PaletteRecord &pa
         colours.append(
             numbers({double(delgraph::RedOf(c)), double(delgraph::GreenOf(c)), double(delgraph::BlueOf(c))}));
     out.insert("palette", colours);
-    out.insert("planes", QJsonObject{{"P", planeJson(model.P)}, {"Q", planeJson(model.Q)}});
+    out.insert("planes", QJsonObject{{"P", planeJson(model.P, model.valuesP)},
+                                     {"Q", planeJson(model.Q, model.valuesQ)}});
     QJsonArray auxiliary;
     for (const Plane &p : model.auxiliaryPlanes)
         auxiliary.append(
@@ -159,7 +172,8 @@ QJsonObject ModelJson(const PlateModel &model, const delgraph::PaletteRecord &pa
                         {"colour", p.colour}});
     out.insert("auxiliaryPlanes", auxiliary);
     const std::optional<Line3> line = Intersection(model.P, model.Q);
-    QJsonObject intersection{{"class", LineClass(line)}};
+    // The class the plate was computed with: 0 for two planes that are one.
+    QJsonObject intersection{{"class", model.lineClass}, {"classes", integers(model.classes)}};
     intersection.insert("line", line ? QJsonValue(QJsonObject{{"point", vec(line->point)},
                                                               {"direction", vec(line->direction)}})
                                      : QJsonValue(QJsonValue::Null));
@@ -167,6 +181,8 @@ QJsonObject ModelJson(const PlateModel &model, const delgraph::PaletteRecord &pa
     out.insert("profile", model.profile ? QJsonValue(QJsonObject{{"x", model.profile->x},
                                                                  {"depthSign", model.profile->depthSign}})
                                         : QJsonValue(QJsonValue::Null));
+    out.insert("readable", model.readable);
+    if (!model.readable) out.insert("unreadable", model.unreadable);
 
     QJsonArray elements;
     for (const Element &e : model.elements) {
@@ -210,20 +226,15 @@ QJsonObject ModelJson(const PlateModel &model, const delgraph::PaletteRecord &pa
                 delgraph::PainterCanvas::qFontFor(delgraph::Font{QStringLiteral("Default"), 12});
             o.insert("font", QJsonObject{{"family", font.family()}, {"pixelSize", font.pixelSize()}});
         }
-        if (e.role == Role::Label) {
-            QJsonArray names;
-            for (int k : e.names) names.append(k);
-            o.insert("names", names);
-        }
+        if (e.role == Role::Label) o.insert("names", integers(e.names));
         elements.append(o);
     }
     out.insert("elements", elements);
 
     QJsonArray steps;
     for (const Step &s : model.steps) {
-        QJsonArray adds;
-        for (int k : s.adds) adds.append(k);
-        QJsonObject o{{"text", s.text}, {"adds", adds}};
+        QJsonObject o{
+            {"text", s.text}, {"adds", integers(s.adds)}, {"names", QJsonArray::fromStringList(s.names)}};
         if (s.stepOnly) o.insert("stepOnly", true);
         steps.append(o);
     }

@@ -1,4 +1,5 @@
-// A plate model as JSON, in the fixed schema other tools read (schema 1).
+// A plate model as JSON, in the fixed schema other tools read (schema 2: schema 1 with the planes'
+// values, the line's classes, whether the plate reads, the names each step cites, a file plate's title).
 #pragma once
 
 #include <QJsonObject>

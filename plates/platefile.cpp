@@ -150,30 +150,6 @@ QString planeValues(const QJsonValue &value, const QString &name, PlaneValues *o
     return error;
 }
 
-QJsonObject planeObject(const PlaneValues &v)
-{
-    QJsonObject o;
-    o.insert(kKindKey, KindKey(v.kind));
-    const auto put = [&](QLatin1String key, const std::optional<double> &value) {
-        if (value) o.insert(key, *value);
-    };
-    const auto putList = [&](QLatin1String key, const auto &values) {
-        if (!values) return;
-        QJsonArray list;
-        for (double e : *values) list.append(e);
-        o.insert(key, list);
-    };
-    put(kX0Key, v.x0);
-    put(kAlphaKey, v.verticalAngle);
-    put(kBetaKey, v.horizontalAngle);
-    put(kHeightKey, v.height);
-    put(kDepthKey, v.depth);
-    put(kAngleKey, v.angle);
-    putList(kPointKey, v.point);
-    putList(kEquationKey, v.equation);
-    return o;
-}
-
 // Why a file of this mode is not read.
 QString notAFile(mode_t mode)
 {
@@ -290,13 +266,37 @@ PlateFileRead ReadPlateFile(const QString &path)
     return ReadPlateBytes(bytes, path);
 }
 
+QJsonObject PlaneValuesJson(const PlaneValues &v)
+{
+    QJsonObject o;
+    o.insert(kKindKey, KindKey(v.kind));
+    const auto put = [&](QLatin1String key, const std::optional<double> &value) {
+        if (value) o.insert(key, *value);
+    };
+    const auto putList = [&](QLatin1String key, const auto &values) {
+        if (!values) return;
+        QJsonArray list;
+        for (double e : *values) list.append(e);
+        o.insert(key, list);
+    };
+    put(kX0Key, v.x0);
+    put(kAlphaKey, v.verticalAngle);
+    put(kBetaKey, v.horizontalAngle);
+    put(kHeightKey, v.height);
+    put(kDepthKey, v.depth);
+    put(kAngleKey, v.angle);
+    putList(kPointKey, v.point);
+    putList(kEquationKey, v.equation);
+    return o;
+}
+
 QByteArray PlateFileBytes(const PlateFile &plate)
 {
     QJsonObject top;
     top.insert(kVersionKey, kPlateFileVersion);
     top.insert(kTitleKey, plate.title);
-    top.insert(QLatin1String("P"), planeObject(plate.P.values()));
-    top.insert(QLatin1String("Q"), planeObject(plate.Q.values()));
+    top.insert(QLatin1String("P"), PlaneValuesJson(plate.P.values()));
+    top.insert(QLatin1String("Q"), PlaneValuesJson(plate.Q.values()));
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 

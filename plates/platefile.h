@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 
@@ -36,5 +37,7 @@ PlateFileRead ReadPlateFile(const QString &path);
 PlateFileRead ReadPlateBytes(const QByteArray &bytes, const QString &fileName);
 // The file of a plate, each plane with its values as they were given.
 QByteArray PlateFileBytes(const PlateFile &plate);
+// One plane's object as the file writes it: its "tipo" and the values given, or its equation.
+QJsonObject PlaneValuesJson(const PlaneValues &values);
 
 }  // namespace plates

@@ -163,8 +163,16 @@ void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search)
 
 void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step)
 {
+    const PlateEntry *entry = FindPlate(code);
+    if (!entry) return DrawPictureAndPlate(dc, nullptr, {}, step);
+    DrawPictureAndPlate(dc, &entry->model(), {entry->name, entry->definition}, step);
+}
+
+void DrawPictureAndPlate(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line,
+                         int step)
+{
     dc.CurrentCanvas()->Draw(0, 0, PaintBoxPicture());
-    DrawPlate(dc, code, step);
+    DrawPlate(dc, model, line, step);
     DrawPlaneLetters(dc);
 }
 

@@ -10,6 +10,7 @@
 
 #include "delgraph/context.h"
 #include "delgraph/delgraph.h"
+#include "plates/catalogue.h"
 
 namespace plates {
 
@@ -47,6 +48,9 @@ void StartDrawing(delgraph::DrawingContext &dc, const PaletteSearch &search);
 // picture alone) and the picture's letters again over the plate, as the paint box shows them; sets the
 // context's caption labels. With a `step`, the plate's construction up to that step (see DrawPlate).
 void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step = -1);
+// The same for a plate's model, its line named by `line` (a null model: the picture alone).
+void DrawPictureAndPlate(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line,
+                         int step = -1);
 
 // For the live 3-D view: the picture without its projection planes, then the plate without
 // its fixed 3-D view (a plate without a model: whole), up to `step` when given.

@@ -49,7 +49,7 @@ void framePaperPlate(QPainter *painter)
     painter->restore();
 }
 
-QByteArray plateSvg(int code, QString *paletteWarning, PlateStyle style)
+QByteArray plateSvg(const Plate &plate, QString *paletteWarning, PlateStyle style)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -58,11 +58,13 @@ QByteArray plateSvg(int code, QString *paletteWarning, PlateStyle style)
     svg.setSize(kPaintBox.size());
     svg.setViewBox(kPaintBox);
     svg.setResolution(96);
-    svg.setTitle(plates::PairTitle(code));
-    if (const plates::PlateEntry *entry = plates::FindPlate(code))
-        svg.setDescription(Sheets::tr("Recta intersección: %1. %2").arg(entry->name, entry->definition));
+    svg.setTitle(plate.title);
+    // Two planes that are one have no line to name.
+    if (plate.model && !plate.line.name.isEmpty())
+        svg.setDescription(
+            Sheets::tr("Recta intersección: %1. %2").arg(plate.line.name, plate.line.definition));
     QPainter painter(&svg);
-    PaintPlate(&painter, code, style, paletteWarning);
+    PaintPlate(&painter, plate, style, paletteWarning);
     painter.end();
     return buffer.data();
 }
@@ -74,19 +76,19 @@ void setUpPdf(QPdfWriter *pdf, const QString &title)
     pdf->setCreator(QStringLiteral("Merlado"));
 }
 
-QByteArray platePdf(int code, QString *paletteWarning, PlateStyle style)
+QByteArray platePdf(const Plate &plate, QString *paletteWarning, PlateStyle style)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    setUpPdf(&pdf, plates::PairTitle(code));
+    setUpPdf(&pdf, plate.title);
     // One page the size of the paint box, its pixels at 96 per inch.
     pdf.setResolution(96);
     const QSizeF points(kPaintBox.width() * 0.75, kPaintBox.height() * 0.75);
     pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&pdf);
-    PaintPlate(&painter, code, style, paletteWarning);
+    PaintPlate(&painter, plate, style, paletteWarning);
     painter.end();
     return buffer.data();
 }
@@ -206,7 +208,29 @@ bool ParsePlateStyle(const QString &text, PlateStyle *style)
     return true;
 }
 
+Plate CodePlate(int code)
+{
+    Plate plate;
+    plate.title = plates::PairTitle(code);
+    if (const plates::PlateEntry *entry = plates::FindPlate(code)) {
+        plate.model = &entry->model();
+        plate.line = {entry->name, entry->definition};
+    }
+    return plate;
+}
+
+Plate ModelPlate(const plates::PlateModel &model)
+{
+    return {&model, model.title, plates::ClassTexts(model.lineClass)};
+}
+
 PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *paletteWarning, int step)
+{
+    return PaintPlate(painter, CodePlate(code), style, paletteWarning, step);
+}
+
+PlateTexts PaintPlate(QPainter *painter, const Plate &plate, PlateStyle style, QString *paletteWarning,
+                      int step)
 {
     painter->save();
     painter->setClipRect(kPaintBox, Qt::IntersectClip);
@@ -215,7 +239,7 @@ PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *pa
     {
         delgraph::PainterCanvas canvas(painter);
         if (style == PlateStyle::Screen) {
-            texts = DrawPlatePicture(&canvas, code, paletteWarning, step);
+            texts = DrawPlatePicture(&canvas, plate, paletteWarning, step);
         } else {
             // The same start and the same plate, over the paper picture and in paper colours.
             delgraph::DrawingContext dc(&canvas);
@@ -224,7 +248,7 @@ PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *pa
             PaintPaperPicture(painter);
             CollectedCaptions captions;
             dc.setCaptionLabels(&captions);
-            plates::DrawPlate(dc, code, step);
+            plates::DrawPlate(dc, plate.model, plate.line, step);
             texts = {dc.captionLines(), captions.name, captions.definition};
         }
     }
@@ -234,20 +258,30 @@ PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *pa
 
 PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning, int step)
 {
+    return DrawPlatePicture(canvas, CodePlate(code), paletteWarning, step);
+}
+
+PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, const Plate &plate, QString *paletteWarning, int step)
+{
     delgraph::DrawingContext dc(canvas);
     StartPlateDrawing(dc, paletteWarning);
     CollectedCaptions captions;
     dc.setCaptionLabels(&captions);
-    plates::DrawPictureAndPlate(dc, code, step);
+    plates::DrawPictureAndPlate(dc, plate.model, plate.line, step);
     return {dc.captionLines(), captions.name, captions.definition};
 }
 
 QImage PlateImage(int code, PlateTexts *texts, QString *paletteWarning)
 {
+    return PlateImage(CodePlate(code), texts, paletteWarning);
+}
+
+QImage PlateImage(const Plate &plate, PlateTexts *texts, QString *paletteWarning)
+{
     QImage paintBox(kPaintBox.size(), QImage::Format_RGB32);
     paintBox.fill(Qt::black);
     delgraph::PainterCanvas canvas(&paintBox);
-    const PlateTexts drawn = DrawPlatePicture(&canvas, code, paletteWarning);
+    const PlateTexts drawn = DrawPlatePicture(&canvas, plate, paletteWarning);
     canvas.end();
     if (texts) *texts = drawn;
     return paintBox;
@@ -255,14 +289,19 @@ QImage PlateImage(int code, PlateTexts *texts, QString *paletteWarning)
 
 QImage PlateImage(int code, PlateStyle style, int scale, QString *paletteWarning)
 {
-    if (style == PlateStyle::Screen && scale == 1) return PlateImage(code, nullptr, paletteWarning);
+    return PlateImage(CodePlate(code), style, scale, paletteWarning);
+}
+
+QImage PlateImage(const Plate &plate, PlateStyle style, int scale, QString *paletteWarning)
+{
+    if (style == PlateStyle::Screen && scale == 1) return PlateImage(plate, nullptr, paletteWarning);
     QImage image(kPaintBox.size() * scale, QImage::Format_RGB32);
     image.fill(style == PlateStyle::Print ? Qt::white : Qt::black);
     QPainter painter(&image);
     painter.scale(scale, scale);
     // Larger than the screen's pixels, the picture is smoothed rather than blown up in blocks.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    PaintPlate(&painter, code, style, paletteWarning);
+    PaintPlate(&painter, plate, style, paletteWarning);
     painter.end();
     return image;
 }
@@ -305,13 +344,19 @@ QByteArray PngBytes(const QImage &image)
 
 QByteArray PlateFile(int code, ExportFormat format, QString *paletteWarning, PlateStyle style, int scale)
 {
+    return PlateFile(CodePlate(code), format, paletteWarning, style, scale);
+}
+
+QByteArray PlateFile(const Plate &plate, ExportFormat format, QString *paletteWarning, PlateStyle style,
+                     int scale)
+{
     switch (format) {
         case ExportFormat::Png:
-            return PngBytes(PlateImage(code, style, scale, paletteWarning));
+            return PngBytes(PlateImage(plate, style, scale, paletteWarning));
         case ExportFormat::Svg:
-            return plateSvg(code, paletteWarning, style);
+            return plateSvg(plate, paletteWarning, style);
         case ExportFormat::Pdf:
-            return platePdf(code, paletteWarning, style);
+            return platePdf(plate, paletteWarning, style);
     }
     return {};
 }
@@ -345,15 +390,23 @@ bool PrintPlates(QPagedPaintDevice *device, const QList<int> &codes, PlateStyle 
 
 int StepCount(int code)
 {
-    const plates::PlateModel *model = plates::ModelOf(code);
-    return model ? int(model->steps.size()) : 0;
+    return StepCount(CodePlate(code));
+}
+
+int StepCount(const Plate &plate)
+{
+    return plate.model ? int(plate.model->steps.size()) : 0;
 }
 
 QString StepSentence(int code, int step)
 {
-    const plates::PlateModel *model = plates::ModelOf(code);
-    if (!model || step < 1 || step > model->steps.size()) return {};
-    return plates::StepSentence(model->steps[step - 1]);
+    return StepSentence(CodePlate(code), step);
+}
+
+QString StepSentence(const Plate &plate, int step)
+{
+    if (!plate.model || step < 1 || step > plate.model->steps.size()) return {};
+    return plates::StepSentence(plate.model->steps[step - 1]);
 }
 
 QString StepHeading(int step, int count)
@@ -396,6 +449,12 @@ QFont fittingFont(QPainter *painter, const QRectF &box, const QString &text, int
 
 void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style, QString *paletteWarning)
 {
+    PaintStepSlide(painter, CodePlate(code), step, style, paletteWarning);
+}
+
+void PaintStepSlide(QPainter *painter, const Plate &plate, int step, PlateStyle style,
+                    QString *paletteWarning)
+{
     const bool paper = style == PlateStyle::Print;
     // On the screen style's dark ground the plate's own picture stands out as on the window.
     const QColor ground = paper ? QColor(Qt::white) : QColor(14, 22, 26);
@@ -405,14 +464,14 @@ void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style, QSt
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->fillRect(QRectF(0, 0, kSlideWidth, kSlideHeight), ground);
 
-    const QString title = plates::PairTitle(code);
+    const QString &title = plate.title;
     painter->setPen(ink);
     painter->setFont(fittingFont(painter, kSlideTitle, title, 26, true));
     painter->drawText(kSlideTitle, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, title);
 
     painter->save();
     painter->translate(kSlidePlate);
-    PaintPlate(painter, code, style, paletteWarning, step);
+    PaintPlate(painter, plate, style, paletteWarning, step);
     if (paper) framePaperPlate(painter);
     painter->restore();
 
@@ -420,9 +479,9 @@ void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style, QSt
     const qreal headingHeight = QFontMetricsF(headingFont, painter->device()).height();
     painter->setPen(accent);
     painter->setFont(headingFont);
-    painter->drawText(kSlideText, Qt::AlignHCenter | Qt::AlignTop, StepHeading(step, StepCount(code)));
+    painter->drawText(kSlideText, Qt::AlignHCenter | Qt::AlignTop, StepHeading(step, StepCount(plate)));
     const QRectF sentenceBox = kSlideText.adjusted(0, headingHeight + 2, 0, 0);
-    const QString sentence = StepSentence(code, step);
+    const QString sentence = StepSentence(plate, step);
     painter->setPen(ink);
     painter->setFont(fittingFont(painter, sentenceBox, sentence, 24));
     painter->drawText(sentenceBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, sentence);
@@ -432,13 +491,19 @@ void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style, QSt
 QByteArray StepSlideFile(int code, int step, ExportFormat format, PlateStyle style, int scale,
                          QString *paletteWarning)
 {
+    return StepSlideFile(CodePlate(code), step, format, style, scale, paletteWarning);
+}
+
+QByteArray StepSlideFile(const Plate &plate, int step, ExportFormat format, PlateStyle style, int scale,
+                         QString *paletteWarning)
+{
     const QSize size(kSlideWidth, kSlideHeight);
     if (format == ExportFormat::Png) {
         QImage image(size * scale, QImage::Format_RGB32);
         QPainter painter(&image);
         painter.scale(scale, scale);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        PaintStepSlide(&painter, code, step, style, paletteWarning);
+        PaintStepSlide(&painter, plate, step, style, paletteWarning);
         painter.end();
         return PngBytes(image);
     }
@@ -450,22 +515,29 @@ QByteArray StepSlideFile(int code, int step, ExportFormat format, PlateStyle sty
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(), size));
     svg.setResolution(96);
-    svg.setTitle(plates::PairTitle(code) + QStringLiteral(" · ") + StepHeading(step, StepCount(code)));
-    svg.setDescription(StepSentence(code, step));
+    svg.setTitle(plate.title + QStringLiteral(" · ") + StepHeading(step, StepCount(plate)));
+    svg.setDescription(StepSentence(plate, step));
     QPainter painter(&svg);
-    PaintStepSlide(&painter, code, step, style, paletteWarning);
+    PaintStepSlide(&painter, plate, step, style, paletteWarning);
     painter.end();
     return buffer.data();
 }
 
 QByteArray StepSlidesPdf(const QList<int> &codes, PlateStyle style, QString *paletteWarning)
 {
+    QList<Plate> list;
+    for (int code : codes) list << CodePlate(code);
+    return StepSlidesPdf(list, style, paletteWarning);
+}
+
+QByteArray StepSlidesPdf(const QList<Plate> &list, PlateStyle style, QString *paletteWarning)
+{
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        setUpPdf(&pdf, codes.size() == 1 ? Sheets::tr("%1: paso a paso").arg(plates::PairTitle(codes.first()))
-                                         : Sheets::tr("Merlado: intersección de planos paso a paso"));
+        setUpPdf(&pdf, list.size() == 1 ? Sheets::tr("%1: paso a paso").arg(list.first().title)
+                                        : Sheets::tr("Merlado: intersección de planos paso a paso"));
         // A slide unit is a pixel at 96 per inch: 16:9, 10.7 x 6 inches.
         pdf.setResolution(96);
         const QPageSize slide(QSizeF(kSlideHeight * 0.75, kSlideWidth * 0.75), QPageSize::Point,
@@ -474,11 +546,11 @@ QByteArray StepSlidesPdf(const QList<int> &codes, PlateStyle style, QString *pal
         QPainter painter;
         if (!painter.begin(&pdf)) return {};
         bool first = true;
-        for (int code : codes) {
-            for (int step = 1; step <= StepCount(code); ++step) {
+        for (const Plate &plate : list) {
+            for (int step = 1; step <= StepCount(plate); ++step) {
                 if (!first && !pdf.newPage()) return {};
                 first = false;
-                PaintStepSlide(&painter, code, step, style, paletteWarning);
+                PaintStepSlide(&painter, plate, step, style, paletteWarning);
             }
         }
         if (!painter.end()) return {};

@@ -13,9 +13,25 @@
 
 #include "delgraph/canvas.h"
 #include "delgraph/context.h"
+#include "plates/catalogue.h"
+#include "plates/model.h"
 #include "plates/startup.h"
 
 namespace plateprint {
+
+// A plate to draw: its model, with the title the files and slides give it and the name and
+// definition of its line. A pair code gives the catalogue's plate; a plate file, the plate of
+// its two planes. The model is the caller's and must outlive the Plate.
+struct Plate {
+    const plates::PlateModel *model = nullptr;  // none: the picture alone
+    QString title;
+    plates::LineTexts line;
+};
+// The catalogue's plate of a pair code or of its mirror, titled by the code's two kinds in its
+// order; a code without a plate has no model.
+Plate CodePlate(int code);
+// The plate of any model, titled by its title, its line named by its class.
+Plate ModelPlate(const plates::PlateModel &model);
 
 // What a plate tells besides its pixels.
 struct PlateTexts {
@@ -42,17 +58,23 @@ void StartPlateDrawing(delgraph::DrawingContext &dc, QString *paletteWarning = n
 // (from 1), the plate's construction up to that step.
 PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, int code, QString *paletteWarning = nullptr,
                             int step = -1);
+PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, const Plate &plate, QString *paletteWarning = nullptr,
+                            int step = -1);
 
 // Draws the plate over its picture in the given style with the paint box's top-left corner at
 // the painter's origin, in the paint box's pixels, clipped to the paint box: a scaled painter
 // draws it as vectors at its scale. With a `step`, up to that step of its construction.
 PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *paletteWarning = nullptr,
                       int step = -1);
+PlateTexts PaintPlate(QPainter *painter, const Plate &plate, PlateStyle style,
+                      QString *paletteWarning = nullptr, int step = -1);
 
 // The paint box's very pixels for a pair code.
 QImage PlateImage(int code, PlateTexts *texts = nullptr, QString *paletteWarning = nullptr);
 // The plate in a style, `scale` times the paint box's size, drawn at that size.
 QImage PlateImage(int code, PlateStyle style, int scale, QString *paletteWarning = nullptr);
+QImage PlateImage(const Plate &plate, PlateTexts *texts = nullptr, QString *paletteWarning = nullptr);
+QImage PlateImage(const Plate &plate, PlateStyle style, int scale, QString *paletteWarning = nullptr);
 
 enum class ExportFormat { Png, Svg, Pdf };
 // "png", "svg" or "pdf", in any case; false for anything else.
@@ -66,6 +88,8 @@ QByteArray PngBytes(const QImage &image);
 // lines, regions, marks and texts as vector elements over the picture.
 QByteArray PlateFile(int code, ExportFormat format, QString *paletteWarning = nullptr,
                      PlateStyle style = PlateStyle::Screen, int scale = 1);
+QByteArray PlateFile(const Plate &plate, ExportFormat format, QString *paletteWarning = nullptr,
+                     PlateStyle style = PlateStyle::Screen, int scale = 1);
 
 // Plates one per page on any paged device (a printer the program hands in, a PDF writer):
 // each under its title, as large as the page allows, centred. False when the device cannot be
@@ -75,8 +99,10 @@ bool PrintPlates(QPagedPaintDevice *device, const QList<int> &codes, PlateStyle 
 // The steps of a pair code's construction, those shown only when stepping included; 0 for a
 // code without a plate.
 int StepCount(int code);
+int StepCount(const Plate &plate);
 // What step `step` (from 1) of a pair code's plate draws, in one sentence.
 QString StepSentence(int code, int step);
+QString StepSentence(const Plate &plate, int step);
 // "Paso k de n".
 QString StepHeading(int step, int count);
 
@@ -88,12 +114,17 @@ inline constexpr int kSlidePlateLeft = (kSlideWidth - plates::kPaintBoxWidth) / 
 // Paints the slide with its top-left corner at the painter's origin.
 void PaintStepSlide(QPainter *painter, int code, int step, PlateStyle style,
                     QString *paletteWarning = nullptr);
+void PaintStepSlide(QPainter *painter, const Plate &plate, int step, PlateStyle style,
+                    QString *paletteWarning = nullptr);
 // One slide as a PNG (`scale` times kSlideWidth x kSlideHeight, drawn at that size) or an SVG
 // file's bytes; empty for a format it is not written in.
 QByteArray StepSlideFile(int code, int step, ExportFormat format, PlateStyle style, int scale = 1,
                          QString *paletteWarning = nullptr);
+QByteArray StepSlideFile(const Plate &plate, int step, ExportFormat format, PlateStyle style, int scale = 1,
+                         QString *paletteWarning = nullptr);
 // Every step of each plate of `codes`, in that order, one landscape 16:9 page each.
 QByteArray StepSlidesPdf(const QList<int> &codes, PlateStyle style, QString *paletteWarning = nullptr);
+QByteArray StepSlidesPdf(const QList<Plate> &list, PlateStyle style, QString *paletteWarning = nullptr);
 
 // The answer-list item of a pair's line class, trimmed ("6. FRONTAL"); empty without a plate.
 QString AnswerItemText(int code);

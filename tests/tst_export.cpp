@@ -2,6 +2,7 @@
 // and PDF (vector, texts as text); each plate's steps as slides; the booklet of 36 pages, with
 // the steps when asked; quiz sheets that come out the same for the same seed, with a key that
 // matches the catalogue; and clear errors.
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +21,8 @@
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
+#include "plates/platefile.h"
 #include "plates/startup.h"
 #include "print/paperstyle.h"
 #include "print/plateprint.h"
@@ -82,6 +85,50 @@ QString plateFile(const QString &folder, int code, const QString &suffix)
     return QDir(folder).filePath(QStringLiteral("lamina%1.%2").arg(code).arg(suffix));
 }
 
+// At its own size the plate on a slide is the paint box at that step, pixel for pixel.
+bool slideHoldsPlate(const QImage &slide, const plateprint::Plate &plate, int step)
+{
+    QImage paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
+    paintBox.fill(Qt::black);
+    {
+        delgraph::PainterCanvas canvas(&paintBox);
+        plateprint::DrawPlatePicture(&canvas, plate, nullptr, step);
+        canvas.end();
+    }
+    const QImage onSlide = slide.copy(plateprint::kSlidePlateLeft, plateprint::kSlidePlateTop,
+                                      plates::kPaintBoxWidth, plates::kPaintBoxHeight);
+    return onSlide.convertToFormat(QImage::Format_RGB32) == paintBox;
+}
+
+// A plate file as a teacher writes one: an oblique plane and a horizontal one, which meet in a
+// horizontal line.
+const QByteArray kExercise = R"({ "merlado": 1, "titulo": "Ejercicio 3",
+  "P": { "tipo": "oblicuo", "x0": 60, "angulo_vertical": 50, "angulo_horizontal": 35 },
+  "Q": { "tipo": "horizontal", "cota": 80 } })";
+// Without a title, and with a projecting plane that leaves out its 90.
+const QByteArray kUntitled = R"({ "merlado": 1,
+  "P": { "tipo": "proyectante_vertical", "x0": 100, "angulo_vertical": 60 },
+  "Q": { "tipo": "frontal", "alejamiento": 50 } })";
+
+// The plate of a plate file's bytes, as the library computes it, under `title`.
+plates::PlateModel filePlate(const QByteArray &bytes, const QString &title)
+{
+    const plates::PlateFileRead read = plates::ReadPlateBytes(bytes, QStringLiteral("prueba"));
+    if (!read.plate) return {};
+    plates::PlateModel model = plates::BuildPlate(0, read.plate->P, read.plate->Q);
+    model.title = title;
+    return model;
+}
+
+// Every file under `folder`, by its path from there.
+QSet<QString> filesUnder(const QString &folder)
+{
+    QSet<QString> files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(folder).relativeFilePath(it.next());
+    return files;
+}
+
 }  // namespace
 
 class TestExport : public QObject {
@@ -121,6 +168,10 @@ private slots:
     void modelJson_data();
     void modelJson();
     void allModels();
+    void plateFiles_data();
+    void plateFiles();
+    void unreadablePlateFile();
+    void samePlaneFile();
 
 private:
     Run exporter(const QStringList &args, const QString &folder = QString(),
@@ -151,6 +202,11 @@ Run TestExport::exporter(const QStringList &args, const QString &folder, const Q
 void TestExport::initTestCase()
 {
     QVERIFY(EnterPaletteFolder(m_dir));
+    for (const auto &[name, bytes] :
+         {std::pair{"ejercicio3.merlado", kExercise}, {"sin-titulo.merlado", kUntitled}}) {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
     m_config = m_dir.filePath("config");
     m_png = m_dir.filePath("png");
     m_svg = m_dir.filePath("svg");
@@ -450,17 +506,7 @@ void TestExport::stepFolders()
         const QImage slide(file);
         QCOMPARE(slide.size(), QSize(plateprint::kSlideWidth, plateprint::kSlideHeight) * scale);
         if (scale > 1) continue;
-        // At its own size the plate on the slide is the paint box at that step, pixel for pixel.
-        QImage paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
-        paintBox.fill(Qt::black);
-        {
-            delgraph::PainterCanvas canvas(&paintBox);
-            plateprint::DrawPlatePicture(&canvas, code, nullptr, k);
-            canvas.end();
-        }
-        const QImage onSlide = slide.copy(plateprint::kSlidePlateLeft, plateprint::kSlidePlateTop,
-                                          plates::kPaintBoxWidth, plates::kPaintBoxHeight);
-        QVERIFY2(onSlide.convertToFormat(QImage::Format_RGB32) == paintBox,
+        QVERIFY2(slideHoldsPlate(slide, plateprint::CodePlate(code), k),
                  qPrintable(QStringLiteral("step %1").arg(k)));
     }
 }
@@ -812,8 +858,10 @@ void TestExport::badArguments_data()
                              << "«19» no es un código";
     QTest::newRow("digit 0") << QStringList{"plate", "80", "--output", "x.png"} << 2
                              << "«80» no es un código";
+    // A word that neither ends in .merlado, nor holds a «/», nor names anything is no plate file.
     QTest::newRow("code not a number")
-        << QStringList{"plate", "oblicuo", "--output", "x.png"} << 2 << "«oblicuo» no es un código";
+        << QStringList{"plate", "oblicuo", "--output", "x.png"} << 2
+        << "«oblicuo» no es un código de lámina (11 a 88), ni «all», ni un fichero de lámina";
     QTest::newRow("two codes") << QStringList{"plate", "11", "12", "--output", "x.png"} << 2 << "sobra «12»";
     QTest::newRow("no output") << QStringList{"plate", "11", "--format", "png"} << 2 << "falta --output";
     QTest::newRow("unknown format") << QStringList{"plate", "11", "--format", "jpg", "--output", "x.jpg"} << 2
@@ -942,9 +990,9 @@ void TestExport::help()
     const Run run = exporter({"--help"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty() || !run.err.contains("merlado-export:"));
-    for (const char *s :
-         {"uso:", "plate CÓDIGO|all", "steps CÓDIGO|all", "lamina22-paso01.png", "booklet --output",
-          "[--steps]", "quiz [--questions N] [--seed S]", "--style print", "--scale N"})
+    for (const char *s : {"uso:", "plate CÓDIGO|all|FICHERO.merlado", "steps CÓDIGO|all|FICHERO.merlado",
+                          "NOMBRE-paso01.png", "lamina22-paso01.png", "booklet --output", "[--steps]",
+                          "quiz [--questions N] [--seed S]", "--style print", "--scale N"})
         QVERIFY2(run.out.contains(QString::fromUtf8(s)), s);
     QVERIFY(run.out.contains("png si falta --format"));
     QCOMPARE(exporter({"quiz", "--help"}).exitCode, 0);
@@ -961,13 +1009,26 @@ QString schemaProblem(const QJsonObject &m)
     for (const char *key : {"schema", "code", "groundY", "frame", "palette", "planes", "auxiliaryPlanes",
                             "intersection", "elements", "steps"})
         if (!m.contains(QLatin1String(key))) return QStringLiteral("no %1").arg(key);
-    if (m["schema"].toInt() != 1 || m["groundY"].toInt() != 187) return QStringLiteral("schema or ground");
+    if (m["schema"].toInt() != 2 || m["groundY"].toInt() != 187) return QStringLiteral("schema or ground");
     if (m["frame"]["yScale"].toDouble() != 481.0 / 479.0 || m["frame"]["rounding"] != "half-even")
         return QStringLiteral("frame");
     if (m["palette"].toArray().size() != 16) return QStringLiteral("palette size");
     if (m["palette"][13].toArray() != QJsonArray{250, 250, 255}) return QStringLiteral("palette entry 13");
-    for (const char *plane : {"P", "Q"})
+    for (const char *plane : {"P", "Q"}) {
         if (m["planes"][plane]["equation"].toArray().size() != 4) return QStringLiteral("equation");
+        // The values it was given, as a plate file gives them, of the plane's own kind.
+        if (plates::KindOfKey(m["planes"][plane]["values"]["tipo"].toString()) !=
+            m["planes"][plane]["kind"].toInt())
+            return QStringLiteral("values of %1").arg(plane);
+    }
+    const QJsonArray classes = m["intersection"]["classes"].toArray();
+    if (classes.isEmpty() || !classes.contains(m["intersection"]["class"]))
+        return QStringLiteral("classes without the class");
+    if (const plates::PlateEntry *entry = plates::FindPlate(m["code"].toInt());
+        entry && m["intersection"]["class"].toInt() != entry->lineClass)
+        return QStringLiteral("not the catalogue's class");
+    if (!m["readable"].isBool() || m["readable"].toBool() == m.contains("unreadable"))
+        return QStringLiteral("readable");
     const QJsonArray elements = m["elements"].toArray();
     const QStringList roles = {"trace", "point", "projector", "projection", "auxiliary",
                                "arc",   "label", "caption",   "region3d",   "line3d"};
@@ -984,9 +1045,15 @@ QString schemaProblem(const QJsonObject &m)
     // Parallel planes take one step, their traces; planes that meet, at least three.
     const bool parallel = m["code"].toInt() == 55 || m["code"].toInt() == 66 || m["code"].toInt() == 77;
     if (steps.size() < (parallel ? 1 : 3)) return QStringLiteral("fewer steps than the plate needs");
-    for (const QJsonValue &step : steps)
-        if (step["text"].toString().isEmpty() || step["adds"].toArray().isEmpty())
+    int naming = 0;  // steps that cite names
+    for (const QJsonValue &step : steps) {
+        if (step["text"].toString().isEmpty() || step["adds"].toArray().isEmpty() || !step["names"].isArray())
             return QStringLiteral("step");
+        for (const QJsonValue &name : step["names"].toArray())
+            if (name.toString().isEmpty()) return QStringLiteral("step names");
+        naming += !step["names"].toArray().isEmpty();
+    }
+    if (!parallel && naming == 0) return QStringLiteral("no step cites a name");
     return {};
 }
 
@@ -1041,6 +1108,166 @@ void TestExport::allModels()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     QCOMPARE(codes, expected);
+}
+
+void TestExport::plateFiles_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QString>("told");
+    const int n = int(filePlate(kExercise, {}).steps.size());
+    QVERIFY(n >= 3);
+    QTest::newRow("plate, named after the file")
+        << QStringList{"plate", "ejercicio3.merlado"} << QStringList{"ejercicio3.png"}
+        << "Ejercicio 3: ejercicio3.png";
+    QTest::newRow("plate as svg, named after the file")
+        << QStringList{"plate", "ejercicio3.merlado", "--format", "svg"} << QStringList{"ejercicio3.svg"}
+        << "Ejercicio 3: ejercicio3.svg";
+    QTest::newRow("plate as pdf, named by --output")
+        << QStringList{"plate", "./ejercicio3.merlado", "--output", "lamina.pdf"} << QStringList{"lamina.pdf"}
+        << "Ejercicio 3: lamina.pdf";
+    QTest::newRow("without a title, titled by its name")
+        << QStringList{"plate", "sin-titulo.merlado"} << QStringList{"sin-titulo.png"}
+        << "sin-titulo: sin-titulo.png";
+    QTest::newRow("steps, a pdf named after the file")
+        << QStringList{"steps", "ejercicio3.merlado"} << QStringList{"ejercicio3-pasos.pdf"}
+        << QStringLiteral("Ejercicio 3, %1 pasos: ejercicio3-pasos.pdf").arg(n);
+    QStringList slides;
+    for (int k = 1; k <= n; ++k)
+        slides << QStringLiteral("diapositivas/ejercicio3-paso%1.png").arg(k, 2, 10, QLatin1Char('0'));
+    QTest::newRow("step pictures, named after the file")
+        << QStringList{"steps", "ejercicio3.merlado", "--format", "png", "--output", "diapositivas"} << slides
+        << QStringLiteral("Ejercicio 3, %1 pasos en diapositivas").arg(n);
+    QTest::newRow("model") << QStringList{"model", "ejercicio3.merlado", "--output", "ejercicio3.json"}
+                           << QStringList{"ejercicio3.json"} << QString();
+}
+
+// A plate file's plate, steps and model, each named after the file unless --output names it, and
+// each the plate of the file's two planes, titled by the file and its line named by its class.
+void TestExport::plateFiles()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, written);
+    QFETCH(QString, told);
+    const QSet<QString> before = filesUnder(m_dir.path());
+    const Run run = exporter(args);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QVERIFY2(run.out.contains(told), qPrintable(run.out));
+    QSet<QString> added = filesUnder(m_dir.path());
+    added.subtract(before);
+    QCOMPARE(added, QSet<QString>(written.begin(), written.end()));
+
+    const bool titled = args[1].endsWith("ejercicio3.merlado");
+    const QString title = titled ? QStringLiteral("Ejercicio 3") : QStringLiteral("sin-titulo");
+    const plates::PlateModel model = filePlate(titled ? kExercise : kUntitled, title);
+    const plateprint::Plate plate = plateprint::ModelPlate(model);
+    QCOMPARE(plate.line.name, titled ? QStringLiteral("Horizontal") : QStringLiteral("Frontal"));
+    const int n = int(model.steps.size());
+    const QString file = m_dir.filePath(written.first());
+
+    if (file.endsWith(".json")) {
+        QFile json(file);
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        const QJsonObject m = QJsonDocument::fromJson(json.readAll()).object();
+        const QString problem = schemaProblem(m);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(m["code"].toInt(), 0);
+        QCOMPARE(m["title"].toString(), title);
+        // The planes' values as the file gives them.
+        const QJsonObject given = QJsonDocument::fromJson(kExercise).object();
+        QCOMPARE(m["planes"]["P"]["values"].toObject(), given["P"].toObject());
+        QCOMPARE(m["planes"]["Q"]["values"].toObject(), given["Q"].toObject());
+        QCOMPARE(m["intersection"]["class"].toInt(), 5);
+        QCOMPARE(m["intersection"]["classes"].toArray(), QJsonArray{5});
+        QCOMPARE(m["readable"].toBool(), model.readable);
+        const QJsonArray steps = m["steps"].toArray();
+        QCOMPARE(steps.size(), n);
+        for (int k = 0; k < n; ++k)
+            QCOMPARE(steps[k]["names"].toVariant().toStringList(), model.steps[k].names);
+    } else if (written.size() > 1) {
+        for (int k = 1; k <= n; ++k)
+            QVERIFY2(slideHoldsPlate(QImage(m_dir.filePath(written[k - 1])), plate, k),
+                     qPrintable(QStringLiteral("step %1").arg(k)));
+    } else if (file.endsWith("-pasos.pdf")) {
+        QCOMPARE(pdfInfo(file).value("Pages"), QString::number(n));
+        QCOMPARE(pdfInfo(file).value("Title"), title + ": paso a paso");
+        for (int k = 1; k <= n; ++k) {
+            const QString text = pdfText(file, k, k).simplified();
+            for (const QString &s :
+                 {title, QStringLiteral("Paso %1 de %2").arg(k).arg(n), model.steps[k - 1].text})
+                QVERIFY2(text.contains(s.simplified()),
+                         qPrintable(QStringLiteral("page %1: %2").arg(k).arg(s)));
+        }
+    } else if (file.endsWith(".pdf")) {
+        QCOMPARE(pdfInfo(file).value("Title"), title);
+        const QString text = pdfText(file).simplified();
+        QStringList captions;
+        for (const plates::Element &e : model.elements)
+            if (e.role == plates::Role::Caption) captions << e.text;
+        QCOMPARE(captions.size(), 3);
+        for (const QString &line : captions) QVERIFY2(text.contains(line.simplified()), qPrintable(line));
+    } else if (file.endsWith(".svg")) {
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(svg.readAll());
+        QVERIFY(content.contains("<title>Ejercicio 3</title>"));
+        QVERIFY2(content.contains("Recta intersección: Horizontal. Par. al H, Obl. al V"),
+                 qPrintable(content.left(600)));
+    } else {
+        // The paint box's very pixels of the file's plate.
+        plateprint::PlateTexts texts;
+        const QImage expected = plateprint::PlateImage(plate, &texts);
+        QVERIFY(QImage(file).convertToFormat(QImage::Format_RGB32) == expected);
+        QCOMPARE(texts.captionLines.size(), 3);
+        QCOMPARE(texts.definition, plates::ClassTexts(model.lineClass).definition);
+        // Not the picture alone.
+        QVERIFY(expected != plateprint::PlateImage(0));
+    }
+}
+
+// A plate drawn but not readable as drawn is still written, with a warning that says why.
+void TestExport::unreadablePlateFile()
+{
+    // The label of the point where both planes meet the ground line finds no room.
+    const QByteArray bytes = R"({ "merlado": 1,
+      "P": { "tipo": "proyectante_horizontal", "x0": 40, "angulo_horizontal": 45 },
+      "Q": { "tipo": "por_lt", "angulo": 50.19 } })";
+    const plates::PlateModel model = filePlate(bytes, {});
+    QVERIFY(!model.readable);
+    QFile file(m_dir.filePath("apretada.merlado"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    for (const auto &[command, output] : {std::pair{"plate", "apretada.png"}, {"model", "apretada.json"}}) {
+        const Run run = exporter({command, "apretada.merlado", "--output", output});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("merlado-export: aviso: apretada.merlado: la lámina no se lee bien: " +
+                                  model.unreadable),
+                 qPrintable(run.err));
+        QVERIFY(QFileInfo(m_dir.filePath(output)).size() > 0);
+    }
+    QFile json(m_dir.filePath("apretada.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonObject m = QJsonDocument::fromJson(json.readAll()).object();
+    QCOMPARE(m["readable"], QJsonValue(false));
+    QCOMPARE(m["unreadable"].toString(), model.unreadable);
+}
+
+// Two planes that are one meet in no line: class 0, which no catalogue plate has, and no class.
+void TestExport::samePlaneFile()
+{
+    QFile file(m_dir.filePath("mismo.merlado"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "merlado": 1, "P": { "tipo": "horizontal", "cota": 80 },
+                    "Q": { "tipo": "horizontal", "ecuacion": [0, 0, 2, 160] } })");
+    file.close();
+    const Run run = exporter({"model", "mismo.merlado"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QJsonObject m = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(m["intersection"]["class"], QJsonValue(0));
+    QCOMPARE(m["intersection"]["classes"], QJsonValue(QJsonArray()));
+    QCOMPARE(m["intersection"]["line"], QJsonValue(QJsonValue::Null));
+    QCOMPARE(m["planes"]["Q"]["values"]["ecuacion"], QJsonValue(QJsonArray{0, 0, 2, 160}));
 }
 
 QTEST_MAIN(TestExport)

@@ -181,6 +181,8 @@ private slots:
     void noRuntimeFolder();
     void rendererExtension_data();
     void rendererExtension();
+    void badPlateFiles_data();
+    void badPlateFiles();
 
 private:
     QTemporaryDir m_dir;
@@ -1074,6 +1076,84 @@ void TestToolFaults::rendererExtension()
                  r.err.constData());
     else
         QVERIFY(isPng(readAll(dir.filePath(name))));
+}
+
+void TestToolFaults::badPlateFiles_data()
+{
+    QTest::addColumn<QString>("kind");        // "file", "folder" or "fifo"
+    QTest::addColumn<QByteArray>("content");  // a file's
+    QTest::addColumn<QStringList>("args");    // %1: the plate file, ejercicio.merlado
+    QTest::addColumn<QString>("says");        // after "ejercicio.merlado: "
+    const QByteArray Q = R"("Q": { "tipo": "horizontal", "cota": 80 })";
+    QTest::newRow("not JSON")
+        << "file" << QByteArray(R"({ "merlado": 1, "P": )") << QStringList{"plate", "%1"}
+        << "no es JSON válido: un objeto sin cerrar, cerca de la línea 1, columna 22";
+    QTest::newRow("another version") << "file"
+                                     << R"({ "merlado": 2, "P": { "tipo": "horizontal", "cota": 20 }, )" + Q +
+                                            "}"
+                                     << QStringList{"steps", "%1"}
+                                     << "es de la versión 2 del formato de láminas, y este programa lee la 1";
+    QTest::newRow("a plane without its kind")
+        << "file"
+        << R"({ "merlado": 1, "P": { "cota": 20 }, )" + Q + "}"
+        << QStringList{"model", "%1", "--output", "m.json"} << "falta el «tipo» del plano P";
+    QTest::newRow("an oblique plane with a right angle")
+        << "file"
+        << R"({ "merlado": 1, "P": { "tipo": "oblicuo", "x0": 60, "angulo_vertical": 90,
+               "angulo_horizontal": 35 }, )" +
+               Q + "}"
+        << QStringList{"plate", "%1", "--format", "svg"}
+        << "el ángulo de la traza vertical de P es de 90 grados: P sería un plano proyectante horizontal, "
+           "no oblicuo";
+    QTest::newRow("a value out of range")
+        << "file"
+        << R"({ "merlado": 1, "P": { "tipo": "frontal", "alejamiento": 5000 }, )" + Q + "}"
+        << QStringList{"steps", "%1", "--format", "png", "--output", "pasos"}
+        << "el alejamiento de P está fuera del intervalo de -2000 a 2000";
+    QTest::newRow("a folder") << "folder" << QByteArray() << QStringList{"plate", "%1", "--output", "l.png"}
+                              << "es una carpeta, no un fichero";
+    // A FIFO with no writer would hold an open or a read for good.
+    QTest::newRow("a FIFO") << "fifo" << QByteArray() << QStringList{"steps", "%1"}
+                            << "es una tubería (FIFO), no un fichero";
+    QTest::newRow("over 1 MiB") << "file" << QByteArray((1 << 20) + 1, ' ') << QStringList{"model", "%1"}
+                                << "ocupa más de 1 MiB, y una lámina ocupa mucho menos";
+    QTest::newRow("missing") << "none" << QByteArray() << QStringList{"plate", "%1", "--format", "pdf"}
+                             << "no existe";
+}
+
+// A plate file that is no plate: exit 2, the reader's message naming the file, and nothing
+// written, not even a folder for step pictures.
+void TestToolFaults::badPlateFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, args);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(m_dir.filePath(plates::kPaletteFile), dir.filePath(plates::kPaletteFile)));
+    const QString name = QStringLiteral("ejercicio.merlado"), path = dir.filePath(name);
+    if (kind == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path), 0644), 0);
+    }
+    const auto entries = [&] {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
+    for (QString &arg : args) arg.replace(QLatin1String("%1"), name);
+    Child child{kExport, args, dir.path()};
+    child.deadline = 20000;
+    const Run r = run(child);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("merlado-export: %1: %2\n").arg(name, says)),
+             r.err.constData());
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(entries(), before);
 }
 
 QTEST_MAIN(TestToolFaults)

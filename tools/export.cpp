@@ -4,9 +4,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <cstdio>
 
 #include "cli/toolio.h"
@@ -16,6 +18,8 @@
 #include "plates/catalogue.h"
 #include "plates/model.h"
 #include "plates/modeljson.h"
+#include "plates/platebuild.h"
+#include "plates/platefile.h"
 #include "print/plateprint.h"
 
 namespace {
@@ -31,13 +35,13 @@ QString usage()
 {
     return Export::tr(
         "uso:\n"
-        "  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]\n"
-        "                 [--scale N] --output RUTA\n"
-        "  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]\n"
-        "                 [--scale N] --output RUTA\n"
+        "  merlado-export plate CÓDIGO|all|FICHERO.merlado [--format png|svg|pdf]\n"
+        "                 [--style screen|print] [--scale N] --output RUTA\n"
+        "  merlado-export steps CÓDIGO|all|FICHERO.merlado [--format pdf|png|svg]\n"
+        "                 [--style screen|print] [--scale N] --output RUTA\n"
         "  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]\n"
         "  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf\n"
-        "  merlado-export model CÓDIGO|all [--output FICHERO.json]\n"
+        "  merlado-export model CÓDIGO|all|FICHERO.merlado [--output FICHERO.json]\n"
         "  merlado-export --help | --version\n"
         "\n"
         "plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus\n"
@@ -60,9 +64,16 @@ QString usage()
         "          las diez respuestas para marcar y las soluciones en la última página.\n"
         "          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la\n"
         "          semilla se toma del reloj y se escribe en la hoja y en la salida.\n"
-        "model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus\n"
+        "model     El modelo de construcción de una lámina en JSON (esquema 2): sus planos, sus\n"
         "          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin\n"
         "          --output se escribe en la salida estándar.\n"
+        "\n"
+        "FICHERO.merlado  Una lámina de dos planos cualesquiera, en JSON (véase «man\n"
+        "          merlado-export»). Lo es un argumento que no es «all» ni solo cifras y que acaba\n"
+        "          en .merlado, lleva «/» o existe. Sin --output, plate escribe NOMBRE.png (o con\n"
+        "          la extensión de --format) y steps NOMBRE-pasos.pdf o NOMBRE-paso01.png, ..., en\n"
+        "          la carpeta actual, con NOMBRE el del fichero sin su extensión. Un fichero que no\n"
+        "          es una lámina válida termina con el estado 2 sin escribir nada.\n"
         "\n"
         "--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección\n"
         "          como contornos claros, trazas oscuras, la recta i en negro y los colores de los\n"
@@ -163,30 +174,107 @@ QString extensionDisagrees(const Options &o, ExportFormat format)
         .arg(o.output, extension, plateprint::FormatSuffix(format).toUpper());
 }
 
-// The one code or «all» that plate and steps take, their output and their options; the
-// message when they are not what those commands take.
-QString readPlateCode(const Options &o, bool *all, int *code)
+// What plate, steps and model export: every catalogue plate, the plate of a pair code, or the
+// plate of a plate file's two planes.
+struct Which {
+    bool all = false;
+    int code = 0;
+    QString file;  // the plate file as named; empty for a code or «all»
+    // A plate file's plate and the name its files take without --output.
+    plates::PlateModel model;
+    QString base;
+
+    bool isFile() const { return !file.isEmpty(); }
+    plateprint::Plate plate() const
+    {
+        return isFile() ? plateprint::ModelPlate(model) : plateprint::CodePlate(code);
+    }
+    // What the files of one plate are named after: "lamina22", or the plate file's name.
+    QString stem() const { return isFile() ? base : QStringLiteral("lamina%1").arg(code); }
+};
+
+// A plate file rather than a code: an argument that is neither «all» nor digits alone, and that
+// ends in .merlado, holds a «/» or names something that exists. Anything else is taken for a
+// code, so that a slip such as «oblicuo» is told as one.
+bool namesPlateFile(const QString &argument)
 {
-    if (o.positional.isEmpty()) return Export::tr("falta el código de la lámina (11 a 88) o «all»");
-    if (o.positional.size() > 1)
-        return Export::tr("sobra «%1»: se exporta un código o «all»").arg(o.positional[1]);
-    if (o.output.isEmpty()) return Export::tr("falta --output");
-    if (QString why =
-            unexpected(o, {QStringLiteral("--format"), QStringLiteral("--style"), QStringLiteral("--scale")});
-        !why.isEmpty())
-        return why;
-    const QString &which = o.positional.first();
-    *all = which == QLatin1String("all");
-    *code = 0;
-    if (*all) return {};
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (argument == QLatin1String("all") || digits.match(argument).hasMatch()) return false;
+    const QFileInfo info(argument);
+    return argument.endsWith(QLatin1String(".merlado"), Qt::CaseInsensitive) ||
+           argument.contains(QLatin1Char('/')) || info.exists() || info.isSymLink();
+}
+
+// The one code, «all» or plate file of `o`; the message when it is none of them.
+QString readWhich(const Options &o, Which *which)
+{
+    const QString &argument = o.positional.first();
+    if (namesPlateFile(argument)) {
+        which->file = argument;
+        return {};
+    }
+    which->all = argument == QLatin1String("all");
+    if (which->all) return {};
     bool isNumber = false;
-    *code = which.toInt(&isNumber);
-    if (!isNumber || !plates::IsPairCode(*code))
+    which->code = argument.toInt(&isNumber);
+    if (!isNumber)
+        return Export::tr(
+                   "«%1» no es un código de lámina (11 a 88), ni «all», ni un fichero de lámina "
+                   "(FICHERO.merlado)")
+            .arg(argument);
+    if (!plates::IsPairCode(which->code))
         return Export::tr(
                    "«%1» no es un código de lámina: dos cifras del 1 al 8, una por plano (11 a 88), "
                    "o «all»")
-            .arg(which);
+            .arg(argument);
     return {};
+}
+
+// The one code, «all» or plate file that plate and steps take, their output and their options;
+// the message when they are not what those commands take.
+QString readPlateArguments(const Options &o, Which *which)
+{
+    if (o.positional.isEmpty())
+        return Export::tr("falta el código de la lámina (11 a 88), «all» o un fichero de lámina");
+    if (o.positional.size() > 1)
+        return Export::tr("sobra «%1»: se exporta un código, «all» o un fichero de lámina")
+            .arg(o.positional[1]);
+    if (QString why = readWhich(o, which); !why.isEmpty()) return why;
+    // A plate file's files are named after it.
+    if (o.output.isEmpty() && !which->isFile()) return Export::tr("falta --output");
+    return unexpected(o, {QStringLiteral("--format"), QStringLiteral("--style"), QStringLiteral("--scale")});
+}
+
+// Reads the plate file of `which` and computes its plate; false, with the reader's message on
+// standard error, when the file is no plate. Nothing has been written by then.
+bool readPlateFile(Which *which)
+{
+    const plates::PlateFileRead read = plates::ReadPlateFile(which->file);
+    if (!read.plate) {
+        toolio::PrintError(read.error);
+        return false;
+    }
+    const QFileInfo info(which->file);
+    which->base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+    which->model = plates::BuildPlate(0, read.plate->P, read.plate->Q);
+    which->model.title = read.plate->title.isEmpty() ? which->base : read.plate->title;
+    return true;
+}
+
+// A plate that is drawn but does not read well is still written; the user is told why.
+void warnUnreadable(const Which &which)
+{
+    if (which.isFile() && !which.model.readable)
+        toolio::PrintError(
+            Export::tr("aviso: %1: la lámina no se lee bien: %2").arg(which.file, which.model.unreadable));
+}
+
+// Without --output a plate file's file takes `name` in the current folder.
+bool nameOutput(Options *o, const QString &name, QString *error)
+{
+    if (!o->output.isEmpty()) return true;
+    o->output = name;
+    return toolio::AbsolutePath(toolio::EncodeArgument(name), &o->file, error);
 }
 
 // --scale as given, 1 without it; only PNG takes one.
@@ -205,17 +293,17 @@ QString readScale(const Options &o, ExportFormat format, int *scale)
     return {};
 }
 
-int exportPlates(const Options &o)
+int exportPlates(Options o)
 {
-    bool all = false;
-    int code = 0;
-    if (QString why = readPlateCode(o, &all, &code); !why.isEmpty()) return badArguments(why);
+    Which which;
+    if (QString why = readPlateArguments(o, &which); !why.isEmpty()) return badArguments(why);
+    const bool all = which.all;
 
     ExportFormat format = ExportFormat::Png;
     if (!o.format.isEmpty()) {
         if (!plateprint::ParseExportFormat(o.format, &format))
             return badArguments(Export::tr("formato desconocido «%1»: usa png, svg o pdf").arg(o.format));
-    } else if (!all && !toolio::IsStandardOutput(o.file) &&
+    } else if (!all && !o.output.isEmpty() && !toolio::IsStandardOutput(o.file) &&
                !plateprint::ParseExportFormat(extensionOf(o.output), &format)) {
         return badArguments(
             Export::tr("«%1» no acaba en .png, .svg ni .pdf: falta --format png|svg|pdf").arg(o.output));
@@ -227,13 +315,19 @@ int exportPlates(const Options &o)
     int scale = 1;
     if (QString why = readScale(o, format, &scale); !why.isEmpty()) return badArguments(why);
 
+    if (which.isFile() && !readPlateFile(&which)) return 2;
+
     QString paletteWarning, error;
     if (!all) {
-        const QByteArray bytes = plateprint::PlateFile(code, format, &paletteWarning, style, scale);
-        if (bytes.isEmpty()) return failed(Export::tr("no se pudo dibujar la lámina %1").arg(code));
+        if (!nameOutput(&o, which.stem() + QLatin1Char('.') + plateprint::FormatSuffix(format), &error))
+            return failed(error);
+        const plateprint::Plate plate = which.plate();
+        const QByteArray bytes = plateprint::PlateFile(plate, format, &paletteWarning, style, scale);
+        if (bytes.isEmpty()) return failed(Export::tr("no se pudo dibujar la lámina %1").arg(plate.title));
         if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
         warnPalette(paletteWarning);
-        return done(o, plates::PairTitle(code) + QStringLiteral(": ") + o.output);
+        warnUnreadable(which);
+        return done(o, plate.title + QStringLiteral(": ") + o.output);
     }
     if (!toolio::MakeFolder(o.file, &error)) return failed(error);
     for (const plates::PlateEntry &entry : plates::AllPlates()) {
@@ -248,11 +342,11 @@ int exportPlates(const Options &o)
     return done(o, Export::tr("%1 láminas en %2").arg(plates::AllPlates().size()).arg(o.output));
 }
 
-int exportSteps(const Options &o)
+int exportSteps(Options o)
 {
-    bool all = false;
-    int code = 0;
-    if (QString why = readPlateCode(o, &all, &code); !why.isEmpty()) return badArguments(why);
+    Which which;
+    if (QString why = readPlateArguments(o, &which); !why.isEmpty()) return badArguments(why);
+    const bool all = which.all;
     // A PDF unless told otherwise: one file to put on the projector.
     ExportFormat format = ExportFormat::Pdf;
     if (!o.format.isEmpty() && !plateprint::ParseExportFormat(o.format, &format))
@@ -268,38 +362,51 @@ int exportSteps(const Options &o)
     int scale = 1;
     if (QString why = readScale(o, format, &scale); !why.isEmpty()) return badArguments(why);
 
-    QList<int> codes;
-    if (all)
-        for (const plates::PlateEntry &entry : plates::AllPlates()) codes << entry.code;
-    else
-        codes << code;
+    if (which.isFile() && !readPlateFile(&which)) return 2;
+
+    // Each plate with the name its step pictures start with.
+    QList<std::pair<plateprint::Plate, QString>> shown;
+    if (all) {
+        for (const plates::PlateEntry &entry : plates::AllPlates())
+            shown.append({plateprint::CodePlate(entry.code), QStringLiteral("lamina%1").arg(entry.code)});
+    } else {
+        shown.append({which.plate(), which.stem()});
+    }
     int count = 0;
-    for (int c : codes) count += plateprint::StepCount(c);
-    const QString what = all ? Export::tr("%1 pasos de %2 láminas").arg(count).arg(codes.size())
-                             : Export::tr("%1, %2 pasos").arg(plates::PairTitle(code)).arg(count);
+    for (const auto &[plate, stem] : shown) count += plateprint::StepCount(plate);
+    const QString what = all ? Export::tr("%1 pasos de %2 láminas").arg(count).arg(shown.size())
+                             : Export::tr("%1, %2 pasos").arg(shown.first().first.title).arg(count);
     QString paletteWarning, error;
     if (format == ExportFormat::Pdf) {
-        const QByteArray bytes = plateprint::StepSlidesPdf(codes, style, &paletteWarning);
+        if (!nameOutput(&o, which.stem() + QStringLiteral("-pasos.pdf"), &error)) return failed(error);
+        QList<plateprint::Plate> slides;
+        for (const auto &[plate, stem] : shown) slides << plate;
+        const QByteArray bytes = plateprint::StepSlidesPdf(slides, style, &paletteWarning);
         if (bytes.isEmpty()) return failed(Export::tr("no se pudieron dibujar los pasos"));
         if (!toolio::WriteOutput(o.file, bytes, &error)) return failed(error);
         warnPalette(paletteWarning);
+        warnUnreadable(which);
         return done(o, what + QStringLiteral(": ") + o.output);
     }
+    if (!nameOutput(&o, QStringLiteral("."), &error)) return failed(error);
     if (!toolio::MakeFolder(o.file, &error)) return failed(error);
-    for (int c : codes) {
-        for (int step = 1; step <= plateprint::StepCount(c); ++step) {
+    for (const auto &[plate, stem] : shown) {
+        for (int step = 1; step <= plateprint::StepCount(plate); ++step) {
             const QByteArray bytes =
-                plateprint::StepSlideFile(c, step, format, style, scale, &paletteWarning);
+                plateprint::StepSlideFile(plate, step, format, style, scale, &paletteWarning);
             if (bytes.isEmpty())
-                return failed(Export::tr("no se pudo dibujar el paso %1 de la lámina %2").arg(step).arg(c));
-            const QString name = QStringLiteral("/lamina%1-paso%2.%3")
-                                     .arg(c)
+                return failed(
+                    Export::tr("no se pudo dibujar el paso %1 de la lámina %2").arg(step).arg(plate.title));
+            const QString name = QStringLiteral("/%1-paso%2.%3")
+                                     .arg(stem)
                                      .arg(step, 2, 10, QLatin1Char('0'))
                                      .arg(plateprint::FormatSuffix(format));
-            if (!toolio::WriteOutput(o.file + name.toUtf8(), bytes, &error)) return failed(error);
+            if (!toolio::WriteOutput(o.file + toolio::EncodeArgument(name), bytes, &error))
+                return failed(error);
         }
     }
     warnPalette(paletteWarning);
+    warnUnreadable(which);
     return done(o, Export::tr("%1 en %2").arg(what, o.output));
 }
 
@@ -373,18 +480,17 @@ int exportQuiz(const Options &o)
 int exportModel(const Options &o)
 {
     if (o.positional.size() != 1)
-        return badArguments(Export::tr("falta el código de la lámina (11 a 88) o «all»"));
+        return badArguments(
+            Export::tr("falta el código de la lámina (11 a 88), «all» o un fichero de lámina"));
     if (QString why = unexpected(o, {}); !why.isEmpty()) return badArguments(why);
-    const QString &which = o.positional.first();
-    QList<int> codes;
-    if (which == QLatin1String("all")) {
-        for (const plates::PlateEntry &entry : plates::AllPlates()) codes << entry.code;
+    Which which;
+    if (QString why = readWhich(o, &which); !why.isEmpty()) return badArguments(why);
+    if (which.isFile() && !readPlateFile(&which)) return 2;
+    QList<const plates::PlateModel *> models;
+    if (which.all) {
+        for (const plates::PlateEntry &entry : plates::AllPlates()) models << &entry.model();
     } else {
-        bool isNumber = false;
-        const int code = which.toInt(&isNumber);
-        if (!isNumber || !plates::IsPairCode(code))
-            return badArguments(Export::tr("«%1» no es un código de lámina (11 a 88) ni «all»").arg(which));
-        codes << code;
+        models << which.plate().model;
     }
 
     // The palette as the program draws with it: the file's entries, then the fixed ones.
@@ -393,10 +499,12 @@ int exportModel(const Options &o)
     QString paletteWarning;
     plateprint::StartPlateDrawing(dc, &paletteWarning);
     warnPalette(paletteWarning);
-    QJsonArray models;
-    for (int code : codes) models.append(plates::ModelJson(*plates::ModelOf(code), dc.CurrentPalette()));
-    const QByteArray json = codes.size() == 1 ? QJsonDocument(models.first().toObject()).toJson()
-                                              : QJsonDocument(models).toJson();
+    QJsonArray written;
+    for (const plates::PlateModel *model : models)
+        written.append(plates::ModelJson(*model, dc.CurrentPalette()));
+    const QByteArray json =
+        which.all ? QJsonDocument(written).toJson() : QJsonDocument(written.first().toObject()).toJson();
+    warnUnreadable(which);
     if (o.file.isEmpty()) return toolio::PrintLast(QString::fromUtf8(json));
     QString error;
     if (!toolio::WriteOutput(o.file, json, &error)) return failed(error);

@@ -505,14 +505,6 @@ amb el proj. vertical</translation>
         <translation>«%1» té l&apos;extensió .%2, però s&apos;escriu en %3: canvia el nom o dona --format</translation>
     </message>
     <message>
-        <source>falta el código de la lámina (11 a 88) o «all»</source>
-        <translation>falta el codi de la làmina (11 a 88) o «all»</translation>
-    </message>
-    <message>
-        <source>sobra «%1»: se exporta un código o «all»</source>
-        <translation>sobra «%1»: s&apos;exporta un codi o «all»</translation>
-    </message>
-    <message>
         <source>falta --output</source>
         <translation>falta --output</translation>
     </message>
@@ -585,10 +577,6 @@ amb el proj. vertical</translation>
         <translation>Full de test de %1 preguntes, llavor %2: %3</translation>
     </message>
     <message>
-        <source>«%1» no es un código de lámina (11 a 88) ni «all»</source>
-        <translation>«%1» no és un codi de làmina (11 a 88) ni «all»</translation>
-    </message>
-    <message>
         <source>--%1 no puede quedar vacío</source>
         <translation>--%1 no pot quedar buit</translation>
     </message>
@@ -599,106 +587,6 @@ amb el proj. vertical</translation>
     <message>
         <source>no se escribe nada; instala las fuentes o da --allow-missing-fonts</source>
         <translation>no s&apos;escriu res; instal·la les fonts o dona --allow-missing-fonts</translation>
-    </message>
-    <message>
-        <source>uso:
-  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
-  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
-  merlado-export model CÓDIGO|all [--output FICHERO.json]
-  merlado-export --help | --version
-
-plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
-          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
-          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
-          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
-          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
-          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
-          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
-          lamina12.png, ... (se crea si no existe; png si falta --format).
-steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
-          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
-          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
-          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
-          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
-booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
-          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
-          Con --steps, tras cada lámina van sus pasos, seis por página.
-quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
-          las diez respuestas para marcar y las soluciones en la última página.
-          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
-          semilla se toma del reloj y se escribe en la hoja y en la salida.
-model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus
-          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
-          --output se escribe en la salida estándar.
-
---style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
-          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
-          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
-          del programa.
---scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
-          tamaño y no ampliado: para diapositivas.
---output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
-          del formato se rechaza, salvo que se dé --format.
---allow-missing-fonts  escribe aunque falten las fuentes de los textos.
---language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
-          en (si no se da, el del sistema). «model» escribe siempre en español.
-
-La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
-~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
-</source>
-        <translation>ús:
-  merlado-export plate CODI|all [--format png|svg|pdf] [--style screen|print]
-                 [--scale N] --output CAMÍ
-  merlado-export steps CODI|all [--format pdf|png|svg] [--style screen|print]
-                 [--scale N] --output CAMÍ
-  merlado-export booklet --output FITXER.pdf [--style screen|print] [--steps]
-  merlado-export quiz [--questions N] [--seed S] --output FITXER.pdf
-  merlado-export model CODI|all [--output FITXER.json]
-  merlado-export --help | --version
-
-plate     Una làmina, o les 36 amb «all», tal com la mostra el programa: PNG amb els
-          mateixos píxels (625 x 425), o SVG i PDF vectorials, nítids a qualsevol mida.
-          CODI són dues xifres, una per pla: 1 oblic, 2 paral·lel a la línia de
-          terra, 3 projectant vertical, 4 projectant horitzontal, 5 horitzontal,
-          6 frontal, 7 de perfil, 8 que conté la línia de terra (11 a 88).
-          Amb un codi, CAMÍ és el fitxer (el format es dedueix de l&apos;extensió si
-          falta --format); amb «all», CAMÍ és una carpeta que rep lamina11.png,
-          lamina12.png, ... (es crea si no existeix; png si falta --format).
-steps     La construcció d&apos;una làmina pas a pas, per al projector: un PDF amb una
-          pàgina apaïsada 16:9 per pas (el títol de la làmina a dalt, la làmina en
-          aquell pas i a sota «Pas k de n» i el que es dibuixa). Amb «all», les 36
-          làmines en un sol PDF, en l&apos;ordre dels seus codis. Amb --format png o svg,
-          CAMÍ és una carpeta (es crea si no existeix) que rep lamina22-paso01.png, ...
-booklet   El quadern de referència en PDF (A4): una làmina per pàgina amb els dos
-          plans, el rètol, el nom i la definició de la recta i la seva resposta.
-          Amb --steps, després de cada làmina van els seus passos, sis per pàgina.
-quiz      Un full de test en PDF amb N preguntes a l&apos;atzar (1 a 64, 10 si no s&apos;indica),
-          les deu respostes per marcar i les solucions a l&apos;última pàgina.
-          Amb --seed S (0 a 4294967295) surt sempre el mateix full; sense, la
-          llavor es pren del rellotge i s&apos;escriu al full i a la sortida.
-model     El model de construcció d&apos;una làmina en JSON (esquema 1): els seus plans,
-          els seus elements i els seus passos; amb «all», un array amb els de totes
-          les làmines. Sense --output s&apos;escriu a la sortida estàndard.
-
---style print  dibuixa les làmines per a paper: fons blanc, els plans de projecció
-          com a contorns clars, traces fosques, la recta i en negre i els colors dels
-          plans com a tintes clares; estalvia tinta. «screen» (per defecte) és
-          l&apos;aspecte del programa.
---scale N  (només PNG) la làmina o el pas N vegades més gran (1 a 8), dibuixat a
-          aquesta mida i no ampliat: per a diapositives.
---output -  escriu el fitxer a la sortida estàndard. Un nom l&apos;extensió del qual no és
-          la del format es rebutja, llevat que es doni --format.
---allow-missing-fonts  escriu encara que faltin les fonts dels textos.
---language CODI  l&apos;idioma de les làmines, els fulls i els missatges: es, ca, gl, pt o
-          en (si no es dona, el del sistema). «model» escriu sempre en castellà.
-
-La paleta pruebas.pal es busca com la busca el programa: a la carpeta actual, després
-a ~/.config/merlado i després a la que es va instal·lar amb el programa (share/merlado).
-</translation>
     </message>
     <message>
         <source>formato desconocido «%1»: usa pdf, png o svg</source>
@@ -739,6 +627,137 @@ a ~/.config/merlado i després a la que es va instal·lar amb el programa (share
     <message>
         <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
         <translation>ordre desconeguda «%1»: plate, steps, booklet, quiz o model</translation>
+    </message>
+    <message>
+        <source>uso:
+  merlado-export plate CÓDIGO|all|FICHERO.merlado [--format png|svg|pdf]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all|FICHERO.merlado [--format pdf|png|svg]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
+  merlado-export model CÓDIGO|all|FICHERO.merlado [--output FICHERO.json]
+  merlado-export --help | --version
+
+plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
+          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
+          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
+          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
+          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
+          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
+          lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
+booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
+          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
+quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
+          las diez respuestas para marcar y las soluciones en la última página.
+          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
+          semilla se toma del reloj y se escribe en la hoja y en la salida.
+model     El modelo de construcción de una lámina en JSON (esquema 2): sus planos, sus
+          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
+          --output se escribe en la salida estándar.
+
+FICHERO.merlado  Una lámina de dos planos cualesquiera, en JSON (véase «man
+          merlado-export»). Lo es un argumento que no es «all» ni solo cifras y que acaba
+          en .merlado, lleva «/» o existe. Sin --output, plate escribe NOMBRE.png (o con
+          la extensión de --format) y steps NOMBRE-pasos.pdf o NOMBRE-paso01.png, ..., en
+          la carpeta actual, con NOMBRE el del fichero sin su extensión. Un fichero que no
+          es una lámina válida termina con el estado 2 sin escribir nada.
+
+--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
+          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
+          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
+          del programa.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
+--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
+          del formato se rechaza, salvo que se dé --format.
+--allow-missing-fonts  escribe aunque falten las fuentes de los textos.
+--language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
+          en (si no se da, el del sistema). «model» escribe siempre en español.
+
+La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
+~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>ús:
+  merlado-export plate CODI|all|FITXER.merlado [--format png|svg|pdf]
+                 [--style screen|print] [--scale N] --output CAMÍ
+  merlado-export steps CODI|all|FITXER.merlado [--format pdf|png|svg]
+                 [--style screen|print] [--scale N] --output CAMÍ
+  merlado-export booklet --output FITXER.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FITXER.pdf
+  merlado-export model CODI|all|FITXER.merlado [--output FITXER.json]
+  merlado-export --help | --version
+
+plate     Una làmina, o les 36 amb «all», tal com la mostra el programa: PNG amb els
+          mateixos píxels (625 x 425), o SVG i PDF vectorials, nítids a qualsevol mida.
+          CODI són dues xifres, una per pla: 1 oblic, 2 paral·lel a la línia de
+          terra, 3 projectant vertical, 4 projectant horitzontal, 5 horitzontal,
+          6 frontal, 7 de perfil, 8 que conté la línia de terra (11 a 88).
+          Amb un codi, CAMÍ és el fitxer (el format es dedueix de l&apos;extensió si
+          falta --format); amb «all», CAMÍ és una carpeta que rep lamina11.png,
+          lamina12.png, ... (es crea si no existeix; png si falta --format).
+steps     La construcció d&apos;una làmina pas a pas, per al projector: un PDF amb una
+          pàgina apaïsada 16:9 per pas (el títol de la làmina a dalt, la làmina en
+          aquell pas i a sota «Pas k de n» i el que es dibuixa). Amb «all», les 36
+          làmines en un sol PDF, en l&apos;ordre dels seus codis. Amb --format png o svg,
+          CAMÍ és una carpeta (es crea si no existeix) que rep lamina22-paso01.png, ...
+booklet   El quadern de referència en PDF (A4): una làmina per pàgina amb els dos
+          plans, el rètol, el nom i la definició de la recta i la seva resposta.
+          Amb --steps, després de cada làmina van els seus passos, sis per pàgina.
+quiz      Un full de test en PDF amb N preguntes a l&apos;atzar (1 a 64, 10 si no s&apos;indica),
+          les deu respostes per marcar i les solucions a l&apos;última pàgina.
+          Amb --seed S (0 a 4294967295) surt sempre el mateix full; sense, la
+          llavor es pren del rellotge i s&apos;escriu al full i a la sortida.
+model     El model de construcció d&apos;una làmina en JSON (esquema 2): els seus plans,
+          els seus elements i els seus passos; amb «all», un array amb els de totes
+          les làmines. Sense --output s&apos;escriu a la sortida estàndard.
+
+FITXER.merlado  Una làmina de dos plans qualssevol, en JSON (vegeu «man
+          merlado-export»). Ho és un argument que no és «all» ni només xifres i que
+          acaba en .merlado, porta «/» o existeix. Sense --output, plate escriu
+          NOM.png (o amb l&apos;extensió de --format) i steps NOM-pasos.pdf o
+          NOM-paso01.png, ..., a la carpeta actual, amb NOM el del fitxer sense la
+          seva extensió. Un fitxer que no és una làmina vàlida acaba amb l&apos;estat 2
+          sense escriure res.
+
+--style print  dibuixa les làmines per a paper: fons blanc, els plans de projecció
+          com a contorns clars, traces fosques, la recta i en negre i els colors dels
+          plans com a tintes clares; estalvia tinta. «screen» (per defecte) és
+          l&apos;aspecte del programa.
+--scale N  (només PNG) la làmina o el pas N vegades més gran (1 a 8), dibuixat a
+          aquesta mida i no ampliat: per a diapositives.
+--output -  escriu el fitxer a la sortida estàndard. Un nom l&apos;extensió del qual no és
+          la del format es rebutja, llevat que es doni --format.
+--allow-missing-fonts  escriu encara que faltin les fonts dels textos.
+--language CODI  l&apos;idioma de les làmines, els fulls i els missatges: es, ca, gl, pt o
+          en (si no es dona, el del sistema). «model» escriu sempre en castellà.
+
+La paleta pruebas.pal es busca com la busca el programa: a la carpeta actual, després
+a ~/.config/merlado i després a la que es va instal·lar amb el programa (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina (11 a 88), ni «all», ni un fichero de lámina (FICHERO.merlado)</source>
+        <translation>«%1» no és un codi de làmina (11 a 88), ni «all», ni un fitxer de làmina (FITXER.merlado)</translation>
+    </message>
+    <message>
+        <source>falta el código de la lámina (11 a 88), «all» o un fichero de lámina</source>
+        <translation>falta el codi de la làmina (11 a 88), «all» o un fitxer de làmina</translation>
+    </message>
+    <message>
+        <source>sobra «%1»: se exporta un código, «all» o un fichero de lámina</source>
+        <translation>sobra «%1»: s&apos;exporta un codi, «all» o un fitxer de làmina</translation>
+    </message>
+    <message>
+        <source>aviso: %1: la lámina no se lee bien: %2</source>
+        <translation>avís: %1: la làmina no es llegeix bé: %2</translation>
     </message>
 </context>
 <context>

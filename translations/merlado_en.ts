@@ -505,14 +505,6 @@ through the ground line</translation>
         <translation>“%1” has the extension .%2, but %3 is written: change the name or give --format</translation>
     </message>
     <message>
-        <source>falta el código de la lámina (11 a 88) o «all»</source>
-        <translation>the plate code (11 to 88) or “all” is missing</translation>
-    </message>
-    <message>
-        <source>sobra «%1»: se exporta un código o «all»</source>
-        <translation>“%1” is one too many: one code or “all” is exported</translation>
-    </message>
-    <message>
         <source>falta --output</source>
         <translation>--output is missing</translation>
     </message>
@@ -585,10 +577,6 @@ through the ground line</translation>
         <translation>Quiz sheet of %1 questions, seed %2: %3</translation>
     </message>
     <message>
-        <source>«%1» no es un código de lámina (11 a 88) ni «all»</source>
-        <translation>“%1” is neither a plate code (11 to 88) nor “all”</translation>
-    </message>
-    <message>
         <source>--%1 no puede quedar vacío</source>
         <translation>--%1 cannot be left empty</translation>
     </message>
@@ -599,107 +587,6 @@ through the ground line</translation>
     <message>
         <source>no se escribe nada; instala las fuentes o da --allow-missing-fonts</source>
         <translation>nothing is written; install the fonts or give --allow-missing-fonts</translation>
-    </message>
-    <message>
-        <source>uso:
-  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
-  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
-  merlado-export model CÓDIGO|all [--output FICHERO.json]
-  merlado-export --help | --version
-
-plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
-          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
-          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
-          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
-          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
-          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
-          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
-          lamina12.png, ... (se crea si no existe; png si falta --format).
-steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
-          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
-          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
-          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
-          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
-booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
-          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
-          Con --steps, tras cada lámina van sus pasos, seis por página.
-quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
-          las diez respuestas para marcar y las soluciones en la última página.
-          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
-          semilla se toma del reloj y se escribe en la hoja y en la salida.
-model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus
-          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
-          --output se escribe en la salida estándar.
-
---style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
-          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
-          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
-          del programa.
---scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
-          tamaño y no ampliado: para diapositivas.
---output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
-          del formato se rechaza, salvo que se dé --format.
---allow-missing-fonts  escribe aunque falten las fuentes de los textos.
---language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
-          en (si no se da, el del sistema). «model» escribe siempre en español.
-
-La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
-~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
-</source>
-        <translation>usage:
-  merlado-export plate CODE|all [--format png|svg|pdf] [--style screen|print]
-                 [--scale N] --output PATH
-  merlado-export steps CODE|all [--format pdf|png|svg] [--style screen|print]
-                 [--scale N] --output PATH
-  merlado-export booklet --output FILE.pdf [--style screen|print] [--steps]
-  merlado-export quiz [--questions N] [--seed S] --output FILE.pdf
-  merlado-export model CODE|all [--output FILE.json]
-  merlado-export --help | --version
-
-plate     One plate, or all 36 with “all”, as the program shows it: PNG with the
-          same pixels (625 x 425), or vector SVG and PDF, sharp at any size.
-          CODE is two digits, one per plane: 1 oblique, 2 parallel to the ground
-          line, 3 vertical-projecting, 4 horizontal-projecting, 5 horizontal,
-          6 frontal, 7 profile, 8 containing the ground line (11 to 88).
-          With one code, PATH is the file (the format follows from its extension
-          when --format is missing); with “all”, PATH is a folder that receives
-          lamina11.png, lamina12.png, ... (made if missing; png without --format).
-steps     A plate&apos;s construction step by step, for the projector: a PDF with one
-          16:9 landscape page per step (the plate&apos;s title at the top, the plate at
-          that step and below it “Step k of n” and what is drawn). With “all”, the
-          36 plates in one PDF, in the order of their codes. With --format png or
-          svg, PATH is a folder (made if missing) that receives lamina22-paso01.png, ...
-booklet   The reference booklet in PDF (A4): one plate per page with the two
-          planes, the caption, the name and definition of the line and its answer.
-          With --steps, each plate is followed by its steps, six to a page.
-quiz      A quiz sheet in PDF with N random questions (1 to 64, 10 when not given),
-          the ten answers to tick and the answers on the last page.
-          With --seed S (0 to 4294967295) the same sheet comes out every time;
-          without it the seed is taken from the clock and printed on the sheet
-          and the output.
-model     A plate&apos;s construction model in JSON (schema 1): its planes, elements
-          and steps; with “all”, an array of those of every plate. Without
-          --output it goes to the standard output.
-
---style print  draws the plates for paper: white ground, the projection planes as
-          light outlines, dark traces, the line i in black and the planes&apos; colours
-          as light tints; it saves ink. “screen” (the default) is the program&apos;s look.
---scale N  (PNG only) the plate or step N times larger (1 to 8), drawn at that size
-          and not enlarged: for slides.
---output -  writes the file to the standard output. A name whose extension is not
-          the format&apos;s is refused, unless --format is given.
---allow-missing-fonts  writes even when the fonts of the texts are missing.
---language CODE  the language of the plates, sheets and messages: es, ca, gl, pt or
-          en (when not given, the system&apos;s). “model” always writes Spanish.
-
-The palette pruebas.pal is looked for as the program looks for it: in the current
-folder, then in ~/.config/merlado and then in the one installed with the program
-(share/merlado).
-</translation>
     </message>
     <message>
         <source>formato desconocido «%1»: usa pdf, png o svg</source>
@@ -740,6 +627,138 @@ folder, then in ~/.config/merlado and then in the one installed with the program
     <message>
         <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
         <translation>unknown command “%1”: plate, steps, booklet, quiz or model</translation>
+    </message>
+    <message>
+        <source>uso:
+  merlado-export plate CÓDIGO|all|FICHERO.merlado [--format png|svg|pdf]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all|FICHERO.merlado [--format pdf|png|svg]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
+  merlado-export model CÓDIGO|all|FICHERO.merlado [--output FICHERO.json]
+  merlado-export --help | --version
+
+plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
+          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
+          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
+          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
+          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
+          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
+          lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
+booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
+          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
+quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
+          las diez respuestas para marcar y las soluciones en la última página.
+          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
+          semilla se toma del reloj y se escribe en la hoja y en la salida.
+model     El modelo de construcción de una lámina en JSON (esquema 2): sus planos, sus
+          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
+          --output se escribe en la salida estándar.
+
+FICHERO.merlado  Una lámina de dos planos cualesquiera, en JSON (véase «man
+          merlado-export»). Lo es un argumento que no es «all» ni solo cifras y que acaba
+          en .merlado, lleva «/» o existe. Sin --output, plate escribe NOMBRE.png (o con
+          la extensión de --format) y steps NOMBRE-pasos.pdf o NOMBRE-paso01.png, ..., en
+          la carpeta actual, con NOMBRE el del fichero sin su extensión. Un fichero que no
+          es una lámina válida termina con el estado 2 sin escribir nada.
+
+--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
+          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
+          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
+          del programa.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
+--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
+          del formato se rechaza, salvo que se dé --format.
+--allow-missing-fonts  escribe aunque falten las fuentes de los textos.
+--language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
+          en (si no se da, el del sistema). «model» escribe siempre en español.
+
+La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
+~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>usage:
+  merlado-export plate CODE|all|FILE.merlado [--format png|svg|pdf]
+                 [--style screen|print] [--scale N] --output PATH
+  merlado-export steps CODE|all|FILE.merlado [--format pdf|png|svg]
+                 [--style screen|print] [--scale N] --output PATH
+  merlado-export booklet --output FILE.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FILE.pdf
+  merlado-export model CODE|all|FILE.merlado [--output FILE.json]
+  merlado-export --help | --version
+
+plate     One plate, or all 36 with “all”, as the program shows it: PNG with the
+          same pixels (625 x 425), or vector SVG and PDF, sharp at any size.
+          CODE is two digits, one per plane: 1 oblique, 2 parallel to the ground
+          line, 3 vertical-projecting, 4 horizontal-projecting, 5 horizontal,
+          6 frontal, 7 profile, 8 containing the ground line (11 to 88).
+          With one code, PATH is the file (the format follows from its extension
+          when --format is missing); with “all”, PATH is a folder that receives
+          lamina11.png, lamina12.png, ... (made if missing; png without --format).
+steps     A plate&apos;s construction step by step, for the projector: a PDF with one
+          16:9 landscape page per step (the plate&apos;s title at the top, the plate at
+          that step and below it “Step k of n” and what is drawn). With “all”, the
+          36 plates in one PDF, in the order of their codes. With --format png or
+          svg, PATH is a folder (made if missing) that receives lamina22-paso01.png, ...
+booklet   The reference booklet in PDF (A4): one plate per page with the two
+          planes, the caption, the name and definition of the line and its answer.
+          With --steps, each plate is followed by its steps, six to a page.
+quiz      A quiz sheet in PDF with N random questions (1 to 64, 10 when not given),
+          the ten answers to tick and the answers on the last page.
+          With --seed S (0 to 4294967295) the same sheet comes out every time;
+          without it the seed is taken from the clock and printed on the sheet
+          and the output.
+model     A plate&apos;s construction model in JSON (schema 2): its planes, elements
+          and steps; with “all”, an array of those of every plate. Without
+          --output it goes to the standard output.
+
+FILE.merlado  A plate of any two planes, in JSON (see “man merlado-export”).
+          An argument is one when it is neither “all” nor digits alone and it
+          ends in .merlado, holds a “/” or exists. Without --output, plate writes
+          NAME.png (or with the extension of --format) and steps NAME-pasos.pdf or
+          NAME-paso01.png, ..., in the current folder, NAME being the file&apos;s name
+          without its extension. A file that is not a valid plate ends with
+          status 2 and nothing written.
+
+--style print  draws the plates for paper: white ground, the projection planes as
+          light outlines, dark traces, the line i in black and the planes&apos; colours
+          as light tints; it saves ink. “screen” (the default) is the program&apos;s look.
+--scale N  (PNG only) the plate or step N times larger (1 to 8), drawn at that size
+          and not enlarged: for slides.
+--output -  writes the file to the standard output. A name whose extension is not
+          the format&apos;s is refused, unless --format is given.
+--allow-missing-fonts  writes even when the fonts of the texts are missing.
+--language CODE  the language of the plates, sheets and messages: es, ca, gl, pt or
+          en (when not given, the system&apos;s). “model” always writes Spanish.
+
+The palette pruebas.pal is looked for as the program looks for it: in the current
+folder, then in ~/.config/merlado and then in the one installed with the program
+(share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina (11 a 88), ni «all», ni un fichero de lámina (FICHERO.merlado)</source>
+        <translation>“%1” is neither a plate code (11 to 88), nor “all”, nor a plate file (FILE.merlado)</translation>
+    </message>
+    <message>
+        <source>falta el código de la lámina (11 a 88), «all» o un fichero de lámina</source>
+        <translation>the plate code (11 to 88), “all” or a plate file is missing</translation>
+    </message>
+    <message>
+        <source>sobra «%1»: se exporta un código, «all» o un fichero de lámina</source>
+        <translation>“%1” is one too many: one code, “all” or one plate file is exported</translation>
+    </message>
+    <message>
+        <source>aviso: %1: la lámina no se lee bien: %2</source>
+        <translation>warning: %1: the plate does not read well: %2</translation>
     </message>
 </context>
 <context>

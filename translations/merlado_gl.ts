@@ -505,14 +505,6 @@ con prox. Vertical</translation>
         <translation>«%1» ten a extensión .%2, pero escríbese en %3: cambia o nome ou dá --format</translation>
     </message>
     <message>
-        <source>falta el código de la lámina (11 a 88) o «all»</source>
-        <translation>falta o código da lámina (11 a 88) ou «all»</translation>
-    </message>
-    <message>
-        <source>sobra «%1»: se exporta un código o «all»</source>
-        <translation>sobra «%1»: expórtase un código ou «all»</translation>
-    </message>
-    <message>
         <source>falta --output</source>
         <translation>falta --output</translation>
     </message>
@@ -585,10 +577,6 @@ con prox. Vertical</translation>
         <translation>Folla de test de %1 preguntas, semente %2: %3</translation>
     </message>
     <message>
-        <source>«%1» no es un código de lámina (11 a 88) ni «all»</source>
-        <translation>«%1» non é un código de lámina (11 a 88) nin «all»</translation>
-    </message>
-    <message>
         <source>--%1 no puede quedar vacío</source>
         <translation>--%1 non pode quedar baleiro</translation>
     </message>
@@ -599,106 +587,6 @@ con prox. Vertical</translation>
     <message>
         <source>no se escribe nada; instala las fuentes o da --allow-missing-fonts</source>
         <translation>non se escribe nada; instala as fontes ou dá --allow-missing-fonts</translation>
-    </message>
-    <message>
-        <source>uso:
-  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
-  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
-  merlado-export model CÓDIGO|all [--output FICHERO.json]
-  merlado-export --help | --version
-
-plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
-          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
-          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
-          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
-          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
-          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
-          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
-          lamina12.png, ... (se crea si no existe; png si falta --format).
-steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
-          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
-          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
-          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
-          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
-booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
-          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
-          Con --steps, tras cada lámina van sus pasos, seis por página.
-quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
-          las diez respuestas para marcar y las soluciones en la última página.
-          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
-          semilla se toma del reloj y se escribe en la hoja y en la salida.
-model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus
-          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
-          --output se escribe en la salida estándar.
-
---style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
-          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
-          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
-          del programa.
---scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
-          tamaño y no ampliado: para diapositivas.
---output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
-          del formato se rechaza, salvo que se dé --format.
---allow-missing-fonts  escribe aunque falten las fuentes de los textos.
---language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
-          en (si no se da, el del sistema). «model» escribe siempre en español.
-
-La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
-~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
-</source>
-        <translation>uso:
-  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export booklet --output FICHEIRO.pdf [--style screen|print] [--steps]
-  merlado-export quiz [--questions N] [--seed S] --output FICHEIRO.pdf
-  merlado-export model CÓDIGO|all [--output FICHEIRO.json]
-  merlado-export --help | --version
-
-plate     Unha lámina, ou as 36 con «all», tal como a mostra o programa: PNG cos
-          mesmos píxeles (625 x 425), ou SVG e PDF vectoriais, nítidos a calquera tamaño.
-          CÓDIGO son dúas cifras, unha por plano: 1 oblicuo, 2 paralelo á liña de
-          terra, 3 proxectante vertical, 4 proxectante horizontal, 5 horizontal,
-          6 frontal, 7 de perfil, 8 que contén a liña de terra (11 a 88).
-          Cun código, RUTA é o ficheiro (o formato dedúcese da súa extensión se
-          falta --format); con «all», RUTA é un cartafol que recibe lamina11.png,
-          lamina12.png, ... (créase se non existe; png se falta --format).
-steps     A construción dunha lámina paso a paso, para o proxector: un PDF cunha
-          páxina apaisada 16:9 por paso (o título da lámina arriba, a lámina nese
-          paso e debaixo «Paso k de n» e o que se debuxa). Con «all», as 36 láminas
-          nun só PDF, na orde dos seus códigos. Con --format png ou svg, RUTA é un
-          cartafol (créase se non existe) que recibe lamina22-paso01.png, ...
-booklet   O caderno de referencia en PDF (A4): unha lámina por páxina cos dous
-          planos, o rótulo, o nome e a definición da recta e a súa resposta.
-          Con --steps, tras cada lámina van os seus pasos, seis por páxina.
-quiz      Unha folla de test en PDF con N preguntas ao chou (1 a 64, 10 se non se indica),
-          as dez respostas para marcar e as solucións na última páxina.
-          Con --seed S (0 a 4294967295) sae sempre a mesma folla; sen ela a
-          semente tómase do reloxo e escríbese na folla e na saída.
-model     O modelo de construción dunha lámina en JSON (esquema 1): os seus planos,
-          os seus elementos e os seus pasos; con «all», un array cos de todas as
-          láminas. Sen --output escríbese na saída estándar.
-
---style print  debuxa as láminas para papel: fondo branco, os planos de proxección
-          como contornos claros, trazas escuras, a recta i en negro e as cores dos
-          planos como tintas claras; aforra tinta. «screen» (por omisión) é o aspecto
-          do programa.
---scale N  (só PNG) a lámina ou o paso N veces maior (1 a 8), debuxado a ese
-          tamaño e non ampliado: para diapositivas.
---output -  escribe o ficheiro na saída estándar. Un nome cuxa extensión non é a
-          do formato rexéitase, agás que se dea --format.
---allow-missing-fonts  escribe aínda que falten as fontes dos textos.
---language CÓDIGO  o idioma das láminas, as follas e as mensaxes: es, ca, gl, pt ou
-          en (se non se dá, o do sistema). «model» escribe sempre en castelán.
-
-A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo en
-~/.config/merlado e logo no que se instalou co programa (share/merlado).
-</translation>
     </message>
     <message>
         <source>formato desconocido «%1»: usa pdf, png o svg</source>
@@ -739,6 +627,137 @@ A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo 
     <message>
         <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
         <translation>orde descoñecida «%1»: plate, steps, booklet, quiz ou model</translation>
+    </message>
+    <message>
+        <source>uso:
+  merlado-export plate CÓDIGO|all|FICHERO.merlado [--format png|svg|pdf]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all|FICHERO.merlado [--format pdf|png|svg]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
+  merlado-export model CÓDIGO|all|FICHERO.merlado [--output FICHERO.json]
+  merlado-export --help | --version
+
+plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
+          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
+          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
+          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
+          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
+          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
+          lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
+booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
+          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
+quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
+          las diez respuestas para marcar y las soluciones en la última página.
+          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
+          semilla se toma del reloj y se escribe en la hoja y en la salida.
+model     El modelo de construcción de una lámina en JSON (esquema 2): sus planos, sus
+          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
+          --output se escribe en la salida estándar.
+
+FICHERO.merlado  Una lámina de dos planos cualesquiera, en JSON (véase «man
+          merlado-export»). Lo es un argumento que no es «all» ni solo cifras y que acaba
+          en .merlado, lleva «/» o existe. Sin --output, plate escribe NOMBRE.png (o con
+          la extensión de --format) y steps NOMBRE-pasos.pdf o NOMBRE-paso01.png, ..., en
+          la carpeta actual, con NOMBRE el del fichero sin su extensión. Un fichero que no
+          es una lámina válida termina con el estado 2 sin escribir nada.
+
+--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
+          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
+          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
+          del programa.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
+--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
+          del formato se rechaza, salvo que se dé --format.
+--allow-missing-fonts  escribe aunque falten las fuentes de los textos.
+--language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
+          en (si no se da, el del sistema). «model» escribe siempre en español.
+
+La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
+~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>uso:
+  merlado-export plate CÓDIGO|all|FICHEIRO.merlado [--format png|svg|pdf]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all|FICHEIRO.merlado [--format pdf|png|svg]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export booklet --output FICHEIRO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHEIRO.pdf
+  merlado-export model CÓDIGO|all|FICHEIRO.merlado [--output FICHEIRO.json]
+  merlado-export --help | --version
+
+plate     Unha lámina, ou as 36 con «all», tal como a mostra o programa: PNG cos
+          mesmos píxeles (625 x 425), ou SVG e PDF vectoriais, nítidos a calquera tamaño.
+          CÓDIGO son dúas cifras, unha por plano: 1 oblicuo, 2 paralelo á liña de
+          terra, 3 proxectante vertical, 4 proxectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contén a liña de terra (11 a 88).
+          Cun código, RUTA é o ficheiro (o formato dedúcese da súa extensión se
+          falta --format); con «all», RUTA é un cartafol que recibe lamina11.png,
+          lamina12.png, ... (créase se non existe; png se falta --format).
+steps     A construción dunha lámina paso a paso, para o proxector: un PDF cunha
+          páxina apaisada 16:9 por paso (o título da lámina arriba, a lámina nese
+          paso e debaixo «Paso k de n» e o que se debuxa). Con «all», as 36 láminas
+          nun só PDF, na orde dos seus códigos. Con --format png ou svg, RUTA é un
+          cartafol (créase se non existe) que recibe lamina22-paso01.png, ...
+booklet   O caderno de referencia en PDF (A4): unha lámina por páxina cos dous
+          planos, o rótulo, o nome e a definición da recta e a súa resposta.
+          Con --steps, tras cada lámina van os seus pasos, seis por páxina.
+quiz      Unha folla de test en PDF con N preguntas ao chou (1 a 64, 10 se non se indica),
+          as dez respostas para marcar e as solucións na última páxina.
+          Con --seed S (0 a 4294967295) sae sempre a mesma folla; sen ela a
+          semente tómase do reloxo e escríbese na folla e na saída.
+model     O modelo de construción dunha lámina en JSON (esquema 2): os seus planos,
+          os seus elementos e os seus pasos; con «all», un array cos de todas as
+          láminas. Sen --output escríbese na saída estándar.
+
+FICHEIRO.merlado  Unha lámina de dous planos calquera, en JSON (véxase «man
+          merlado-export»). Éo un argumento que non é «all» nin só cifras e que
+          remata en .merlado, leva «/» ou existe. Sen --output, plate escribe
+          NOME.png (ou coa extensión de --format) e steps NOME-pasos.pdf ou
+          NOME-paso01.png, ..., no cartafol actual, con NOME o do ficheiro sen a súa
+          extensión. Un ficheiro que non é unha lámina válida remata co estado 2 sen
+          escribir nada.
+
+--style print  debuxa as láminas para papel: fondo branco, os planos de proxección
+          como contornos claros, trazas escuras, a recta i en negro e as cores dos
+          planos como tintas claras; aforra tinta. «screen» (por omisión) é o aspecto
+          do programa.
+--scale N  (só PNG) a lámina ou o paso N veces maior (1 a 8), debuxado a ese
+          tamaño e non ampliado: para diapositivas.
+--output -  escribe o ficheiro na saída estándar. Un nome cuxa extensión non é a
+          do formato rexéitase, agás que se dea --format.
+--allow-missing-fonts  escribe aínda que falten as fontes dos textos.
+--language CÓDIGO  o idioma das láminas, as follas e as mensaxes: es, ca, gl, pt ou
+          en (se non se dá, o do sistema). «model» escribe sempre en castelán.
+
+A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo en
+~/.config/merlado e logo no que se instalou co programa (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina (11 a 88), ni «all», ni un fichero de lámina (FICHERO.merlado)</source>
+        <translation>«%1» non é un código de lámina (11 a 88), nin «all», nin un ficheiro de lámina (FICHEIRO.merlado)</translation>
+    </message>
+    <message>
+        <source>falta el código de la lámina (11 a 88), «all» o un fichero de lámina</source>
+        <translation>falta o código da lámina (11 a 88), «all» ou un ficheiro de lámina</translation>
+    </message>
+    <message>
+        <source>sobra «%1»: se exporta un código, «all» o un fichero de lámina</source>
+        <translation>sobra «%1»: expórtase un código, «all» ou un ficheiro de lámina</translation>
+    </message>
+    <message>
+        <source>aviso: %1: la lámina no se lee bien: %2</source>
+        <translation>aviso: %1: a lámina non se le ben: %2</translation>
     </message>
 </context>
 <context>

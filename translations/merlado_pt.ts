@@ -505,14 +505,6 @@ com plano de topo</translation>
         <translation>«%1» tem a extensão .%2, mas é escrito em %3: mude o nome ou indique --format</translation>
     </message>
     <message>
-        <source>falta el código de la lámina (11 a 88) o «all»</source>
-        <translation>falta o código da folha (11 a 88) ou «all»</translation>
-    </message>
-    <message>
-        <source>sobra «%1»: se exporta un código o «all»</source>
-        <translation>sobra «%1»: exporta-se um código ou «all»</translation>
-    </message>
-    <message>
         <source>falta --output</source>
         <translation>falta --output</translation>
     </message>
@@ -585,10 +577,6 @@ com plano de topo</translation>
         <translation>Folha de teste de %1 perguntas, semente %2: %3</translation>
     </message>
     <message>
-        <source>«%1» no es un código de lámina (11 a 88) ni «all»</source>
-        <translation>«%1» não é um código de folha (11 a 88) nem «all»</translation>
-    </message>
-    <message>
         <source>--%1 no puede quedar vacío</source>
         <translation>--%1 não pode ficar vazio</translation>
     </message>
@@ -599,107 +587,6 @@ com plano de topo</translation>
     <message>
         <source>no se escribe nada; instala las fuentes o da --allow-missing-fonts</source>
         <translation>nada é escrito; instale os tipos de letra ou indique --allow-missing-fonts</translation>
-    </message>
-    <message>
-        <source>uso:
-  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
-                 [--scale N] --output RUTA
-  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
-  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
-  merlado-export model CÓDIGO|all [--output FICHERO.json]
-  merlado-export --help | --version
-
-plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
-          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
-          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
-          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
-          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
-          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
-          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
-          lamina12.png, ... (se crea si no existe; png si falta --format).
-steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
-          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
-          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
-          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
-          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
-booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
-          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
-          Con --steps, tras cada lámina van sus pasos, seis por página.
-quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
-          las diez respuestas para marcar y las soluciones en la última página.
-          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
-          semilla se toma del reloj y se escribe en la hoja y en la salida.
-model     El modelo de construcción de una lámina en JSON (esquema 1): sus planos, sus
-          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
-          --output se escribe en la salida estándar.
-
---style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
-          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
-          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
-          del programa.
---scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
-          tamaño y no ampliado: para diapositivas.
---output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
-          del formato se rechaza, salvo que se dé --format.
---allow-missing-fonts  escribe aunque falten las fuentes de los textos.
---language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
-          en (si no se da, el del sistema). «model» escribe siempre en español.
-
-La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
-~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
-</source>
-        <translation>utilização:
-  merlado-export plate CÓDIGO|all [--format png|svg|pdf] [--style screen|print]
-                 [--scale N] --output CAMINHO
-  merlado-export steps CÓDIGO|all [--format pdf|png|svg] [--style screen|print]
-                 [--scale N] --output CAMINHO
-  merlado-export booklet --output FICHEIRO.pdf [--style screen|print] [--steps]
-  merlado-export quiz [--questions N] [--seed S] --output FICHEIRO.pdf
-  merlado-export model CÓDIGO|all [--output FICHEIRO.json]
-  merlado-export --help | --version
-
-plate     Uma folha, ou as 36 com «all», tal como o programa a mostra: PNG com os
-          mesmos píxeis (625 x 425), ou SVG e PDF vetoriais, nítidos em qualquer tamanho.
-          CÓDIGO são dois algarismos, um por plano: 1 oblíquo, 2 de rampa (paralelo à
-          linha de terra), 3 de topo, 4 vertical, 5 horizontal, 6 frontal,
-          7 de perfil, 8 passante (contém a linha de terra) (11 a 88).
-          Com um código, CAMINHO é o ficheiro (o formato deduz-se da extensão se
-          faltar --format); com «all», CAMINHO é uma pasta que recebe lamina11.png,
-          lamina12.png, ... (é criada se não existir; png se faltar --format).
-steps     A construção de uma folha passo a passo, para o projetor: um PDF com uma
-          página horizontal 16:9 por passo (o título da folha em cima, a folha nesse
-          passo e por baixo «Passo k de n» e o que se desenha). Com «all», as 36
-          folhas num só PDF, pela ordem dos seus códigos. Com --format png ou svg,
-          CAMINHO é uma pasta (é criada se não existir) que recebe
-          lamina22-paso01.png, ...
-booklet   O caderno de referência em PDF (A4): uma folha por página com os dois
-          planos, a legenda, o nome e a definição da reta e a sua resposta.
-          Com --steps, depois de cada folha vêm os seus passos, seis por página.
-quiz      Uma folha de teste em PDF com N perguntas ao acaso (1 a 64, 10 se não for
-          indicado), as dez respostas para assinalar e as soluções na última página.
-          Com --seed S (0 a 4294967295) sai sempre a mesma folha; sem ela a
-          semente é tirada do relógio e escrita na folha e na saída.
-model     O modelo de construção de uma folha em JSON (esquema 1): os seus planos,
-          os seus elementos e os seus passos; com «all», um array com os de todas as
-          folhas. Sem --output é escrito na saída padrão.
-
---style print  desenha as folhas para papel: fundo branco, os planos de projeção
-          como contornos claros, traços escuros, a reta i a preto e as cores dos
-          planos como tintas claras; poupa tinta. «screen» (predefinido) é o aspeto
-          do programa.
---scale N  (só PNG) a folha ou o passo N vezes maior (1 a 8), desenhado nesse
-          tamanho e não ampliado: para diapositivos.
---output -  escreve o ficheiro na saída padrão. Um nome cuja extensão não é a do
-          formato é recusado, salvo se for dado --format.
---allow-missing-fonts  escreve mesmo que faltem os tipos de letra dos textos.
---language CÓDIGO  o idioma das folhas e das mensagens: es, ca, gl, pt ou en (se não
-          for dado, o do sistema). «model» escreve sempre em espanhol.
-
-A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depois em
-~/.config/merlado e depois na que foi instalada com o programa (share/merlado).
-</translation>
     </message>
     <message>
         <source>formato desconocido «%1»: usa pdf, png o svg</source>
@@ -740,6 +627,138 @@ A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depoi
     <message>
         <source>orden desconocida «%1»: plate, steps, booklet, quiz o model</source>
         <translation>comando desconhecido «%1»: plate, steps, booklet, quiz ou model</translation>
+    </message>
+    <message>
+        <source>uso:
+  merlado-export plate CÓDIGO|all|FICHERO.merlado [--format png|svg|pdf]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export steps CÓDIGO|all|FICHERO.merlado [--format pdf|png|svg]
+                 [--style screen|print] [--scale N] --output RUTA
+  merlado-export booklet --output FICHERO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHERO.pdf
+  merlado-export model CÓDIGO|all|FICHERO.merlado [--output FICHERO.json]
+  merlado-export --help | --version
+
+plate     Una lámina, o las 36 con «all», tal como la muestra el programa: PNG con sus
+          mismos píxeles (625 x 425), o SVG y PDF vectoriales, nítidos a cualquier tamaño.
+          CÓDIGO son dos cifras, una por plano: 1 oblicuo, 2 paralelo a la línea de
+          tierra, 3 proyectante vertical, 4 proyectante horizontal, 5 horizontal,
+          6 frontal, 7 de perfil, 8 que contiene la línea de tierra (11 a 88).
+          Con un código, RUTA es el fichero (el formato se deduce de su extensión si
+          falta --format); con «all», RUTA es una carpeta que recibe lamina11.png,
+          lamina12.png, ... (se crea si no existe; png si falta --format).
+steps     La construcción de una lámina paso a paso, para el proyector: un PDF con una
+          página apaisada 16:9 por paso (el título de la lámina arriba, la lámina en ese
+          paso y debajo «Paso k de n» y lo que se dibuja). Con «all», las 36 láminas en
+          un solo PDF, en el orden de sus códigos. Con --format png o svg, RUTA es una
+          carpeta (se crea si no existe) que recibe lamina22-paso01.png, ...
+booklet   El cuaderno de referencia en PDF (A4): una lámina por página con los dos
+          planos, el rótulo, el nombre y la definición de la recta y su respuesta.
+          Con --steps, tras cada lámina van sus pasos, seis por página.
+quiz      Una hoja de test en PDF con N preguntas al azar (1 a 64, 10 si no se indica),
+          las diez respuestas para marcar y las soluciones en la última página.
+          Con --seed S (0 a 4294967295) sale siempre la misma hoja; sin ella la
+          semilla se toma del reloj y se escribe en la hoja y en la salida.
+model     El modelo de construcción de una lámina en JSON (esquema 2): sus planos, sus
+          elementos y sus pasos; con «all», un array con los de todas las láminas. Sin
+          --output se escribe en la salida estándar.
+
+FICHERO.merlado  Una lámina de dos planos cualesquiera, en JSON (véase «man
+          merlado-export»). Lo es un argumento que no es «all» ni solo cifras y que acaba
+          en .merlado, lleva «/» o existe. Sin --output, plate escribe NOMBRE.png (o con
+          la extensión de --format) y steps NOMBRE-pasos.pdf o NOMBRE-paso01.png, ..., en
+          la carpeta actual, con NOMBRE el del fichero sin su extensión. Un fichero que no
+          es una lámina válida termina con el estado 2 sin escribir nada.
+
+--style print  dibuja las láminas para papel: fondo blanco, los planos de proyección
+          como contornos claros, trazas oscuras, la recta i en negro y los colores de los
+          planos como tintas claras; ahorra tinta. «screen» (por omisión) es el aspecto
+          del programa.
+--scale N  (solo PNG) la lámina o el paso N veces mayor (1 a 8), dibujado a ese
+          tamaño y no ampliado: para diapositivas.
+--output -  escribe el fichero en la salida estándar. Un nombre cuya extensión no es la
+          del formato se rechaza, salvo que se dé --format.
+--allow-missing-fonts  escribe aunque falten las fuentes de los textos.
+--language CÓDIGO  el idioma de las láminas, las hojas y los mensajes: es, ca, gl, pt o
+          en (si no se da, el del sistema). «model» escribe siempre en español.
+
+La paleta pruebas.pal se busca como la busca el programa: en la carpeta actual, luego en
+~/.config/merlado y luego en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>utilização:
+  merlado-export plate CÓDIGO|all|FICHEIRO.merlado [--format png|svg|pdf]
+                 [--style screen|print] [--scale N] --output CAMINHO
+  merlado-export steps CÓDIGO|all|FICHEIRO.merlado [--format pdf|png|svg]
+                 [--style screen|print] [--scale N] --output CAMINHO
+  merlado-export booklet --output FICHEIRO.pdf [--style screen|print] [--steps]
+  merlado-export quiz [--questions N] [--seed S] --output FICHEIRO.pdf
+  merlado-export model CÓDIGO|all|FICHEIRO.merlado [--output FICHEIRO.json]
+  merlado-export --help | --version
+
+plate     Uma folha, ou as 36 com «all», tal como o programa a mostra: PNG com os
+          mesmos píxeis (625 x 425), ou SVG e PDF vetoriais, nítidos em qualquer tamanho.
+          CÓDIGO são dois algarismos, um por plano: 1 oblíquo, 2 de rampa (paralelo à
+          linha de terra), 3 de topo, 4 vertical, 5 horizontal, 6 frontal,
+          7 de perfil, 8 passante (contém a linha de terra) (11 a 88).
+          Com um código, CAMINHO é o ficheiro (o formato deduz-se da extensão se
+          faltar --format); com «all», CAMINHO é uma pasta que recebe lamina11.png,
+          lamina12.png, ... (é criada se não existir; png se faltar --format).
+steps     A construção de uma folha passo a passo, para o projetor: um PDF com uma
+          página horizontal 16:9 por passo (o título da folha em cima, a folha nesse
+          passo e por baixo «Passo k de n» e o que se desenha). Com «all», as 36
+          folhas num só PDF, pela ordem dos seus códigos. Com --format png ou svg,
+          CAMINHO é uma pasta (é criada se não existir) que recebe
+          lamina22-paso01.png, ...
+booklet   O caderno de referência em PDF (A4): uma folha por página com os dois
+          planos, a legenda, o nome e a definição da reta e a sua resposta.
+          Com --steps, depois de cada folha vêm os seus passos, seis por página.
+quiz      Uma folha de teste em PDF com N perguntas ao acaso (1 a 64, 10 se não for
+          indicado), as dez respostas para assinalar e as soluções na última página.
+          Com --seed S (0 a 4294967295) sai sempre a mesma folha; sem ela a
+          semente é tirada do relógio e escrita na folha e na saída.
+model     O modelo de construção de uma folha em JSON (esquema 2): os seus planos,
+          os seus elementos e os seus passos; com «all», um array com os de todas as
+          folhas. Sem --output é escrito na saída padrão.
+
+FICHEIRO.merlado  Uma folha de dois planos quaisquer, em JSON (ver «man
+          merlado-export»). É-o um argumento que não é «all» nem só algarismos e que
+          termina em .merlado, tem «/» ou existe. Sem --output, plate escreve
+          NOME.png (ou com a extensão de --format) e steps NOME-pasos.pdf ou
+          NOME-paso01.png, ..., na pasta atual, sendo NOME o do ficheiro sem a sua
+          extensão. Um ficheiro que não é uma folha válida termina com o estado 2 sem
+          escrever nada.
+
+--style print  desenha as folhas para papel: fundo branco, os planos de projeção
+          como contornos claros, traços escuros, a reta i a preto e as cores dos
+          planos como tintas claras; poupa tinta. «screen» (predefinido) é o aspeto
+          do programa.
+--scale N  (só PNG) a folha ou o passo N vezes maior (1 a 8), desenhado nesse
+          tamanho e não ampliado: para diapositivos.
+--output -  escreve o ficheiro na saída padrão. Um nome cuja extensão não é a do
+          formato é recusado, salvo se for dado --format.
+--allow-missing-fonts  escreve mesmo que faltem os tipos de letra dos textos.
+--language CÓDIGO  o idioma das folhas e das mensagens: es, ca, gl, pt ou en (se não
+          for dado, o do sistema). «model» escreve sempre em espanhol.
+
+A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depois em
+~/.config/merlado e depois na que foi instalada com o programa (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>«%1» no es un código de lámina (11 a 88), ni «all», ni un fichero de lámina (FICHERO.merlado)</source>
+        <translation>«%1» não é um código de folha (11 a 88), nem «all», nem um ficheiro de folha (FICHEIRO.merlado)</translation>
+    </message>
+    <message>
+        <source>falta el código de la lámina (11 a 88), «all» o un fichero de lámina</source>
+        <translation>falta o código da folha (11 a 88), «all» ou um ficheiro de folha</translation>
+    </message>
+    <message>
+        <source>sobra «%1»: se exporta un código, «all» o un fichero de lámina</source>
+        <translation>sobra «%1»: exporta-se um código, «all» ou um ficheiro de folha</translation>
+    </message>
+    <message>
+        <source>aviso: %1: la lámina no se lee bien: %2</source>
+        <translation>aviso: %1: a folha não se lê bem: %2</translation>
     </message>
 </context>
 <context>
