@@ -1,6 +1,8 @@
 // Drawing a state as the window does it after a click: the background picture, then the plate
 // of a pair code, into the paint box's image; beside it the floor, the bare picture copied into
 // the image, which is also all that a repaint of the window does.
+// And the same drawing with the plate computed afresh from its two planes each time, not the
+// one kept, against the same floor.
 // And a frame of the live 3-D view at full-screen size: the paint box without its fixed 3-D
 // view, scaled into a 1920 x 1080 image, and the scene drawn over it, antialiased, for each
 // plate; beside it its floor, the background picture alone scaled into the same image.
@@ -14,6 +16,8 @@
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
+#include "plates/model.h"
+#include "plates/platebuild.h"
 #include "plates/startup.h"
 
 namespace {
@@ -52,6 +56,21 @@ void AllPlates(benchmark::internal::Benchmark *b)
     for (const plates::PlateEntry &e : plates::AllPlates()) b->Arg(e.code);
 }
 BENCHMARK(Repaint)->Apply(AllPlates);
+
+void ComputeAndDraw(benchmark::State &state)
+{
+    PaintBox box;
+    const int code = int(state.range(0));
+    for (auto _ : state) {
+        const plates::PlateModel model = *plates::BuildCataloguePlate(code);
+        box.canvas.Draw(0, 0, plates::PaintBoxPicture());
+        plates::RenderModel(box.dc, model);
+        plates::DrawPlaneLetters(box.dc);
+        box.canvas.end();
+        benchmark::DoNotOptimize(box.image.constBits());
+    }
+}
+BENCHMARK(ComputeAndDraw)->Apply(AllPlates);
 
 const QSize kScreen(1920, 1080);
 

@@ -91,26 +91,37 @@ const CatalogueEntry kEntries[] = {
 
 constexpr int kEntryCount = int(std::size(kEntries));
 
+// The index of the entry of a pair code or of its mirror; -1 for a code without a plate.
+int entryIndex(int code)
+{
+    const int mirror = (code % 10) * 10 + code / 10;
+    for (int k = 0; k < kEntryCount; ++k)
+        if (kEntries[k].code == code || kEntries[k].code == mirror) return k;
+    return -1;
+}
+
 }  // namespace
+
+std::optional<PlateModel> BuildCataloguePlate(int code)
+{
+    const int k = entryIndex(code);
+    if (k < 0) return std::nullopt;
+    const CatalogueEntry &entry = kEntries[k];
+    const PlaneCheck P = SpacePlane::fromValues(entry.P, QStringLiteral("P"));
+    const PlaneCheck Q = SpacePlane::fromValues(entry.Q, QStringLiteral("Q"));
+    Q_ASSERT(P.plane && Q.plane);
+    return BuildPlate(entry.code, *P.plane, *Q.plane, {entry.caption, {}});
+}
 
 const PlateModel *CataloguePlate(int code)
 {
-    const int mirror = (code % 10) * 10 + code / 10;
-    for (int k = 0; k < kEntryCount; ++k) {
-        const CatalogueEntry &entry = kEntries[k];
-        if (entry.code != code && entry.code != mirror) continue;
-        // Each plate is computed the first time it is asked for, once, whichever thread asks.
-        static std::array<std::once_flag, kEntryCount> once;
-        static std::array<PlateModel, kEntryCount> models;
-        std::call_once(once[size_t(k)], [&] {
-            const PlaneCheck P = SpacePlane::fromValues(entry.P, QStringLiteral("P"));
-            const PlaneCheck Q = SpacePlane::fromValues(entry.Q, QStringLiteral("Q"));
-            Q_ASSERT(P.plane && Q.plane);
-            models[size_t(k)] = BuildPlate(entry.code, *P.plane, *Q.plane, {entry.caption, {}});
-        });
-        return &models[size_t(k)];
-    }
-    return nullptr;
+    const int k = entryIndex(code);
+    if (k < 0) return nullptr;
+    // Each plate is computed the first time it is asked for, once, whichever thread asks.
+    static std::array<std::once_flag, kEntryCount> once;
+    static std::array<PlateModel, kEntryCount> models;
+    std::call_once(once[size_t(k)], [&] { models[size_t(k)] = *BuildCataloguePlate(code); });
+    return &models[size_t(k)];
 }
 
 }  // namespace plates

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMutex>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -43,12 +44,36 @@ QRectF pixelArea(const QRect &pixels)
 
 }  // namespace
 
-double DistanceToSegment(QPointF p, QPointF a, QPointF b)
+namespace {
+
+// From p to the nearest point of the segment a–b.
+QPointF offsetToSegment(QPointF p, QPointF a, QPointF b)
 {
     const QPointF d = b - a;
     const double len2 = QPointF::dotProduct(d, d);
     const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0;
-    const QPointF q = a + t * d - p;
+    return a + t * d - p;
+}
+
+// From p to the nearest point of r, across and down (not negative).
+QPointF offsetToBox(QPointF p, const QRectF &r)
+{
+    return {std::max({r.left() - p.x(), 0.0, p.x() - r.right()}), std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()})};
+}
+
+// The smaller of `best` and the length of (x, y). That length is never under the larger of |x|
+// and |y|: where that is no nearer than `best`, it is not worth measuring.
+double nearer(double best, QPointF offset)
+{
+    if (std::max(std::fabs(offset.x()), std::fabs(offset.y())) >= best) return best;
+    return std::min(best, std::hypot(offset.x(), offset.y()));
+}
+
+}  // namespace
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF q = offsetToSegment(p, a, b);
     return std::hypot(q.x(), q.y());
 }
 
@@ -56,9 +81,8 @@ namespace {
 
 double pointToBox(QPointF p, const QRectF &r)
 {
-    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
-    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-    return std::hypot(dx, dy);
+    const QPointF q = offsetToBox(p, r);
+    return std::hypot(q.x(), q.y());
 }
 
 bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
@@ -73,10 +97,10 @@ double segmentToBox(QPointF a, QPointF b, const QRectF &r)
 {
     if (r.contains(a) || r.contains(b)) return 0;
     const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-    double best = std::min(pointToBox(a, r), pointToBox(b, r));
+    double best = nearer(nearer(std::numeric_limits<double>::infinity(), offsetToBox(a, r)), offsetToBox(b, r));
     for (int i = 0; i < 4; ++i) {
         if (segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
-        best = std::min(best, DistanceToSegment(corners[i], a, b));
+        best = nearer(best, offsetToSegment(corners[i], a, b));
     }
     return best;
 }
@@ -170,6 +194,68 @@ const QList<InkShape> &PictureInk()
     return ink;
 }
 
+namespace {
+
+// From one box to another, across and down (not negative).
+QPointF boxGaps(const QRectF &a, const QRectF &b)
+{
+    return {std::max({a.left() - b.right(), 0.0, b.left() - a.right()}), std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()})};
+}
+
+// The rectangle a shape's ink keeps within, its reach included.
+QRectF boundsOf(const InkShape &s)
+{
+    if (s.kind == InkShape::Box) return s.box.adjusted(-s.reach, -s.reach, s.reach, s.reach);
+    const QPointF b = s.kind == InkShape::Segment ? s.b : s.a;
+    return QRectF(QPointF(std::min(s.a.x(), b.x()) - s.reach, std::min(s.a.y(), b.y()) - s.reach),
+                  QPointF(std::max(s.a.x(), b.x()) + s.reach, std::max(s.a.y(), b.y()) + s.reach));
+}
+
+// The same for shapes together.
+QRectF boundsOf(const QList<InkShape> &shapes)
+{
+    if (shapes.isEmpty()) return {};
+    QRectF out = boundsOf(shapes.first());
+    for (const InkShape &s : shapes) {
+        const QRectF r = boundsOf(s);
+        out.setCoords(std::min(out.left(), r.left()), std::min(out.top(), r.top()), std::max(out.right(), r.right()),
+                      std::max(out.bottom(), r.bottom()));
+    }
+    return out;
+}
+
+// What the clearance from `box` to ink within the outline is at least: the larger of the gaps
+// across and down to its bounds and the gap across its line (a little under both, for rounding);
+// minus infinity where they touch the box.
+double clearanceAtLeast(const QRectF &box, const InkOutline &o)
+{
+    const QPointF gaps = boxGaps(o.bounds, box);
+    double gap = std::max(gaps.x(), gaps.y());
+    if (!o.across.isNull()) {
+        const double centreAcross = std::fabs(QPointF::dotProduct(box.center() - o.from, o.across));
+        const double boxAcross = (box.width() * std::fabs(o.across.x()) + box.height() * std::fabs(o.across.y())) / 2;
+        gap = std::max(gap, centreAcross - boxAcross - o.reach);
+    }
+    gap -= 1e-6;
+    return gap > 0 ? gap : -std::numeric_limits<double>::infinity();
+}
+
+InkOutline outlineOf(const InkShape &s)
+{
+    InkOutline out{boundsOf(s), {}, {}, s.reach};
+    if (s.kind == InkShape::Segment) {
+        const QPointF d = s.b - s.a;
+        const double length = std::sqrt(QPointF::dotProduct(d, d));
+        if (length >= 1) {
+            out.from = s.a;
+            out.across = QPointF(-d.y() / length, d.x() / length);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 double Clearance(const QRectF &box, const InkShape &s)
 {
     switch (s.kind) {
@@ -178,9 +264,8 @@ double Clearance(const QRectF &box, const InkShape &s)
         case InkShape::Disc:
             return pointToBox(s.a, box) - s.reach;
         case InkShape::Box: {
-            const double dx = std::max({s.box.left() - box.right(), 0.0, box.left() - s.box.right()});
-            const double dy = std::max({s.box.top() - box.bottom(), 0.0, box.top() - s.box.bottom()});
-            return std::hypot(dx, dy);
+            const QPointF gaps = boxGaps(s.box, box);
+            return std::hypot(gaps.x(), gaps.y());
         }
     }
     return 0;
@@ -203,23 +288,35 @@ LabelPlacer::LabelPlacer(const PlateModel &model)
         ground.append(s);
         return true;
     });
-    m_obstacles.append({-1, true, false, frame});
-    m_obstacles.append({-2, true, false, ground});
+    addObstacle(-1, true, false, frame);
+    addObstacle(-2, true, false, ground);
     for (int k = 0; k < model.elements.size(); ++k) {
         const Element &e = model.elements[k];
         if (e.role == Role::Label || e.role == Role::Caption) {
-            m_obstacles.append({k, false, true, {{InkShape::Box, {}, {}, 0, TextInk(e.text, e.points[0])}}});
+            addObstacle(k, false, true, {{InkShape::Box, {}, {}, 0, TextInk(e.text, e.points[0])}});
             continue;
         }
         const QList<InkShape> shapes = InkShapesOf(e);
-        if (!shapes.isEmpty()) m_obstacles.append({k, isLine(e), false, shapes});
+        if (!shapes.isEmpty()) addObstacle(k, isLine(e), false, shapes);
     }
 }
 
-double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o) const
+void LabelPlacer::addObstacle(int element, bool line, bool text, const QList<InkShape> &shapes)
+{
+    const InkOutline outline = shapes.size() == 1 ? outlineOf(shapes.first()) : InkOutline{boundsOf(shapes), {}, {}, 0};
+    m_obstacles.append({element, line, text, shapes, outline});
+}
+
+double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o, double under) const
 {
     double best = std::numeric_limits<double>::infinity();
-    for (const InkShape &s : o.shapes) best = std::min(best, Clearance(box, s));
+    for (const InkShape &s : o.shapes) {
+        if (s.kind == InkShape::Box)  // the clearance of a box is the length of its gaps
+            best = nearer(best, boxGaps(s.box, box));
+        else if (o.shapes.size() == 1 || clearanceAtLeast(box, outlineOf(s)) < best)
+            best = std::min(best, Clearance(box, s));
+        if (best < under) break;
+    }
     return best;
 }
 
@@ -235,6 +332,8 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     QList<InkShape> targetShapes;
     for (const int k : named) targetShapes += InkShapesOf(m_model->elements[k]);
     if (targetShapes.isEmpty()) return std::nullopt;
+    QList<InkOutline> targetOutlines;
+    for (const InkShape &s : targetShapes) targetOutlines.append(outlineOf(s));
     const QRectF ink = inkOffset(text);
     const QPointF half(ink.width() / 2, ink.height() / 2);
 
@@ -256,11 +355,17 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     gaps.removeIf([&](double gap) { return gap > farthest; });
     if (target.role == Role::Point) {
         const QPointF c = targetShapes.first().a;
-        for (const double gap : gaps)
+        static const std::array<QPointF, 16> directions = [] {
+            std::array<QPointF, 16> out;
             for (int k = 0; k < 16; ++k) {
                 const double t = k * std::numbers::pi / 8;
-                around(c, QPointF(std::cos(t), -std::sin(t)), gap);
+                out[size_t(k)] = QPointF(std::cos(t), -std::sin(t));
             }
+            return out;
+        }();
+        candidates.reserve(gaps.size() * directions.size());
+        for (const double gap : gaps)
+            for (const QPointF &direction : directions) around(c, direction, gap);
     } else if (targetShapes.first().kind == InkShape::Segment) {
         QPointF a = targetShapes.first().a, b = targetShapes.first().b;
         // A trace is labelled near its end away from the ground line, as a teacher does.
@@ -277,6 +382,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             along.append(0.5);
             for (double s = 0.03; s < 0.47; s += 0.03) along << 0.5 + s << 0.5 - s;
         }
+        candidates.reserve(gaps.size() * along.size() * 2);
         for (const double gap : gaps)
             for (const double t : along)
                 for (const double sign : {1.0, -1.0}) around(a + d * t, normal * sign, gap + target.pen.width / 2.0);
@@ -330,6 +436,16 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             if (s.kind != InkShape::Segment || off(s.a) > 1 || off(s.b) > 1) return false;
         return !o.shapes.isEmpty();
     };
+    // What each obstacle is to this label: one it names, left out; a line that stands against
+    // it, which it must be nearer to what it names than to; anything else, only kept apart from.
+    enum class Against { Named, Rival, Apart };
+    QList<Against> against;
+    for (const Obstacle &o : m_obstacles)
+        against.append(named.contains(o.element)                          ? Against::Named
+                       : o.line && !throughTarget(o) && !alongTarget(o) ? Against::Rival
+                                                                          : Against::Apart);
+    // The score gains at most this much from the other lines' distance.
+    constexpr double kOtherWeight = 0.15, kOtherCap = 12;
     std::optional<WPoint> best;
     double bestScore = std::numeric_limits<double>::infinity();
     for (const Candidate &c : candidates) {
@@ -340,28 +456,41 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
                             int(std::lround(anchorPixel.y() / picture::kPixelsPerUnitY))};
         const QRectF box = ink.translated(QPointF(picture::ToPixel(QPointF(anchor.x, anchor.y))));
         if (!m_inside.contains(box)) continue;
+        // Not better than the best so far however far the other lines stand: not worth measuring.
+        const double sidePenalty = onSide(c.away) ? 0 : 8;
+        const auto beatsBest = [&](double toTarget) {
+            return toTarget - kOtherWeight * kOtherCap + sidePenalty < bestScore - 1e-9;
+        };
+        double toTargetAtLeast = std::numeric_limits<double>::infinity();
+        for (const InkOutline &o : targetOutlines) toTargetAtLeast = std::min(toTargetAtLeast, clearanceAtLeast(box, o));
+        if (!beatsBest(toTargetAtLeast)) continue;
         double toTarget = std::numeric_limits<double>::infinity();
         for (const InkShape &s : targetShapes) toTarget = std::min(toTarget, Clearance(box, s));
-        if (toTarget < kLabelClearance) continue;
+        if (toTarget < kLabelClearance || !beatsBest(toTarget)) continue;
+        // The other lines matter nearer than this, where they may stand nearer than what the
+        // label names or make its score.
+        const double mattering = std::max(toTarget, kOtherCap) + 1;
         double other = std::numeric_limits<double>::infinity();
         bool clear = true;
-        for (const Obstacle &o : m_obstacles) {
-            if (named.contains(o.element)) continue;
-            const double d = distanceTo(box, o);
-            if (d < (o.text ? kLabelSpacing : kLabelClearance + 0.25)) {
-                clear = false;
-                break;
-            }
-            if (o.line && !throughTarget(o) && !alongTarget(o)) other = std::min(other, d);
+        for (qsizetype i = 0; i < m_obstacles.size() && clear; ++i) {
+            if (against[i] == Against::Named) continue;
+            const Obstacle &o = m_obstacles[i];
+            const double keep = o.text ? kLabelSpacing : kLabelClearance + 0.25;
+            // Where the obstacle's outline stands clear of all that matters, so does its ink.
+            const double atLeast = clearanceAtLeast(box, o.outline);
+            if (atLeast >= keep && (against[i] == Against::Apart || atLeast >= std::min(other, mattering))) continue;
+            const double d = distanceTo(box, o, keep);
+            if (d < keep) clear = false;
+            else if (against[i] == Against::Rival) other = std::min(other, d);
         }
         if (!clear || toTarget > other + 1e-9) continue;
-        const double score = toTarget - 0.15 * std::min(other, 12.0) + (onSide(c.away) ? 0 : 8);
+        const double score = toTarget - kOtherWeight * std::min(other, kOtherCap) + sidePenalty;
         if (score < bestScore - 1e-9) {
             bestScore = score;
             best = anchor;
         }
     }
-    if (best) m_obstacles.append({-1, false, true, {{InkShape::Box, {}, {}, 0, TextInk(text, *best)}}});
+    if (best) addObstacle(-1, false, true, {{InkShape::Box, {}, {}, 0, TextInk(text, *best)}});
     return best;
 }
 

@@ -30,6 +30,14 @@ struct InkShape {
     QRectF box;
 };
 
+// What a label's box is measured against first, cheaper than a shape and never nearer: the
+// rectangle the shape's ink keeps within and, for a segment, the line it lies on.
+struct InkOutline {
+    QRectF bounds;
+    QPointF from, across;  // a point of the line and its unit normal; none: (0, 0)
+    double reach = 0;
+};
+
 // The shapes an element's ink covers; none for texts and regions.
 QList<InkShape> InkShapesOf(const Element &e);
 // The picture's own lines in the panel: its frame, the ground line's band and its ticks.
@@ -61,8 +69,12 @@ private:
         bool line = false;
         bool text = false;
         QList<InkShape> shapes;
+        InkOutline outline;  // of its one shape, or a box round all of them
     };
-    double distanceTo(const QRectF &box, const Obstacle &o) const;
+    void addObstacle(int element, bool line, bool text, const QList<InkShape> &shapes);
+    // How far the box stands from the obstacle's ink; once it is nearer than `under`, only some
+    // distance under that.
+    double distanceTo(const QRectF &box, const Obstacle &o, double under) const;
     const PlateModel *m_model;  // a pointer, for a trial placer to be copied back
     QList<Obstacle> m_obstacles;
     QRectF m_inside;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "plates/construction.h"
 #include "plates/labelplace.h"
@@ -37,6 +38,9 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
 // The catalogue plate of a pair code as the engine computes it from the pair's two planes (the
 // mirror code gives the same plate); null for a code without a plate.
 const PlateModel *CataloguePlate(int code);
+// The same plate computed afresh from the pair's two planes on every call, not kept: what
+// CataloguePlate computes once. Empty for a code without a plate.
+std::optional<PlateModel> BuildCataloguePlate(int code);
 
 
 }  // namespace plates

@@ -9,6 +9,7 @@
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
+#include "plates/modeljson.h"
 #include "plates/platebuild.h"
 #include "plates/startup.h"
 
@@ -171,6 +172,10 @@ void TestModels::consistent()
     QCOMPARE(model->code, code);
     QCOMPARE(ModelOf(code % 10 * 10 + code / 10), model);  // the mirror code's plate
     QCOMPARE(CataloguePlate(code), model);                  // computed from its two planes
+    // Computed again, from the mirror code, the same plate: nothing the first time kept changes it.
+    const std::optional<PlateModel> again = BuildCataloguePlate(code % 10 * 10 + code / 10);
+    QVERIFY(again);
+    QCOMPARE(ModelJson(*again, {}), ModelJson(*model, {}));
     const QStringList wrong = problems(*model, FindPlate(code)->lineClass);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
