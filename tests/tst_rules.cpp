@@ -461,9 +461,11 @@ void TestRules::computedPlatesKeepTheRules()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
-// Pairs of any two planes: a plate the engine calls readable keeps the rules at every step and
-// labels every name its steps cite; one it calls not readable says why. The pairs replay:
-// MERLADO_SEED sets the seed (printed on every run), MERLADO_LAYOUT_PAIRS their number.
+// Pairs of any two planes, drawn until MERLADO_LAYOUT_PAIRS of them are readable: a plate the
+// engine calls readable keeps the rules at every step and labels every name its steps cite; one
+// it calls not readable says why. Many pairs drawn across and beyond the panel leave it; of those
+// that do not, most must come out readable. The pairs replay: MERLADO_SEED sets the seed
+// (printed on every run).
 void TestRules::randomReadablePairsKeepTheRules()
 {
     const quint32 seed = testplanes::seedFromEnvironment();
@@ -472,8 +474,8 @@ void TestRules::randomReadablePairsKeepTheRules()
     if (!ok) pairs = 300;
     QRandomGenerator random(seed);
     testplanes::PlaneDraw draw(random);
-    int readable = 0;
-    for (int n = 0; n < pairs; ++n) {
+    int readable = 0, offPanel = 0, crowded = 0, n = 0;
+    for (; readable < pairs && n < 10 * pairs; ++n) {
         const auto [P, Q] = testplanes::RandomPair(random, draw);
         const PlateModel m = BuildPlate(0, P, Q);
         const QString which = QStringLiteral("pair %1 (MERLADO_SEED=%2), P %3, Q %4: ")
@@ -482,6 +484,7 @@ void TestRules::randomReadablePairsKeepTheRules()
                                   .arg(testplanes::equationText(P), testplanes::equationText(Q));
         if (!m.readable) {
             QVERIFY2(!m.unreadable.isEmpty(), qPrintable(which + QStringLiteral("not readable, without a why")));
+            ++(m.unreadable.contains(QStringLiteral("queda fuera del dibujo")) ? offPanel : crowded);
             continue;
         }
         ++readable;
@@ -500,7 +503,13 @@ void TestRules::randomReadablePairsKeepTheRules()
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(which + wrong.join(QStringLiteral("; "))));
     }
-    qInfo("%d random pairs, %d readable, MERLADO_SEED=%u", pairs, readable, seed);
+    qInfo("%d random pairs: %d readable, %d leaving the panel, %d crowded; MERLADO_SEED=%u", n, readable, offPanel,
+          crowded, seed);
+    QCOMPARE(readable, pairs);
+    // Crowded: labels with no room although all that is named lies on the panel. About a fifth
+    // are; 40% leaves room for the chance of a small draw under the sanitizers.
+    QVERIFY2(crowded * 5 <= (readable + crowded) * 2,
+             qPrintable(QStringLiteral("%1 of %2 pairs on the panel crowded").arg(crowded).arg(readable + crowded)));
 }
 
 // Each rule, broken on purpose on plates that keep them all.
