@@ -171,6 +171,16 @@ Plane oldPlane(const SpacePlane &p, int colour)
     return out;
 }
 
+// A plane's kind as a caption names it, short enough for "con " and the name to fit on one of
+// the caption box's three lines, as the catalogue's captions shorten them.
+QString captionKindName(int kind)
+{
+    static const char *const names[] = {"plano oblicuo",       "p. paralelo a l.t.", "p. proy. vertical",
+                                        "p. proy. horizontal", "plano horizontal",   "plano frontal",
+                                        "plano de perfil",     "p. que pasa por l.t."};
+    return kind >= 1 && kind <= 8 ? QString::fromUtf8(names[kind - 1]) : QString();
+}
+
 QList<int> captionLines(PlateModel &m, const QString &whole, bool translatable)
 {
     const QStringList lines = whole.split(QLatin1Char('\n'));
@@ -285,8 +295,8 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
         caption = captionLines(m, QString::fromUtf8(layout.caption), true);
     } else {
         caption = captionLines(m,
-                               QStringLiteral("Intersección de\nplano %1\ncon plano %2")
-                                   .arg(SpanishKindName(P.kind()), SpanishKindName(Q.kind())),
+                               QStringLiteral("Intersección de\n%1\ncon %2")
+                                   .arg(captionKindName(P.kind()), captionKindName(Q.kind())),
                                false);
     }
 

@@ -482,6 +482,11 @@ void TestRules::randomReadablePairsKeepTheRules()
                                   .arg(n)
                                   .arg(seed)
                                   .arg(testplanes::equationText(P), testplanes::equationText(Q));
+        // Readable or not, its caption keeps to the caption box under the panel, as wide as it.
+        for (const Element &e : m.elements)
+            if (e.role == Role::Caption)
+                QVERIFY2(TextInk(e.text, e.points[0]).right() < picture::PanelFramePixels().right() - 2,
+                         qPrintable(which + QStringLiteral("the caption line \"%1\" runs out of its box").arg(e.text)));
         if (!m.readable) {
             QVERIFY2(!m.unreadable.isEmpty(), qPrintable(which + QStringLiteral("not readable, without a why")));
             ++(m.unreadable.contains(QStringLiteral("queda fuera del dibujo")) ? offPanel : crowded);
