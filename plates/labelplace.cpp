@@ -475,7 +475,9 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         for (qsizetype i = 0; i < m_obstacles.size() && clear; ++i) {
             if (against[i] == Against::Named) continue;
             const Obstacle &o = m_obstacles[i];
-            const double keep = o.text ? kLabelSpacing : kLabelClearance + 0.25;
+            const double keep = !o.text                               ? kLabelClearance + 0.25
+                                : SideBySide(box, o.shapes.first().box) ? kLabelWordSpacing
+                                                                        : kLabelSpacing;
             // Where the obstacle's outline stands clear of all that matters, so does its ink.
             const double atLeast = clearanceAtLeast(box, o.outline);
             if (atLeast >= keep && (against[i] == Against::Apart || atLeast >= std::min(other, mattering))) continue;

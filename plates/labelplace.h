@@ -17,6 +17,13 @@ namespace plates {
 // that read as one word.
 inline constexpr double kLabelClearance = 2;
 inline constexpr double kLabelSpacing = 4;
+// Two labels side by side on one line keep farther apart, or they read as one word ("hi").
+inline constexpr double kLabelWordSpacing = 8;
+// Whether two texts' boxes stand side by side: some of their rows are shared.
+inline bool SideBySide(const QRectF &a, const QRectF &b)
+{
+    return a.top() < b.bottom() && b.top() < a.bottom();
+}
 // The farthest a label stands off what it names, in pixels.
 inline constexpr double kLabelFarthest = 24;
 

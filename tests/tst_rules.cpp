@@ -166,6 +166,10 @@ QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const Q
             isText(e) ? distance(box, Shape{Shape::Box, {}, {}, 0, boxes[j]}) : distance(box, shapes[j]);
         if (d < kClearance && (isText(e) || !shapes[j].isEmpty()))
             out << QStringLiteral("%1 is %2 px from %3").arg(textOf(label)).arg(d, 0, 'f', 1).arg(what(m, j));
+        else if (e.role == Role::Label && SideBySide(box, boxes[j]) && d < kLabelWordSpacing)
+            out << QStringLiteral("%1 reads as one word with %2, %3 px beside it")
+                       .arg(textOf(label), what(m, j))
+                       .arg(d, 0, 'f', 1);
         if (label.names.contains(j)) {
             named = std::min(named, d);
         } else if (isLine(e) && d < other && !throughNamedPoint(m, shapes, label, j) &&
