@@ -484,13 +484,13 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q, int profileChoi
             const Vec3 at =
                 alongGround ? Vec3{x, i.point.depth, i.point.height} : i.at((x - i.point.x) / i.direction.x);
             const QString name = QStringLiteral("c");
-            const QStringList profileNames = alongGround
-                                                 ? QStringList{QStringLiteral("i``"), QStringLiteral("c``")}
-                                                 : QStringList{QStringLiteral("c``")};
+            // A line along the ground line shows in the profile view as one point, i``: the point
+            // carried back is that point, with no name of its own there.
+            const QString profileName = alongGround ? QStringLiteral("i``") : QStringLiteral("c``");
             b.point(alongGround ? ConstructionElement::LineProjection : ConstructionElement::LinePoint,
-                    QStringLiteral("i"), Projection::Profile, at, profileNames);
-            b.cite(profileNames);
-            b.step(StepKind::CarryBack, {QStringLiteral("c``"), QStringLiteral("c`"), QStringLiteral("c")});
+                    QStringLiteral("i"), Projection::Profile, at, {profileName});
+            b.cite({profileName});
+            b.step(StepKind::CarryBack, {profileName, QStringLiteral("c`"), QStringLiteral("c")});
             b.arc(QStringLiteral("i"), at);
             b.linePoint(name, at);
             b.step(alongGround ? StepKind::ParallelThroughPoint : StepKind::JoinProjections,

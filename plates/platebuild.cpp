@@ -21,8 +21,6 @@ using CRole = ConstructionElement::Role;
 constexpr double kInset = 2;
 // How many places of a profile view a plate tries for its labels to find room.
 constexpr int kProfileTries = 8;
-// The farthest a label that joins two names (i``=c``) stands off its point, in pixels.
-constexpr double kJoinedLabelFarthest = 19;
 // The farthest v`=h` and v=h stand off the ground-line point they share with the lines through it.
 constexpr double kSplitLabelFarthest = 30;
 
@@ -320,14 +318,7 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
             lineDrawn = true;
         }
         for (const int k : step.elements) {
-            // A point with two names (i`` that is also c``) has one label that gives both.
-            // Where that label finds no room, each name is labelled on its own.
-            QStringList names = c.elements[k].shape == ConstructionElement::Point &&
-                                        c.elements[k].names.size() > 1
-                                    ? QStringList{c.elements[k].names.join(QLatin1Char('='))}
-                                    : c.elements[k].names;
-            for (qsizetype n = 0; n < names.size(); ++n) {
-                const QString name = names[n];
+            for (const QString &name : c.elements[k].names) {
                 if (labelled.contains(name)) continue;
                 // A line split where it leaves the first quarter is one line to its label.
                 QList<int> named{mapped[k]};
@@ -341,30 +332,24 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
                             named.append(mapped[j]);
                 if (mapped[k] < 0) {
                     offPanel.insert(name);
-                    for (const QString &part : name.split(QLatin1Char('='))) offPanel.insert(part);
                     continue;
                 }
                 QList<std::pair<QString, WPoint>> labels;
-                // A joined label stands close to its point, or gives way to one label for each name.
-                const bool joined = n == 0 && names.size() == 1 && e.names.size() > 1;
-                if (const std::optional<WPoint> at = placer.place(name, named, sideFor(layout, name, e),
-                                                                  joined ? kJoinedLabelFarthest : kLabelFarthest)) {
+                if (const std::optional<WPoint> at = placer.place(name, named, sideFor(layout, name, e))) {
                     labels.append({name, *at});
                 } else if (name == kGroundPointName) {
                     // Where the one long label of a ground-line point finds no room, the point is
                     // labelled as its projections are drawn: v`=h` above the ground line, v=h
                     // below it.
                     LabelPlacer trial = placer;
-                    const auto above = trial.place(QStringLiteral("v`=h`"), named, LabelSide::Above, kSplitLabelFarthest);
+                    const auto above =
+                        trial.place(QStringLiteral("v`=h`"), named, LabelSide::Above, kSplitLabelFarthest);
                     const auto below = above ? trial.place(QStringLiteral("v=h"), named, LabelSide::Below,
                                                            kSplitLabelFarthest)
                                              : std::nullopt;
                     if (!above || !below) continue;
                     placer = trial;
                     labels = {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
-                } else if (joined) {
-                    names += c.elements[k].names;
-                    continue;
                 }
                 for (const auto &[text, at] : labels) {
                     Element label;
@@ -377,7 +362,6 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
                     m.elements.append(label);
                     adds.append(int(m.elements.size() - 1));
                     labelled.insert(name);
-                    for (const QString &part : name.split(QLatin1Char('='))) labelled.insert(part);
                 }
             }
         }

@@ -271,16 +271,13 @@ Sentence profileOfLine(const Construction &c, const QStringList &names)
         return {QT_TRANSLATE_NOOP("Steps", "La proyección de perfil i`` une %1 con %2"),
                 {points.value(0), points.value(1)}};
     }
-    if (names.contains(QStringLiteral("c``")) && c.meeting.classes.contains(9))
+    if (c.meeting.classes.contains(9))
+        return QT_TRANSLATE_NOOP("Steps",
+                                 "Las trazas de perfil se cortan en i``, un punto de la línea de tierra: i es la "
+                                 "propia línea de tierra");
+    if (c.meeting.classes.contains(2))
         return QT_TRANSLATE_NOOP(
-            "Steps",
-            "Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es "
-            "la propia línea de tierra");
-    if (names.contains(QStringLiteral("c``")) && names.contains(QStringLiteral("i``")))
-        return QT_TRANSLATE_NOOP(
-            "Steps",
-            "Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de "
-            "tierra");
+            "Steps", "Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra");
     if (names.contains(QStringLiteral("c``")))
         return QT_TRANSLATE_NOOP(
             "Steps", "Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i");

@@ -140,9 +140,8 @@ QList<Line> PlateDrawing::wideLinesInPanel() const
 
 std::optional<Text> PlateDrawing::label(const QString &text) const
 {
-    // A label that joins the names of one point (i``=c``) labels each of them.
     for (const Text &t : texts)
-        if (!t.caption && (t.text == text || t.text.split(QLatin1Char('=')).contains(text))) return t;
+        if (!t.caption && t.text == text) return t;
     return std::nullopt;
 }
 

@@ -121,15 +121,15 @@ void TestHorFrontPlates::plate_data()
     // cross, carried back to c` and c.
     QTest::newRow("Plate56 horizontal and frontal")
         << 56 << QStringList{de, "Horizontal con", "Frontal"}
-        << QStringList{"P`", "Q", "P``", "Q``", "i``=c``", "c`", "c", "i`", "i"} << QList<int>{13, 14, 14}
+        << QStringList{"P`", "Q", "P``", "Q``", "i``", "c`", "c", "i`", "i"} << QList<int>{13, 14, 14}
         << with({
                horizontal("P", kRed, 70),
                frontal("Q", kGreen, 50),
                arcsAbout(50, 2),
                levelProfileTrace("P"),
                uprightProfileTrace("Q", 100),
-               profilePointOfI({"i``", "c``"}),
-               carriedBack("c``", 50),
+               profilePointOfI({"i``"}),
+               carriedBack("i``", 50),
                iOver("P`", "Q"),
                splitAlongI(2, 2),
                lineBetweenPlanes(),
@@ -163,7 +163,7 @@ void TestHorFrontPlates::plate_data()
     // Q through the ground line is given by its point b; the profile view at x 50 finds i's depth.
     QTest::newRow("Plate58 horizontal and through the ground line")
         << 58 << QStringList{de, "Horizontal con", "p.q.pasa por l.t."}
-        << QStringList{"P`", "Q`", "Q", "b`", "b", "P``", "Q``", "i``=c``", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "Q`", "Q", "b`", "b", "P``", "Q``", "i``", "c`", "c", "i`", "i"}
         << QList<int>{14, 14, 13, 14, 14}
         << with({
                horizontal("P", kRed, 60),
@@ -171,8 +171,8 @@ void TestHorFrontPlates::plate_data()
                arcsAbout(50, 1),
                levelProfileTrace("P"),
                profileTraceThrough("Q", 50, "b`", "b"),
-               profilePointOfI({"i``", "c``"}),
-               carriedBack("c``", 50),
+               profilePointOfI({"i``"}),
+               carriedBack("i``", 50),
                iOver("P`"),
                {"b, at P's height, lies on i", [](Drawing d) {
                     const auto ih = joined(projections(d, On::H)), iv = joined(projections(d, On::V));

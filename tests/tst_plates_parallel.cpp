@@ -116,7 +116,7 @@ void TestParallelPlates::plate_data()
 
     QTest::newRow("Plate25 horizontal plane")
         << 25 << QStringList{"Intersección de", "Horizontal con ", "Paralelo a L.T."}
-        << QStringList{"P`", "P", "Q`", "P``", "Q``", "i``=c``", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "P", "Q`", "P``", "Q``", "i``", "c`", "c", "i`", "i"}
         << QList<int>{13, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 94),
@@ -137,7 +137,7 @@ void TestParallelPlates::plate_data()
 
     QTest::newRow("Plate26 frontal plane")
         << 26 << QStringList{"Interseccion de", "Plano Frontal con", "Paralelo a l.t."}
-        << QStringList{"P`", "P", "Q", "P``", "Q``", "i``=c``", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "P", "Q", "P``", "Q``", "i``", "c`", "c", "i`", "i"}
         << QList<int>{13, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 89),

@@ -74,7 +74,7 @@ void TestProfilePlates::plate_data()
     // computed plate.
     QTest::newRow("Plate68 frontal with a plane through the ground line: a profile view")
         << 68 << QStringList{"Interseccion de", "Frontal con plano", "que pasa por l.t."}
-        << QStringList{"P`", "P", "a`", "a", "Q", "P``", "Q``", "i``=c``", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "P", "a`", "a", "Q", "P``", "Q``", "i``", "c`", "c", "i`", "i"}
         << QList<int>{14, 14, 13, 14, 14}
         << with({
                throughGround("P", kRed),
@@ -82,8 +82,8 @@ void TestProfilePlates::plate_data()
                arcsAbout(50, 2),
                profileTraceThrough("P", 50, "a`", "a"),
                uprightProfileTrace("Q", 106),
-               profilePointOfI({"i``", "c``"}),
-               carriedBack("c``", 50),
+               profilePointOfI({"i``"}),
+               carriedBack("i``", 50),
                {"i` parallel to the ground line through c`; i over Q through c, with the same ends",
                 [](Drawing d) {
                     const auto iv = joined(projections(d, On::V)), ih = joined(projections(d, On::H));
@@ -153,12 +153,11 @@ void TestProfilePlates::plate_data()
                lineBetweenPlanes(),
            });
 
-    // The profile construction folds onto one point of the ground line: i`` and c``, which is also
-    // c` and c, each labelled on its own, as one label i``=c`` finds no room near the point. Both
-    // planes are given by a point, a for P and b for Q.
+    // The profile construction folds onto one point of the ground line: i``, which is also c` and
+    // c. Both planes are given by a point, a for P and b for Q.
     QTest::newRow("Plate88 two planes through the ground line: the ground line itself")
         << 88 << QStringList{"Interseccion de", "p.q.pasa por l.t y", "p.q.pasa por l.t."}
-        << QStringList{"P`", "P", "a`", "a", "Q`", "Q", "b`", "b", "P``", "Q``", "i``", "c``", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "P", "a`", "a", "Q`", "Q", "b`", "b", "P``", "Q``", "i``", "c`", "c", "i`", "i"}
         << QList<int>{14, 14, 14, 14, 13, 14, 14}
         << with({
                throughGround("P", kRed),
@@ -170,8 +169,8 @@ void TestProfilePlates::plate_data()
                     const auto p = joined(traces(d, "P", On::Profile)), q = joined(traces(d, "Q", On::Profile));
                     return p && q && AngleToGround(*p) > AngleToGround(*q) + 20;
                 }},
-               profilePointOfI({"i``", "c``"}),
-               {"i``, c``, c` and c all on the ground line at the profile line's foot",
+               profilePointOfI({"i``"}),
+               {"i``, c` and c all on the ground line at the profile line's foot",
                 [](Drawing d) {
                     const QPointF foot = onGroundAt(50);
                     return pointAt(d, "c`", foot) && pointAt(d, "c", foot) && d.label("c`") && d.arcs.isEmpty();
@@ -185,8 +184,8 @@ void TestProfilePlates::plate_data()
                splitAlongI(1, 1),
                lineBetweenPlanes(),
            },
-           // c``, c` and c share one point with i`` on the ground line: their labels stand off it.
-           {"c``", "c`", "c"});
+           // c` and c share one point with i`` on the ground line: their labels stand off it.
+           {"i``", "c`", "c"});
 }
 
 void TestProfilePlates::plate()

@@ -455,7 +455,7 @@ void TestRules::computedPlatesKeepTheRules()
     const PlateModel &m = *CataloguePlate(code);
     // The plates whose layout the engine cannot make yet: labels on a crowded profile view, and
     // the long label of one ground-line point. Any other plate must come out readable.
-    static const QList<int> crowded = {18, 22, 27, 28, 33, 38, 48};
+    static const QList<int> crowded = {18, 27, 28, 33, 38, 48};
     if (!m.readable) {
         QVERIFY2(crowded.contains(code), qPrintable(QStringLiteral("not readable: ") + m.unreadable));
         QVERIFY(!m.unreadable.isEmpty());
@@ -501,11 +501,9 @@ void TestRules::randomReadablePairsKeepTheRules()
         QStringList labelled;
         for (int s = 0; s < m.steps.size(); ++s) {
             for (int k : m.steps[s].adds)
-                // A label stands for its text, for each name its text joins (i``=c``), and for the
-                // name it is a part of (v`=h` and v=h of v`=v=h=h`).
-                if (m.elements[k].role == Role::Label)
-                    labelled << m.elements[k].text << m.elements[k].text.split(QLatin1Char('='))
-                             << m.elements[k].name;
+                // A label stands for its text, and for the name it is a part of (v`=h` and v=h of
+                // v`=v=h=h`).
+                if (m.elements[k].role == Role::Label) labelled << m.elements[k].text << m.elements[k].name;
             for (const QString &name : m.steps[s].names)
                 if (!labelled.contains(name)) wrong << QStringLiteral("step %1 cites %2, not labelled").arg(s + 1).arg(name);
             if (m.steps[s].adds.isEmpty()) wrong << QStringLiteral("step %1 adds nothing").arg(s + 1);

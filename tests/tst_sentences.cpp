@@ -269,10 +269,9 @@ void TestSentences::exactSpanish_data()
                "Plano P paralelo a la línea de tierra y plano Q horizontal; trazas P`, P, Q`",
                "Vista de perfil: un arco lleva el alejamiento de la traza P a la línea de tierra",
                "Trazas de perfil P`` y Q``, con las cotas y los alejamientos de las trazas de cada plano",
-               "Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de "
-               "tierra",
-               "Un arco devuelve el alejamiento de c`` a la proyección horizontal c; c` queda a la cota de "
-               "c``",
+               "Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra",
+               "Un arco devuelve el alejamiento de i`` a la proyección horizontal c; c` queda a la cota de "
+               "i``",
                "i` pasa por c` e i pasa por c, las dos paralelas a la línea de tierra",
            };
     QTest::newRow("through the ground line")
@@ -306,9 +305,9 @@ void TestSentences::exactSpanish_data()
                "Planos P y Q que contienen la línea de tierra, por a (a`, a) y por b (b`, b); trazas P`, P, "
                "Q`, Q",
                "Trazas de perfil P`` y Q``, con las cotas y los alejamientos de las trazas de cada plano",
-               "Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es la propia "
-               "línea de tierra",
-               "c`` no tiene alejamiento ni cota: c` y c quedan en la línea de tierra",
+               "Las trazas de perfil se cortan en i``, un punto de la línea de tierra: i es la propia línea "
+               "de tierra",
+               "i`` no tiene alejamiento ni cota: c` y c quedan en la línea de tierra",
                "i` pasa por c` e i por c: las dos coinciden con la línea de tierra",
            };
     QTest::newRow("parallel planes")

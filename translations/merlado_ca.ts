@@ -1427,10 +1427,6 @@ després a la que es va instal·lar amb el programa (share/merlado).
         <translation>La projecció de perfil i`` uneix %1 amb %2</translation>
     </message>
     <message>
-        <source>Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de tierra</source>
-        <translation>Les traces de perfil es tallen en i``, un punt, c``: la recta i és paral·lela a la línia de terra</translation>
-    </message>
-    <message>
         <source>Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i</source>
         <translation>Les traces de perfil es tallen en c``, projecció de perfil d&apos;un punt c de la recta i</translation>
     </message>
@@ -1455,12 +1451,16 @@ després a la que es va instal·lar amb el programa (share/merlado).
         <translation>Traces %1: P i Q són el mateix pla i no es tallen en una recta</translation>
     </message>
     <message>
-        <source>Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es la propia línea de tierra</source>
-        <translation>Les traces de perfil es tallen en i``, un punt, c``, a la línia de terra: la recta és la mateixa línia de terra</translation>
-    </message>
-    <message>
         <source>%1 no tiene alejamiento ni cota: %2 y %3 quedan en la línea de tierra</source>
         <translation>%1 no té allunyament ni cota: %2 i %3 queden a la línia de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, un punto de la línea de tierra: i es la propia línea de tierra</source>
+        <translation>Les traces de perfil es tallen en i``, un punt de la línia de terra: la recta és la mateixa línia de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra</source>
+        <translation>Les traces de perfil es tallen en i``, un sol punt: la recta i és paral·lela a la línia de terra</translation>
     </message>
 </context>
 <context>

@@ -1428,10 +1428,6 @@ and then in the one installed with the program (share/merlado).
         <translation>The profile projection i`` joins %1 to %2</translation>
     </message>
     <message>
-        <source>Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de tierra</source>
-        <translation>The profile traces meet at i``, a single point, c``: i is parallel to the ground line</translation>
-    </message>
-    <message>
         <source>Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i</source>
         <translation>The profile traces meet at c``, the profile projection of a point c of i</translation>
     </message>
@@ -1456,12 +1452,16 @@ and then in the one installed with the program (share/merlado).
         <translation>Traces %1: P and Q are the same plane and do not meet in a single line</translation>
     </message>
     <message>
-        <source>Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es la propia línea de tierra</source>
-        <translation>The profile traces meet at i``, a single point, c``, on the ground line: i is the ground line itself</translation>
-    </message>
-    <message>
         <source>%1 no tiene alejamiento ni cota: %2 y %3 quedan en la línea de tierra</source>
         <translation>%1 has neither depth nor height: %2 and %3 stay on the ground line</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, un punto de la línea de tierra: i es la propia línea de tierra</source>
+        <translation>The profile traces meet at i``, a point of the ground line: i is the ground line itself</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra</source>
+        <translation>The profile traces meet at i``, a single point: i is parallel to the ground line</translation>
     </message>
 </context>
 <context>

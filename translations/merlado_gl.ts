@@ -1427,10 +1427,6 @@ no que se instalou co programa (share/merlado).
         <translation>A proxección de perfil i`` une %1 con %2</translation>
     </message>
     <message>
-        <source>Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de tierra</source>
-        <translation>As trazas de perfil córtanse en i``, que é un punto, c``: i é paralela á liña de terra</translation>
-    </message>
-    <message>
         <source>Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i</source>
         <translation>As trazas de perfil córtanse en c``, proxección de perfil dun punto c de i</translation>
     </message>
@@ -1455,12 +1451,16 @@ no que se instalou co programa (share/merlado).
         <translation>Trazas %1: P e Q son o mesmo plano e non se cortan nunha recta</translation>
     </message>
     <message>
-        <source>Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es la propia línea de tierra</source>
-        <translation>As trazas de perfil córtanse en i``, un punto, c``, na liña de terra: i é a propia liña de terra</translation>
-    </message>
-    <message>
         <source>%1 no tiene alejamiento ni cota: %2 y %3 quedan en la línea de tierra</source>
         <translation>%1 non ten afastamento nin cota: %2 e %3 quedan na liña de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, un punto de la línea de tierra: i es la propia línea de tierra</source>
+        <translation>As trazas de perfil córtanse en i``, un punto da liña de terra: i é a propia liña de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra</source>
+        <translation>As trazas de perfil córtanse en i``, que é un punto: i é paralela á liña de terra</translation>
     </message>
 </context>
 <context>

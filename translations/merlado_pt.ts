@@ -1428,10 +1428,6 @@ na que foi instalada com o programa (share/merlado).
         <translation>A projeção de perfil i`` une %1 a %2</translation>
     </message>
     <message>
-        <source>Las trazas de perfil se cortan en i``, que es un punto, c``: i es paralela a la línea de tierra</source>
-        <translation>Os traços de perfil cortam-se em i``, que é um ponto, c``: i é paralela à linha de terra</translation>
-    </message>
-    <message>
         <source>Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i</source>
         <translation>Os traços de perfil cortam-se em c``, projeção de perfil de um ponto c de i</translation>
     </message>
@@ -1456,12 +1452,16 @@ na que foi instalada com o programa (share/merlado).
         <translation>Traços %1: P e Q são o mesmo plano e não se cortam numa reta</translation>
     </message>
     <message>
-        <source>Las trazas de perfil se cortan en i``, un punto, c``, en la línea de tierra: i es la propia línea de tierra</source>
-        <translation>Os traços de perfil cortam-se em i``, um ponto, c``, na linha de terra: i é a própria linha de terra</translation>
-    </message>
-    <message>
         <source>%1 no tiene alejamiento ni cota: %2 y %3 quedan en la línea de tierra</source>
         <translation>%1 não tem afastamento nem cota: %2 e %3 ficam na linha de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, un punto de la línea de tierra: i es la propia línea de tierra</source>
+        <translation>Os traços de perfil cortam-se em i``, um ponto da linha de terra: i é a própria linha de terra</translation>
+    </message>
+    <message>
+        <source>Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra</source>
+        <translation>Os traços de perfil cortam-se em i``, que é um ponto: i é paralela à linha de terra</translation>
     </message>
 </context>
 <context>
