@@ -25,7 +25,7 @@ inline bool SideBySide(const QRectF &a, const QRectF &b)
     return a.top() < b.bottom() && b.top() < a.bottom();
 }
 // The farthest a label stands off what it names, in pixels.
-inline constexpr double kLabelFarthest = 24;
+inline constexpr double kLabelFarthest = 30;
 
 // What an element covers on the paint box, in pixel areas (pixel x covers [x, x + 1)): strokes as
 // segments with their half width, point marks as discs, dotted arcs and the picture's own parts

@@ -52,11 +52,13 @@ void TestVerticallyProjectingPlates::plate_data()
 
     QTest::newRow("Plate33 two vertically projecting planes")
         << 33 << QStringList{"Interseccion de", "Proy.Vertical con", "Proy.Vertical"}
-        << QStringList{"P`", "P", "Q`", "Q", "v", "i`", "i"} << QList<int>{14, 14, 13}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "i`", "i"} << QList<int>{14, 14, 13}
         << QList<Fact>{
                traceAt("P`", 50, 45),  traceUpright("P", 50),       traceAt("Q`", 180, 135),
                traceUpright("Q", 180), pointOn("v`", {"P`", "Q`"}), groundPointOf("v", "v`"),
-               projector("v`", "v"),   labelsBesideWhatTheyName(),  view3d(),
+               projector("v`", "v"),
+               // v` stands up the narrow angle between the four lines through it.
+               labelsBesideWhatTheyName(10, 30), view3d(),
            } + squareToV(115, 65);
 
     QTest::newRow("Plate34 horizontally projecting P, vertically projecting Q")
