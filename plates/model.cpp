@@ -139,9 +139,10 @@ QString StepSentence(const Step &step)
 QString CaptionLine(const Element &e)
 {
     if (e.caption.isEmpty() || i18n::CurrentLanguage() == QLatin1String("es")) return e.text;
-    return QCoreApplication::translate("Caption", e.caption.toUtf8().constData())
-        .split(QLatin1Char('\n'))
-        .value(e.line);
+    QString whole = QCoreApplication::translate("Caption", e.caption.toUtf8().constData());
+    for (const QString &arg : e.captionArgs)
+        whole = whole.arg(QCoreApplication::translate("Caption", arg.toUtf8().constData()));
+    return whole.split(QLatin1Char('\n')).value(e.line);
 }
 
 PlateModel Translated(const PlateModel &model)
@@ -151,6 +152,7 @@ PlateModel Translated(const PlateModel &model)
         if (e.role != Role::Caption) continue;
         e.text = CaptionLine(e);
         e.caption.clear();  // the text is the translation now
+        e.captionArgs.clear();
     }
     for (Step &s : out.steps) s.text = StepSentence(s);
     return out;

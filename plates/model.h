@@ -101,6 +101,9 @@ struct Element {
     // a translation takes the caption as one text, for its lines to break where its language
     // needs.
     QString caption;
+    // A caption composed of a form and its arguments (the planes' kinds): each translated in
+    // context "Caption", the form's %1, %2... replaced by them.
+    QStringList captionArgs;
     int line = 0;
     QList<WPoint> points;  // world units, as drawn
     QList<Vec3> space;     // the points of space they stand for, where there are

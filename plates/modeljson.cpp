@@ -137,6 +137,7 @@ QRect inkBounds(const Element &e)
         alone.elements = {e};
         // The element's own text, as the file writes it, not its translation.
         alone.elements[0].caption.clear();
+        alone.elements[0].captionArgs.clear();
         RenderModel(dc, alone);
     }
     QRect box;

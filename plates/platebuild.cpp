@@ -169,25 +169,38 @@ Plane oldPlane(const SpacePlane &p, int colour)
     return out;
 }
 
-// A plane's kind as a caption names it, short enough for "con " and the name to fit on one of
-// the caption box's three lines, as the catalogue's captions shorten them.
+// The caption of a plate of any two planes, and a plane's kind as it names it: short enough for
+// "con " and the name to fit on one of the caption box's three lines, as the catalogue's
+// captions shorten them.
+const char *const kAnyPairCaption = QT_TRANSLATE_NOOP("Caption", "Intersección de\n%1\ncon %2");
+const char *const kCaptionKindNames[] = {
+    QT_TRANSLATE_NOOP("Caption", "plano oblicuo"),       QT_TRANSLATE_NOOP("Caption", "p. paralelo a l.t."),
+    QT_TRANSLATE_NOOP("Caption", "p. proy. vertical"),   QT_TRANSLATE_NOOP("Caption", "p. proy. horizontal"),
+    QT_TRANSLATE_NOOP("Caption", "plano horizontal"),    QT_TRANSLATE_NOOP("Caption", "plano frontal"),
+    QT_TRANSLATE_NOOP("Caption", "plano de perfil"),     QT_TRANSLATE_NOOP("Caption", "p. que pasa por l.t."),
+};
+
 QString captionKindName(int kind)
 {
-    static const char *const names[] = {"plano oblicuo",       "p. paralelo a l.t.", "p. proy. vertical",
-                                        "p. proy. horizontal", "plano horizontal",   "plano frontal",
-                                        "plano de perfil",     "p. que pasa por l.t."};
-    return kind >= 1 && kind <= 8 ? QString::fromUtf8(names[kind - 1]) : QString();
+    return kind >= 1 && kind <= 8 ? QString::fromUtf8(kCaptionKindNames[kind - 1]) : QString();
 }
 
-QList<int> captionLines(PlateModel &m, const QString &whole, bool translatable)
+// The caption's lines as elements: `form` (lines separated by newlines) with `args` for its
+// %1, %2...; translatable where it is the catalogue's or composed of translatable parts.
+QList<int> captionLines(PlateModel &m, const QString &form, bool translatable, const QStringList &args = {})
 {
+    QString whole = form;
+    for (const QString &arg : args) whole = whole.arg(arg);
     const QStringList lines = whole.split(QLatin1Char('\n'));
     QList<int> added;
     for (int k = 0; k < lines.size(); ++k) {
         Element e;
         e.role = Role::Caption;
         e.text = lines[k];
-        if (translatable) e.caption = whole;
+        if (translatable) {
+            e.caption = form;
+            e.captionArgs = args;
+        }
         e.line = k;
         // One line stands in the middle of the caption box; more stand from its top.
         e.points = {lines.size() == 1 ? WPoint{40, 360} : WPoint{25, 356 + 20 * k}};
@@ -292,10 +305,8 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
     if (layout.caption) {
         caption = captionLines(m, QString::fromUtf8(layout.caption), true);
     } else {
-        caption = captionLines(m,
-                               QStringLiteral("Intersección de\n%1\ncon %2")
-                                   .arg(captionKindName(P.kind()), captionKindName(Q.kind())),
-                               false);
+        caption = captionLines(m, QString::fromUtf8(kAnyPairCaption), true,
+                               {captionKindName(P.kind()), captionKindName(Q.kind())});
     }
 
     // Labels, step by step, each where the placer finds room.

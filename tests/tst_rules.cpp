@@ -388,6 +388,7 @@ private slots:
     void computedPlatesKeepTheRules_data() { platesKeepTheRules_data(); }
     void computedPlatesKeepTheRules();
     void randomReadablePairsKeepTheRules();
+    void anyPairCaptionsFitInEveryLanguage();
     void brokenPlatesFail_data();
     void brokenPlatesFail();
     void lettersShow_data() { platesKeepTheRules_data(); }
@@ -517,6 +518,36 @@ void TestRules::randomReadablePairsKeepTheRules()
     // are; 40% leaves room for the chance of a small draw under the sanitizers.
     QVERIFY2(crowded * 5 <= (readable + crowded) * 2,
              qPrintable(QStringLiteral("%1 of %2 pairs on the panel crowded").arg(crowded).arg(readable + crowded)));
+}
+
+// The caption of a plate of any two planes is composed of its kinds: for every pair of kinds, in
+// every language, each line keeps to the caption box, and it is translated with its kinds.
+void TestRules::anyPairCaptionsFitInEveryLanguage()
+{
+    QRandomGenerator random(1);
+    testplanes::PlaneDraw draw(random);
+    QList<PlateModel> models;
+    for (int p = 1; p <= 8; ++p)
+        for (int q = 1; q <= 8; ++q)
+            models.append(BuildPlate(0, testplanes::plane(draw.values(p)),
+                                     testplanes::plane(draw.values(q), QStringLiteral("Q"))));
+    for (const QString &language : i18n::Languages()) {
+        QVERIFY(i18n::SetLanguage(language));
+        const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
+        for (const PlateModel &model : models) {
+            QStringList lines;
+            for (const Element &e : Translated(model).elements) {
+                if (e.role != Role::Caption) continue;
+                lines << e.text;
+                QVERIFY2(TextInk(e.text, e.points[0]).right() < picture::PanelFramePixels().right() - 2,
+                         qPrintable(language + QStringLiteral(": \"%1\" runs out of the caption box").arg(e.text)));
+            }
+            QCOMPARE(lines.size(), 3);
+            if (language == QLatin1String("en"))
+                QVERIFY2(lines.first() == QStringLiteral("Intersection of") && !lines.last().contains(QStringLiteral("plano")),
+                         qPrintable(QStringLiteral("en: the caption is not translated: ") + lines.join(QLatin1Char('/'))));
+        }
+    }
 }
 
 // Each rule, broken on purpose on plates that keep them all.

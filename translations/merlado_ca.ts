@@ -275,6 +275,46 @@ con proy.Vertical</source>
 que conté la l.t.
 amb el proj. vertical</translation>
     </message>
+    <message>
+        <source>Intersección de
+%1
+con %2</source>
+        <translation>Intersecció de
+%1
+amb %2</translation>
+    </message>
+    <message>
+        <source>plano oblicuo</source>
+        <translation>pla oblic</translation>
+    </message>
+    <message>
+        <source>p. paralelo a l.t.</source>
+        <translation>p. paral·lel a l.t.</translation>
+    </message>
+    <message>
+        <source>p. proy. vertical</source>
+        <translation>p. proj. vertical</translation>
+    </message>
+    <message>
+        <source>p. proy. horizontal</source>
+        <translation>p. proj. horitzontal</translation>
+    </message>
+    <message>
+        <source>plano horizontal</source>
+        <translation>pla horitzontal</translation>
+    </message>
+    <message>
+        <source>plano frontal</source>
+        <translation>pla frontal</translation>
+    </message>
+    <message>
+        <source>plano de perfil</source>
+        <translation>pla de perfil</translation>
+    </message>
+    <message>
+        <source>p. que pasa por l.t.</source>
+        <translation>p. que conté la l.t.</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -275,6 +275,46 @@ con proy.Vertical</source>
 projecting plane and one
 through the ground line</translation>
     </message>
+    <message>
+        <source>Intersección de
+%1
+con %2</source>
+        <translation>Intersection of
+%1
+and %2</translation>
+    </message>
+    <message>
+        <source>plano oblicuo</source>
+        <translation>oblique plane</translation>
+    </message>
+    <message>
+        <source>p. paralelo a l.t.</source>
+        <translation>plane par. to g.l.</translation>
+    </message>
+    <message>
+        <source>p. proy. vertical</source>
+        <translation>vert. proj. plane</translation>
+    </message>
+    <message>
+        <source>p. proy. horizontal</source>
+        <translation>horiz. proj. plane</translation>
+    </message>
+    <message>
+        <source>plano horizontal</source>
+        <translation>horizontal plane</translation>
+    </message>
+    <message>
+        <source>plano frontal</source>
+        <translation>frontal plane</translation>
+    </message>
+    <message>
+        <source>plano de perfil</source>
+        <translation>profile plane</translation>
+    </message>
+    <message>
+        <source>p. que pasa por l.t.</source>
+        <translation>plane through g.l.</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -275,6 +275,46 @@ con proy.Vertical</source>
 plano passante
 com plano de topo</translation>
     </message>
+    <message>
+        <source>Intersección de
+%1
+con %2</source>
+        <translation>Interseção de
+%1
+com %2</translation>
+    </message>
+    <message>
+        <source>plano oblicuo</source>
+        <translation>plano oblíquo</translation>
+    </message>
+    <message>
+        <source>p. paralelo a l.t.</source>
+        <translation>p. paralelo à l.t.</translation>
+    </message>
+    <message>
+        <source>p. proy. vertical</source>
+        <translation>p. proj. vertical</translation>
+    </message>
+    <message>
+        <source>p. proy. horizontal</source>
+        <translation>p. proj. horizontal</translation>
+    </message>
+    <message>
+        <source>plano horizontal</source>
+        <translation>plano horizontal</translation>
+    </message>
+    <message>
+        <source>plano frontal</source>
+        <translation>plano frontal</translation>
+    </message>
+    <message>
+        <source>plano de perfil</source>
+        <translation>plano de perfil</translation>
+    </message>
+    <message>
+        <source>p. que pasa por l.t.</source>
+        <translation>p. que contém a l.t.</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
