@@ -232,19 +232,27 @@ LabelSide sideFor(const PlateLayout &layout, const QString &name, const Construc
 
 namespace {
 
+// The plate drawn from construction c, with the 3-D view of its planes, which is the same
+// whatever the construction. `unlabelled` gets the names left without a label. A trial (a
+// `needed` list given) is only worth its labels when all of them find room: it gives up, not
+// readable, at the first step that leaves a name unlabelled, or before placing any label when
+// one of `needed` cannot find room even among the strokes alone.
 PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const SpacePlane &Q,
-                     const PlateLayout &layout);
+                     const PlateLayout &layout, const PictureSpace &space, QStringList *unlabelled,
+                     const QStringList *needed);
 
 }  // namespace
 
 PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout)
 {
     int choices = 1;
-    PlateModel first = buildFrom(Construct(P, Q, 0, &choices), code, P, Q, layout);
+    const PictureSpace space = PictureSpaceView(oldPlane(P, kPlaneRed), oldPlane(Q, kPlaneGreen));
+    QStringList unlabelled;
+    PlateModel first = buildFrom(Construct(P, Q, 0, &choices), code, P, Q, layout, space, &unlabelled, nullptr);
     // A profile view that leaves labels without room is drawn in the next best place that
     // gives them room; where none does, in the best place.
     for (int k = 1; !first.readable && k < std::min(choices, kProfileTries); ++k) {
-        PlateModel other = buildFrom(Construct(P, Q, k), code, P, Q, layout);
+        PlateModel other = buildFrom(Construct(P, Q, k), code, P, Q, layout, space, nullptr, &unlabelled);
         if (other.readable) return other;
     }
     return first;
@@ -253,7 +261,8 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
 namespace {
 
 PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const SpacePlane &Q,
-                     const PlateLayout &layout)
+                     const PlateLayout &layout, const PictureSpace &space, QStringList *unlabelled,
+                     const QStringList *needed)
 {
     PlateModel m;
     m.code = code;
@@ -267,7 +276,6 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
 
     // The 3-D view first, under the panel: the planes from the first step, i with its
     // projections.
-    const PictureSpace space = PictureSpaceView(m.P, m.Q);
     QList<int> planes3d, line3d;
     for (const Element &e : space.planes) {
         m.elements.append(e);
@@ -302,6 +310,55 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
 
     // Labels, step by step, each where the placer finds room.
     LabelPlacer placer(m);
+    // The elements a label of element k names: a line split where it leaves the first quarter is
+    // one line to its label.
+    const auto namedOf = [&](int k) {
+        QList<int> named{mapped[k]};
+        const ConstructionElement &e = c.elements[k];
+        if (e.shape == ConstructionElement::Segment)
+            for (int j = 0; j < c.elements.size(); ++j)
+                if (j != k && mapped[j] >= 0 && c.elements[j].shape == e.shape && c.elements[j].role == e.role &&
+                    c.elements[j].plane == e.plane && c.elements[j].projection == e.projection &&
+                    c.elements[j].names.isEmpty() && onOneLine(e, c.elements[j]))
+                    named.append(mapped[j]);
+        return named;
+    };
+    if (needed) {
+        // Whether `name` may be labelled at all: some label that would give it (its own, one
+        // joining it with other names, or the ground-line point's in one piece or two) finds
+        // room among the strokes alone. Other labels only take room away.
+        const auto mayLabel = [&](const QString &name) {
+            for (int k = 0; k < c.elements.size(); ++k) {
+                const ConstructionElement &e = c.elements[k];
+                if (mapped[k] < 0) continue;
+                const bool joins = e.shape == ConstructionElement::Point && e.names.size() > 1;
+                QStringList texts = e.names;
+                if (joins) texts.prepend(e.names.join(QLatin1Char('=')));
+                for (qsizetype n = 0; n < texts.size(); ++n) {
+                    const QString &text = texts[n];
+                    if (text != name && !text.split(QLatin1Char('=')).contains(name)) continue;
+                    const QList<int> named = namedOf(k);
+                    LabelPlacer whole = placer, above = placer, below = placer;
+                    if (whole.place(text, named, sideFor(layout, text, e),
+                                    joins && n == 0 ? kJoinedLabelFarthest : kLabelFarthest))
+                        return true;
+                    if (text == kGroundPointName &&
+                        above.place(QStringLiteral("v`=h`"), named, LabelSide::Above, kSplitLabelFarthest) &&
+                        below.place(QStringLiteral("v=h"), named, LabelSide::Below, kSplitLabelFarthest))
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (const QString &name : *needed) {
+            const bool asked = std::any_of(c.steps.begin(), c.steps.end(),
+                                           [&](const ConstructionStep &s) { return s.names.contains(name); });
+            if (asked && !mayLabel(name)) {
+                m.readable = false;
+                return m;
+            }
+        }
+    }
     const QList<Sentence> sentences = StepSentencesOf(c);
     QStringList problems;
     QSet<QString> labelled, offPanel;
@@ -329,16 +386,7 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
             for (qsizetype n = 0; n < names.size(); ++n) {
                 const QString name = names[n];
                 if (labelled.contains(name)) continue;
-                // A line split where it leaves the first quarter is one line to its label.
-                QList<int> named{mapped[k]};
                 const ConstructionElement &e = c.elements[k];
-                if (e.shape == ConstructionElement::Segment)
-                    for (int j = 0; j < c.elements.size(); ++j)
-                        if (j != k && mapped[j] >= 0 && c.elements[j].shape == e.shape &&
-                            c.elements[j].role == e.role && c.elements[j].plane == e.plane &&
-                            c.elements[j].projection == e.projection && c.elements[j].names.isEmpty() &&
-                            onOneLine(e, c.elements[j]))
-                            named.append(mapped[j]);
                 if (mapped[k] < 0) {
                     offPanel.insert(name);
                     for (const QString &part : name.split(QLatin1Char('='))) offPanel.insert(part);
@@ -347,6 +395,7 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
                 QList<std::pair<QString, WPoint>> labels;
                 // A joined label stands close to its point, or gives way to one label for each name.
                 const bool joined = n == 0 && names.size() == 1 && e.names.size() > 1;
+                const QList<int> named = namedOf(k);
                 if (const std::optional<WPoint> at = placer.place(name, named, sideFor(layout, name, e),
                                                                   joined ? kJoinedLabelFarthest : kLabelFarthest)) {
                     labels.append({name, *at});
@@ -381,13 +430,16 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
                 }
             }
         }
-        for (const QString &name : step.names)
-            if (!labelled.contains(name))
-                problems << (offPanel.contains(name) ? QStringLiteral("%1 queda fuera del dibujo")
-                                                     : QStringLiteral("no hay sitio para rotular %1"))
-                                .arg(name);
+        for (const QString &name : step.names) {
+            if (labelled.contains(name)) continue;
+            problems << (offPanel.contains(name) ? QStringLiteral("%1 queda fuera del dibujo")
+                                                 : QStringLiteral("no hay sitio para rotular %1"))
+                            .arg(name);
+            if (unlabelled) unlabelled->append(name);
+        }
         const Sentence sentence = sentences.value(s);
         m.steps.append(Step{sentence.spanish(), adds, false, sentence, step.names});
+        if (needed && !problems.isEmpty()) break;
     }
     problems.removeDuplicates();
     m.readable = problems.isEmpty();
