@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "delgraph/paintercanvas.h"
 #include "delgraph/recordingcanvas.h"
@@ -499,11 +500,14 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     // What each obstacle is to this label: one it names, left out; a line that stands against
     // it, which it must be nearer to what it names than to; anything else, only kept apart from.
     enum class Against { Named, Rival, Apart };
-    QList<Against> against;
-    for (const Obstacle &o : m_obstacles)
-        against.append(named.contains(o.element)                          ? Against::Named
+    const QList<Against> against = [&] {
+        QList<Against> out;
+        for (const Obstacle &o : m_obstacles)
+            out.append(named.contains(o.element)                          ? Against::Named
                        : o.line && !throughTarget(o) && !alongTarget(o) ? Against::Rival
                                                                           : Against::Apart);
+        return out;
+    }();
     // The score gains at most this much from the other lines' distance.
     constexpr double kOtherWeight = 0.15, kOtherCap = 12;
     const auto inPanel = [&](const QRectF &box) {
@@ -528,10 +532,11 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         QRectF all;
         double reach = kLabelSpacing;
         for (qsizetype j = run; j < std::min(run + kRun, candidates.size()); ++j) {
-            const QRectF box = boxAt(anchorOf(candidates[j]));
+            const Candidate &c = std::as_const(candidates)[j];
+            const QRectF box = boxAt(anchorOf(c));
             if (!inPanel(box)) continue;
             all = all.isNull() ? box : all.united(box);
-            reach = std::max(reach, std::max(pointToBox(candidates[j].from, box), kOtherCap) + 2);
+            reach = std::max(reach, std::max(pointToBox(c.from, box), kOtherCap) + 2);
         }
         near.clear();
         for (qsizetype i = 0; i < m_obstacles.size(); ++i) {
@@ -543,7 +548,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     std::optional<WPoint> best;
     double bestScore = std::numeric_limits<double>::infinity();
     for (qsizetype n = 0; n < candidates.size(); ++n) {
-        const Candidate &c = candidates[n];
+        const Candidate &c = std::as_const(candidates)[n];
         const WPoint anchor = anchorOf(c);
         const QRectF box = boxAt(anchor);
         if (!inPanel(box)) continue;
@@ -568,7 +573,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             obstaclesNear(runStart * kRun);
         }
         for (qsizetype j = 0; j < near.size() && clear; ++j) {
-            const qsizetype i = near[j];
+            const qsizetype i = std::as_const(near)[j];
             const Obstacle &o = m_obstacles[i];
             const double keep = !o.text                               ? kLabelClearance + 0.25
                                 : SideBySide(box, o.shapes.first().box) ? kLabelWordSpacing
