@@ -523,14 +523,14 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     const auto boxAt = [&](WPoint anchor) { return ink.translated(pixelOf(anchor)); };
     // The obstacles worth measuring for a run of neighbouring candidates: those whose outline
     // comes nearer to one of their boxes than the farthest anything can matter to it, which is
-    // the spacing of texts or a little beyond the distance to what it names (never more than
-    // from the point it stands off).
+    // the spacing of texts side by side or a little beyond the distance to what it names (never
+    // more than from the point it stands off).
     constexpr qsizetype kRun = 8;
     qsizetype runStart = -1;
     QList<qsizetype> near;
     const auto obstaclesNear = [&](qsizetype run) {
         QRectF all;
-        double reach = kLabelSpacing;
+        double reach = kLabelWordSpacing;
         for (qsizetype j = run; j < std::min(run + kRun, candidates.size()); ++j) {
             const Candidate &c = std::as_const(candidates)[j];
             const QRectF box = boxAt(anchorOf(c));
