@@ -326,9 +326,8 @@ bool OnPanel(const Vec3 &p, Projection projection, const ConstructionProfile *pr
     return inset(p, projection, profile) >= kConstructionMargin;
 }
 
-Construction Construct(const SpacePlane &P, const SpacePlane &Q, int profileChoice, int *profileChoices)
+Construction Construct(const SpacePlane &P, const SpacePlane &Q)
 {
-    if (profileChoices) *profileChoices = 1;
     Construction c;
     c.P = P;
     c.Q = Q;
@@ -418,8 +417,7 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q, int profileChoi
             view.x = i.point.x;
             view.side = view.x < (kLeft + kRight) / 2 ? 1 : -1;
         } else {
-            using Score = std::tuple<bool, double, double>;
-            std::vector<std::pair<Score, ConstructionProfile>> places;
+            std::optional<std::tuple<bool, double, double>> best;
             for (int x = 30; x <= 200; x += 10)
                 for (const int side : {1, -1}) {
                     const ConstructionProfile v{double(x), side, {}};
@@ -429,18 +427,13 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q, int profileChoi
                     for (const Found &f : found) apart = std::min(apart, distance(f.at, point));
                     const double margin = std::min({insetBoth(point), inset(point, Projection::Profile, &v),
                                                     inset({double(x), 0, 0}, Projection::Profile, &v)});
-                    places.push_back({Score(apart >= kApart && margin >= kConstructionMargin,
-                                            std::min(margin, 30.0), std::min(apart, 60.0)),
-                                      v});
+                    const auto score = std::tuple(apart >= kApart && margin >= kConstructionMargin,
+                                                  std::min(margin, 30.0), std::min(apart, 60.0));
+                    if (!best || score > *best) {
+                        best = score;
+                        view = v;
+                    }
                 }
-            // Best first; among equals, in the order tried.
-            std::stable_sort(places.begin(), places.end(),
-                             [](const auto &a, const auto &b) { return a.first > b.first; });
-            // The places worth another try: those that keep the points on the sheet and apart.
-            int good = 0;
-            while (good < int(places.size()) && std::get<0>(places[good].first)) ++good;
-            if (profileChoices) *profileChoices = std::max(good, 1);
-            view = places[std::clamp(profileChoice, 0, std::max(good, 1) - 1)].second;
         }
         c.profile = view;
         const double x = view.x;

@@ -131,11 +131,7 @@ inline constexpr double kConstructionMargin = 5;
 // (for the profile projection, of the view `profile`).
 bool OnPanel(const Vec3 &p, Projection projection, const ConstructionProfile *profile = nullptr);
 
-// The construction of where P and Q meet. Where the construction may draw its profile view in
-// more than one place, `profileChoice` takes the places from the best (0) on, for a plate to try
-// another when its labels find no room; past the last it keeps the last. `profileChoices` is
-// set to how many places there are (1 where there is no choice).
-Construction Construct(const SpacePlane &P, const SpacePlane &Q, int profileChoice = 0,
-                       int *profileChoices = nullptr);
+// The construction of where P and Q meet.
+Construction Construct(const SpacePlane &P, const SpacePlane &Q);
 
 }  // namespace plates

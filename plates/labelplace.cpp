@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "delgraph/paintercanvas.h"
 #include "delgraph/recordingcanvas.h"
@@ -37,6 +38,36 @@ QPointF pixelCentre(WPoint p)
     return QPointF(paper().WorldX(p.x) + 0.5, paper().WorldY(p.y) + 0.5);
 }
 
+// ToPixel of a whole world point, looked up: the placer asks it for every place it tries.
+QPointF pixelOf(WPoint p)
+{
+    constexpr int kFrom = -1024, kCount = 4096;
+    struct Table {
+        std::array<int, kCount> x, y;
+        Table()
+        {
+            for (int k = 0; k < kCount; ++k) {
+                const QPoint pixel = picture::ToPixel(QPointF(kFrom + k, kFrom + k));
+                x[size_t(k)] = pixel.x();
+                y[size_t(k)] = pixel.y();
+            }
+        }
+    };
+    static const Table table;
+    const int i = p.x - kFrom, j = p.y - kFrom;
+    if (i < 0 || i >= kCount || j < 0 || j >= kCount) return QPointF(picture::ToPixel(QPointF(p.x, p.y)));
+    return QPointF(table.x[size_t(i)], table.y[size_t(j)]);
+}
+
+// std::lround of a value well within int's range, without the library call: halves away from
+// zero.
+int roundedHalfAway(double v)
+{
+    const auto whole = static_cast<long long>(v);  // towards zero
+    const double rest = v - double(whole);
+    return int(whole + (rest >= 0.5) - (rest <= -0.5));
+}
+
 QRectF pixelArea(const QRect &pixels)
 {
     return QRectF(pixels.left(), pixels.top(), pixels.width(), pixels.height());
@@ -58,7 +89,8 @@ QPointF offsetToSegment(QPointF p, QPointF a, QPointF b)
 // From p to the nearest point of r, across and down (not negative).
 QPointF offsetToBox(QPointF p, const QRectF &r)
 {
-    return {std::max({r.left() - p.x(), 0.0, p.x() - r.right()}), std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()})};
+    return {std::max(std::max(r.left() - p.x(), 0.0), p.x() - r.right()),
+            std::max(std::max(r.top() - p.y(), 0.0), p.y() - r.bottom())};
 }
 
 // The smaller of `best` and the length of (x, y). That length is never under the larger of |x|
@@ -93,11 +125,18 @@ bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
     return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
 }
 
-double segmentToBox(QPointF a, QPointF b, const QRectF &r)
+// Whether p stands in r, edges included, as QRectF::contains has it for a box of some size.
+bool holds(const QRectF &r, QPointF p)
 {
-    if (r.contains(a) || r.contains(b)) return 0;
+    return !r.isEmpty() && p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+}
+
+// How far the segment a–b stands from r; where that is `under` or more, only `under`.
+double segmentToBox(QPointF a, QPointF b, const QRectF &r, double under = std::numeric_limits<double>::infinity())
+{
+    if (holds(r, a) || holds(r, b)) return 0;
     const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-    double best = nearer(nearer(std::numeric_limits<double>::infinity(), offsetToBox(a, r)), offsetToBox(b, r));
+    double best = nearer(nearer(under, offsetToBox(a, r)), offsetToBox(b, r));
     for (int i = 0; i < 4; ++i) {
         if (segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
         best = nearer(best, offsetToSegment(corners[i], a, b));
@@ -199,7 +238,8 @@ namespace {
 // From one box to another, across and down (not negative).
 QPointF boxGaps(const QRectF &a, const QRectF &b)
 {
-    return {std::max({a.left() - b.right(), 0.0, b.left() - a.right()}), std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()})};
+    return {std::max(std::max(a.left() - b.right(), 0.0), b.left() - a.right()),
+            std::max(std::max(a.top() - b.bottom(), 0.0), b.top() - a.bottom())};
 }
 
 // The rectangle a shape's ink keeps within, its reach included.
@@ -304,15 +344,35 @@ LabelPlacer::LabelPlacer(const PlateModel &model)
 void LabelPlacer::addObstacle(int element, bool line, bool text, const QList<InkShape> &shapes)
 {
     const InkOutline outline = shapes.size() == 1 ? outlineOf(shapes.first()) : InkOutline{boundsOf(shapes), {}, {}, 0};
-    m_obstacles.append({element, line, text, shapes, outline});
+    QList<QRectF> runs;
+    if (shapes.size() > kBoxRun &&
+        std::all_of(shapes.begin(), shapes.end(), [](const InkShape &s) { return s.kind == InkShape::Box; }))
+        for (qsizetype k = 0; k < shapes.size(); k += kBoxRun) runs.append(boundsOf(shapes.mid(k, kBoxRun)));
+    m_obstacles.append({element, line, text, shapes, outline, runs});
 }
 
-double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o, double under) const
+double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o, double under, double cap) const
 {
-    double best = std::numeric_limits<double>::infinity();
+    double best = cap;
+    if (!o.runs.isEmpty()) {
+        // Boxes only: a run whose box stands no nearer than the best so far has no nearer box.
+        for (qsizetype r = 0; r < o.runs.size(); ++r) {
+            const QPointF gaps = boxGaps(o.runs[r], box);
+            if (std::max(gaps.x(), gaps.y()) >= best) continue;
+            for (qsizetype k = r * kBoxRun; k < std::min((r + 1) * kBoxRun, o.shapes.size()); ++k) {
+                best = nearer(best, boxGaps(o.shapes[k].box, box));
+                if (best < under) return best;
+            }
+        }
+        return best;
+    }
     for (const InkShape &s : o.shapes) {
         if (s.kind == InkShape::Box)  // the clearance of a box is the length of its gaps
             best = nearer(best, boxGaps(s.box, box));
+        else if (s.kind == InkShape::Segment) {
+            const double d = segmentToBox(s.a, s.b, box, best + s.reach);
+            if (d < best + s.reach) best = std::min(best, d - s.reach);
+        }
         else if (o.shapes.size() == 1 || clearanceAtLeast(box, outlineOf(s)) < best)
             best = std::min(best, Clearance(box, s));
         if (best < under) break;
@@ -342,6 +402,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     struct Candidate {
         QPointF centre;
         QPointF away;  // the direction from what it names
+        QPointF from;  // the point of what it names it stands off
     };
     QList<Candidate> candidates;
     const auto around = [&](QPointF at, QPointF direction, double gap) {
@@ -349,7 +410,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         const QPointF centre = at + direction * gap +
                                QPointF(direction.x() * half.x(), direction.y() * half.y()) *
                                    (1 / std::max(std::fabs(direction.x()), std::fabs(direction.y())));
-        candidates.append({centre, direction});
+        candidates.append({centre, direction, at});
     };
     QList<double> gaps{3, 4, 5.5, 7, 9, 12, 15, 19, 24, 30};
     gaps.removeIf([&](double gap) { return gap > farthest; });
@@ -439,23 +500,58 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     // What each obstacle is to this label: one it names, left out; a line that stands against
     // it, which it must be nearer to what it names than to; anything else, only kept apart from.
     enum class Against { Named, Rival, Apart };
-    QList<Against> against;
-    for (const Obstacle &o : m_obstacles)
-        against.append(named.contains(o.element)                          ? Against::Named
+    const QList<Against> against = [&] {
+        QList<Against> out;
+        for (const Obstacle &o : m_obstacles)
+            out.append(named.contains(o.element)                          ? Against::Named
                        : o.line && !throughTarget(o) && !alongTarget(o) ? Against::Rival
                                                                           : Against::Apart);
+        return out;
+    }();
     // The score gains at most this much from the other lines' distance.
     constexpr double kOtherWeight = 0.15, kOtherCap = 12;
+    const auto inPanel = [&](const QRectF &box) {
+        return !box.isEmpty() && box.left() >= m_inside.left() && box.right() <= m_inside.right() &&
+               box.top() >= m_inside.top() && box.bottom() <= m_inside.bottom();
+    };
+    // The anchor of each candidate in whole world units, and the box where it really lands.
+    const auto anchorOf = [&](const Candidate &c) {
+        const QPointF anchorPixel = c.centre - half - ink.topLeft();
+        return WPoint{roundedHalfAway(anchorPixel.x() / picture::kPixelsPerUnitX),
+                      roundedHalfAway(anchorPixel.y() / picture::kPixelsPerUnitY)};
+    };
+    const auto boxAt = [&](WPoint anchor) { return ink.translated(pixelOf(anchor)); };
+    // The obstacles worth measuring for a run of neighbouring candidates: those whose outline
+    // comes nearer to one of their boxes than the farthest anything can matter to it, which is
+    // the spacing of texts side by side or a little beyond the distance to what it names (never
+    // more than from the point it stands off).
+    constexpr qsizetype kRun = 8;
+    qsizetype runStart = -1;
+    QList<qsizetype> near;
+    const auto obstaclesNear = [&](qsizetype run) {
+        QRectF all;
+        double reach = kLabelWordSpacing;
+        for (qsizetype j = run; j < std::min(run + kRun, candidates.size()); ++j) {
+            const Candidate &c = std::as_const(candidates)[j];
+            const QRectF box = boxAt(anchorOf(c));
+            if (!inPanel(box)) continue;
+            all = all.isNull() ? box : all.united(box);
+            reach = std::max(reach, std::max(pointToBox(c.from, box), kOtherCap) + 2);
+        }
+        near.clear();
+        for (qsizetype i = 0; i < m_obstacles.size(); ++i) {
+            if (against[i] == Against::Named) continue;
+            const QPointF gaps = boxGaps(m_obstacles[i].outline.bounds, all);
+            if (std::max(gaps.x(), gaps.y()) < reach) near.append(i);
+        }
+    };
     std::optional<WPoint> best;
     double bestScore = std::numeric_limits<double>::infinity();
-    for (const Candidate &c : candidates) {
-        const QPointF topLeft = c.centre - half;
-        // The anchor in whole world units, and the box where it really lands.
-        const QPointF anchorPixel = topLeft - ink.topLeft();
-        const WPoint anchor{int(std::lround(anchorPixel.x() / picture::kPixelsPerUnitX)),
-                            int(std::lround(anchorPixel.y() / picture::kPixelsPerUnitY))};
-        const QRectF box = ink.translated(QPointF(picture::ToPixel(QPointF(anchor.x, anchor.y))));
-        if (!m_inside.contains(box)) continue;
+    for (qsizetype n = 0; n < candidates.size(); ++n) {
+        const Candidate &c = std::as_const(candidates)[n];
+        const WPoint anchor = anchorOf(c);
+        const QRectF box = boxAt(anchor);
+        if (!inPanel(box)) continue;
         // Not better than the best so far however far the other lines stand: not worth measuring.
         const double sidePenalty = onSide(c.away) ? 0 : 8;
         const auto beatsBest = [&](double toTarget) {
@@ -472,8 +568,12 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         const double mattering = std::max(toTarget, kOtherCap) + 1;
         double other = std::numeric_limits<double>::infinity();
         bool clear = true;
-        for (qsizetype i = 0; i < m_obstacles.size() && clear; ++i) {
-            if (against[i] == Against::Named) continue;
+        if (n / kRun != runStart) {
+            runStart = n / kRun;
+            obstaclesNear(runStart * kRun);
+        }
+        for (qsizetype j = 0; j < near.size() && clear; ++j) {
+            const qsizetype i = std::as_const(near)[j];
             const Obstacle &o = m_obstacles[i];
             const double keep = !o.text                               ? kLabelClearance + 0.25
                                 : SideBySide(box, o.shapes.first().box) ? kLabelWordSpacing
@@ -481,7 +581,8 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             // Where the obstacle's outline stands clear of all that matters, so does its ink.
             const double atLeast = clearanceAtLeast(box, o.outline);
             if (atLeast >= keep && (against[i] == Against::Apart || atLeast >= std::min(other, mattering))) continue;
-            const double d = distanceTo(box, o, keep);
+            // Beyond what matters, how far does not count.
+            const double d = distanceTo(box, o, keep, against[i] == Against::Rival ? mattering : keep);
             if (d < keep) clear = false;
             else if (against[i] == Against::Rival) other = std::min(other, d);
         }

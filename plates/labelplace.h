@@ -77,11 +77,14 @@ private:
         bool text = false;
         QList<InkShape> shapes;
         InkOutline outline;  // of its one shape, or a box round all of them
+        // For many boxes (a dotted arc), the box round each run of kBoxRun of them.
+        QList<QRectF> runs;
     };
+    static constexpr qsizetype kBoxRun = 8;
     void addObstacle(int element, bool line, bool text, const QList<InkShape> &shapes);
     // How far the box stands from the obstacle's ink; once it is nearer than `under`, only some
-    // distance under that.
-    double distanceTo(const QRectF &box, const Obstacle &o, double under) const;
+    // distance under that, and where it is `cap` or farther, only `cap`.
+    double distanceTo(const QRectF &box, const Obstacle &o, double under, double cap) const;
     const PlateModel *m_model;  // a pointer, for a trial placer to be copied back
     QList<Obstacle> m_obstacles;
     QRectF m_inside;

@@ -19,8 +19,6 @@ using CRole = ConstructionElement::Role;
 
 // Strokes keep this far inside the panel's edges, in world units.
 constexpr double kInset = 2;
-// How many places of a profile view a plate tries for its labels to find room.
-constexpr int kProfileTries = 8;
 // The farthest v`=h` and v=h stand off the ground-line point they share with the lines through it.
 constexpr double kSplitLabelFarthest = 30;
 
@@ -241,31 +239,9 @@ LabelSide sideFor(const PlateLayout &layout, const QString &name, const Construc
 
 }  // namespace
 
-namespace {
-
-PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const SpacePlane &Q,
-                     const PlateLayout &layout);
-
-}  // namespace
-
 PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout)
 {
-    int choices = 1;
-    PlateModel first = buildFrom(Construct(P, Q, 0, &choices), code, P, Q, layout);
-    // A profile view that leaves labels without room is drawn in the next best place that
-    // gives them room; where none does, in the best place.
-    for (int k = 1; !first.readable && k < std::min(choices, kProfileTries); ++k) {
-        PlateModel other = buildFrom(Construct(P, Q, k), code, P, Q, layout);
-        if (other.readable) return other;
-    }
-    return first;
-}
-
-namespace {
-
-PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const SpacePlane &Q,
-                     const PlateLayout &layout)
-{
+    const Construction c = Construct(P, Q);
     PlateModel m;
     m.code = code;
     m.P = oldPlane(P, kPlaneRed);
@@ -389,7 +365,5 @@ PlateModel buildFrom(const Construction &c, int code, const SpacePlane &P, const
     m.unreadable = problems.join(QStringLiteral("; "));
     return m;
 }
-
-}  // namespace
 
 }  // namespace plates
