@@ -297,8 +297,9 @@ SpacePlane auxiliaryPlane(bool horizontal, double value, const QString &name)
 }
 
 // A point showing a plane through the ground line: the one it was given by, or one at a round
-// distance along its angle.
-Vec3 planePoint(const SpacePlane &plane, double x)
+// distance along its angle, away from where i crosses the same line of the plane (a point on i
+// would stand on i` and i, its label with no room).
+Vec3 planePoint(const SpacePlane &plane, double x, const std::optional<Line> &i)
 {
     if (plane.values().point) {
         const auto &p = *plane.values().point;
@@ -308,8 +309,22 @@ Vec3 planePoint(const SpacePlane &plane, double x)
     // The direction (0, -c, b) lies in the plane; turned into the first or second quarter.
     Vec3 d{0, -e[2], e[1]};
     if (d.height < 0) d = mul(d, -1);
-    const double t = 60 / std::max(std::fabs(d.depth), std::fabs(d.height));
-    return {x, d.depth * t, d.height * t};
+    const double unit = 1 / std::max(std::fabs(d.depth), std::fabs(d.height));
+    // Where i crosses the profile plane at x, as a distance along d: the point keeps 20 off it.
+    std::optional<double> onI;
+    if (i && std::fabs(i->direction.x) > 1e-9) {
+        const Vec3 at = i->at((x - i->point.x) / i->direction.x);
+        onI = (at.depth * d.depth + at.height * d.height) / (d.depth * d.depth + d.height * d.height) / unit;
+    }
+    double best = 60;
+    for (const double t : {60.0, 45.0, 75.0, 90.0, 30.0}) {
+        if (!onI || std::fabs(t - *onI) >= 20) {
+            best = t;
+            break;
+        }
+        if (std::fabs(t - *onI) > std::fabs(best - *onI)) best = t;
+    }
+    return {x, d.depth * unit * best, d.height * unit * best};
 }
 
 }  // namespace
@@ -350,7 +365,7 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
             b.cite({name});
         }
         if (plane.kind() != PLT || same) return;
-        const Vec3 a = planePoint(plane, pointX);
+        const Vec3 a = planePoint(plane, pointX, parallel || same ? std::nullopt : std::optional<Line>(i));
         c.points.append({pointName, a, name, {}});
         b.point(ConstructionElement::PlanePoint, name, Projection::Vertical, a,
                 {pointName + QLatin1Char('`')});

@@ -234,6 +234,13 @@ LabelSide sideFor(const PlateLayout &layout, const QString &name, const Construc
         if (e.projection == Projection::Vertical && std::fabs(e.a.height) < 1e-9) return LabelSide::Above;
         if (e.projection == Projection::Horizontal && std::fabs(e.a.depth) < 1e-9) return LabelSide::Below;
     }
+    // So are the traces of a plane through the ground line, which both lie along it: Q` above,
+    // Q below.
+    const auto onGround = [](const Vec3 &p) { return std::fabs(p.height) < 1e-9 && std::fabs(p.depth) < 1e-9; };
+    if (e.shape == ConstructionElement::Segment && e.role == CRole::Trace && onGround(e.a) && onGround(e.b)) {
+        if (e.projection == Projection::Vertical) return LabelSide::Above;
+        if (e.projection == Projection::Horizontal) return LabelSide::Below;
+    }
     return LabelSide::Any;
 }
 

@@ -174,10 +174,14 @@ void TestHorFrontPlates::plate_data()
                profilePointOfI({"i``"}),
                carriedBack("i``", 50),
                iOver("P`"),
-               {"b, at P's height, lies on i", [](Drawing d) {
+               // This row once read "b, at P's height, lies on i": b then sat on i` and i, its
+               // labels crowded against i's. It now stands at a cota of its own, off i.
+               {"b stands off i: by 20 or more in one view", [](Drawing d) {
                     const auto ih = joined(projections(d, On::H)), iv = joined(projections(d, On::V));
                     const auto b = point(d, "b"), bv = point(d, "b`");
-                    return ih && iv && b && bv && OnLine(b->centre, *ih, 1) && OnLine(bv->centre, *iv, 1);
+                    if (!ih || !iv || !b || !bv) return false;
+                    const double v = DistanceToLine(bv->centre, *iv), h = DistanceToLine(b->centre, *ih);
+                    return std::max(v, h) >= 20 && std::min(v, h) >= 8;
                 }},
                splitAlongI(2, 2),
                lineBetweenPlanes(),

@@ -130,7 +130,7 @@ void TestProfilePlates::plate_data()
     // ground line and v=h below it.
     QTest::newRow("Plate78 profile with a plane through the ground line: the line through b")
         << 78 << QStringList{"Interseccion de", "p.de perfil con p.", "que pasa por l.t."}
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "Q``", "i``", "i`", "i"}
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=v=h=h`", "Q``", "i``", "i`", "i"}
         << QList<int>{14, 14, 14}
         << with({
                profile("P", kRed, 130),
