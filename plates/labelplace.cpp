@@ -320,7 +320,9 @@ LabelPlacer::LabelPlacer(const PlateModel &model)
     : m_model(&model), m_inside(pixelArea(picture::PanelFramePixels()))
 {
     // The picture's frame and ticks, and apart from them its ground line (element -2), which
-    // runs through the points on it.
+    // runs through the points on it. A label keeps clear of the frame and the ticks, but may stand
+    // nearer to them than to what it names: no label names them, so none can be read as theirs.
+    // The ground line it must not stand nearer to, unless what it names lies on it.
     QList<InkShape> frame = PictureInk(), ground;
     const QRectF band = pixelArea(picture::GroundBandPixels());
     frame.removeIf([&](const InkShape &s) {
@@ -473,9 +475,13 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         // The ground line runs through a point on it as any line does.
         if (o.element == -2)
             return std::fabs(targetShapes.first().a.y() - pixelArea(picture::GroundBandPixels()).center().y()) < 1.5;
-        for (const InkShape &s : o.shapes)
-            if (s.kind == InkShape::Segment && DistanceToSegment(targetShapes.first().a, s.a, s.b) <= s.reach + 0.5)
-                return true;
+        const QPointF centre = targetShapes.first().a;
+        for (const InkShape &s : o.shapes) {
+            if (s.kind == InkShape::Segment && DistanceToSegment(centre, s.a, s.b) <= s.reach + 0.5) return true;
+            // So does an arc that carries a depth to the point or from it: one of its dots is on
+            // the point's pixel or beside it.
+            if (s.kind == InkShape::Box && o.element >= 0 && pointToBox(centre, s.box) <= 1) return true;
+        }
         return false;
     };
 
@@ -499,11 +505,14 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     };
     // What each obstacle is to this label: one it names, left out; a line that stands against
     // it, which it must be nearer to what it names than to; anything else, only kept apart from.
-    enum class Against { Named, Rival, Apart };
+    // The picture's frame and ticks (element -1 and a line) are a backdrop: kept clear of, and
+    // the farther the better, but never taken for what the label names.
+    enum class Against { Named, Rival, Backdrop, Apart };
     const QList<Against> against = [&] {
         QList<Against> out;
         for (const Obstacle &o : m_obstacles)
             out.append(named.contains(o.element)                          ? Against::Named
+                       : o.element == -1 && o.line                        ? Against::Backdrop
                        : o.line && !throughTarget(o) && !alongTarget(o) ? Against::Rival
                                                                           : Against::Apart);
         return out;
@@ -566,7 +575,9 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         // The other lines matter nearer than this, where they may stand nearer than what the
         // label names or make its score.
         const double mattering = std::max(toTarget, kOtherCap) + 1;
-        double other = std::numeric_limits<double>::infinity();
+        // The nearest rival line, which must stand farther than what the label names, and the
+        // nearest of those and the backdrop, which the label's score rewards being away from.
+        double other = std::numeric_limits<double>::infinity(), away = other;
         bool clear = true;
         if (n / kRun != runStart) {
             runStart = n / kRun;
@@ -580,14 +591,21 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
                                                                         : kLabelSpacing;
             // Where the obstacle's outline stands clear of all that matters, so does its ink.
             const double atLeast = clearanceAtLeast(box, o.outline);
-            if (atLeast >= keep && (against[i] == Against::Apart || atLeast >= std::min(other, mattering))) continue;
+            const double matters = against[i] == Against::Rival      ? std::min(other, mattering)
+                                   : against[i] == Against::Backdrop ? std::min(away, kOtherCap + 1)
+                                                                      : 0;
+            if (atLeast >= keep && atLeast >= matters) continue;
             // Beyond what matters, how far does not count.
-            const double d = distanceTo(box, o, keep, against[i] == Against::Rival ? mattering : keep);
+            const double d = distanceTo(box, o, keep,
+                                        against[i] == Against::Rival      ? mattering
+                                        : against[i] == Against::Backdrop ? kOtherCap + 1
+                                                                           : keep);
             if (d < keep) clear = false;
-            else if (against[i] == Against::Rival) other = std::min(other, d);
+            else if (against[i] == Against::Rival) other = std::min(other, d), away = std::min(away, d);
+            else if (against[i] == Against::Backdrop) away = std::min(away, d);
         }
         if (!clear || toTarget > other + 1e-9) continue;
-        const double score = toTarget - kOtherWeight * std::min(other, kOtherCap) + sidePenalty;
+        const double score = toTarget - kOtherWeight * std::min(away, kOtherCap) + sidePenalty;
         if (score < bestScore - 1e-9) {
             bestScore = score;
             best = anchor;

@@ -178,9 +178,9 @@ void TestObliquePlates::plates_data()
 
     QTest::newRow("Plate18 with the plane through the ground line")
         << 18 << QStringList{"Interseccion de", "p. que pasa por ", "l.t. con oblicuo"}
-        // Not readable as drawn: b`, beside P` at the top of the profile view, and c``, c` and c
-        // find no room.
-        << QStringList{"P`", "P", "Q`", "Q", "b", "v`=h`", "v=h", "P``", "Q``", "i`", "i"}
+        // Not readable as drawn: c``, c` and c find no room in the profile view, which stands
+        // where i`, i and P`` run close together.
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "P``", "Q``", "i`", "i"}
         << QList<int>{14, 14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 62, 45),

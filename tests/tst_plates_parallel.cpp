@@ -158,7 +158,7 @@ void TestParallelPlates::plate_data()
 
     QTest::newRow("Plate27 profile plane")
         << 27 << QStringList{"Interseccion de", "Plano de Perfil", "y Paralelo a l.t."}
-        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i", "v``", "i``"}
+        << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i", "v``", "h``", "i``"}
         << QList<int>{14, 14, 14, 14, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 90),

@@ -108,8 +108,14 @@ bool throughNamedPoint(const PlateModel &m, const QList<QList<Shape>> &shapes, c
     for (int n : label.names) {
         if (m.elements[n].role != Role::Point) continue;
         const QPointF centre = shapes[n].first().a;
-        for (const Shape &s : shapes[j])
+        for (const Shape &s : shapes[j]) {
             if (s.kind == Shape::Segment && DistanceToSegment(centre, s.a, s.b) <= s.reach + 0.5) return true;
+            // An arc carrying a depth to the point or from it passes through it too.
+            const QPointF gap(std::max({s.box.left() - centre.x(), 0.0, centre.x() - s.box.right()}),
+                              std::max({s.box.top() - centre.y(), 0.0, centre.y() - s.box.bottom()}));
+            if (s.kind == Shape::Box && m.elements[j].role == Role::Arc && std::hypot(gap.x(), gap.y()) <= 1)
+                return true;
+        }
     }
     return false;
 }
@@ -155,10 +161,11 @@ QStringList labelFaults(const PlateModel &m, const QList<QRectF> &boxes, const Q
                                std::fabs(s.b.y() - band.center().y()) < 1.5;
         onGround = onGround || pointOn || lineAlong;
     }
-    QList<Shape> against = picture;
-    if (onGround) against.removeIf([&](const Shape &s) { return s.box == band; });
-    double other = distance(box, against);
-    QString otherWhat = QStringLiteral("the picture's lines");
+    // Of the picture's own lines only the ground line could be taken for what a label names; the
+    // frame and the ticks are only kept clear of (below).
+    double other = onGround ? std::numeric_limits<double>::infinity()
+                            : distance(box, Shape{Shape::Box, {}, {}, 0, band});
+    QString otherWhat = QStringLiteral("the ground line");
     for (int j = 0; j < m.elements.size(); ++j) {
         if (j == k) continue;
         const Element &e = m.elements[j];
@@ -456,7 +463,7 @@ void TestRules::computedPlatesKeepTheRules()
     const PlateModel &m = *CataloguePlate(code);
     // The plates whose layout the engine cannot make yet: labels on a crowded profile view, and
     // the long label of one ground-line point. Any other plate must come out readable.
-    static const QList<int> crowded = {18, 27, 28, 38, 48};
+    static const QList<int> crowded = {18, 28, 38, 48};
     if (!m.readable) {
         QVERIFY2(crowded.contains(code), qPrintable(QStringLiteral("not readable: ") + m.unreadable));
         QVERIFY(!m.unreadable.isEmpty());
