@@ -12,41 +12,72 @@ namespace {
 
 PlaneValues Oblique(double x0, double alpha, double beta)
 {
-    return {.kind = 1, .x0 = x0, .verticalAngle = alpha, .horizontalAngle = beta};
+    PlaneValues v;
+    v.kind = 1;
+    v.x0 = x0;
+    v.verticalAngle = alpha;
+    v.horizontalAngle = beta;
+    return v;
 }
 PlaneValues ParallelToGround(double height, double depth)
 {
-    return {.kind = 2, .height = height, .depth = depth};
+    PlaneValues v;
+    v.kind = 2;
+    v.height = height;
+    v.depth = depth;
+    return v;
 }
 PlaneValues VerticallyProjecting(double x0, double alpha)
 {
-    return {.kind = 3, .x0 = x0, .verticalAngle = alpha};
+    PlaneValues v;
+    v.kind = 3;
+    v.x0 = x0;
+    v.verticalAngle = alpha;
+    return v;
 }
 PlaneValues HorizontallyProjecting(double x0, double beta)
 {
-    return {.kind = 4, .x0 = x0, .horizontalAngle = beta};
+    PlaneValues v;
+    v.kind = 4;
+    v.x0 = x0;
+    v.horizontalAngle = beta;
+    return v;
 }
 PlaneValues Horizontal(double height)
 {
-    return {.kind = 5, .height = height};
+    PlaneValues v;
+    v.kind = 5;
+    v.height = height;
+    return v;
 }
 PlaneValues Frontal(double depth)
 {
-    return {.kind = 6, .depth = depth};
+    PlaneValues v;
+    v.kind = 6;
+    v.depth = depth;
+    return v;
 }
 PlaneValues Profile(double x0)
 {
-    return {.kind = 7, .x0 = x0};
+    PlaneValues v;
+    v.kind = 7;
+    v.x0 = x0;
+    return v;
 }
 PlaneValues ThroughGroundLine(double theta)
 {
-    return {.kind = 8, .angle = theta};
+    PlaneValues v;
+    v.kind = 8;
+    v.angle = theta;
+    return v;
 }
 
 struct CatalogueEntry {
     int code;
     PlaneValues P, Q;
     const char *caption;
+    // Sides a teacher would have some labels take, where the engine's own choice crowds another.
+    QList<LabelHint> hints = {};
 };
 
 // P and Q of each plate, as its plate names them.
@@ -65,7 +96,7 @@ const CatalogueEntry kEntries[] = {
         {25, ParallelToGround(94, 88), Horizontal(42), QT_TRANSLATE_NOOP("Caption", "Intersección de\nHorizontal con \nParalelo a L.T.")},
         {26, ParallelToGround(89, 96), Frontal(54), QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano Frontal con\nParalelo a l.t.")},
         {27, ParallelToGround(90, 100), Profile(116), QT_TRANSLATE_NOOP("Caption", "Interseccion de\nPlano de Perfil\ny Paralelo a l.t.")},
-        {28, ParallelToGround(87, 55), ThroughGroundLine(52.59), QT_TRANSLATE_NOOP("Caption", "Interseccion de\np.q.pasa por l.t.\ny paralelo a l.t.")},
+        {28, ParallelToGround(87, 55), ThroughGroundLine(52.59), QT_TRANSLATE_NOOP("Caption", "Interseccion de\np.q.pasa por l.t.\ny paralelo a l.t."), {{QStringLiteral("Q``"), LabelSide::Left}}},
         {33, VerticallyProjecting(50, 45), VerticallyProjecting(180, 135), QT_TRANSLATE_NOOP("Caption", "Interseccion de\nProy.Vertical con\nProy.Vertical")},
         {34, HorizontallyProjecting(150, 135), VerticallyProjecting(50, 45), QT_TRANSLATE_NOOP("Caption", "Interseccion de \nProy.Vertical con\nProy. Horizontal")},
         {35, VerticallyProjecting(60, 45), Horizontal(55), QT_TRANSLATE_NOOP("Caption", "Interseccion de\nHorizontal con\nProy. Vertical")},
@@ -110,7 +141,7 @@ std::optional<PlateModel> BuildCataloguePlate(int code)
     const PlaneCheck P = SpacePlane::fromValues(entry.P, QStringLiteral("P"));
     const PlaneCheck Q = SpacePlane::fromValues(entry.Q, QStringLiteral("Q"));
     Q_ASSERT(P.plane && Q.plane);
-    return BuildPlate(entry.code, *P.plane, *Q.plane, {entry.caption, {}});
+    return BuildPlate(entry.code, *P.plane, *Q.plane, {entry.caption, entry.hints});
 }
 
 const PlateModel *CataloguePlate(int code)

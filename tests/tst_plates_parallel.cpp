@@ -185,7 +185,7 @@ void TestParallelPlates::plate_data()
 
     QTest::newRow("Plate28 plane through the ground line")
         << 28 << QStringList{"Interseccion de", "p.q.pasa por l.t.", "y paralelo a l.t."}
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "P``", "Q``", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "P``", "Q``", "i``", "c`", "c", "i`", "i"}
         << QList<int>{14, 14, 13, 14, 14}
         << QList<Fact>{
                traceLevel("P`", 87),

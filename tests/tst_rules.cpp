@@ -463,7 +463,7 @@ void TestRules::computedPlatesKeepTheRules()
     const PlateModel &m = *CataloguePlate(code);
     // The plates whose layout the engine cannot make yet: labels on a crowded profile view, and
     // the long label of one ground-line point. Any other plate must come out readable.
-    static const QList<int> crowded = {18, 28, 38, 48};
+    static const QList<int> crowded = {18, 38, 48};
     if (!m.readable) {
         QVERIFY2(crowded.contains(code), qPrintable(QStringLiteral("not readable: ") + m.unreadable));
         QVERIFY(!m.unreadable.isEmpty());
