@@ -201,7 +201,9 @@ void TestParallelPlates::plate_data()
                projectionThrough(On::V, {"c`"}),
                projectionThrough(On::H, {"c"}),
                profileView(50, 1),
-               labelsBesideWhatTheyName(),
+               // i`` stands where P``, Q`` and i` cross, with P` above and the ground line below:
+               // its label finds room 22 off, right of the crossing.
+               labelsBesideWhatTheyName(10, 25),
                view3d(),
            };
 }
