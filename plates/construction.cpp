@@ -440,8 +440,23 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
                                                    : i.at((x - i.point.x) / i.direction.x);
                     double apart = 1e300;
                     for (const Found &f : found) apart = std::min(apart, distance(f.at, point));
-                    const double margin = std::min({insetBoth(point), inset(point, Projection::Profile, &v),
-                                                    inset({double(x), 0, 0}, Projection::Profile, &v)});
+                    double margin = std::min({insetBoth(point), inset(point, Projection::Profile, &v),
+                                              inset({double(x), 0, 0}, Projection::Profile, &v)});
+                    // The arcs that carry the traces' depths over, and the profile traces' ends,
+                    // on the sheet too: an arc's quarter circle lies between its two ends.
+                    for (const SpacePlane *plane : {&P, &Q}) {
+                        if (plane == profiled) continue;
+                        const auto &e = plane->equation();
+                        if (std::fabs(e[1]) > 1e-9) {
+                            const Vec3 foot{double(x), (e[3] - e[0] * x) / e[1], 0};
+                            margin = std::min({margin, inset(foot, Projection::Horizontal, nullptr),
+                                               inset(foot, Projection::Profile, &v)});
+                        }
+                        if (std::fabs(e[2]) > 1e-9) {
+                            const Vec3 top{double(x), 0, (e[3] - e[0] * x) / e[2]};
+                            margin = std::min({margin, inset(top, Projection::Vertical, nullptr)});
+                        }
+                    }
                     const auto score = std::tuple(apart >= kApart && margin >= kConstructionMargin,
                                                   std::min(margin, 30.0), std::min(apart, 60.0));
                     if (!best || score > *best) {

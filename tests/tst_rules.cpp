@@ -363,6 +363,21 @@ QStringList problems(const PlateModel &full)
     return plateProblems(full.wholePlate()) + stepProblems(full);
 }
 
+// Arcs carry depths over within the panel: none runs out of it under the frame.
+QStringList arcsOffThePanel(const PlateModel &m)
+{
+    QStringList out;
+    const QRectF panel = pixelArea(picture::PanelFramePixels());
+    for (const Element &e : m.elements)
+        if (e.role == Role::Arc)
+            for (const InkShape &dot : InkShapesOf(e))
+                if (!panel.contains(dot.box)) {
+                    out << QStringLiteral("an arc of %1 runs off the panel").arg(e.plane);
+                    break;
+                }
+    return out;
+}
+
 int firstOf(const PlateModel &m, Role role, int colour = -1)
 {
     for (int k = 0; k < m.elements.size(); ++k)
@@ -394,6 +409,8 @@ private slots:
     void platesKeepTheRules();
     void computedPlatesKeepTheRules_data() { platesKeepTheRules_data(); }
     void computedPlatesKeepTheRules();
+    void profileArcsStayOnThePanel_data();
+    void profileArcsStayOnThePanel();
     void randomReadablePairsKeepTheRules();
     void anyPairCaptionsFitInEveryLanguage();
     void brokenPlatesFail_data();
@@ -478,6 +495,36 @@ void TestRules::computedPlatesKeepTheRules()
 // it calls not readable says why. Many pairs drawn across and beyond the panel leave it; of those
 // that do not, most must come out readable. The pairs replay: MERLADO_SEED sets the seed
 // (printed on every run).
+// Profile views whose arcs, with the view where i`` alone has room, would run off the panel:
+// the view stands where the arcs' ends are on the sheet too.
+void TestRules::profileArcsStayOnThePanel_data()
+{
+    // A horizontal plane and a plane parallel to the ground line, given in either order.
+    QTest::addColumn<double>("horizontal");
+    QTest::addColumn<double>("parallelHeight");
+    QTest::addColumn<double>("parallelDepth");
+    QTest::addColumn<bool>("horizontalFirst");
+    QTest::newRow("horizontal 109 and parallel to the ground line 53/86") << 109.0 << 53.0 << 86.0 << true;
+    QTest::newRow("parallel to the ground line 57/55 and horizontal 92") << 92.0 << 57.0 << 55.0 << false;
+}
+
+void TestRules::profileArcsStayOnThePanel()
+{
+    QFETCH(double, horizontal);
+    QFETCH(double, parallelHeight);
+    QFETCH(double, parallelDepth);
+    QFETCH(bool, horizontalFirst);
+    PlaneValues h, p;
+    h.kind = 5, h.height = horizontal;
+    p.kind = 2, p.height = parallelHeight, p.depth = parallelDepth;
+    const PlaneValues &first = horizontalFirst ? h : p, &second = horizontalFirst ? p : h;
+    const PlateModel m = BuildPlate(0, *SpacePlane::fromValues(first, QStringLiteral("P")).plane,
+                                    *SpacePlane::fromValues(second, QStringLiteral("Q")).plane);
+    QVERIFY(m.profile);
+    const QStringList wrong = arcsOffThePanel(m);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
 void TestRules::randomReadablePairsKeepTheRules()
 {
     const quint32 seed = testplanes::seedFromEnvironment();
@@ -506,6 +553,7 @@ void TestRules::randomReadablePairsKeepTheRules()
         }
         ++readable;
         QStringList wrong = labelProblems(m.wholePlate()) + stepProblems(m);
+        wrong += arcsOffThePanel(m);
         QStringList labelled;
         for (int s = 0; s < m.steps.size(); ++s) {
             for (int k : m.steps[s].adds)
