@@ -154,7 +154,8 @@ QRectF inkOffset(const QString &text)
         const QMutexLocker lock(&mutex);
         if (const auto it = cache.constFind(text); it != cache.constEnd()) return *it;
     }
-    const WPoint at{300, 200};
+    // Any point whose text falls wholly inside the paint box will do.
+    constexpr WPoint at{300, 200};
     QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {

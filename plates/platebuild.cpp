@@ -21,6 +21,10 @@ using CRole = ConstructionElement::Role;
 constexpr double kInset = 2;
 // The farthest v`=h` and v=h stand off the ground-line point they share with the lines through it.
 constexpr double kSplitLabelFarthest = 30;
+// Where the caption's lines are written in the box under the panel, in world units: one line
+// alone in the middle of the box; more from its top, one under the other.
+constexpr WPoint kCaptionAlone{40, 360}, kCaptionFirst{25, 356};
+constexpr int kCaptionLineStep = 20;
 
 On onOf(Projection p)
 {
@@ -200,8 +204,7 @@ QList<int> captionLines(PlateModel &m, const QString &form, bool translatable, c
             e.captionArgs = args;
         }
         e.line = k;
-        // One line stands in the middle of the caption box; more stand from its top.
-        e.points = {lines.size() == 1 ? WPoint{40, 360} : WPoint{25, 356 + 20 * k}};
+        e.points = {lines.size() == 1 ? kCaptionAlone : WPoint{kCaptionFirst.x, kCaptionFirst.y + kCaptionLineStep * k}};
         e.colour = kText;
         m.elements.append(e);
         added.append(int(m.elements.size() - 1));

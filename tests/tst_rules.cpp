@@ -363,6 +363,13 @@ QStringList problems(const PlateModel &full)
     return plateProblems(full.wholePlate()) + stepProblems(full);
 }
 
+// Whether a caption line keeps to the caption box under the panel, as wide as the panel, 2 px
+// clear of its edge.
+bool inCaptionBox(const Element &caption)
+{
+    return TextInk(caption.text, caption.points[0]).right() < picture::PanelFramePixels().right() - 2;
+}
+
 // Arcs carry depths over within the panel: none runs out of it under the frame.
 QStringList arcsOffThePanel(const PlateModel &m)
 {
@@ -544,7 +551,7 @@ void TestRules::randomReadablePairsKeepTheRules()
         // Readable or not, its caption keeps to the caption box under the panel, as wide as it.
         for (const Element &e : m.elements)
             if (e.role == Role::Caption)
-                QVERIFY2(TextInk(e.text, e.points[0]).right() < picture::PanelFramePixels().right() - 2,
+                QVERIFY2(inCaptionBox(e),
                          qPrintable(which + QStringLiteral("the caption line \"%1\" runs out of its box").arg(e.text)));
         if (!m.readable) {
             QVERIFY2(!m.unreadable.isEmpty(), qPrintable(which + QStringLiteral("not readable, without a why")));
@@ -594,7 +601,7 @@ void TestRules::anyPairCaptionsFitInEveryLanguage()
             for (const Element &e : Translated(model).elements) {
                 if (e.role != Role::Caption) continue;
                 lines << e.text;
-                QVERIFY2(TextInk(e.text, e.points[0]).right() < picture::PanelFramePixels().right() - 2,
+                QVERIFY2(inCaptionBox(e),
                          qPrintable(language + QStringLiteral(": \"%1\" runs out of the caption box").arg(e.text)));
             }
             QCOMPARE(lines.size(), 3);
