@@ -258,6 +258,7 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     m.Q = oldPlane(Q, kPlaneGreen);
     m.valuesP = P.values();
     m.valuesQ = Q.values();
+    for (const AuxiliaryPlane &a : c.auxiliary) m.auxiliaryPlanes.append(oldPlane(a.plane, kAuxGrey));
     m.lineClass = c.meeting.lineClass;
     m.classes = c.meeting.classes;
     if (c.profile) m.profile = ProfileView{c.profile->x, c.profile->side};

@@ -172,6 +172,7 @@ private slots:
     void plateFiles();
     void unreadablePlateFile();
     void samePlaneFile();
+    void auxiliaryPlaneInModel();
 
 private:
     Run exporter(const QStringList &args, const QString &folder = QString(),
@@ -1268,6 +1269,28 @@ void TestExport::samePlaneFile()
     QCOMPARE(m["intersection"]["classes"], QJsonValue(QJsonArray()));
     QCOMPARE(m["intersection"]["line"], QJsonValue(QJsonValue::Null));
     QCOMPARE(m["planes"]["Q"]["values"]["ecuacion"], QJsonValue(QJsonArray{0, 0, 2, 160}));
+}
+
+// Traces that meet off the sheet: the model lists the auxiliary plane its construction cuts
+// both planes with, a horizontal or frontal plane in the auxiliary grey.
+void TestExport::auxiliaryPlaneInModel()
+{
+    QFile file(m_dir.filePath("auxiliar.merlado"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "merlado": 1,
+      "P": { "tipo": "oblicuo", "x0": 40, "angulo_vertical": 70, "angulo_horizontal": 40 },
+      "Q": { "tipo": "oblicuo", "x0": 200, "angulo_vertical": 100, "angulo_horizontal": 150 } })");
+    file.close();
+    const Run run = exporter({"model", "auxiliar.merlado"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QJsonArray auxiliary =
+        QJsonDocument::fromJson(run.out.toUtf8()).object()["auxiliaryPlanes"].toArray();
+    QCOMPARE(auxiliary.size(), 1);
+    const QJsonArray e = auxiliary[0]["equation"].toArray();
+    QCOMPARE(e.size(), 4);
+    QVERIFY2(e[0].toDouble() == 0 && (e[1].toDouble() == 0) != (e[2].toDouble() == 0),
+             "neither horizontal nor frontal");
+    QCOMPARE(auxiliary[0]["colour"].toInt(), int(plates::kAuxGrey));
 }
 
 QTEST_MAIN(TestExport)
