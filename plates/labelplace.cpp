@@ -68,6 +68,11 @@ int roundedHalfAway(double v)
     return int(whole + (rest >= 0.5) - (rest <= -0.5));
 }
 
+// How far rounding a label's anchor to whole world units moves its box, at most, across and
+// down: half a unit, and where a unit is not a whole pixel, the half pixel its pixel is rounded to.
+constexpr double kRoundingX = picture::kPixelsPerUnitX == 1 ? 0.5 : 0.5 * picture::kPixelsPerUnitX + 0.5;
+constexpr double kRoundingY = picture::kPixelsPerUnitY == 1 ? 0.5 : 0.5 * picture::kPixelsPerUnitY + 0.5;
+
 QRectF pixelArea(const QRect &pixels)
 {
     return QRectF(pixels.left(), pixels.top(), pixels.width(), pixels.height());
@@ -405,15 +410,44 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         QPointF from;  // the point of what it names it stands off
     };
     QList<Candidate> candidates;
+    // The centre of a box whose edge stands `gap` pixels from `at` along `direction`.
+    const auto centreOff = [&](QPointF at, QPointF direction, double gap) {
+        return at + direction * gap +
+               QPointF(direction.x() * half.x(), direction.y() * half.y()) *
+                       (1 / std::max(std::fabs(direction.x()), std::fabs(direction.y())));
+    };
     const auto around = [&](QPointF at, QPointF direction, double gap) {
-        // The box's edge `gap` pixels from `at` along `direction`.
-        const QPointF centre = at + direction * gap +
-                               QPointF(direction.x() * half.x(), direction.y() * half.y()) *
-                                   (1 / std::max(std::fabs(direction.x()), std::fabs(direction.y())));
-        candidates.append({centre, direction, at});
+        candidates.append({centreOff(at, direction, gap), direction, at});
     };
     QList<double> gaps{3, 4, 5.5, 7, 9, 12, 15, 19, 24, 30};
     gaps.removeIf([&](double gap) { return gap > farthest; });
+    // How near to what it names a label whose box is centred on one of these places, or on any
+    // place between them (before its anchor is rounded), may stand: the least clearance of that
+    // box, moved as far as rounding moves it, to the named shapes' outlines.
+    const auto nearestFrom = [&](QPointF first, QPointF last) {
+        const QRectF b0(first - half, ink.size()), b1(last - half, ink.size());
+        const QRectF reach = b0.united(b1).adjusted(-kRoundingX, -kRoundingY, kRoundingX, kRoundingY);
+        double out = std::numeric_limits<double>::infinity();
+        for (const InkOutline &o : targetOutlines) {
+            const QPointF gaps = boxGaps(o.bounds, reach);
+            double gap = std::max(gaps.x(), gaps.y());
+            if (!o.across.isNull()) {
+                // The centres' distance across the line changes linearly between the two.
+                const double at0 = QPointF::dotProduct(first - o.from, o.across);
+                const double at1 = QPointF::dotProduct(last - o.from, o.across);
+                const double centreAcross = (at0 > 0) == (at1 > 0) ? std::min(std::fabs(at0), std::fabs(at1)) : 0;
+                const double boxAcross = ((ink.width() + 2 * kRoundingX) * std::fabs(o.across.x()) +
+                                          (ink.height() + 2 * kRoundingY) * std::fabs(o.across.y())) / 2;
+                gap = std::max(gap, centreAcross - boxAcross - o.reach);
+            }
+            out = std::min(out, gap - 1e-6);
+        }
+        return out;
+    };
+    // Where each gap's places begin in the list, and how near to what it names a label at that
+    // gap or any farther one may stand.
+    QList<qsizetype> levelStart;
+    QList<double> levelNearest;
     if (target.role == Role::Point) {
         const QPointF c = targetShapes.first().a;
         static const std::array<QPointF, 16> directions = [] {
@@ -425,8 +459,15 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             return out;
         }();
         candidates.reserve(gaps.size() * directions.size());
-        for (const double gap : gaps)
-            for (const QPointF &direction : directions) around(c, direction, gap);
+        for (const double gap : gaps) {
+            levelStart.append(candidates.size());
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const QPointF &direction : directions) {
+                around(c, direction, gap);
+                nearest = std::min(nearest, nearestFrom(candidates.last().centre, candidates.last().centre));
+            }
+            levelNearest.append(nearest);
+        }
     } else if (targetShapes.first().kind == InkShape::Segment) {
         QPointF a = targetShapes.first().a, b = targetShapes.first().b;
         // A trace is labelled near its end away from the ground line, as a teacher does.
@@ -444,9 +485,19 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             for (double s = 0.03; s < 0.47; s += 0.03) along << 0.5 + s << 0.5 - s;
         }
         candidates.reserve(gaps.size() * along.size() * 2);
-        for (const double gap : gaps)
+        const auto [alongFirst, alongLast] = std::minmax_element(along.begin(), along.end());
+        for (const double gap : gaps) {
+            levelStart.append(candidates.size());
             for (const double t : along)
                 for (const double sign : {1.0, -1.0}) around(a + d * t, normal * sign, gap + target.pen.width / 2.0);
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const double sign : {1.0, -1.0}) {
+                const double off = gap + target.pen.width / 2.0;
+                nearest = std::min(nearest, nearestFrom(centreOff(a + d * *alongFirst, normal * sign, off),
+                                                        centreOff(a + d * *alongLast, normal * sign, off)));
+            }
+            levelNearest.append(nearest);
+        }
     } else {
         return std::nullopt;
     }
@@ -545,9 +596,19 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             if (std::max(gaps.x(), gaps.y()) < reach) near.append(i);
         }
     };
+    // Nearest first: a gap's places stand no nearer than any farther gap's may.
+    for (qsizetype k = levelNearest.size() - 1; k > 0; --k)
+        levelNearest[k - 1] = std::min(levelNearest[k - 1], levelNearest[k]);
     std::optional<WPoint> best;
     double bestScore = std::numeric_limits<double>::infinity();
+    qsizetype level = 0;
+    qsizetype spoiler = -1;
     for (qsizetype n = 0; n < candidates.size(); ++n) {
+        if (level < levelStart.size() && n == levelStart[level]) {
+            // No place from here on beats the best so far, however far the other lines stand.
+            if (levelNearest[level] - kOtherWeight * kOtherCap >= bestScore - 1e-9) break;
+            ++level;
+        }
         const Candidate &c = std::as_const(candidates)[n];
         const WPoint anchor = anchorOf(c);
         const QRectF box = boxAt(anchor);
@@ -566,6 +627,22 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         // The other lines matter nearer than this, where they may stand nearer than what the
         // label names or make its score.
         const double mattering = std::max(toTarget, kOtherCap) + 1;
+        const auto keepFrom = [&](const Obstacle &o) {
+            return !o.text                               ? kLabelClearance + 0.25
+                   : SideBySide(box, o.shapes.first().box) ? kLabelWordSpacing
+                                                           : kLabelSpacing;
+        };
+        // The obstacle that spoilt the last place, too near to it or nearer than what it names,
+        // most often spoils the next one too: measured first, it spares measuring the others.
+        if (spoiler >= 0) {
+            const Obstacle &o = m_obstacles[spoiler];
+            const double keep = keepFrom(o);
+            const double atLeast = clearanceAtLeast(box, o.outline);
+            if (atLeast < keep || (against[spoiler] == Against::Rival && atLeast < toTarget)) {
+                const double d = distanceTo(box, o, keep, against[spoiler] == Against::Rival ? mattering : keep);
+                if (d < keep || (against[spoiler] == Against::Rival && toTarget > d + 1e-9)) continue;
+            }
+        }
         double other = std::numeric_limits<double>::infinity();
         bool clear = true;
         if (n / kRun != runStart) {
@@ -575,16 +652,19 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         for (qsizetype j = 0; j < near.size() && clear; ++j) {
             const qsizetype i = std::as_const(near)[j];
             const Obstacle &o = m_obstacles[i];
-            const double keep = !o.text                               ? kLabelClearance + 0.25
-                                : SideBySide(box, o.shapes.first().box) ? kLabelWordSpacing
-                                                                        : kLabelSpacing;
+            const double keep = keepFrom(o);
             // Where the obstacle's outline stands clear of all that matters, so does its ink.
             const double atLeast = clearanceAtLeast(box, o.outline);
             if (atLeast >= keep && (against[i] == Against::Apart || atLeast >= std::min(other, mattering))) continue;
             // Beyond what matters, how far does not count.
             const double d = distanceTo(box, o, keep, against[i] == Against::Rival ? mattering : keep);
-            if (d < keep) clear = false;
-            else if (against[i] == Against::Rival) other = std::min(other, d);
+            if (d < keep) {
+                clear = false;
+                spoiler = i;
+            } else if (against[i] == Against::Rival) {
+                other = std::min(other, d);
+                if (toTarget > d + 1e-9) spoiler = i;
+            }
         }
         if (!clear || toTarget > other + 1e-9) continue;
         const double score = toTarget - kOtherWeight * std::min(other, kOtherCap) + sidePenalty;
