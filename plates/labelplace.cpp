@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -39,7 +40,7 @@ QPointF pixelCentre(WPoint p)
 }
 
 // ToPixel of a whole world point, looked up: the placer asks it for every place it tries.
-QPointF pixelOf(WPoint p)
+inline QPointF pixelOf(WPoint p)
 {
     constexpr int kFrom = -1024, kCount = 4096;
     struct Table {
@@ -83,7 +84,7 @@ QRectF pixelArea(const QRect &pixels)
 namespace {
 
 // From p to the nearest point of the segment a–b.
-QPointF offsetToSegment(QPointF p, QPointF a, QPointF b)
+inline QPointF offsetToSegment(QPointF p, QPointF a, QPointF b)
 {
     const QPointF d = b - a;
     const double len2 = QPointF::dotProduct(d, d);
@@ -92,7 +93,7 @@ QPointF offsetToSegment(QPointF p, QPointF a, QPointF b)
 }
 
 // From p to the nearest point of r, across and down (not negative).
-QPointF offsetToBox(QPointF p, const QRectF &r)
+inline QPointF offsetToBox(QPointF p, const QRectF &r)
 {
     return {std::max(std::max(r.left() - p.x(), 0.0), p.x() - r.right()),
             std::max(std::max(r.top() - p.y(), 0.0), p.y() - r.bottom())};
@@ -100,9 +101,11 @@ QPointF offsetToBox(QPointF p, const QRectF &r)
 
 // The smaller of `best` and the length of (x, y). That length is never under the larger of |x|
 // and |y|: where that is no nearer than `best`, it is not worth measuring.
-double nearer(double best, QPointF offset)
+// Nor, where the square of the length is well beyond the square of `best`.
+inline double nearer(double best, QPointF offset)
 {
     if (std::max(std::fabs(offset.x()), std::fabs(offset.y())) >= best) return best;
+    if (offset.x() * offset.x() + offset.y() * offset.y() > best * best * (1 + 1e-9)) return best;
     return std::min(best, std::hypot(offset.x(), offset.y()));
 }
 
@@ -122,7 +125,7 @@ double pointToBox(QPointF p, const QRectF &r)
     return std::hypot(q.x(), q.y());
 }
 
-bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
+inline bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
 {
     const auto side = [](QPointF p, QPointF q, QPointF r) {
         return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
@@ -131,7 +134,7 @@ bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
 }
 
 // Whether p stands in r, edges included, as QRectF::contains has it for a box of some size.
-bool holds(const QRectF &r, QPointF p)
+inline bool holds(const QRectF &r, QPointF p)
 {
     return !r.isEmpty() && p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
 }
@@ -241,7 +244,7 @@ const QList<InkShape> &PictureInk()
 namespace {
 
 // From one box to another, across and down (not negative).
-QPointF boxGaps(const QRectF &a, const QRectF &b)
+inline QPointF boxGaps(const QRectF &a, const QRectF &b)
 {
     return {std::max(std::max(a.left() - b.right(), 0.0), b.left() - a.right()),
             std::max(std::max(a.top() - b.bottom(), 0.0), b.top() - a.bottom())};
@@ -272,7 +275,7 @@ QRectF boundsOf(const QList<InkShape> &shapes)
 // What the clearance from `box` to ink within the outline is at least: the larger of the gaps
 // across and down to its bounds and the gap across its line (a little under both, for rounding);
 // minus infinity where they touch the box.
-double clearanceAtLeast(const QRectF &box, const InkOutline &o)
+inline double clearanceAtLeast(const QRectF &box, const InkOutline &o)
 {
     const QPointF gaps = boxGaps(o.bounds, box);
     double gap = std::max(gaps.x(), gaps.y());
@@ -403,24 +406,20 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     const QPointF half(ink.width() / 2, ink.height() / 2);
 
     // The pixel centres the label's box may take, nearest first: round a point, or either side
-    // of a line at places along it.
+    // of a line at places along it; each worked out when it is tried, as most never are.
     struct Candidate {
         QPointF centre;
         QPointF away;  // the direction from what it names
         QPointF from;  // the point of what it names it stands off
     };
-    QList<Candidate> candidates;
     // The centre of a box whose edge stands `gap` pixels from `at` along `direction`.
     const auto centreOff = [&](QPointF at, QPointF direction, double gap) {
         return at + direction * gap +
                QPointF(direction.x() * half.x(), direction.y() * half.y()) *
                        (1 / std::max(std::fabs(direction.x()), std::fabs(direction.y())));
     };
-    const auto around = [&](QPointF at, QPointF direction, double gap) {
-        candidates.append({centreOff(at, direction, gap), direction, at});
-    };
-    QList<double> gaps{3, 4, 5.5, 7, 9, 12, 15, 19, 24, 30};
-    gaps.removeIf([&](double gap) { return gap > farthest; });
+    static constexpr std::array<double, 10> kGaps{3, 4, 5.5, 7, 9, 12, 15, 19, 24, 30};
+    const qsizetype levels = std::upper_bound(kGaps.begin(), kGaps.end(), farthest) - kGaps.begin();
     // How near to what it names a label whose box is centred on one of these places, or on any
     // place between them (before its anchor is rounded), may stand: the least clearance of that
     // box, moved as far as rounding moves it, to the named shapes' outlines.
@@ -444,63 +443,79 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         }
         return out;
     };
-    // Where each gap's places begin in the list, and how near to what it names a label at that
-    // gap or any farther one may stand.
-    QList<qsizetype> levelStart;
-    QList<double> levelNearest;
+    // The places of one gap, and how near to what it names a label at that gap may stand.
+    qsizetype perLevel = 0;
+    std::function<Candidate(qsizetype)> candidateAt;
+    std::function<double(qsizetype)> levelNearest;
+    static const std::array<QPointF, 16> directions = [] {
+        std::array<QPointF, 16> out;
+        for (int k = 0; k < 16; ++k) {
+            const double t = k * std::numbers::pi / 8;
+            out[size_t(k)] = QPointF(std::cos(t), -std::sin(t));
+        }
+        return out;
+    }();
+    // Along a trace from its end away from the ground line; along any other line from its middle.
+    static const QList<double> fromEndAlong = [] {
+        QList<double> out;
+        for (double t = 0.95; t > 0.04; t -= 0.03) out.append(t);
+        return out;
+    }();
+    static const QList<double> fromMiddleAlong = [] {
+        QList<double> out{0.5};
+        for (double s = 0.03; s < 0.47; s += 0.03) out << 0.5 + s << 0.5 - s;
+        return out;
+    }();
+    QPointF a, d, normal;
+    const QList<double> *along = nullptr;
     if (target.role == Role::Point) {
-        const QPointF c = targetShapes.first().a;
-        static const std::array<QPointF, 16> directions = [] {
-            std::array<QPointF, 16> out;
-            for (int k = 0; k < 16; ++k) {
-                const double t = k * std::numbers::pi / 8;
-                out[size_t(k)] = QPointF(std::cos(t), -std::sin(t));
-            }
-            return out;
-        }();
-        candidates.reserve(gaps.size() * directions.size());
-        for (const double gap : gaps) {
-            levelStart.append(candidates.size());
+        a = targetShapes.first().a;
+        perLevel = directions.size();
+        candidateAt = [&](qsizetype n) {
+            const QPointF &direction = directions[size_t(n % perLevel)];
+            return Candidate{centreOff(a, direction, kGaps[size_t(n / perLevel)]), direction, a};
+        };
+        levelNearest = [&](qsizetype level) {
             double nearest = std::numeric_limits<double>::infinity();
             for (const QPointF &direction : directions) {
-                around(c, direction, gap);
-                nearest = std::min(nearest, nearestFrom(candidates.last().centre, candidates.last().centre));
+                const QPointF centre = centreOff(a, direction, kGaps[size_t(level)]);
+                nearest = std::min(nearest, nearestFrom(centre, centre));
             }
-            levelNearest.append(nearest);
-        }
+            return nearest;
+        };
     } else if (targetShapes.first().kind == InkShape::Segment) {
-        QPointF a = targetShapes.first().a, b = targetShapes.first().b;
+        a = targetShapes.first().a;
+        QPointF b = targetShapes.first().b;
         // A trace is labelled near its end away from the ground line, as a teacher does.
         const bool fromEnd = target.role == Role::Trace;
         if (fromEnd && std::fabs(a.y() - kGround) > std::fabs(b.y() - kGround)) std::swap(a, b);
-        const QPointF d = b - a;
+        d = b - a;
         const double length = std::hypot(d.x(), d.y());
         if (length < 1) return std::nullopt;
-        const QPointF normal(-d.y() / length, d.x() / length);
-        QList<double> along;
-        if (fromEnd) {
-            for (double t = 0.95; t > 0.04; t -= 0.03) along.append(t);
-        } else {
-            along.append(0.5);
-            for (double s = 0.03; s < 0.47; s += 0.03) along << 0.5 + s << 0.5 - s;
-        }
-        candidates.reserve(gaps.size() * along.size() * 2);
-        const auto [alongFirst, alongLast] = std::minmax_element(along.begin(), along.end());
-        for (const double gap : gaps) {
-            levelStart.append(candidates.size());
-            for (const double t : along)
-                for (const double sign : {1.0, -1.0}) around(a + d * t, normal * sign, gap + target.pen.width / 2.0);
+        normal = QPointF(-d.y() / length, d.x() / length);
+        along = fromEnd ? &fromEndAlong : &fromMiddleAlong;
+        perLevel = along->size() * 2;
+        const double width = target.pen.width / 2.0;
+        candidateAt = [&, width](qsizetype n) {
+            const qsizetype k = n % perLevel;
+            const QPointF at = a + d * (*along)[k / 2];
+            const QPointF direction = k % 2 == 0 ? normal * 1.0 : normal * -1.0;
+            return Candidate{centreOff(at, direction, kGaps[size_t(n / perLevel)] + width), direction, at};
+        };
+        levelNearest = [&, width](qsizetype level) {
+            const auto [first, last] = std::minmax_element(along->begin(), along->end());
             double nearest = std::numeric_limits<double>::infinity();
             for (const double sign : {1.0, -1.0}) {
-                const double off = gap + target.pen.width / 2.0;
-                nearest = std::min(nearest, nearestFrom(centreOff(a + d * *alongFirst, normal * sign, off),
-                                                        centreOff(a + d * *alongLast, normal * sign, off)));
+                const double off = kGaps[size_t(level)] + width;
+                nearest = std::min(nearest, nearestFrom(centreOff(a + d * *first, normal * sign, off),
+                                                        centreOff(a + d * *last, normal * sign, off)));
             }
-            levelNearest.append(nearest);
-        }
+            return nearest;
+        };
     } else {
         return std::nullopt;
     }
+    const qsizetype candidates = perLevel * levels;
 
     const auto onSide = [&](QPointF away) {
         switch (side) {
@@ -582,8 +597,8 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     const auto obstaclesNear = [&](qsizetype run) {
         QRectF all;
         double reach = kLabelWordSpacing;
-        for (qsizetype j = run; j < std::min(run + kRun, candidates.size()); ++j) {
-            const Candidate &c = std::as_const(candidates)[j];
+        for (qsizetype j = run; j < std::min(run + kRun, candidates); ++j) {
+            const Candidate c = candidateAt(j);
             const QRectF box = boxAt(anchorOf(c));
             if (!inPanel(box)) continue;
             all = all.isNull() ? box : all.united(box);
@@ -596,20 +611,27 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             if (std::max(gaps.x(), gaps.y()) < reach) near.append(i);
         }
     };
-    // Nearest first: a gap's places stand no nearer than any farther gap's may.
-    for (qsizetype k = levelNearest.size() - 1; k > 0; --k)
-        levelNearest[k - 1] = std::min(levelNearest[k - 1], levelNearest[k]);
+    // How near a label at a gap or any farther one may stand, worked out from the farthest gap
+    // inwards once the first place is found; NaN: not yet.
+    std::array<double, kGaps.size() + 1> fromLevelOn;
+    fromLevelOn.fill(std::numeric_limits<double>::quiet_NaN());
+    fromLevelOn[size_t(levels)] = std::numeric_limits<double>::infinity();
+    const auto nearestFromLevel = [&](qsizetype level) {
+        qsizetype k = level;
+        while (std::isnan(fromLevelOn[size_t(k)])) ++k;
+        for (--k; k >= level; --k) fromLevelOn[size_t(k)] = std::min(fromLevelOn[size_t(k + 1)], levelNearest(k));
+        return fromLevelOn[size_t(level)];
+    };
     std::optional<WPoint> best;
     double bestScore = std::numeric_limits<double>::infinity();
-    qsizetype level = 0;
-    qsizetype spoiler = -1;
-    for (qsizetype n = 0; n < candidates.size(); ++n) {
-        if (level < levelStart.size() && n == levelStart[level]) {
-            // No place from here on beats the best so far, however far the other lines stand.
-            if (levelNearest[level] - kOtherWeight * kOtherCap >= bestScore - 1e-9) break;
-            ++level;
-        }
-        const Candidate &c = std::as_const(candidates)[n];
+    std::array<qsizetype, 4> spoilers;
+    spoilers.fill(-1);
+    for (qsizetype n = 0; n < candidates; ++n) {
+        // No place from here on beats the best so far, however far the other lines stand.
+        if (n % perLevel == 0 && bestScore < std::numeric_limits<double>::infinity() &&
+            nearestFromLevel(n / perLevel) - kOtherWeight * kOtherCap >= bestScore - 1e-9)
+            break;
+        const Candidate c = candidateAt(n);
         const WPoint anchor = anchorOf(c);
         const QRectF box = boxAt(anchor);
         if (!inPanel(box)) continue;
@@ -632,17 +654,37 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
                    : SideBySide(box, o.shapes.first().box) ? kLabelWordSpacing
                                                            : kLabelSpacing;
         };
-        // The obstacle that spoilt the last place, too near to it or nearer than what it names,
-        // most often spoils the next one too: measured first, it spares measuring the others.
-        if (spoiler >= 0) {
-            const Obstacle &o = m_obstacles[spoiler];
+        // The score with a line standing `d` off the label; the score is never under it where
+        // any line stands that near.
+        const auto scoreWith = [&](double d) { return toTarget - kOtherWeight * std::min(d, kOtherCap) + sidePenalty; };
+        // Whether an obstacle `d` off the label spoils the place: too near to it, or a line
+        // nearer than what it names or near enough that the place cannot beat the best so far.
+        const auto spoils = [&](qsizetype i, double d, double keep) {
+            return d < keep || (against[i] == Against::Rival && (toTarget > d + 1e-9 || scoreWith(d) >= bestScore - 1e-9));
+        };
+        // The obstacles that spoilt the last places most often spoil the next one too: measured
+        // first, they spare measuring the others.
+        bool spoilt = false;
+        for (const qsizetype i : spoilers) {
+            if (i < 0) break;
+            const Obstacle &o = m_obstacles[i];
             const double keep = keepFrom(o);
             const double atLeast = clearanceAtLeast(box, o.outline);
-            if (atLeast < keep || (against[spoiler] == Against::Rival && atLeast < toTarget)) {
-                const double d = distanceTo(box, o, keep, against[spoiler] == Against::Rival ? mattering : keep);
-                if (d < keep || (against[spoiler] == Against::Rival && toTarget > d + 1e-9)) continue;
+            if (!spoils(i, atLeast, keep)) continue;  // nor does it any farther
+            const double d = distanceTo(box, o, keep, against[i] == Against::Rival ? mattering : keep);
+            if (spoils(i, d, keep)) {
+                spoilt = true;
+                break;
             }
         }
+        if (spoilt) continue;
+        // The last to spoil a place is measured first from then on.
+        const auto spoiltBy = [&](qsizetype i) {
+            auto end = std::find(spoilers.begin(), spoilers.end(), i);
+            if (end == spoilers.end()) --end;
+            std::move_backward(spoilers.begin(), end, end + 1);
+            spoilers.front() = i;
+        };
         double other = std::numeric_limits<double>::infinity();
         bool clear = true;
         if (n / kRun != runStart) {
@@ -658,12 +700,11 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             if (atLeast >= keep && (against[i] == Against::Apart || atLeast >= std::min(other, mattering))) continue;
             // Beyond what matters, how far does not count.
             const double d = distanceTo(box, o, keep, against[i] == Against::Rival ? mattering : keep);
-            if (d < keep) {
+            if (spoils(i, d, keep)) {
                 clear = false;
-                spoiler = i;
+                spoiltBy(i);
             } else if (against[i] == Against::Rival) {
                 other = std::min(other, d);
-                if (toTarget > d + 1e-9) spoiler = i;
             }
         }
         if (!clear || toTarget > other + 1e-9) continue;
