@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -142,12 +143,21 @@ inline bool holds(const QRectF &r, QPointF p)
 // How far the segment a–b stands from r; where that is `under` or more, only `under`.
 double segmentToBox(QPointF a, QPointF b, const QRectF &r, double under = std::numeric_limits<double>::infinity())
 {
-    if (holds(r, a) || holds(r, b)) return 0;
+    // Where the segment's bounding box misses r, the segment neither ends in r nor crosses it.
+    const double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+    const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+    const bool apart = right < r.left() || left > r.right() || bottom < r.top() || top > r.bottom();
+    if (!apart && (holds(r, a) || holds(r, b))) return 0;
     const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
     double best = nearer(nearer(under, offsetToBox(a, r)), offsetToBox(b, r));
     for (int i = 0; i < 4; ++i) {
-        if (segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
-        best = nearer(best, offsetToSegment(corners[i], a, b));
+        if (!apart && segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
+        // A corner as far as `best` from the segment's bounding box is no nearer to the segment;
+        // the margin is far beyond the rounding of measuring it.
+        const QPointF c = corners[i];
+        if (std::max(std::max(left - c.x(), c.x() - right), std::max(top - c.y(), c.y() - bottom)) >= best + 1e-6)
+            continue;
+        best = nearer(best, offsetToSegment(c, a, b));
     }
     return best;
 }
@@ -640,11 +650,18 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         const auto beatsBest = [&](double toTarget) {
             return toTarget - kOtherWeight * kOtherCap + sidePenalty < bestScore - 1e-9;
         };
-        double toTargetAtLeast = std::numeric_limits<double>::infinity();
-        for (const InkOutline &o : targetOutlines) toTargetAtLeast = std::min(toTargetAtLeast, clearanceAtLeast(box, o));
-        if (!beatsBest(toTargetAtLeast)) continue;
-        double toTarget = std::numeric_limits<double>::infinity();
-        for (const InkShape &s : targetShapes) toTarget = std::min(toTarget, Clearance(box, s));
+        // The named shape whose outline comes nearest is measured first; the others only where
+        // their outlines come nearer than it (a little under their ink, as ever).
+        QVarLengthArray<double, 4> targetAtLeast;
+        qsizetype nearest = 0;
+        for (const InkOutline &o : targetOutlines) {
+            targetAtLeast.append(clearanceAtLeast(box, o));
+            if (targetAtLeast.last() < targetAtLeast[nearest]) nearest = targetAtLeast.size() - 1;
+        }
+        if (!beatsBest(targetAtLeast[nearest])) continue;
+        double toTarget = Clearance(box, targetShapes[nearest]);
+        for (qsizetype k = 0; k < targetShapes.size(); ++k)
+            if (k != nearest && targetAtLeast[k] < toTarget) toTarget = std::min(toTarget, Clearance(box, targetShapes[k]));
         if (toTarget < kLabelClearance || !beatsBest(toTarget)) continue;
         // The other lines matter nearer than this, where they may stand nearer than what the
         // label names or make its score.
