@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -455,8 +454,6 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     };
     // The places of one gap, and how near to what it names a label at that gap may stand.
     qsizetype perLevel = 0;
-    std::function<Candidate(qsizetype)> candidateAt;
-    std::function<double(qsizetype)> levelNearest;
     static const std::array<QPointF, 16> directions = [] {
         std::array<QPointF, 16> out;
         for (int k = 0; k < 16; ++k) {
@@ -477,22 +474,11 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         return out;
     }();
     QPointF a, d, normal;
-    const QList<double> *along = nullptr;
+    const QList<double> *along = nullptr;  // none: round a point
+    double width = 0;
     if (target.role == Role::Point) {
         a = targetShapes.first().a;
         perLevel = directions.size();
-        candidateAt = [&](qsizetype n) {
-            const QPointF &direction = directions[size_t(n % perLevel)];
-            return Candidate{centreOff(a, direction, kGaps[size_t(n / perLevel)]), direction, a};
-        };
-        levelNearest = [&](qsizetype level) {
-            double nearest = std::numeric_limits<double>::infinity();
-            for (const QPointF &direction : directions) {
-                const QPointF centre = centreOff(a, direction, kGaps[size_t(level)]);
-                nearest = std::min(nearest, nearestFrom(centre, centre));
-            }
-            return nearest;
-        };
     } else if (targetShapes.first().kind == InkShape::Segment) {
         a = targetShapes.first().a;
         QPointF b = targetShapes.first().b;
@@ -505,26 +491,37 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         normal = QPointF(-d.y() / length, d.x() / length);
         along = fromEnd ? &fromEndAlong : &fromMiddleAlong;
         perLevel = along->size() * 2;
-        const double width = target.pen.width / 2.0;
-        candidateAt = [&, width](qsizetype n) {
-            const qsizetype k = n % perLevel;
-            const QPointF at = a + d * (*along)[k / 2];
-            const QPointF direction = k % 2 == 0 ? normal * 1.0 : normal * -1.0;
-            return Candidate{centreOff(at, direction, kGaps[size_t(n / perLevel)] + width), direction, at};
-        };
-        levelNearest = [&, width](qsizetype level) {
-            const auto [first, last] = std::minmax_element(along->begin(), along->end());
-            double nearest = std::numeric_limits<double>::infinity();
-            for (const double sign : {1.0, -1.0}) {
-                const double off = kGaps[size_t(level)] + width;
-                nearest = std::min(nearest, nearestFrom(centreOff(a + d * *first, normal * sign, off),
-                                                        centreOff(a + d * *last, normal * sign, off)));
-            }
-            return nearest;
-        };
+        width = target.pen.width / 2.0;
     } else {
         return std::nullopt;
     }
+    const auto candidateAt = [&](qsizetype n) {
+        if (!along) {
+            const QPointF &direction = directions[size_t(n % perLevel)];
+            return Candidate{centreOff(a, direction, kGaps[size_t(n / perLevel)]), direction, a};
+        }
+        const qsizetype k = n % perLevel;
+        const QPointF at = a + d * (*along)[k / 2];
+        const QPointF direction = k % 2 == 0 ? normal * 1.0 : normal * -1.0;
+        return Candidate{centreOff(at, direction, kGaps[size_t(n / perLevel)] + width), direction, at};
+    };
+    const auto levelNearest = [&](qsizetype level) {
+        double nearest = std::numeric_limits<double>::infinity();
+        if (!along) {
+            for (const QPointF &direction : directions) {
+                const QPointF centre = centreOff(a, direction, kGaps[size_t(level)]);
+                nearest = std::min(nearest, nearestFrom(centre, centre));
+            }
+            return nearest;
+        }
+        const auto [first, last] = std::minmax_element(along->begin(), along->end());
+        for (const double sign : {1.0, -1.0}) {
+            const double off = kGaps[size_t(level)] + width;
+            nearest = std::min(nearest, nearestFrom(centreOff(a + d * *first, normal * sign, off),
+                                                    centreOff(a + d * *last, normal * sign, off)));
+        }
+        return nearest;
+    };
     const qsizetype candidates = perLevel * levels;
 
     const auto onSide = [&](QPointF away) {
@@ -604,6 +601,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     constexpr qsizetype kRun = 8;
     qsizetype runStart = -1;
     QList<qsizetype> near;
+    near.reserve(m_obstacles.size());
     const auto obstaclesNear = [&](qsizetype run) {
         QRectF all;
         double reach = kLabelWordSpacing;
@@ -659,9 +657,17 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             if (targetAtLeast.last() < targetAtLeast[nearest]) nearest = targetAtLeast.size() - 1;
         }
         if (!beatsBest(targetAtLeast[nearest])) continue;
-        double toTarget = Clearance(box, targetShapes[nearest]);
+        // Where the label stands as far as this or farther, the place cannot beat the best so
+        // far (a pixel to spare): how much farther is not measured.
+        const double enough = bestScore + kOtherWeight * kOtherCap - sidePenalty + 1;
+        const auto clearanceUnder = [&](const InkShape &s) {
+            if (s.kind != InkShape::Segment) return Clearance(box, s);
+            return segmentToBox(s.a, s.b, box, enough + s.reach) - s.reach;
+        };
+        double toTarget = clearanceUnder(targetShapes[nearest]);
         for (qsizetype k = 0; k < targetShapes.size(); ++k)
-            if (k != nearest && targetAtLeast[k] < toTarget) toTarget = std::min(toTarget, Clearance(box, targetShapes[k]));
+            if (k != nearest && targetAtLeast[k] < toTarget) toTarget = std::min(toTarget, clearanceUnder(targetShapes[k]));
+        if (toTarget >= enough - 0.5) continue;
         if (toTarget < kLabelClearance || !beatsBest(toTarget)) continue;
         // The other lines matter nearer than this, where they may stand nearer than what the
         // label names or make its score.
@@ -682,17 +688,26 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         // The obstacles that spoilt the last places most often spoil the next one too: measured
         // first, they spare measuring the others.
         bool spoilt = false;
+        // Those measured and found not to spoil it, and how far they stand.
+        QVarLengthArray<std::pair<qsizetype, double>, 4> measured;
+        // A line spoils the place nearer than the farthest of: what it keeps from anything, what
+        // it names, and where the score could no longer beat the best so far (a pixel to spare).
+        const double spoilingRival =
+                std::min(mattering, std::max({kLabelClearance + 0.25, toTarget,
+                                              (toTarget + sidePenalty - bestScore) / kOtherWeight}) + 1);
         for (const qsizetype i : spoilers) {
             if (i < 0) break;
             const Obstacle &o = m_obstacles[i];
             const double keep = keepFrom(o);
             const double atLeast = clearanceAtLeast(box, o.outline);
             if (!spoils(i, atLeast, keep)) continue;  // nor does it any farther
-            const double d = distanceTo(box, o, keep, against[i] == Against::Rival ? mattering : keep);
+            const double cap = against[i] == Against::Rival ? spoilingRival : keep;
+            const double d = distanceTo(box, o, keep, cap);
             if (spoils(i, d, keep)) {
                 spoilt = true;
                 break;
             }
+            if (d < cap) measured.append({i, d});  // as far as it stands, not only as far as the cap
         }
         if (spoilt) continue;
         // The last to spoil a place is measured first from then on.
@@ -716,7 +731,10 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             const double atLeast = clearanceAtLeast(box, o.outline);
             if (atLeast >= keep && (against[i] == Against::Apart || atLeast >= std::min(other, mattering))) continue;
             // Beyond what matters, how far does not count.
-            const double d = distanceTo(box, o, keep, against[i] == Against::Rival ? mattering : keep);
+            const auto known = std::find_if(measured.begin(), measured.end(), [i](const auto &m) { return m.first == i; });
+            const double d = known != measured.end()
+                                     ? known->second
+                                     : distanceTo(box, o, keep, against[i] == Against::Rival ? mattering : keep);
             if (spoils(i, d, keep)) {
                 clear = false;
                 spoiltBy(i);
