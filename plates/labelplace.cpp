@@ -148,13 +148,21 @@ double segmentToBox(QPointF a, QPointF b, const QRectF &r, double under = std::n
     const bool apart = right < r.left() || left > r.right() || bottom < r.top() || top > r.bottom();
     if (!apart && (holds(r, a) || holds(r, b))) return 0;
     const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    // The side of the segment's line each corner stands on, and how far across it times the
+    // segment's length, measured once for the crossing tests and the corners alike.
+    std::array<double, 4> side;
+    for (int i = 0; i < 4; ++i)
+        side[size_t(i)] = (b.x() - a.x()) * (corners[i].y() - a.y()) - (b.y() - a.y()) * (corners[i].x() - a.x());
+    const double length = std::sqrt((b.x() - a.x()) * (b.x() - a.x()) + (b.y() - a.y()) * (b.y() - a.y()));
     double best = nearer(nearer(under, offsetToBox(a, r)), offsetToBox(b, r));
     for (int i = 0; i < 4; ++i) {
-        if (!apart && segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
-        // A corner as far as `best` from the segment's bounding box is no nearer to the segment;
-        // the margin is far beyond the rounding of measuring it.
+        const int j = (i + 1) % 4;
+        if (!apart && side[size_t(i)] * side[size_t(j)] < 0 && segmentsCross(corners[i], corners[j], a, b)) return 0;
+        // A corner as far as `best` from the segment's bounding box or from its line is no
+        // nearer to the segment; the margin is far beyond the rounding of measuring it.
         const QPointF c = corners[i];
-        if (std::max(std::max(left - c.x(), c.x() - right), std::max(top - c.y(), c.y() - bottom)) >= best + 1e-6)
+        if (std::max(std::max(left - c.x(), c.x() - right), std::max(top - c.y(), c.y() - bottom)) >= best + 1e-6 ||
+            std::fabs(side[size_t(i)]) >= (best + 1e-6) * length)
             continue;
         best = nearer(best, offsetToSegment(c, a, b));
     }
@@ -664,26 +672,35 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
             if (s.kind != InkShape::Segment) return Clearance(box, s);
             return segmentToBox(s.a, s.b, box, enough + s.reach) - s.reach;
         };
-        double toTarget = clearanceUnder(targetShapes[nearest]);
-        for (qsizetype k = 0; k < targetShapes.size(); ++k)
-            if (k != nearest && targetAtLeast[k] < toTarget) toTarget = std::min(toTarget, clearanceUnder(targetShapes[k]));
-        if (toTarget >= enough - 0.5) continue;
-        if (toTarget < kLabelClearance || !beatsBest(toTarget)) continue;
-        // The other lines matter nearer than this, where they may stand nearer than what the
-        // label names or make its score.
-        const double mattering = std::max(toTarget, kOtherCap) + 1;
+        double toTarget = -std::numeric_limits<double>::infinity();
+        // Measures how far the label stands from what it names; false where that rules the
+        // place out.
+        const auto measureTarget = [&] {
+            toTarget = clearanceUnder(targetShapes[nearest]);
+            for (qsizetype k = 0; k < targetShapes.size(); ++k)
+                if (k != nearest && targetAtLeast[k] < toTarget)
+                    toTarget = std::min(toTarget, clearanceUnder(targetShapes[k]));
+            return toTarget < enough - 0.5 && toTarget >= kLabelClearance && beatsBest(toTarget);
+        };
+        // A point is measured at once; a line, dearer to measure, once nothing near spoils the
+        // place for a label as near to it as its outline allows.
+        const bool measuredFirst = targetShapes[nearest].kind != InkShape::Segment;
+        if (measuredFirst && !measureTarget()) continue;
+        const double toTargetAtLeast = measuredFirst ? toTarget : targetAtLeast[nearest];
         const auto keepFrom = [&](const Obstacle &o) {
             return !o.text                               ? kLabelClearance + 0.25
                    : SideBySide(box, o.shapes.first().box) ? kLabelWordSpacing
                                                            : kLabelSpacing;
         };
-        // The score with a line standing `d` off the label; the score is never under it where
-        // any line stands that near.
-        const auto scoreWith = [&](double d) { return toTarget - kOtherWeight * std::min(d, kOtherCap) + sidePenalty; };
-        // Whether an obstacle `d` off the label spoils the place: too near to it, or a line
-        // nearer than what it names or near enough that the place cannot beat the best so far.
-        const auto spoils = [&](qsizetype i, double d, double keep) {
-            return d < keep || (against[i] == Against::Rival && (toTarget > d + 1e-9 || scoreWith(d) >= bestScore - 1e-9));
+        // Whether an obstacle `d` off the label spoils the place, for a label `from` off what it
+        // names or farther: too near to it, or a line nearer than what it names or near enough
+        // that the place cannot beat the best so far, the score never under the one with that
+        // line.
+        const auto spoilsFrom = [&](double from, qsizetype i, double d, double keep) {
+            return d < keep ||
+                   (against[i] == Against::Rival &&
+                    (from > d + 1e-9 ||
+                     from - kOtherWeight * std::min(d, kOtherCap) + sidePenalty >= bestScore - 1e-9));
         };
         // The obstacles that spoilt the last places most often spoil the next one too: measured
         // first, they spare measuring the others.
@@ -691,25 +708,31 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         // Those measured and found not to spoil it, and how far they stand.
         QVarLengthArray<std::pair<qsizetype, double>, 4> measured;
         // A line spoils the place nearer than the farthest of: what it keeps from anything, what
-        // it names, and where the score could no longer beat the best so far (a pixel to spare).
+        // it names, and where the score could no longer beat the best so far (a pixel to spare);
+        // never as far as the other lines matter (below).
         const double spoilingRival =
-                std::min(mattering, std::max({kLabelClearance + 0.25, toTarget,
-                                              (toTarget + sidePenalty - bestScore) / kOtherWeight}) + 1);
+                std::max({kLabelClearance + 0.25, toTargetAtLeast,
+                          (toTargetAtLeast + sidePenalty - bestScore) / kOtherWeight}) + 1;
         for (const qsizetype i : spoilers) {
             if (i < 0) break;
             const Obstacle &o = m_obstacles[i];
             const double keep = keepFrom(o);
             const double atLeast = clearanceAtLeast(box, o.outline);
-            if (!spoils(i, atLeast, keep)) continue;  // nor does it any farther
+            if (!spoilsFrom(toTargetAtLeast, i, atLeast, keep)) continue;  // nor does it any farther
             const double cap = against[i] == Against::Rival ? spoilingRival : keep;
             const double d = distanceTo(box, o, keep, cap);
-            if (spoils(i, d, keep)) {
+            if (spoilsFrom(toTargetAtLeast, i, d, keep)) {
                 spoilt = true;
                 break;
             }
             if (d < cap) measured.append({i, d});  // as far as it stands, not only as far as the cap
         }
         if (spoilt) continue;
+        if (!measuredFirst && !measureTarget()) continue;
+        // The other lines matter nearer than this, where they may stand nearer than what the
+        // label names or make its score.
+        const double mattering = std::max(toTarget, kOtherCap) + 1;
+        const auto spoils = [&](qsizetype i, double d, double keep) { return spoilsFrom(toTarget, i, d, keep); };
         // The last to spoil a place is measured first from then on.
         const auto spoiltBy = [&](qsizetype i) {
             auto end = std::find(spoilers.begin(), spoilers.end(), i);
