@@ -602,31 +602,6 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
                       roundedHalfAway(anchorPixel.y() / picture::kPixelsPerUnitY)};
     };
     const auto boxAt = [&](WPoint anchor) { return ink.translated(pixelOf(anchor)); };
-    // The obstacles worth measuring for a run of neighbouring candidates: those whose outline
-    // comes nearer to one of their boxes than the farthest anything can matter to it, which is
-    // the spacing of texts side by side or a little beyond the distance to what it names (never
-    // more than from the point it stands off).
-    constexpr qsizetype kRun = 8;
-    qsizetype runStart = -1;
-    QList<qsizetype> near;
-    near.reserve(m_obstacles.size());
-    const auto obstaclesNear = [&](qsizetype run) {
-        QRectF all;
-        double reach = kLabelWordSpacing;
-        for (qsizetype j = run; j < std::min(run + kRun, candidates); ++j) {
-            const Candidate c = candidateAt(j);
-            const QRectF box = boxAt(anchorOf(c));
-            if (!inPanel(box)) continue;
-            all = all.isNull() ? box : all.united(box);
-            reach = std::max(reach, std::max(pointToBox(c.from, box), kOtherCap) + 2);
-        }
-        near.clear();
-        for (qsizetype i = 0; i < m_obstacles.size(); ++i) {
-            if (against[i] == Against::Named) continue;
-            const QPointF gaps = boxGaps(m_obstacles[i].outline.bounds, all);
-            if (std::max(gaps.x(), gaps.y()) < reach) near.append(i);
-        }
-    };
     // How near a label at a gap or any farther one may stand, worked out from the farthest gap
     // inwards once the first place is found; NaN: not yet.
     std::array<double, kGaps.size() + 1> fromLevelOn;
@@ -742,17 +717,18 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         };
         double other = std::numeric_limits<double>::infinity();
         bool clear = true;
-        if (n / kRun != runStart) {
-            runStart = n / kRun;
-            obstaclesNear(runStart * kRun);
-        }
-        for (qsizetype j = 0; j < near.size() && clear; ++j) {
-            const qsizetype i = std::as_const(near)[j];
+        for (qsizetype i = 0; i < m_obstacles.size() && clear; ++i) {
+            if (against[i] == Against::Named) continue;
             const Obstacle &o = m_obstacles[i];
             const double keep = keepFrom(o);
-            // Where the obstacle's outline stands clear of all that matters, so does its ink.
-            const double atLeast = clearanceAtLeast(box, o.outline);
-            if (atLeast >= keep && (against[i] == Against::Apart || atLeast >= std::min(other, mattering))) continue;
+            // Where the obstacle's outline stands clear of all that matters, so does its ink; the
+            // rectangle round it is measured first, the line it lies on only where that is not enough.
+            const auto clearOf = [&](double atLeast) {
+                return atLeast >= keep && (against[i] == Against::Apart || atLeast >= std::min(other, mattering));
+            };
+            const QPointF gaps = boxGaps(o.outline.bounds, box);
+            if (clearOf(std::max(gaps.x(), gaps.y()) - 1e-6)) continue;
+            if (clearOf(clearanceAtLeast(box, o.outline))) continue;
             // Beyond what matters, how far does not count.
             const auto known = std::find_if(measured.begin(), measured.end(), [i](const auto &m) { return m.first == i; });
             const double d = known != measured.end()
