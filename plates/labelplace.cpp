@@ -615,7 +615,7 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     };
     std::optional<WPoint> best;
     double bestScore = std::numeric_limits<double>::infinity();
-    std::array<qsizetype, 4> spoilers;
+    std::array<qsizetype, 8> spoilers;
     spoilers.fill(-1);
     for (qsizetype n = 0; n < candidates; ++n) {
         // No place from here on beats the best so far, however far the other lines stand.
