@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -39,7 +40,7 @@ QPointF pixelCentre(WPoint p)
 }
 
 // ToPixel of a whole world point, looked up: the placer asks it for every place it tries.
-QPointF pixelOf(WPoint p)
+inline QPointF pixelOf(WPoint p)
 {
     constexpr int kFrom = -1024, kCount = 4096;
     struct Table {
@@ -68,6 +69,11 @@ int roundedHalfAway(double v)
     return int(whole + (rest >= 0.5) - (rest <= -0.5));
 }
 
+// How far rounding a label's anchor to whole world units moves its box, at most, across and
+// down: half a unit, and where a unit is not a whole pixel, the half pixel its pixel is rounded to.
+constexpr double kRoundingX = picture::kPixelsPerUnitX == 1 ? 0.5 : 0.5 * picture::kPixelsPerUnitX + 0.5;
+constexpr double kRoundingY = picture::kPixelsPerUnitY == 1 ? 0.5 : 0.5 * picture::kPixelsPerUnitY + 0.5;
+
 QRectF pixelArea(const QRect &pixels)
 {
     return QRectF(pixels.left(), pixels.top(), pixels.width(), pixels.height());
@@ -78,7 +84,7 @@ QRectF pixelArea(const QRect &pixels)
 namespace {
 
 // From p to the nearest point of the segment a–b.
-QPointF offsetToSegment(QPointF p, QPointF a, QPointF b)
+inline QPointF offsetToSegment(QPointF p, QPointF a, QPointF b)
 {
     const QPointF d = b - a;
     const double len2 = QPointF::dotProduct(d, d);
@@ -87,7 +93,7 @@ QPointF offsetToSegment(QPointF p, QPointF a, QPointF b)
 }
 
 // From p to the nearest point of r, across and down (not negative).
-QPointF offsetToBox(QPointF p, const QRectF &r)
+inline QPointF offsetToBox(QPointF p, const QRectF &r)
 {
     return {std::max(std::max(r.left() - p.x(), 0.0), p.x() - r.right()),
             std::max(std::max(r.top() - p.y(), 0.0), p.y() - r.bottom())};
@@ -95,9 +101,11 @@ QPointF offsetToBox(QPointF p, const QRectF &r)
 
 // The smaller of `best` and the length of (x, y). That length is never under the larger of |x|
 // and |y|: where that is no nearer than `best`, it is not worth measuring.
-double nearer(double best, QPointF offset)
+// Nor, where the square of the length is well beyond the square of `best`.
+inline double nearer(double best, QPointF offset)
 {
     if (std::max(std::fabs(offset.x()), std::fabs(offset.y())) >= best) return best;
+    if (offset.x() * offset.x() + offset.y() * offset.y() > best * best * (1 + 1e-9)) return best;
     return std::min(best, std::hypot(offset.x(), offset.y()));
 }
 
@@ -117,7 +125,7 @@ double pointToBox(QPointF p, const QRectF &r)
     return std::hypot(q.x(), q.y());
 }
 
-bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
+inline bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
 {
     const auto side = [](QPointF p, QPointF q, QPointF r) {
         return (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
@@ -126,7 +134,7 @@ bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
 }
 
 // Whether p stands in r, edges included, as QRectF::contains has it for a box of some size.
-bool holds(const QRectF &r, QPointF p)
+inline bool holds(const QRectF &r, QPointF p)
 {
     return !r.isEmpty() && p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
 }
@@ -134,12 +142,29 @@ bool holds(const QRectF &r, QPointF p)
 // How far the segment a–b stands from r; where that is `under` or more, only `under`.
 double segmentToBox(QPointF a, QPointF b, const QRectF &r, double under = std::numeric_limits<double>::infinity())
 {
-    if (holds(r, a) || holds(r, b)) return 0;
+    // Where the segment's bounding box misses r, the segment neither ends in r nor crosses it.
+    const double left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+    const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+    const bool apart = right < r.left() || left > r.right() || bottom < r.top() || top > r.bottom();
+    if (!apart && (holds(r, a) || holds(r, b))) return 0;
     const QPointF corners[4] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    // The side of the segment's line each corner stands on, and how far across it times the
+    // segment's length, measured once for the crossing tests and the corners alike.
+    std::array<double, 4> side;
+    for (int i = 0; i < 4; ++i)
+        side[size_t(i)] = (b.x() - a.x()) * (corners[i].y() - a.y()) - (b.y() - a.y()) * (corners[i].x() - a.x());
+    const double length = std::sqrt((b.x() - a.x()) * (b.x() - a.x()) + (b.y() - a.y()) * (b.y() - a.y()));
     double best = nearer(nearer(under, offsetToBox(a, r)), offsetToBox(b, r));
     for (int i = 0; i < 4; ++i) {
-        if (segmentsCross(a, b, corners[i], corners[(i + 1) % 4])) return 0;
-        best = nearer(best, offsetToSegment(corners[i], a, b));
+        const int j = (i + 1) % 4;
+        if (!apart && side[size_t(i)] * side[size_t(j)] < 0 && segmentsCross(corners[i], corners[j], a, b)) return 0;
+        // A corner as far as `best` from the segment's bounding box or from its line is no
+        // nearer to the segment; the margin is far beyond the rounding of measuring it.
+        const QPointF c = corners[i];
+        if (std::max(std::max(left - c.x(), c.x() - right), std::max(top - c.y(), c.y() - bottom)) >= best + 1e-6 ||
+            std::fabs(side[size_t(i)]) >= (best + 1e-6) * length)
+            continue;
+        best = nearer(best, offsetToSegment(c, a, b));
     }
     return best;
 }
@@ -237,7 +262,7 @@ const QList<InkShape> &PictureInk()
 namespace {
 
 // From one box to another, across and down (not negative).
-QPointF boxGaps(const QRectF &a, const QRectF &b)
+inline QPointF boxGaps(const QRectF &a, const QRectF &b)
 {
     return {std::max(std::max(a.left() - b.right(), 0.0), b.left() - a.right()),
             std::max(std::max(a.top() - b.bottom(), 0.0), b.top() - a.bottom())};
@@ -268,7 +293,7 @@ QRectF boundsOf(const QList<InkShape> &shapes)
 // What the clearance from `box` to ink within the outline is at least: the larger of the gaps
 // across and down to its bounds and the gap across its line (a little under both, for rounding);
 // minus infinity where they touch the box.
-double clearanceAtLeast(const QRectF &box, const InkOutline &o)
+inline double clearanceAtLeast(const QRectF &box, const InkOutline &o)
 {
     const QPointF gaps = boxGaps(o.bounds, box);
     double gap = std::max(gaps.x(), gaps.y());
@@ -401,58 +426,114 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     const QPointF half(ink.width() / 2, ink.height() / 2);
 
     // The pixel centres the label's box may take, nearest first: round a point, or either side
-    // of a line at places along it.
+    // of a line at places along it; each worked out when it is tried, as most never are.
     struct Candidate {
         QPointF centre;
         QPointF away;  // the direction from what it names
         QPointF from;  // the point of what it names it stands off
     };
-    QList<Candidate> candidates;
-    const auto around = [&](QPointF at, QPointF direction, double gap) {
-        // The box's edge `gap` pixels from `at` along `direction`.
-        const QPointF centre = at + direction * gap +
-                               QPointF(direction.x() * half.x(), direction.y() * half.y()) *
-                                   (1 / std::max(std::fabs(direction.x()), std::fabs(direction.y())));
-        candidates.append({centre, direction, at});
+    // The centre of a box whose edge stands `gap` pixels from `at` along `direction`.
+    const auto centreOff = [&](QPointF at, QPointF direction, double gap) {
+        return at + direction * gap +
+               QPointF(direction.x() * half.x(), direction.y() * half.y()) *
+                       (1 / std::max(std::fabs(direction.x()), std::fabs(direction.y())));
     };
-    QList<double> gaps{3, 4, 5.5, 7, 9, 12, 15, 19, 24, 30};
-    gaps.removeIf([&](double gap) { return gap > farthest; });
-    if (target.role == Role::Point) {
-        const QPointF c = targetShapes.first().a;
-        static const std::array<QPointF, 16> directions = [] {
-            std::array<QPointF, 16> out;
-            for (int k = 0; k < 16; ++k) {
-                const double t = k * std::numbers::pi / 8;
-                out[size_t(k)] = QPointF(std::cos(t), -std::sin(t));
+    static constexpr std::array<double, 10> kGaps{3, 4, 5.5, 7, 9, 12, 15, 19, 24, 30};
+    const qsizetype levels = std::upper_bound(kGaps.begin(), kGaps.end(), farthest) - kGaps.begin();
+    // How near to what it names a label whose box is centred on one of these places, or on any
+    // place between them (before its anchor is rounded), may stand: the least clearance of that
+    // box, moved as far as rounding moves it, to the named shapes' outlines.
+    const auto nearestFrom = [&](QPointF first, QPointF last) {
+        const QRectF b0(first - half, ink.size()), b1(last - half, ink.size());
+        const QRectF reach = b0.united(b1).adjusted(-kRoundingX, -kRoundingY, kRoundingX, kRoundingY);
+        double out = std::numeric_limits<double>::infinity();
+        for (const InkOutline &o : targetOutlines) {
+            const QPointF gaps = boxGaps(o.bounds, reach);
+            double gap = std::max(gaps.x(), gaps.y());
+            if (!o.across.isNull()) {
+                // The centres' distance across the line changes linearly between the two.
+                const double at0 = QPointF::dotProduct(first - o.from, o.across);
+                const double at1 = QPointF::dotProduct(last - o.from, o.across);
+                const double centreAcross = (at0 > 0) == (at1 > 0) ? std::min(std::fabs(at0), std::fabs(at1)) : 0;
+                const double boxAcross = ((ink.width() + 2 * kRoundingX) * std::fabs(o.across.x()) +
+                                          (ink.height() + 2 * kRoundingY) * std::fabs(o.across.y())) / 2;
+                gap = std::max(gap, centreAcross - boxAcross - o.reach);
             }
-            return out;
-        }();
-        candidates.reserve(gaps.size() * directions.size());
-        for (const double gap : gaps)
-            for (const QPointF &direction : directions) around(c, direction, gap);
+            out = std::min(out, gap - 1e-6);
+        }
+        return out;
+    };
+    // The places of one gap, and how near to what it names a label at that gap may stand.
+    qsizetype perLevel = 0;
+    static const std::array<QPointF, 16> directions = [] {
+        std::array<QPointF, 16> out;
+        for (int k = 0; k < 16; ++k) {
+            const double t = k * std::numbers::pi / 8;
+            out[size_t(k)] = QPointF(std::cos(t), -std::sin(t));
+        }
+        return out;
+    }();
+    // Along a trace from its end away from the ground line; along any other line from its middle.
+    static const QList<double> fromEndAlong = [] {
+        QList<double> out;
+        for (double t = 0.95; t > 0.04; t -= 0.03) out.append(t);
+        return out;
+    }();
+    static const QList<double> fromMiddleAlong = [] {
+        QList<double> out{0.5};
+        for (double s = 0.03; s < 0.47; s += 0.03) out << 0.5 + s << 0.5 - s;
+        return out;
+    }();
+    QPointF a, d, normal;
+    const QList<double> *along = nullptr;  // none: round a point
+    double width = 0;
+    if (target.role == Role::Point) {
+        a = targetShapes.first().a;
+        perLevel = directions.size();
     } else if (targetShapes.first().kind == InkShape::Segment) {
-        QPointF a = targetShapes.first().a, b = targetShapes.first().b;
+        a = targetShapes.first().a;
+        QPointF b = targetShapes.first().b;
         // A trace is labelled near its end away from the ground line, as a teacher does.
         const bool fromEnd = target.role == Role::Trace;
         if (fromEnd && std::fabs(a.y() - kGround) > std::fabs(b.y() - kGround)) std::swap(a, b);
-        const QPointF d = b - a;
+        d = b - a;
         const double length = std::hypot(d.x(), d.y());
         if (length < 1) return std::nullopt;
-        const QPointF normal(-d.y() / length, d.x() / length);
-        QList<double> along;
-        if (fromEnd) {
-            for (double t = 0.95; t > 0.04; t -= 0.03) along.append(t);
-        } else {
-            along.append(0.5);
-            for (double s = 0.03; s < 0.47; s += 0.03) along << 0.5 + s << 0.5 - s;
-        }
-        candidates.reserve(gaps.size() * along.size() * 2);
-        for (const double gap : gaps)
-            for (const double t : along)
-                for (const double sign : {1.0, -1.0}) around(a + d * t, normal * sign, gap + target.pen.width / 2.0);
+        normal = QPointF(-d.y() / length, d.x() / length);
+        along = fromEnd ? &fromEndAlong : &fromMiddleAlong;
+        perLevel = along->size() * 2;
+        width = target.pen.width / 2.0;
     } else {
         return std::nullopt;
     }
+    const auto candidateAt = [&](qsizetype n) {
+        if (!along) {
+            const QPointF &direction = directions[size_t(n % perLevel)];
+            return Candidate{centreOff(a, direction, kGaps[size_t(n / perLevel)]), direction, a};
+        }
+        const qsizetype k = n % perLevel;
+        const QPointF at = a + d * (*along)[k / 2];
+        const QPointF direction = k % 2 == 0 ? normal * 1.0 : normal * -1.0;
+        return Candidate{centreOff(at, direction, kGaps[size_t(n / perLevel)] + width), direction, at};
+    };
+    const auto levelNearest = [&](qsizetype level) {
+        double nearest = std::numeric_limits<double>::infinity();
+        if (!along) {
+            for (const QPointF &direction : directions) {
+                const QPointF centre = centreOff(a, direction, kGaps[size_t(level)]);
+                nearest = std::min(nearest, nearestFrom(centre, centre));
+            }
+            return nearest;
+        }
+        const auto [first, last] = std::minmax_element(along->begin(), along->end());
+        for (const double sign : {1.0, -1.0}) {
+            const double off = kGaps[size_t(level)] + width;
+            nearest = std::min(nearest, nearestFrom(centreOff(a + d * *first, normal * sign, off),
+                                                    centreOff(a + d * *last, normal * sign, off)));
+        }
+        return nearest;
+    };
+    const qsizetype candidates = perLevel * levels;
 
     const auto onSide = [&](QPointF away) {
         switch (side) {
@@ -531,34 +612,27 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
                       roundedHalfAway(anchorPixel.y() / picture::kPixelsPerUnitY)};
     };
     const auto boxAt = [&](WPoint anchor) { return ink.translated(pixelOf(anchor)); };
-    // The obstacles worth measuring for a run of neighbouring candidates: those whose outline
-    // comes nearer to one of their boxes than the farthest anything can matter to it, which is
-    // the spacing of texts side by side or a little beyond the distance to what it names (never
-    // more than from the point it stands off).
-    constexpr qsizetype kRun = 8;
-    qsizetype runStart = -1;
-    QList<qsizetype> near;
-    const auto obstaclesNear = [&](qsizetype run) {
-        QRectF all;
-        double reach = kLabelWordSpacing;
-        for (qsizetype j = run; j < std::min(run + kRun, candidates.size()); ++j) {
-            const Candidate &c = std::as_const(candidates)[j];
-            const QRectF box = boxAt(anchorOf(c));
-            if (!inPanel(box)) continue;
-            all = all.isNull() ? box : all.united(box);
-            reach = std::max(reach, std::max(pointToBox(c.from, box), kOtherCap) + 2);
-        }
-        near.clear();
-        for (qsizetype i = 0; i < m_obstacles.size(); ++i) {
-            if (against[i] == Against::Named) continue;
-            const QPointF gaps = boxGaps(m_obstacles[i].outline.bounds, all);
-            if (std::max(gaps.x(), gaps.y()) < reach) near.append(i);
-        }
+    // How near a label at a gap or any farther one may stand, worked out from the farthest gap
+    // inwards once the first place is found; NaN: not yet.
+    std::array<double, kGaps.size() + 1> fromLevelOn;
+    fromLevelOn.fill(std::numeric_limits<double>::quiet_NaN());
+    fromLevelOn[size_t(levels)] = std::numeric_limits<double>::infinity();
+    const auto nearestFromLevel = [&](qsizetype level) {
+        qsizetype k = level;
+        while (std::isnan(fromLevelOn[size_t(k)])) ++k;
+        for (--k; k >= level; --k) fromLevelOn[size_t(k)] = std::min(fromLevelOn[size_t(k + 1)], levelNearest(k));
+        return fromLevelOn[size_t(level)];
     };
     std::optional<WPoint> best;
     double bestScore = std::numeric_limits<double>::infinity();
-    for (qsizetype n = 0; n < candidates.size(); ++n) {
-        const Candidate &c = std::as_const(candidates)[n];
+    std::array<qsizetype, 8> spoilers;
+    spoilers.fill(-1);
+    for (qsizetype n = 0; n < candidates; ++n) {
+        // No place from here on beats the best so far, however far the other lines stand.
+        if (n % perLevel == 0 && bestScore < std::numeric_limits<double>::infinity() &&
+            nearestFromLevel(n / perLevel) - kOtherWeight * kOtherCap >= bestScore - 1e-9)
+            break;
+        const Candidate c = candidateAt(n);
         const WPoint anchor = anchorOf(c);
         const QRectF box = boxAt(anchor);
         if (!inPanel(box)) continue;
@@ -567,43 +641,130 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         const auto beatsBest = [&](double toTarget) {
             return toTarget - kOtherWeight * kOtherCap + sidePenalty < bestScore - 1e-9;
         };
-        double toTargetAtLeast = std::numeric_limits<double>::infinity();
-        for (const InkOutline &o : targetOutlines) toTargetAtLeast = std::min(toTargetAtLeast, clearanceAtLeast(box, o));
-        if (!beatsBest(toTargetAtLeast)) continue;
-        double toTarget = std::numeric_limits<double>::infinity();
-        for (const InkShape &s : targetShapes) toTarget = std::min(toTarget, Clearance(box, s));
-        if (toTarget < kLabelClearance || !beatsBest(toTarget)) continue;
+        // The named shape whose outline comes nearest is measured first; the others only where
+        // their outlines come nearer than it (a little under their ink, as ever).
+        QVarLengthArray<double, 4> targetAtLeast;
+        qsizetype nearest = 0;
+        for (const InkOutline &o : targetOutlines) {
+            targetAtLeast.append(clearanceAtLeast(box, o));
+            if (targetAtLeast.last() < targetAtLeast[nearest]) nearest = targetAtLeast.size() - 1;
+        }
+        if (!beatsBest(targetAtLeast[nearest])) continue;
+        // Where the label stands as far as this or farther, the place cannot beat the best so
+        // far (a pixel to spare): how much farther is not measured.
+        const double enough = bestScore + kOtherWeight * kOtherCap - sidePenalty + 1;
+        const auto clearanceUnder = [&](const InkShape &s) {
+            if (s.kind != InkShape::Segment) return Clearance(box, s);
+            return segmentToBox(s.a, s.b, box, enough + s.reach) - s.reach;
+        };
+        double toTarget = -std::numeric_limits<double>::infinity();
+        // Measures how far the label stands from what it names; false where that rules the
+        // place out.
+        const auto measureTarget = [&] {
+            toTarget = clearanceUnder(targetShapes[nearest]);
+            for (qsizetype k = 0; k < targetShapes.size(); ++k)
+                if (k != nearest && targetAtLeast[k] < toTarget)
+                    toTarget = std::min(toTarget, clearanceUnder(targetShapes[k]));
+            return toTarget < enough - 0.5 && toTarget >= kLabelClearance && beatsBest(toTarget);
+        };
+        // A point is measured at once; a line, dearer to measure, once nothing near spoils the
+        // place for a label as near to it as its outline allows.
+        const bool measuredFirst = targetShapes[nearest].kind != InkShape::Segment;
+        if (measuredFirst && !measureTarget()) continue;
+        const double toTargetAtLeast = measuredFirst ? toTarget : targetAtLeast[nearest];
+        const auto keepFrom = [&](const Obstacle &o) {
+            return !o.text                               ? kLabelClearance + 0.25
+                   : SideBySide(box, o.shapes.first().box) ? kLabelWordSpacing
+                                                           : kLabelSpacing;
+        };
+        // Whether an obstacle `d` off the label spoils the place, for a label `from` off what it
+        // names or farther: too near to it, or a line nearer than what it names or near enough
+        // that the place cannot beat the best so far, the score never under the one with that
+        // line.
+        const auto spoilsFrom = [&](double from, qsizetype i, double d, double keep) {
+            return d < keep ||
+                   (against[i] == Against::Rival &&
+                    (from > d + 1e-9 ||
+                     from - kOtherWeight * std::min(d, kOtherCap) + sidePenalty >= bestScore - 1e-9));
+        };
+        // The obstacles that spoilt the last places most often spoil the next one too: measured
+        // first, they spare measuring the others.
+        bool spoilt = false;
+        // Those measured and found not to spoil it, and how far they stand.
+        QVarLengthArray<std::pair<qsizetype, double>, 4> measured;
+        // A line spoils the place nearer than the farthest of: what it keeps from anything, what
+        // it names, and where the score could no longer beat the best so far (a pixel to spare);
+        // never as far as the other lines matter (below).
+        const double spoilingRival =
+                std::max({kLabelClearance + 0.25, toTargetAtLeast,
+                          (toTargetAtLeast + sidePenalty - bestScore) / kOtherWeight}) + 1;
+        for (const qsizetype i : spoilers) {
+            if (i < 0) break;
+            const Obstacle &o = m_obstacles[i];
+            const double keep = keepFrom(o);
+            const double atLeast = clearanceAtLeast(box, o.outline);
+            if (!spoilsFrom(toTargetAtLeast, i, atLeast, keep)) continue;  // nor does it any farther
+            const double cap = against[i] == Against::Rival ? spoilingRival : keep;
+            const double d = distanceTo(box, o, keep, cap);
+            if (spoilsFrom(toTargetAtLeast, i, d, keep)) {
+                spoilt = true;
+                break;
+            }
+            if (d < cap) measured.append({i, d});  // as far as it stands, not only as far as the cap
+        }
+        if (spoilt) continue;
+        if (!measuredFirst && !measureTarget()) continue;
         // The other lines matter nearer than this, where they may stand nearer than what the
         // label names or make its score.
         const double mattering = std::max(toTarget, kOtherCap) + 1;
+        const auto spoils = [&](qsizetype i, double d, double keep) { return spoilsFrom(toTarget, i, d, keep); };
+        // The last to spoil a place is measured first from then on.
+        const auto spoiltBy = [&](qsizetype i) {
+            auto end = std::find(spoilers.begin(), spoilers.end(), i);
+            if (end == spoilers.end()) --end;
+            std::move_backward(spoilers.begin(), end, end + 1);
+            spoilers.front() = i;
+        };
         // The nearest rival line, which must stand farther than what the label names, and the
         // nearest of those and the backdrop, which the label's score rewards being away from.
         double other = std::numeric_limits<double>::infinity(), away = other;
         bool clear = true;
-        if (n / kRun != runStart) {
-            runStart = n / kRun;
-            obstaclesNear(runStart * kRun);
-        }
-        for (qsizetype j = 0; j < near.size() && clear; ++j) {
-            const qsizetype i = std::as_const(near)[j];
+        for (qsizetype i = 0; i < m_obstacles.size() && clear; ++i) {
+            if (against[i] == Against::Named) continue;
             const Obstacle &o = m_obstacles[i];
-            const double keep = !o.text                               ? kLabelClearance + 0.25
-                                : SideBySide(box, o.shapes.first().box) ? kLabelWordSpacing
-                                                                        : kLabelSpacing;
-            // Where the obstacle's outline stands clear of all that matters, so does its ink.
-            const double atLeast = clearanceAtLeast(box, o.outline);
-            const double matters = against[i] == Against::Rival      ? std::min(other, mattering)
-                                   : against[i] == Against::Backdrop ? std::min(away, kOtherCap + 1)
-                                                                      : 0;
-            if (atLeast >= keep && atLeast >= matters) continue;
+            const double keep = keepFrom(o);
+            // Where the obstacle's outline stands clear of all that matters, so does its ink; the
+            // rectangle round it is measured first, the line it lies on only where that is not enough.
+            const auto clearOf = [&](double atLeast) {
+                if (atLeast < keep) return false;
+                switch (against[i]) {
+                    case Against::Rival:
+                        return atLeast >= std::min(other, mattering);
+                    case Against::Backdrop:
+                        return atLeast >= std::min(away, kOtherCap + 1);
+                    default:
+                        return true;
+                }
+            };
+            const QPointF gaps = boxGaps(o.outline.bounds, box);
+            if (clearOf(std::max(gaps.x(), gaps.y()) - 1e-6)) continue;
+            if (clearOf(clearanceAtLeast(box, o.outline))) continue;
             // Beyond what matters, how far does not count.
-            const double d = distanceTo(box, o, keep,
-                                        against[i] == Against::Rival      ? mattering
-                                        : against[i] == Against::Backdrop ? kOtherCap + 1
-                                                                           : keep);
-            if (d < keep) clear = false;
-            else if (against[i] == Against::Rival) other = std::min(other, d), away = std::min(away, d);
-            else if (against[i] == Against::Backdrop) away = std::min(away, d);
+            const auto known = std::find_if(measured.begin(), measured.end(), [i](const auto &m) { return m.first == i; });
+            const double d = known != measured.end() ? known->second
+                             : distanceTo(box, o, keep,
+                                          against[i] == Against::Rival      ? mattering
+                                          : against[i] == Against::Backdrop ? kOtherCap + 1
+                                                                             : keep);
+            if (spoils(i, d, keep)) {
+                clear = false;
+                spoiltBy(i);
+            } else if (against[i] == Against::Rival) {
+                other = std::min(other, d);
+                away = std::min(away, d);
+            } else if (against[i] == Against::Backdrop) {
+                away = std::min(away, d);
+            }
         }
         if (!clear || toTarget > other + 1e-9) continue;
         const double score = toTarget - kOtherWeight * std::min(away, kOtherCap) + sidePenalty;
