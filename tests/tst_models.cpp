@@ -412,7 +412,7 @@ void TestModels::profileTraces()
     trace.colour = 12;
     trace.pen.width = 3;
     m.elements = {trace};
-    m.steps = {Step{QStringLiteral("Traza de perfil de P"), {0}}};
+    m.steps = {Step{QStringLiteral("Traza de perfil de P"), {0}, false, {}, {}}};
     const QStringList wrong = problems(m, 0);
     const bool profileProblem = !wrong.filter(QStringLiteral("profile")).isEmpty() ||
                                 !wrong.filter(QStringLiteral("element 0")).isEmpty();
