@@ -1,5 +1,5 @@
-// The main window Form1 with its controls, the shell state the handlers share, and the
-// handlers themselves: start-up, repaint, the plane buttons and the quiz.
+// The main window Form1 with its controls, and the handlers that turn its controls' events into
+// changes of its state: start-up, repaint, the plane buttons and the quiz.
 #pragma once
 
 #include <QButtonGroup>
@@ -11,26 +11,15 @@
 #include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "app/platestate.h"
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
 #include "plates/startup.h"
 #include "ui_tform1.h"
-
-class TForm1;
-
-// The shell state: zero at start, nothing survives the run.
-extern int FirstPlane;   // kind chosen in the right-hand row, 0 until a button there was down
-extern int SecondPlane;  // the same for the left-hand row
-extern int PairCode;     // pair on show or in question; 0 is no plate
-extern int Hits;
-extern int Misses;
-extern bool LastAnswerRight;
-
-// The one main window of the run.
-extern TForm1 *Form1;
 
 class TForm1 : public QWidget, public Ui::TForm1, public plates::CaptionLabels {
     Q_OBJECT
@@ -38,12 +27,16 @@ class TForm1 : public QWidget, public Ui::TForm1, public plates::CaptionLabels {
     Q_PROPERTY(qreal zoom READ zoom)
 
 public:
+    // The window shows and changes `state`, which outlives it; without one it keeps its own.
     explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(PlateState *state, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    PlateState *state() const { return m_state; }
 
     // Handlers, named after control and event.
     void FormActivate(QObject *Sender);
-    // Draws the picture and the plate of PairCode into the paint box image, sets the caption
+    // Draws the picture and the plate on show into the paint box image, sets the caption
     // labels and the accessible texts, and has the paint box repainted: what every change of
     // state calls once. The paint event itself only copies the image.
     void FormPaint(QObject *Sender);
@@ -51,6 +44,8 @@ public:
     void OBLClick(QObject *Sender);
     void TESTClick(QObject *Sender);
     void RespuestaClick(QObject *Sender);
+    // Opens a question on a random pair, with its question text.
+    void AskQuestion();
 
     // The plane buttons, in kind order 1..8.
     QList<SpeedButton *> firstRow() const;   // right-hand row: OBL ... PLT
@@ -64,7 +59,7 @@ public:
     void Refresh();
 
     // Whether a question is open: the answer list and the question are on show.
-    bool questionOpen() const { return m_questionOpen; }
+    bool questionOpen() const { return m_state->questionOpen(); }
     // Closes an open question without scoring it, and shows again what was on show before it.
     void dismissQuestion();
     // Sets hits and misses back to zero, with their counters and gauges.
@@ -97,7 +92,7 @@ public:
     // sets it back to 1; in a window the window's size follows, and stops where the screen
     // has no more room.
     static constexpr qreal kMinZoom = 0.5, kMaxZoom = 3, kZoomStep = 0.25;
-    qreal zoom() const { return m_zoom; }
+    qreal zoom() const { return m_state->zoom(); }
     void setZoom(qreal zoom);
     void zoomIn();
     void zoomOut();
@@ -106,9 +101,9 @@ public:
     void toggleFullScreen();
     // Stepping through the plate's construction, turning its 3-D view and folding H (browsing
     // only). The step on show, from 1; 0 while the whole plate shows.
-    int step() const { return m_step; }
-    bool liveScene() const { return m_live; }
-    const plates::LiveView &liveView() const { return m_view; }
+    int step() const { return m_state->step(); }
+    bool liveScene() const { return m_state->live(); }
+    const plates::LiveView &liveView() const { return m_state->view(); }
     QAction *foldAction() const { return m_fold; }
     QVariantAnimation *foldAnimation() const { return m_folding; }
     QLabel *stepLabel() const { return m_stepText; }
@@ -147,7 +142,8 @@ private:
     QSize roomOnScreen() const;
     void setUpFeedback();
     // Leaves the question mode; the pair on show is the caller's to choose.
-    void closeQuestion();
+    // `how` says which pair shows after it.
+    void closeQuestion(PlateState::Close how);
     void showFeedback(const QString &sentence);
     void clearFeedback();
     void applyStoredLook();
@@ -179,10 +175,8 @@ private:
     // "Paso k de n: sentence. " while stepping, for the plate's description; empty otherwise.
     QString stepSentence() const;
 
-    int m_step = 0;
-    bool m_live = false;
+    // Kept for as long as the live scene is on: the two planes cut to the first quarter.
     plates::LiveScene m_scene;
-    plates::LiveView m_view;
     QVariantAnimation *m_folding = nullptr;
     QAction *m_fold = nullptr;
     QLabel *m_stepText = nullptr;
@@ -194,8 +188,8 @@ private:
     delgraph::PainterCanvas m_canvas;
     delgraph::DrawingContext m_drawing{&m_canvas};  // made after the canvas, gone before it
     bool m_activated = false;
-    bool m_questionOpen = false;
-    int m_pairBeforeQuestion = 0;
+    std::unique_ptr<PlateState> m_ownState;
+    PlateState *m_state;
     // Set by a mouse press on a plane button: its click then gives the plate the focus.
     bool m_planePressedByMouse = false;
     QButtonGroup m_firstGroup, m_secondGroup;
@@ -216,13 +210,9 @@ private:
     QList<StoredPlace> m_storedPlaces;
     QSize m_storedSize;
     int m_storedItemHeight = 0;
-    qreal m_zoom = 1;
     qreal m_windowZoom = 1;  // the window's zoom while full screen lasts
     QRect m_windowPlace;     // and its place on the screen, frame excluded
 };
-
-// Opens a question on a random pair: sets PairCode and the question text.
-void AskQuestion();
 
 // The question for the pair of kinds a and b, as the quiz asks it.
 QString QuestionText(int a, int b);
@@ -238,6 +228,6 @@ QString AboutText();
 // The splash text of Memo1, line by line.
 QStringList SplashLines();
 
-// What the paint box shows, in words: the pair of planes, the plate's caption lines, and the
-// name and definition of their line. Reads the caption lines of the plate drawn last.
-QString PaintBoxDescription(int code);
+// What the paint box shows, in words: the pair of planes, the plate's caption lines as drawn,
+// and the name and definition of their line.
+QString PaintBoxDescription(int code, const QStringList &captions);

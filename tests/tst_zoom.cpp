@@ -75,6 +75,8 @@ private:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     static void settle();
 
+    // What the window shows and counts, new for each test.
+    std::unique_ptr<PlateState> m_state;
     std::unique_ptr<TForm1> m_form;
     QStringList m_reports;
 };
@@ -92,7 +94,7 @@ void TestZoom::initTestCase()
 
 void TestZoom::init()
 {
-    FirstPlane = SecondPlane = PairCode = Hits = Misses = 0;
+    m_state = std::make_unique<PlateState>();
     m_reports.clear();
     QVERIFY(openForm());
 }
@@ -100,12 +102,13 @@ void TestZoom::init()
 void TestZoom::cleanup()
 {
     m_form.reset();
+    m_state.reset();
     QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
 }
 
 bool TestZoom::openForm()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(m_state.get());
     m_form->setPaletteCandidates({QStringLiteral(MERLADO_PALETTE)});
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return false;
