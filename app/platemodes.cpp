@@ -197,9 +197,6 @@ void TForm1::setLiveScene(bool live)
 {
     m_folding->stop();
     m_state->setLive(live);
-    if (!live) return;
-    const plates::PlateModel *model = plates::ModelOf(m_state->pairCode());
-    m_scene = plates::BuildLiveScene(model->P, model->Q);
 }
 
 void TForm1::turnView(double turn, double tilt)
@@ -246,26 +243,6 @@ void TForm1::leavePlateModes()
     m_state->setStep(0);
     m_dragFrom.reset();
     m_wheel = 0;
-}
-
-void TForm1::drawShownPlate(delgraph::DrawingContext &dc, delgraph::PainterCanvas &canvas,
-                            QPaintDevice *device)
-{
-    const int code = m_state->pairCode();
-    const int step = m_state->step() > 0 ? m_state->step() : -1;
-    if (!m_state->live()) {
-        plates::DrawPictureAndPlate(dc, code, step);
-        return;
-    }
-    plates::DrawPictureAndPanel(dc, code, step);
-    canvas.end();
-    QPainter painter(device);
-    // The scene is drawn in the paint box's units, as the canvas draws the panel beside it.
-    painter.scale(canvas.scale(), canvas.scale());
-    // It shows i once the panel beside it does.
-    plates::LiveView view = m_state->view();
-    view.line = plates::LineDrawnBy(*plates::ModelOf(code), m_state->step());
-    plates::DrawLiveScene(painter, m_scene, view, dc.CurrentPalette());
 }
 
 void TForm1::showModeTexts()

@@ -76,8 +76,6 @@ TForm1::TForm1(QWidget *parent) : TForm1(nullptr, parent) {}
 
 TForm1::TForm1(PlateState *state, QWidget *parent)
     : QWidget(parent),
-      m_paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32),
-      m_canvas(&m_paintBox),
       m_ownState(state ? nullptr : std::make_unique<PlateState>()),
       m_state(state ? state : m_ownState.get())
 {
@@ -91,13 +89,17 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
         setupUi(this);
         QCoreApplication::instance()->removeEventFilter(&faces);
     }
-    makePaintBoxImage();
     applyStoredLook();
     setFixedSize(size());
     placeOnScreen();
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
-    m_drawing.setCaptionLabels(this);
+    PaintBox1->drawing().setCaptionLabels(this);
+    // The texts that go with the plate follow each drawing of it, whoever asked for it.
+    connect(PaintBox1, &PlateView::drawn, this, [this] {
+        showModeTexts();
+        updateAccessibleTexts();
+    });
     setUpFeedback();
     setUpAccessibleNames();
 
@@ -227,24 +229,9 @@ void TForm1::layOut(qreal zoom, QPoint origin)
     if (m_storedItemHeight > 0)
         Respuesta->setStyleSheet(
             QStringLiteral("QListWidget::item { height: %1px; }").arg(scaled(m_storedItemHeight)));
-    makePaintBoxImage();
-    if (m_activated) FormPaint(this);
+    // Redrawn at the new size; a picture the background button put over the plate stays.
+    PaintBox1->redraw();
     update();
-}
-
-void TForm1::makePaintBoxImage()
-{
-    // Made at the size it is shown in device pixels, so that lines and texts are drawn there
-    // as vectors, not enlarged; the canvas keeps drawing in the stored form's units, its
-    // painter scaled by the zoom and the image's pixel ratio doing the rest.
-    m_canvas.end();
-    const qreal ratio = devicePixelRatioF();
-    const qreal zoom = m_state->zoom();
-    m_paintBox = QImage((QSizeF(plates::kPaintBoxWidth, plates::kPaintBoxHeight) * zoom * ratio).toSize(),
-                        QImage::Format_RGB32);
-    m_paintBox.setDevicePixelRatio(ratio);
-    m_paintBox.fill(Qt::black);
-    m_canvas.setScale(zoom);
 }
 
 void TForm1::applyWindowZoom(qreal zoom, bool keepCentre)
@@ -602,7 +589,7 @@ void TForm1::updateAccessibleTexts()
     // During a question the plate is shown but not told: reading it is what is asked.
     const QString description =
         questionOpen() ? tr("Lámina de la pregunta: %1").arg(Label3->text())
-                       : stepSentence() + PaintBoxDescription(m_state->pairCode(), m_drawing.captionLines());
+                       : stepSentence() + PaintBoxDescription(m_state->pairCode(), drawing().captionLines());
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
     if (Respuesta->accessibleDescription() != Label3->text())
         Respuesta->setAccessibleDescription(Label3->text());
@@ -672,9 +659,9 @@ QColor TForm1::LabelColor(const QLabel *label)
 
 bool TForm1::event(QEvent *e)
 {
-    // The set-up runs when the window first becomes active, and at the latest before its
-    // first paint.
-    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) activateOnce();
+    // The set-up runs once, before the window is first shown or painted.
+    if (e->type() == QEvent::Polish || e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+        activateOnce();
     return QWidget::event(e);
 }
 
@@ -685,6 +672,7 @@ void TForm1::activateOnce()
     RunHandler([this] { FormActivate(this); });
     // Drawn whether or not the palette could be read: the paint box then shows the default
     // colours, as it always has.
+    PaintBox1->setState(m_state);
     FormPaint(this);
 }
 
@@ -692,7 +680,7 @@ void TForm1::FormActivate(QObject *)
 {
     const plates::PaletteSearch search = plates::FindPaletteFile(m_paletteCandidates);
     try {
-        plates::StartDrawing(m_drawing, search);
+        plates::StartDrawing(drawing(), search);
     } catch (const delgraph::InOutError &failure) {
         // Said in words, naming the file; the set-up stops there, as it always has.
         ShowErrorMessage(plates::PaletteProblem(search, failure));
@@ -702,32 +690,19 @@ void TForm1::FormActivate(QObject *)
     updateAccessibleTexts();
 }
 
-void TForm1::paintEvent(QPaintEvent *)
-{
-    // A window painted before it was ever shown (a grab) still gets its set-up first.
-    activateOnce();
-    QPainter p(this);
-    const QSizeF shown = QSizeF(m_paintBox.size()) / m_paintBox.devicePixelRatio();
-    p.drawImage(QRectF(PaintBox1->geometry().topLeft(), shown), m_paintBox);
-}
-
 void TForm1::FormPaint(QObject *)
 {
-    // Everything the state shows is settled here, once per change: a repaint of the window
-    // only copies the image, so uncovering it costs a copy and changes no text.
-    drawShownPlate(m_drawing, m_canvas, &m_paintBox);
-    m_canvas.end();
-    showModeTexts();
-    updateAccessibleTexts();
-    update(PaintBox1->geometry());
+    // Everything the state shows is settled here, once per change: a repaint only copies the
+    // plate view's image, so uncovering it costs a copy and changes no text. A handler's
+    // drawing shows the plate: the background picture goes.
+    m_state->setBackground(false);
+    PaintBox1->redraw();
 }
 
 void TForm1::fondoClick(QObject *)
 {
-    const QImage picture = plates::LoadBackgroundPicture();
-    m_canvas.Draw(0, 0, picture);
-    m_canvas.end();
-    update(PaintBox1->geometry());
+    m_state->setBackground(true);
+    PaintBox1->redraw();
 }
 
 void TForm1::Refresh()
@@ -749,18 +724,12 @@ QImage TForm1::plateImage(qreal scale)
         plates::StartDrawing(dc);
         // The colours as the window has them, palette file and fixed entries included.
         for (std::uint8_t i = 0; i < 16; ++i) {
-            const delgraph::ColorValue c = m_drawing.PaletteColor(i);
+            const delgraph::ColorValue c = drawing().PaletteColor(i);
             dc.SetPaletteEntry(i, delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
         }
-        drawShownPlate(dc, canvas, &image);
+        PaintBox1->drawState(dc, canvas, &image);
     }
     return image;
-}
-
-const QImage &TForm1::paintBoxImage()
-{
-    m_canvas.end();
-    return m_paintBox;
 }
 
 namespace {

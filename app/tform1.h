@@ -36,9 +36,8 @@ public:
 
     // Handlers, named after control and event.
     void FormActivate(QObject *Sender);
-    // Draws the picture and the plate on show into the paint box image, sets the caption
-    // labels and the accessible texts, and has the paint box repainted: what every change of
-    // state calls once. The paint event itself only copies the image.
+    // Has the plate view draw the state now, which sets the caption labels and the accessible
+    // texts: what every handler calls once, after changing the state. A repaint only copies.
     void FormPaint(QObject *Sender);
     void fondoClick(QObject *Sender);
     void OBLClick(QObject *Sender);
@@ -75,14 +74,14 @@ public:
     void showAbout();
 
     // The paint box's own image: what handlers draw, and what every repaint shows.
-    const QImage &paintBoxImage();
-    delgraph::Canvas *paintBoxCanvas() { return &m_canvas; }
+    const QImage &paintBoxImage() { return PaintBox1->image(); }
+    delgraph::Canvas *paintBoxCanvas() { return &PaintBox1->canvas(); }
     // The picture and the plate on show drawn afresh at `scale` times the paint box's size, in
     // the window's colours: the figures and texts as vectors at that size, so that a copy for a
     // slide or a sharp screen is not an enlarged image. The image's device pixel ratio is
     // `scale`. The captions are left alone.
     QImage plateImage(qreal scale);
-    delgraph::DrawingContext &drawing() { return m_drawing; }
+    delgraph::DrawingContext &drawing() { return PaintBox1->drawing(); }
     bool setUpDone() const { return m_activated; }
     // Where the start-up looks for the palette file, in order; set before the window is shown.
     void setPaletteCandidates(const QStringList &candidates) { m_paletteCandidates = candidates; }
@@ -120,7 +119,6 @@ public:
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -131,8 +129,6 @@ private:
     // Lays every control out at `zoom`, the form's own top-left corner at `origin`, and draws
     // the paint box afresh at that size.
     void layOut(qreal zoom, QPoint origin = QPoint());
-    // The one place the paint box's image is made: at the zoom times the screen's pixel ratio.
-    void makePaintBoxImage();
     // The largest zoom at which the form fits in `room`.
     qreal zoomToFit(QSize room) const;
     // Sets the zoom of the window (not full screen): its size follows; with `keepCentre` it
@@ -167,16 +163,11 @@ private:
     void leaveOneMode();
     // A plane click or a question: the whole plate in its fixed picture, drawn by the caller.
     void leavePlateModes();
-    // Draws the state on show (plate or step, fixed picture or live scene) through `dc`, whose
-    // canvas paints on `device`: the one place that knows what the paint box shows.
-    void drawShownPlate(delgraph::DrawingContext &dc, delgraph::PainterCanvas &canvas, QPaintDevice *device);
     // The step text, the title it hides, and the fold entry as the state has them.
     void showModeTexts();
     // "Paso k de n: sentence. " while stepping, for the plate's description; empty otherwise.
     QString stepSentence() const;
 
-    // Kept for as long as the live scene is on: the two planes cut to the first quarter.
-    plates::LiveScene m_scene;
     QVariantAnimation *m_folding = nullptr;
     QAction *m_fold = nullptr;
     QLabel *m_stepText = nullptr;
@@ -184,9 +175,6 @@ private:
     plates::ViewAngles m_dragAngles;
     int m_wheel = 0;  // wheel turn not yet given to a step, in eighths of a degree
 
-    QImage m_paintBox;
-    delgraph::PainterCanvas m_canvas;
-    delgraph::DrawingContext m_drawing{&m_canvas};  // made after the canvas, gone before it
     bool m_activated = false;
     std::unique_ptr<PlateState> m_ownState;
     PlateState *m_state;

@@ -573,21 +573,23 @@ void TestWindow::ownColoursUnderADarkTheme()
 void TestWindow::uncoveringShowsWhatWasDrawn()
 {
     QVERIFY(prepareFolder());
-    const QImage eleven = referencePlates({11}).value(11);
+    const QHash<int, QImage> plates = referencePlates({11, 55});
+    const QImage eleven = plates.value(11);
     QVERIFY(eleven != pictureAlone());
     QVERIFY(openForm());
     TForm1 &f = *form();
     click(f.OBL);
     click(f.OBLq);
-    // The handlers draw; a repaint only copies their drawing. A pair code changed behind the
-    // window's back is neither drawn nor named by covering and uncovering the window.
-    m_state->setPairCode(55);
+    // The handlers draw; a repaint only copies their drawing: covering and uncovering the
+    // window draws nothing.
+    QSignalSpy drawn(f.PaintBox1, &PlateView::drawn);
     f.hide();
     settle();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.repaint();
     settle();
+    QCOMPARE(drawn.count(), 0);
     QCOMPARE(f.NOMRECTA_->text(), QStringLiteral("Oblicua"));
     QCOMPARE(f.DEFRECTA_->text(), QStringLiteral("Obl. al H, Obl. al V"));
     QCOMPARE(f.paintBoxImage(), eleven);
@@ -595,6 +597,13 @@ void TestWindow::uncoveringShowsWhatWasDrawn()
     const QRect strip(0, 0, f.Memo1->x() - f.PaintBox1->x(), f.Shape1->y() - f.PaintBox1->y());
     const QImage shown = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.copy(strip.translated(f.PaintBox1->pos())), eleven.copy(strip));
+
+    // The plate view follows its state, whoever changes it: drawn and named once.
+    m_state->setPairCode(55);
+    settle();
+    QCOMPARE(drawn.count(), 1);
+    QCOMPARE(f.paintBoxImage(), plates.value(55));
+    QCOMPARE(f.NOMRECTA_->text(), QStringLiteral("¡No hay intersección!"));
 }
 
 void TestWindow::paletteFile_data()

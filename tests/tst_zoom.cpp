@@ -65,6 +65,7 @@ private slots:
     void fullScreenAndBack_data();
     void fullScreenAndBack();
     void liveSceneZoomed();
+    void backgroundOutlivesAZoom();
     void buttonGlyphsCrisp_data();
     void buttonGlyphsCrisp();
 
@@ -415,6 +416,36 @@ void TestZoom::liveSceneZoomed()
     settle();
     QCOMPARE(f.step(), 1);
     QCOMPARE(f.stepLabel()->geometry(), f.Label3->geometry());
+}
+
+void TestZoom::backgroundOutlivesAZoom()
+{
+    if (!roomFor(1.25)) QSKIP("the screen has no room for this zoom");
+    TForm1 &f = *m_form;
+    QTest::mouseClick(f.OBL, Qt::LeftButton);
+    QTest::mouseClick(f.FROq, Qt::LeftButton);
+    // Without the focus frame, which is drawn over the image.
+    f.TEST->setFocus();
+    settle();
+    const QImage plate = f.paintBoxImage().copy();
+    f.fondoClick(f.fondo);
+    const QImage covered = f.paintBoxImage().copy();
+    QVERIFY(covered != plate);
+
+    // The picture over the plate is part of what the window shows: a zoom draws it again.
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(f.zoom(), 1.25);
+    QVERIFY(f.state()->background());
+    QVERIFY(showsPaintBoxAsDrawn(f));
+    press(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(f.paintBoxImage(), covered);
+
+    // A plane click shows the plate again.
+    QTest::mouseClick(f.FROq, Qt::LeftButton);
+    QTest::mouseClick(f.FROq, Qt::LeftButton);
+    settle();
+    QVERIFY(!f.state()->background());
+    QCOMPARE(f.paintBoxImage(), plate);
 }
 
 void TestZoom::buttonGlyphsCrisp_data()
