@@ -20,6 +20,7 @@
 #include "app/errorreport.h"
 #include "app/plateoutput.h"
 #include "delgraph/fonts.h"
+#include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
 #include "plates/startup.h"
@@ -92,6 +93,7 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
     applyStoredLook();
     setFixedSize(size());
     placeOnScreen();
+    m_state->setLanguage(i18n::CurrentLanguage());
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
     PaintBox1->drawing().setCaptionLabels(this);
@@ -662,6 +664,7 @@ bool TForm1::event(QEvent *e)
     // The set-up runs once, before the window is first shown or painted.
     if (e->type() == QEvent::Polish || e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
         activateOnce();
+    if (e->type() == QEvent::LanguageChange) m_state->setLanguage(i18n::CurrentLanguage());
     return QWidget::event(e);
 }
 

@@ -376,6 +376,7 @@ void TestLanguages::windowAccessibleTexts()
     TForm1 &f = *m_form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.state()->language(), code);
 
     for (int kind = 1; kind <= plates::kKindCount; ++kind) {
         const QString name = plates::KindName(kind);
