@@ -47,8 +47,8 @@ void TForm1::setUpPlateModes()
     m_folding->setEasingCurve(QEasingCurve::InOutSine);
     connect(m_folding, &QVariantAnimation::valueChanged, this, [this](const QVariant &fold) {
         // Only a running fold moves H: setting a stopped animation's ends reports values too.
-        if (!m_live || m_folding->state() != QAbstractAnimation::Running) return;
-        m_view.fold = fold.toDouble();
+        if (!m_state->live() || m_folding->state() != QAbstractAnimation::Running) return;
+        m_state->setFold(fold.toDouble());
         FormPaint(this);
     });
 
@@ -70,7 +70,7 @@ void TForm1::setUpPlateModes()
 
 bool TForm1::browsing() const
 {
-    return !m_questionOpen && plates::ModelOf(PairCode);
+    return !questionOpen() && plates::ModelOf(m_state->pairCode());
 }
 
 bool TForm1::plateEvent(QEvent *e)
@@ -114,7 +114,7 @@ bool TForm1::plateEvent(QEvent *e)
                     showStep(1);
                     return true;
                 case Qt::Key_End:
-                    showStep(plates::ModelOf(PairCode)->plateSteps());
+                    showStep(plates::ModelOf(m_state->pairCode())->plateSteps());
                     return true;
                 default:
                     return false;
@@ -125,9 +125,9 @@ bool TForm1::plateEvent(QEvent *e)
             const auto *mouse = static_cast<QMouseEvent *>(e);
             m_dragFrom.reset();
             if (mouse->button() == Qt::LeftButton && browsing() &&
-                mouse->position().x() / m_zoom >= plates::k3dAreaLeft) {
+                mouse->position().x() / zoom() >= plates::k3dAreaLeft) {
                 m_dragFrom = mouse->position().toPoint();
-                m_dragAngles = m_view.angles;
+                m_dragAngles = m_state->view().angles;
             }
             return false;
         }
@@ -135,12 +135,12 @@ bool TForm1::plateEvent(QEvent *e)
             const auto *mouse = static_cast<QMouseEvent *>(e);
             if (!m_dragFrom || !(mouse->buttons() & Qt::LeftButton) || !browsing()) return false;
             const QPoint moved = mouse->position().toPoint() - *m_dragFrom;
-            if (!m_live && moved.manhattanLength() < QApplication::startDragDistance()) return false;
-            if (!m_live) setLiveScene(true);
+            if (!m_state->live() && moved.manhattanLength() < QApplication::startDragDistance()) return false;
+            if (!m_state->live()) setLiveScene(true);
             // Turned by the paint box's units, so that a zoomed window turns as far per drag.
-            const qreal perPixel = kDegreesPerPixel / m_zoom;
-            m_view.angles = plates::Limited(
-                {m_dragAngles.turn + moved.x() * perPixel, m_dragAngles.tilt + moved.y() * perPixel});
+            const qreal perPixel = kDegreesPerPixel / zoom();
+            m_state->setViewAngles(plates::Limited(
+                {m_dragAngles.turn + moved.x() * perPixel, m_dragAngles.tilt + moved.y() * perPixel}));
             FormPaint(this);
             return true;
         }
@@ -148,7 +148,7 @@ bool TForm1::plateEvent(QEvent *e)
             m_dragFrom.reset();
             return false;
         case QEvent::MouseButtonDblClick:
-            if (!m_live) return false;
+            if (!m_state->live()) return false;
             setLiveScene(false);
             FormPaint(this);
             return true;
@@ -180,43 +180,40 @@ void TForm1::keyPressEvent(QKeyEvent *e)
 void TForm1::showStep(int k)
 {
     if (!browsing()) return;
-    k = std::clamp(k, 1, int(plates::ModelOf(PairCode)->steps.size()));
-    if (k == m_step) return;
-    if (m_step == 0) clearFeedback();
-    m_step = k;
+    k = std::clamp(k, 1, int(plates::ModelOf(m_state->pairCode())->steps.size()));
+    if (k == step()) return;
+    if (step() == 0) clearFeedback();
+    m_state->setStep(k);
     FormPaint(this);
 }
 
 void TForm1::stepBy(int delta)
 {
     // The first step key on the whole plate starts from the beginning, whichever way it goes.
-    showStep(m_step == 0 ? 1 : m_step + delta);
+    showStep(step() == 0 ? 1 : step() + delta);
 }
 
 void TForm1::setLiveScene(bool live)
 {
     m_folding->stop();
-    m_view = {};
-    m_live = live;
-    if (!live) return;
-    const plates::PlateModel *model = plates::ModelOf(PairCode);
-    m_scene = plates::BuildLiveScene(model->P, model->Q);
+    m_state->setLive(live);
 }
 
 void TForm1::turnView(double turn, double tilt)
 {
     if (!browsing()) return;
-    if (!m_live) setLiveScene(true);
-    m_view.angles = plates::Limited({m_view.angles.turn + turn, m_view.angles.tilt + tilt});
+    if (!m_state->live()) setLiveScene(true);
+    const plates::ViewAngles angles = m_state->view().angles;
+    m_state->setViewAngles(plates::Limited({angles.turn + turn, angles.tilt + tilt}));
     FormPaint(this);
 }
 
 void TForm1::toggleFolding()
 {
     if (!browsing()) return;
-    if (!m_live) setLiveScene(true);
+    if (!m_state->live()) setLiveScene(true);
     // Pressed again while it moves, it turns back from where it is.
-    const double from = m_view.fold;
+    const double from = m_state->view().fold;
     const bool down = m_folding->state() == QAbstractAnimation::Running
                           ? m_folding->endValue().toDouble() < 0.5
                           : from < 0.5;
@@ -230,10 +227,10 @@ void TForm1::toggleFolding()
 
 void TForm1::leaveOneMode()
 {
-    if (m_live) {
+    if (m_state->live()) {
         setLiveScene(false);
-    } else if (m_step > 0) {
-        m_step = 0;
+    } else if (step() > 0) {
+        m_state->setStep(0);
     } else {
         return;
     }
@@ -242,44 +239,25 @@ void TForm1::leaveOneMode()
 
 void TForm1::leavePlateModes()
 {
-    if (m_live) setLiveScene(false);
-    m_step = 0;
+    if (m_state->live()) setLiveScene(false);
+    m_state->setStep(0);
     m_dragFrom.reset();
     m_wheel = 0;
 }
 
-void TForm1::drawShownPlate(delgraph::DrawingContext &dc, delgraph::PainterCanvas &canvas,
-                            QPaintDevice *device)
-{
-    const int step = m_step > 0 ? m_step : -1;
-    if (!m_live) {
-        plates::DrawPictureAndPlate(dc, PairCode, step);
-        return;
-    }
-    plates::DrawPictureAndPanel(dc, PairCode, step);
-    canvas.end();
-    QPainter painter(device);
-    // The scene is drawn in the paint box's units, as the canvas draws the panel beside it.
-    painter.scale(canvas.scale(), canvas.scale());
-    // It shows i once the panel beside it does.
-    plates::LiveView view = m_view;
-    view.line = plates::LineDrawnBy(*plates::ModelOf(PairCode), m_step);
-    plates::DrawLiveScene(painter, m_scene, view, dc.CurrentPalette());
-}
-
 void TForm1::showModeTexts()
 {
-    m_fold->setEnabled(!m_questionOpen);
-    if (m_step > 0) {
-        const plates::PlateModel &model = *plates::ModelOf(PairCode);
-        FitStepText(m_stepText, Label3->font(), m_step, int(model.steps.size()),
-                    plates::StepSentence(model.steps[m_step - 1]));
+    m_fold->setEnabled(!questionOpen());
+    if (const int k = step(); k > 0) {
+        const plates::PlateModel &model = *plates::ModelOf(m_state->pairCode());
+        FitStepText(m_stepText, Label3->font(), k, int(model.steps.size()),
+                    plates::StepSentence(model.steps[k - 1]));
         m_stepText->show();
         Label9->hide();
     } else if (!m_stepText->isHidden()) {
         m_stepText->hide();
         m_stepText->clear();
-        if (!m_questionOpen && m_feedback->isHidden()) Label9->show();
+        if (!questionOpen() && m_feedback->isHidden()) Label9->show();
     }
 }
 
@@ -331,8 +309,9 @@ void TForm1::FitStepText(QLabel *label, const QFont &font, int step, int steps, 
 
 QString TForm1::stepSentence() const
 {
-    if (m_step == 0) return {};
-    const plates::PlateModel &model = *plates::ModelOf(PairCode);
-    return stepRunIn(m_step, int(model.steps.size()), plates::StepSentence(model.steps[m_step - 1])) +
+    const int k = step();
+    if (k == 0) return {};
+    const plates::PlateModel &model = *plates::ModelOf(m_state->pairCode());
+    return stepRunIn(k, int(model.steps.size()), plates::StepSentence(model.steps[k - 1])) +
            QStringLiteral(". ");
 }

@@ -20,18 +20,10 @@
 #include "app/errorreport.h"
 #include "app/plateoutput.h"
 #include "delgraph/fonts.h"
+#include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
 #include "plates/startup.h"
-
-int FirstPlane = 0;
-int SecondPlane = 0;
-int PairCode = 0;
-int Hits = 0;
-int Misses = 0;
-bool LastAnswerRight = false;
-
-TForm1 *Form1 = nullptr;
 
 QStringList SplashLines()
 {
@@ -81,12 +73,13 @@ public:
 
 }  // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(QWidget *parent) : TForm1(nullptr, parent) {}
+
+TForm1::TForm1(PlateState *state, QWidget *parent)
     : QWidget(parent),
-      m_paintBox(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32),
-      m_canvas(&m_paintBox)
+      m_ownState(state ? nullptr : std::make_unique<PlateState>()),
+      m_state(state ? state : m_ownState.get())
 {
-    Form1 = this;
     // The window's own colours, whatever the desktop's theme: a dark theme would otherwise
     // wipe out the ground line, the frame of a down button and TEST's text.
     if (const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion"))); fusion)
@@ -97,13 +90,18 @@ TForm1::TForm1(QWidget *parent)
         setupUi(this);
         QCoreApplication::instance()->removeEventFilter(&faces);
     }
-    makePaintBoxImage();
     applyStoredLook();
     setFixedSize(size());
     placeOnScreen();
+    m_state->setLanguage(i18n::CurrentLanguage());
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
-    m_drawing.setCaptionLabels(this);
+    PaintBox1->drawing().setCaptionLabels(this);
+    // The texts that go with the plate follow each drawing of it, whoever asked for it.
+    connect(PaintBox1, &PlateView::drawn, this, [this] {
+        showModeTexts();
+        updateAccessibleTexts();
+    });
     setUpFeedback();
     setUpAccessibleNames();
 
@@ -124,10 +122,7 @@ TForm1::TForm1(QWidget *parent)
     TEST->setFocus();
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this) Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 QList<SpeedButton *> TForm1::firstRow() const
 {
@@ -214,7 +209,7 @@ QSize TForm1::roomOnScreen() const
 
 void TForm1::layOut(qreal zoom, QPoint origin)
 {
-    m_zoom = zoom;
+    m_state->setZoom(zoom);
     // Corners are scaled, not sizes, so that controls that meet in the stored form still meet.
     auto scaled = [zoom](int v) { return qRound(v * zoom); };
     for (const StoredPlace &place : std::as_const(m_storedPlaces)) {
@@ -236,23 +231,9 @@ void TForm1::layOut(qreal zoom, QPoint origin)
     if (m_storedItemHeight > 0)
         Respuesta->setStyleSheet(
             QStringLiteral("QListWidget::item { height: %1px; }").arg(scaled(m_storedItemHeight)));
-    makePaintBoxImage();
-    if (m_activated) FormPaint(this);
+    // Redrawn at the new size; a picture the background button put over the plate stays.
+    PaintBox1->redraw();
     update();
-}
-
-void TForm1::makePaintBoxImage()
-{
-    // Made at the size it is shown in device pixels, so that lines and texts are drawn there
-    // as vectors, not enlarged; the canvas keeps drawing in the stored form's units, its
-    // painter scaled by the zoom and the image's pixel ratio doing the rest.
-    m_canvas.end();
-    const qreal ratio = devicePixelRatioF();
-    m_paintBox = QImage((QSizeF(plates::kPaintBoxWidth, plates::kPaintBoxHeight) * m_zoom * ratio).toSize(),
-                        QImage::Format_RGB32);
-    m_paintBox.setDevicePixelRatio(ratio);
-    m_paintBox.fill(Qt::black);
-    m_canvas.setScale(m_zoom);
 }
 
 void TForm1::applyWindowZoom(qreal zoom, bool keepCentre)
@@ -276,18 +257,18 @@ void TForm1::setZoom(qreal zoom)
     }
     // A window no larger than the room the screen has.
     zoom = qBound(kMinZoom, qMin(zoom, zoomToFit(roomOnScreen())), kMaxZoom);
-    if (zoom != m_zoom) applyWindowZoom(zoom, true);
+    if (zoom != m_state->zoom()) applyWindowZoom(zoom, true);
 }
 
 void TForm1::zoomIn()
 {
     // From a zoom between steps (the largest that fits) the next step up.
-    setZoom((std::floor(m_zoom / kZoomStep + 1e-6) + 1) * kZoomStep);
+    setZoom((std::floor(zoom() / kZoomStep + 1e-6) + 1) * kZoomStep);
 }
 
 void TForm1::zoomOut()
 {
-    setZoom((std::ceil(m_zoom / kZoomStep - 1e-6) - 1) * kZoomStep);
+    setZoom((std::ceil(zoom() / kZoomStep - 1e-6) - 1) * kZoomStep);
 }
 
 void TForm1::toggleFullScreen()
@@ -300,7 +281,7 @@ void TForm1::toggleFullScreen()
         setGeometry(m_windowPlace);
         return;
     }
-    m_windowZoom = m_zoom;
+    m_windowZoom = zoom();
     m_windowPlace = geometry();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -353,7 +334,7 @@ void TForm1::setUpKeyboard()
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (m_questionOpen)
+        if (questionOpen())
             dismissQuestion();
         else
             leaveOneMode();
@@ -371,11 +352,11 @@ void TForm1::setUpKeyboard()
     };
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_save = addPlateAction(tr("Guardar lámina…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                            [this] { plateoutput::SavePlateWithDialog(this, PairCode); });
+                            [this] { plateoutput::SavePlateWithDialog(this, m_state->pairCode()); });
     m_copy = addPlateAction(tr("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
                             [this] { plateoutput::CopyImage(paintBoxImage()); });
     m_print = addPlateAction(tr("Imprimir…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                             [this] { plateoutput::PrintPlateWithDialog(this, PairCode); });
+                             [this] { plateoutput::PrintPlateWithDialog(this, m_state->pairCode()); });
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
@@ -521,12 +502,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e)
 void TForm1::setLineName(const QString &text)
 {
     // While a question is open the captions keep the answer to themselves.
-    SetLabelText(NOMRECTA_, m_questionOpen ? QString() : text);
+    SetLabelText(NOMRECTA_, questionOpen() ? QString() : text);
 }
 
 void TForm1::setLineDefinition(const QString &text)
 {
-    SetLabelText(DEFRECTA_, m_questionOpen ? QString() : text);
+    SetLabelText(DEFRECTA_, questionOpen() ? QString() : text);
 }
 
 namespace {
@@ -544,12 +525,11 @@ QString definitionText(const QString &definition)
 
 }  // namespace
 
-QString PaintBoxDescription(int code)
+QString PaintBoxDescription(int code, const QStringList &captions)
 {
     const plates::PlateEntry *entry = plates::FindPlate(code);
     if (!entry) return TForm1::tr("Sin lámina: elige un plano en cada fila de botones.");
     QStringList parts{plates::PairTitle(code)};
-    const QStringList captions = Form1 ? Form1->drawing().captionLines() : QStringList();
     if (!captions.isEmpty())
         parts << TForm1::tr("Rótulo: %1").arg(captions.join(QLatin1Char(' ')).simplified());
     parts << lineText(entry->name);
@@ -595,10 +575,10 @@ void TForm1::updateAccessibleTexts()
     auto name = [](QWidget *w, const QString &text) {
         if (w->accessibleName() != text) w->setAccessibleName(text);
     };
-    name(Label1, tr("Primer plano elegido: %1").arg(chosen(FirstPlane)));
-    name(Label2, tr("Segundo plano elegido: %1").arg(chosen(SecondPlane)));
-    const QString hits = tr("Aciertos: %1").arg(Hits);
-    const QString misses = tr("Fallos: %1").arg(Misses);
+    name(Label1, tr("Primer plano elegido: %1").arg(chosen(m_state->firstPlane())));
+    name(Label2, tr("Segundo plano elegido: %1").arg(chosen(m_state->secondPlane())));
+    const QString hits = tr("Aciertos: %1").arg(m_state->hits());
+    const QString misses = tr("Fallos: %1").arg(m_state->misses());
     name(Label4, hits);
     name(aciertos_, hits);
     name(Label5, misses);
@@ -609,8 +589,9 @@ void TForm1::updateAccessibleTexts()
     name(NOMRECTA_, lineText(line.isEmpty() ? none : line));
     name(DEFRECTA_, definitionText(definition.isEmpty() ? none : definition));
     // During a question the plate is shown but not told: reading it is what is asked.
-    const QString description = m_questionOpen ? tr("Lámina de la pregunta: %1").arg(Label3->text())
-                                               : stepSentence() + PaintBoxDescription(PairCode);
+    const QString description =
+        questionOpen() ? tr("Lámina de la pregunta: %1").arg(Label3->text())
+                       : stepSentence() + PaintBoxDescription(m_state->pairCode(), drawing().captionLines());
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
     if (Respuesta->accessibleDescription() != Label3->text())
         Respuesta->setAccessibleDescription(Label3->text());
@@ -680,9 +661,10 @@ QColor TForm1::LabelColor(const QLabel *label)
 
 bool TForm1::event(QEvent *e)
 {
-    // The set-up runs when the window first becomes active, and at the latest before its
-    // first paint.
-    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) activateOnce();
+    // The set-up runs once, before the window is first shown or painted.
+    if (e->type() == QEvent::Polish || e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+        activateOnce();
+    if (e->type() == QEvent::LanguageChange) m_state->setLanguage(i18n::CurrentLanguage());
     return QWidget::event(e);
 }
 
@@ -693,6 +675,7 @@ void TForm1::activateOnce()
     RunHandler([this] { FormActivate(this); });
     // Drawn whether or not the palette could be read: the paint box then shows the default
     // colours, as it always has.
+    PaintBox1->setState(m_state);
     FormPaint(this);
 }
 
@@ -700,43 +683,29 @@ void TForm1::FormActivate(QObject *)
 {
     const plates::PaletteSearch search = plates::FindPaletteFile(m_paletteCandidates);
     try {
-        plates::StartDrawing(m_drawing, search);
+        plates::StartDrawing(drawing(), search);
     } catch (const delgraph::InOutError &failure) {
         // Said in words, naming the file; the set-up stops there, as it always has.
         ShowErrorMessage(plates::PaletteProblem(search, failure));
         return;
     }
-    Hits = 0;
-    Misses = 0;
+    m_state->newRound();
     updateAccessibleTexts();
-}
-
-void TForm1::paintEvent(QPaintEvent *)
-{
-    // A window painted before it was ever shown (a grab) still gets its set-up first.
-    activateOnce();
-    QPainter p(this);
-    const QSizeF shown = QSizeF(m_paintBox.size()) / m_paintBox.devicePixelRatio();
-    p.drawImage(QRectF(PaintBox1->geometry().topLeft(), shown), m_paintBox);
 }
 
 void TForm1::FormPaint(QObject *)
 {
-    // Everything the state shows is settled here, once per change: a repaint of the window
-    // only copies the image, so uncovering it costs a copy and changes no text.
-    drawShownPlate(m_drawing, m_canvas, &m_paintBox);
-    m_canvas.end();
-    showModeTexts();
-    updateAccessibleTexts();
-    update(PaintBox1->geometry());
+    // Everything the state shows is settled here, once per change: a repaint only copies the
+    // plate view's image, so uncovering it costs a copy and changes no text. A handler's
+    // drawing shows the plate: the background picture goes.
+    m_state->setBackground(false);
+    PaintBox1->redraw();
 }
 
 void TForm1::fondoClick(QObject *)
 {
-    const QImage picture = plates::LoadBackgroundPicture();
-    m_canvas.Draw(0, 0, picture);
-    m_canvas.end();
-    update(PaintBox1->geometry());
+    m_state->setBackground(true);
+    PaintBox1->redraw();
 }
 
 void TForm1::Refresh()
@@ -758,18 +727,12 @@ QImage TForm1::plateImage(qreal scale)
         plates::StartDrawing(dc);
         // The colours as the window has them, palette file and fixed entries included.
         for (std::uint8_t i = 0; i < 16; ++i) {
-            const delgraph::ColorValue c = m_drawing.PaletteColor(i);
+            const delgraph::ColorValue c = drawing().PaletteColor(i);
             dc.SetPaletteEntry(i, delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
         }
-        drawShownPlate(dc, canvas, &image);
+        PaintBox1->drawState(dc, canvas, &image);
     }
     return image;
-}
-
-const QImage &TForm1::paintBoxImage()
-{
-    m_canvas.end();
-    return m_paintBox;
 }
 
 namespace {
@@ -782,12 +745,6 @@ int kindDown(const QList<SpeedButton *> &row, int kept)
     return kept;
 }
 
-// A pair code is the two kinds written one after the other: 3 and 5 give 35, 0 and 3 give 3.
-int pairCodeOf(int first, int second)
-{
-    return (QString::number(first) + QString::number(second)).toInt();
-}
-
 const QColor kAqua(0, 255, 255);
 const QColor kYellow(255, 255, 0);
 
@@ -796,14 +753,13 @@ const QColor kYellow(255, 255, 0);
 void TForm1::OBLClick(QObject *)
 {
     // A plane click ends an open question unscored: the pair it asked is never swapped.
-    if (m_questionOpen) closeQuestion();
+    if (questionOpen()) closeQuestion(PlateState::Close::KeepPair);
     leavePlateModes();
     clearFeedback();
-    FirstPlane = kindDown(firstRow(), FirstPlane);
-    SetLabelText(Label1, QString::number(FirstPlane));
-    SecondPlane = kindDown(secondRow(), SecondPlane);
-    SetLabelText(Label2, QString::number(SecondPlane));
-    PairCode = pairCodeOf(FirstPlane, SecondPlane);
+    m_state->choosePlanes(kindDown(firstRow(), m_state->firstPlane()),
+                          kindDown(secondRow(), m_state->secondPlane()));
+    SetLabelText(Label1, QString::number(m_state->firstPlane()));
+    SetLabelText(Label2, QString::number(m_state->secondPlane()));
     Memo1->hide();
     FormPaint(this);
 }
@@ -812,8 +768,7 @@ void TForm1::TESTClick(QObject *)
 {
     leavePlateModes();
     clearFeedback();
-    m_pairBeforeQuestion = PairCode;
-    m_questionOpen = true;
+    AskQuestion();
     // The plate behind a question is the answer: it is not to be saved, copied or printed.
     for (QAction *action : plateActions()) action->setEnabled(false);
     Memo1->hide();
@@ -822,7 +777,6 @@ void TForm1::TESTClick(QObject *)
     Respuesta->show();
     Label3->show();
     Label9->hide();
-    AskQuestion();
     // The asked pair's plate shows around the list; the captions keep its name to themselves.
     FormPaint(this);
     Respuesta->setFocus(Qt::OtherFocusReason);
@@ -833,13 +787,13 @@ QString QuestionText(int a, int b)
     return plates::QuestionText(a, b);
 }
 
-void AskQuestion()
+void TForm1::AskQuestion()
 {
     QRandomGenerator *random = QRandomGenerator::global();
     const int a = random->bounded(1, plates::kKindCount + 1);
     const int b = random->bounded(1, plates::kKindCount + 1);
-    PairCode = pairCodeOf(a, b);
-    Form1->Label3->setText(QuestionText(a, b));
+    m_state->askQuestion(a * 10 + b);
+    Label3->setText(QuestionText(a, b));
 }
 
 QString FeedbackSentence(int chosen, int right)
@@ -852,9 +806,9 @@ QString FeedbackSentence(int chosen, int right)
     return TForm1::tr("Incorrecto: has elegido %1; era %2").arg(item(chosen), item(right));
 }
 
-void TForm1::closeQuestion()
+void TForm1::closeQuestion(PlateState::Close how)
 {
-    m_questionOpen = false;
+    m_state->closeQuestion(how);
     for (QAction *action : plateActions()) action->setEnabled(true);
     Respuesta->hide();
     Label3->hide();
@@ -864,9 +818,8 @@ void TForm1::closeQuestion()
 
 void TForm1::dismissQuestion()
 {
-    if (!m_questionOpen) return;
-    closeQuestion();
-    PairCode = m_pairBeforeQuestion;
+    if (!questionOpen()) return;
+    closeQuestion(PlateState::Close::PairBefore);
     FormPaint(this);
     TEST->setFocus(Qt::OtherFocusReason);
 }
@@ -883,46 +836,39 @@ void TForm1::clearFeedback()
     if (m_feedback->isHidden()) return;
     m_feedback->hide();
     m_feedback->clear();
-    if (!m_questionOpen) Label9->show();
+    if (!questionOpen()) Label9->show();
     updateAccessibleTexts();
 }
 
 void TForm1::newRound()
 {
-    Hits = 0;
-    Misses = 0;
-    SetLabelText(Label4, QString::number(Hits));
-    SetLabelText(Label5, QString::number(Misses));
-    aciertos_->setProgress(Hits);
-    FALLOS_->setProgress(Misses);
+    m_state->newRound();
+    SetLabelText(Label4, QString::number(m_state->hits()));
+    SetLabelText(Label5, QString::number(m_state->misses()));
+    aciertos_->setProgress(m_state->hits());
+    FALLOS_->setProgress(m_state->misses());
     updateAccessibleTexts();
 }
 
 void TForm1::RespuestaClick(QObject *)
 {
-    if (!m_questionOpen) return;
+    if (!questionOpen()) return;
     const int chosen = Respuesta->currentRow() + 1;
-    const int right = plates::AnswerClass(PairCode);
-    if (chosen == right) {
-        ++Hits;
-        LastAnswerRight = true;
-    } else {
-        ++Misses;
-        LastAnswerRight = false;
-    }
-    closeQuestion();
+    const int right = plates::AnswerClass(m_state->pairCode());
+    m_state->countAnswer(chosen == right);
+    closeQuestion(PlateState::Close::KeepPair);
     showFeedback(FeedbackSentence(chosen, right));
     FormPaint(this);
-    if (LastAnswerRight) {
+    if (m_state->lastAnswerRight()) {
         SetLabelColor(NOMRECTA_, kAqua);
     } else {
         SetLabelColor(NOMRECTA_, kYellow);
         Beep();
     }
-    SetLabelText(Label4, QString::number(Hits));
-    SetLabelText(Label5, QString::number(Misses));
-    aciertos_->setProgress(Hits);
-    FALLOS_->setProgress(Misses);
+    SetLabelText(Label4, QString::number(m_state->hits()));
+    SetLabelText(Label5, QString::number(m_state->misses()));
+    aciertos_->setProgress(m_state->hits());
+    FALLOS_->setProgress(m_state->misses());
     TEST->setFocus(Qt::OtherFocusReason);
     updateAccessibleTexts();
 }

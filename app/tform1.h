@@ -1,5 +1,5 @@
-// The main window Form1 with its controls, the shell state the handlers share, and the
-// handlers themselves: start-up, repaint, the plane buttons and the quiz.
+// The main window Form1 with its controls, and the handlers that turn its controls' events into
+// changes of its state: start-up, repaint, the plane buttons and the quiz.
 #pragma once
 
 #include <QButtonGroup>
@@ -11,26 +11,15 @@
 #include <QVariantAnimation>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "app/platestate.h"
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
 #include "plates/startup.h"
 #include "ui_tform1.h"
-
-class TForm1;
-
-// The shell state: zero at start, nothing survives the run.
-extern int FirstPlane;   // kind chosen in the right-hand row, 0 until a button there was down
-extern int SecondPlane;  // the same for the left-hand row
-extern int PairCode;     // pair on show or in question; 0 is no plate
-extern int Hits;
-extern int Misses;
-extern bool LastAnswerRight;
-
-// The one main window of the run.
-extern TForm1 *Form1;
 
 class TForm1 : public QWidget, public Ui::TForm1, public plates::CaptionLabels {
     Q_OBJECT
@@ -38,19 +27,24 @@ class TForm1 : public QWidget, public Ui::TForm1, public plates::CaptionLabels {
     Q_PROPERTY(qreal zoom READ zoom)
 
 public:
+    // The window shows and changes `state`, which outlives it; without one it keeps its own.
     explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(PlateState *state, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    PlateState *state() const { return m_state; }
 
     // Handlers, named after control and event.
     void FormActivate(QObject *Sender);
-    // Draws the picture and the plate of PairCode into the paint box image, sets the caption
-    // labels and the accessible texts, and has the paint box repainted: what every change of
-    // state calls once. The paint event itself only copies the image.
+    // Has the plate view draw the state now, which sets the caption labels and the accessible
+    // texts: what every handler calls once, after changing the state. A repaint only copies.
     void FormPaint(QObject *Sender);
     void fondoClick(QObject *Sender);
     void OBLClick(QObject *Sender);
     void TESTClick(QObject *Sender);
     void RespuestaClick(QObject *Sender);
+    // Opens a question on a random pair, with its question text.
+    void AskQuestion();
 
     // The plane buttons, in kind order 1..8.
     QList<SpeedButton *> firstRow() const;   // right-hand row: OBL ... PLT
@@ -64,7 +58,7 @@ public:
     void Refresh();
 
     // Whether a question is open: the answer list and the question are on show.
-    bool questionOpen() const { return m_questionOpen; }
+    bool questionOpen() const { return m_state->questionOpen(); }
     // Closes an open question without scoring it, and shows again what was on show before it.
     void dismissQuestion();
     // Sets hits and misses back to zero, with their counters and gauges.
@@ -80,14 +74,14 @@ public:
     void showAbout();
 
     // The paint box's own image: what handlers draw, and what every repaint shows.
-    const QImage &paintBoxImage();
-    delgraph::Canvas *paintBoxCanvas() { return &m_canvas; }
+    const QImage &paintBoxImage() { return PaintBox1->image(); }
+    delgraph::Canvas *paintBoxCanvas() { return &PaintBox1->canvas(); }
     // The picture and the plate on show drawn afresh at `scale` times the paint box's size, in
     // the window's colours: the figures and texts as vectors at that size, so that a copy for a
     // slide or a sharp screen is not an enlarged image. The image's device pixel ratio is
     // `scale`. The captions are left alone.
     QImage plateImage(qreal scale);
-    delgraph::DrawingContext &drawing() { return m_drawing; }
+    delgraph::DrawingContext &drawing() { return PaintBox1->drawing(); }
     bool setUpDone() const { return m_activated; }
     // Where the start-up looks for the palette file, in order; set before the window is shown.
     void setPaletteCandidates(const QStringList &candidates) { m_paletteCandidates = candidates; }
@@ -97,7 +91,7 @@ public:
     // sets it back to 1; in a window the window's size follows, and stops where the screen
     // has no more room.
     static constexpr qreal kMinZoom = 0.5, kMaxZoom = 3, kZoomStep = 0.25;
-    qreal zoom() const { return m_zoom; }
+    qreal zoom() const { return m_state->zoom(); }
     void setZoom(qreal zoom);
     void zoomIn();
     void zoomOut();
@@ -106,9 +100,9 @@ public:
     void toggleFullScreen();
     // Stepping through the plate's construction, turning its 3-D view and folding H (browsing
     // only). The step on show, from 1; 0 while the whole plate shows.
-    int step() const { return m_step; }
-    bool liveScene() const { return m_live; }
-    const plates::LiveView &liveView() const { return m_view; }
+    int step() const { return m_state->step(); }
+    bool liveScene() const { return m_state->live(); }
+    const plates::LiveView &liveView() const { return m_state->view(); }
     QAction *foldAction() const { return m_fold; }
     QVariantAnimation *foldAnimation() const { return m_folding; }
     QLabel *stepLabel() const { return m_stepText; }
@@ -125,7 +119,6 @@ public:
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
@@ -136,8 +129,6 @@ private:
     // Lays every control out at `zoom`, the form's own top-left corner at `origin`, and draws
     // the paint box afresh at that size.
     void layOut(qreal zoom, QPoint origin = QPoint());
-    // The one place the paint box's image is made: at the zoom times the screen's pixel ratio.
-    void makePaintBoxImage();
     // The largest zoom at which the form fits in `room`.
     qreal zoomToFit(QSize room) const;
     // Sets the zoom of the window (not full screen): its size follows; with `keepCentre` it
@@ -147,7 +138,8 @@ private:
     QSize roomOnScreen() const;
     void setUpFeedback();
     // Leaves the question mode; the pair on show is the caller's to choose.
-    void closeQuestion();
+    // `how` says which pair shows after it.
+    void closeQuestion(PlateState::Close how);
     void showFeedback(const QString &sentence);
     void clearFeedback();
     void applyStoredLook();
@@ -171,18 +163,11 @@ private:
     void leaveOneMode();
     // A plane click or a question: the whole plate in its fixed picture, drawn by the caller.
     void leavePlateModes();
-    // Draws the state on show (plate or step, fixed picture or live scene) through `dc`, whose
-    // canvas paints on `device`: the one place that knows what the paint box shows.
-    void drawShownPlate(delgraph::DrawingContext &dc, delgraph::PainterCanvas &canvas, QPaintDevice *device);
     // The step text, the title it hides, and the fold entry as the state has them.
     void showModeTexts();
     // "Paso k de n: sentence. " while stepping, for the plate's description; empty otherwise.
     QString stepSentence() const;
 
-    int m_step = 0;
-    bool m_live = false;
-    plates::LiveScene m_scene;
-    plates::LiveView m_view;
     QVariantAnimation *m_folding = nullptr;
     QAction *m_fold = nullptr;
     QLabel *m_stepText = nullptr;
@@ -190,12 +175,9 @@ private:
     plates::ViewAngles m_dragAngles;
     int m_wheel = 0;  // wheel turn not yet given to a step, in eighths of a degree
 
-    QImage m_paintBox;
-    delgraph::PainterCanvas m_canvas;
-    delgraph::DrawingContext m_drawing{&m_canvas};  // made after the canvas, gone before it
     bool m_activated = false;
-    bool m_questionOpen = false;
-    int m_pairBeforeQuestion = 0;
+    std::unique_ptr<PlateState> m_ownState;
+    PlateState *m_state;
     // Set by a mouse press on a plane button: its click then gives the plate the focus.
     bool m_planePressedByMouse = false;
     QButtonGroup m_firstGroup, m_secondGroup;
@@ -216,13 +198,9 @@ private:
     QList<StoredPlace> m_storedPlaces;
     QSize m_storedSize;
     int m_storedItemHeight = 0;
-    qreal m_zoom = 1;
     qreal m_windowZoom = 1;  // the window's zoom while full screen lasts
     QRect m_windowPlace;     // and its place on the screen, frame excluded
 };
-
-// Opens a question on a random pair: sets PairCode and the question text.
-void AskQuestion();
 
 // The question for the pair of kinds a and b, as the quiz asks it.
 QString QuestionText(int a, int b);
@@ -238,6 +216,6 @@ QString AboutText();
 // The splash text of Memo1, line by line.
 QStringList SplashLines();
 
-// What the paint box shows, in words: the pair of planes, the plate's caption lines, and the
-// name and definition of their line. Reads the caption lines of the plate drawn last.
-QString PaintBoxDescription(int code);
+// What the paint box shows, in words: the pair of planes, the plate's caption lines as drawn,
+// and the name and definition of their line.
+QString PaintBoxDescription(int code, const QStringList &captions);

@@ -12,12 +12,7 @@
 #include "delgraph/bitmapfile.h"
 #include "delgraph/buttonglyphs.h"
 
-namespace {
-
-// Controls that paint themselves draw in the stored form's units through a painter scaled to
-// their size at the window's zoom: frames, bars and texts are then drawn at that size, crisp,
-// and at 1x exactly as they always were. Returns the control's rectangle in those units.
-QRect zoomedRect(QPainter &p, const QWidget *w)
+QRect ZoomedRect(QPainter &p, const QWidget *w)
 {
     const QVariant setting = w->window()->property("zoom");
     const qreal zoom = setting.isValid() ? setting.toReal() : 1;
@@ -26,8 +21,6 @@ QRect zoomedRect(QPainter &p, const QWidget *w)
     p.scale(qreal(w->width()) / stored.width(), qreal(w->height()) / stored.height());
     return QRect(QPoint(), stored);
 }
-
-}  // namespace
 
 Gauge::Gauge(QWidget *parent) : QWidget(parent)
 {
@@ -83,7 +76,7 @@ void Gauge::setColor(const QColor &c)
 void Gauge::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect outer = zoomedRect(p, this);
+    const QRect outer = ZoomedRect(p, this);
     p.fillRect(outer, m_color);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     p.fillRect(inner, m_back);
@@ -157,7 +150,7 @@ void SpeedButton::paintEvent(QPaintEvent *)
 {
     // Flat while up, sunken and darker while down, so that a row shows its choice at a glance.
     QPainter p(this);
-    const QRect r = zoomedRect(p, this);
+    const QRect r = ZoomedRect(p, this);
     const QColor face = palette().color(QPalette::Button);
     const bool down = isChecked() || isDown();
     p.fillRect(r, down ? face.darker(118) : underMouse() ? face.lighter(106) : face);
@@ -236,7 +229,7 @@ ToolBar::ToolBar(QWidget *parent) : QWidget(parent)
 void ToolBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect r = zoomedRect(p, this);
+    const QRect r = ZoomedRect(p, this);
     const QColor face = palette().color(QPalette::Button);
     p.fillRect(r, face);
     p.setPen(face.lighter(130));
@@ -259,7 +252,7 @@ void ShapeFrame::setPenColor(const QColor &c)
 void ShapeFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect r = zoomedRect(p, this);
+    const QRect r = ZoomedRect(p, this);
     p.setPen(m_pen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -314,32 +307,4 @@ void AnswerList::keyPressEvent(QKeyEvent *e)
             break;
     }
     QListWidget::keyPressEvent(e);
-}
-
-PlateView::PlateView(QWidget *parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-void PlateView::paintEvent(QPaintEvent *)
-{
-    // The window draws the plate beneath; all this widget adds is the focus frame.
-    if (!hasFocus()) return;
-    QPainter p(this);
-    const QRect r = zoomedRect(p, this);
-    p.setPen(QPen(QColor(255, 255, 0), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
-}
-
-void PlateView::focusInEvent(QFocusEvent *e)
-{
-    update();
-    QWidget::focusInEvent(e);
-}
-
-void PlateView::focusOutEvent(QFocusEvent *e)
-{
-    update();
-    QWidget::focusOutEvent(e);
 }

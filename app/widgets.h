@@ -9,6 +9,11 @@
 
 class QPainter;
 
+// Controls that paint themselves draw in the stored form's units through a painter scaled to
+// their size at the window's zoom: frames, bars and texts are then drawn at that size, crisp,
+// and at 1x exactly as they always were. Returns the control's rectangle in those units.
+QRect ZoomedRect(QPainter &p, const QWidget *w);
+
 // A horizontal gauge: a bar filled in proportion to the progress, the percentage as text.
 class Gauge : public QWidget {
     Q_OBJECT
@@ -131,18 +136,4 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-};
-
-// The paint box: the window draws the picture and the plate under it. It takes the focus by
-// Tab or by a click, and shows a frame while it has it.
-class PlateView : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit PlateView(QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
 };

@@ -103,7 +103,7 @@ int child(const char *kind, std::int64_t startNs)
     const long atFrame = peakResidentKiB();
     if (program) {
         for (const plates::PlateEntry &plate : plates::AllPlates()) {
-            PairCode = plate.code;
+            static_cast<TForm1 *>(window.get())->state()->setPairCode(plate.code);
             window->repaint();
             QCoreApplication::processEvents();
         }

@@ -62,6 +62,8 @@ private:
     void answer(bool right);
 
     QTemporaryDir m_dir;
+    // What the window shows and counts, new for each test.
+    std::unique_ptr<PlateState> m_state;
     std::unique_ptr<TForm1> m_form;
 };
 
@@ -80,17 +82,18 @@ void TestAccess::cleanupTestCase()
 
 void TestAccess::init()
 {
-    FirstPlane = SecondPlane = PairCode = Hits = Misses = 0;
+    m_state = std::make_unique<PlateState>();
 }
 
 void TestAccess::cleanup()
 {
     m_form.reset();
+    m_state.reset();
 }
 
 TForm1 *TestAccess::open()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(m_state.get());
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return nullptr;
     return m_form.get();
@@ -100,7 +103,7 @@ void TestAccess::answer(bool right)
 {
     TForm1 &f = *m_form;
     QTest::mouseClick(f.TEST, Qt::LeftButton);
-    const int rightRow = plates::AnswerClass(PairCode) - 1;
+    const int rightRow = plates::AnswerClass(m_state->pairCode()) - 1;
     const int row = right ? rightRow : (rightRow + 1) % plates::kClassCount;
     QListWidget *list = f.Respuesta;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -173,11 +176,11 @@ void TestAccess::scoreNamesFollowTheScore()
     };
     QCOMPARE(names(), (QStringList{"Aciertos: 0", "Aciertos: 0", "Fallos: 0", "Fallos: 0"}));
     answer(true);
-    QCOMPARE(Hits, 1);
+    QCOMPARE(m_state->hits(), 1);
     QCOMPARE(names(), (QStringList{"Aciertos: 1", "Aciertos: 1", "Fallos: 0", "Fallos: 0"}));
     answer(false);
     answer(false);
-    QCOMPARE(Misses, 2);
+    QCOMPARE(m_state->misses(), 2);
     QCOMPARE(names(), (QStringList{"Aciertos: 1", "Aciertos: 1", "Fallos: 2", "Fallos: 2"}));
     QCOMPARE(f->Label5->text(), QStringLiteral("2"));
 }
@@ -215,7 +218,7 @@ void TestAccess::paintBoxDescribesThePlate()
     QVERIFY(accessibleText(f->PaintBox1, QAccessible::Description).startsWith("Sin lámina"));
     QTest::mouseClick(f->secondRow()[second - 1], Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(PairCode, code);
+    QCOMPARE(m_state->pairCode(), code);
 
     const QString description = accessibleText(f->PaintBox1, QAccessible::Description);
     QVERIFY2(description.startsWith(title + "."), qPrintable(description));
@@ -251,11 +254,11 @@ void TestAccess::descriptionFollowsEveryRepaint()
     const QString asked = accessibleText(f->PaintBox1, QAccessible::Description);
     QVERIFY2(asked.contains(f->Label3->text()), qPrintable(asked));
     QVERIFY(!asked.contains(QStringLiteral("Recta intersección")));
-    QVERIFY(!asked.contains(plates::FindPlate(PairCode)->name));
+    QVERIFY(!asked.contains(plates::FindPlate(m_state->pairCode())->name));
 
     // Any repaint in browsing tells what it drew, captions and all.
     f->dismissQuestion();
-    PairCode = 11;
+    m_state->setPairCode(11);
     f->Refresh();
     QCOMPARE(accessibleText(f->PaintBox1, QAccessible::Description), oblique);
 }

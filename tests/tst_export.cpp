@@ -231,14 +231,13 @@ void TestExport::pngIsThePaintBox_data()
 void TestExport::pngIsThePaintBox()
 {
     QFETCH(int, code);
-    FirstPlane = SecondPlane = PairCode = 0;
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::mouseClick(form.firstRow()[code / 10 - 1], Qt::LeftButton);
     QTest::mouseClick(form.secondRow()[code % 10 - 1], Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(PairCode, code);
+    QCOMPARE(form.state()->pairCode(), code);
 
     const QImage exported(plateFile(m_png, code, "png"));
     QCOMPARE(exported.size(), QSize(plates::kPaintBoxWidth, plates::kPaintBoxHeight));

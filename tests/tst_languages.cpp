@@ -372,11 +372,11 @@ void TestLanguages::windowAccessibleTexts()
     QVERIFY(i18n::SetLanguage(code));
     MarkingTranslator marking;
     if (marked) QCoreApplication::installTranslator(&marking);
-    FirstPlane = SecondPlane = PairCode = 0;
     m_form = std::make_unique<TForm1>();
     TForm1 &f = *m_form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.state()->language(), code);
 
     for (int kind = 1; kind <= plates::kKindCount; ++kind) {
         const QString name = plates::KindName(kind);
@@ -400,12 +400,12 @@ void TestLanguages::windowAccessibleTexts()
     // An answer, so that the counters are not both at zero.
     QTest::mouseClick(f.TEST, Qt::LeftButton);
     QTest::keyClick(f.Respuesta, Qt::Key_1);
-    QCOMPARE(Hits + Misses, 1);
+    QCOMPARE(f.state()->hits() + f.state()->misses(), 1);
     const QList<std::tuple<QWidget *, const char *, QString, int>> counters = {
-        {f.Label4, "Aciertos: %1", QStringLiteral("Aciertos: "), Hits},
-        {f.aciertos_, "Aciertos: %1", QStringLiteral("Aciertos: "), Hits},
-        {f.Label5, "Fallos: %1", QStringLiteral("Fallos: "), Misses},
-        {f.FALLOS_, "Fallos: %1", QStringLiteral("Fallos: "), Misses},
+        {f.Label4, "Aciertos: %1", QStringLiteral("Aciertos: "), f.state()->hits()},
+        {f.aciertos_, "Aciertos: %1", QStringLiteral("Aciertos: "), f.state()->hits()},
+        {f.Label5, "Fallos: %1", QStringLiteral("Fallos: "), f.state()->misses()},
+        {f.FALLOS_, "Fallos: %1", QStringLiteral("Fallos: "), f.state()->misses()},
     };
     for (const auto &[counter, source, before, count] : counters)
         QCOMPARE(readAloud(counter, QAccessible::Name),
@@ -414,7 +414,7 @@ void TestLanguages::windowAccessibleTexts()
     // The plate of an oblique and a frontal plane, told with its caption, line and definition.
     QTest::mouseClick(f.OBL, Qt::LeftButton);
     QTest::mouseClick(f.FROq, Qt::LeftButton);
-    QCOMPARE(PairCode, 16);
+    QCOMPARE(f.state()->pairCode(), 16);
     const plates::PlateEntry &plate = *plates::FindPlate(16);
     const QString caption = f.drawing().captionLines().join(QLatin1Char(' ')).simplified();
     QVERIFY(!caption.isEmpty() && !plate.definition.isEmpty());

@@ -84,7 +84,7 @@ void TestMemory::repaintsKeepMemoryFlat()
     int shown = 0;
     auto repaint = [&](int times) {
         for (int i = 0; i < times; ++i) {
-            PairCode = codes[shown++ % codes.size()];
+            form.state()->setPairCode(codes[shown++ % codes.size()]);
             form.Refresh();
             QCoreApplication::processEvents();  // the captions' own repaints
         }
@@ -120,7 +120,7 @@ void TestMemory::quizCyclesKeepMemoryFlat()
         for (int i = 0; i < times; ++i, ++cycles) {
             form.TESTClick(form.TEST);
             QCoreApplication::processEvents();
-            const int right = plates::AnswerClass(PairCode) - 1;
+            const int right = plates::AnswerClass(form.state()->pairCode()) - 1;
             const int wrong = (right + 1 + cycles / 2 % 9) % form.Respuesta->count();
             form.Respuesta->setCurrentRow(cycles % 2 ? wrong : right);
             form.RespuestaClick(form.Respuesta);
@@ -133,7 +133,7 @@ void TestMemory::quizCyclesKeepMemoryFlat()
     // stays flat from the start. After 2,000 questions every pair has come up dozens of times,
     // both ways.
     quiz(2000);
-    QVERIFY(Hits >= 1000 && Misses >= 1000);
+    QVERIFY(form.state()->hits() >= 1000 && form.state()->misses() >= 1000);
     malloc_trim(0);
     const qint64 heap = heapInUse(), resident = residentSet();
     QList<qint64> steps;

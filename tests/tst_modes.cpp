@@ -85,6 +85,8 @@ private:
     void finishFolding();
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    // What the window shows and counts, new for each test.
+    std::unique_ptr<PlateState> m_state;
     std::unique_ptr<TForm1> m_form;
     QString m_startDir;
 };
@@ -104,7 +106,7 @@ void TestModes::cleanupTestCase()
 
 void TestModes::init()
 {
-    FirstPlane = SecondPlane = PairCode = Hits = Misses = 0;
+    m_state = std::make_unique<PlateState>();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(EnterPaletteFolder(*m_dir));
 }
@@ -112,6 +114,7 @@ void TestModes::init()
 void TestModes::cleanup()
 {
     m_form.reset();
+    m_state.reset();
     QDir::setCurrent(m_startDir);
     m_dir.reset();
 }
@@ -123,7 +126,7 @@ void TestModes::settle()
 
 bool TestModes::openOnPlate(int code)
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(m_state.get());
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return false;
     settle();
@@ -131,7 +134,7 @@ bool TestModes::openOnPlate(int code)
     QTest::mouseClick(m_form->firstRow()[code / 10 - 1], Qt::LeftButton);
     QTest::mouseClick(m_form->secondRow()[code % 10 - 1], Qt::LeftButton);
     settle();
-    return PairCode == code && m_form->PaintBox1->hasFocus();
+    return m_state->pairCode() == code && m_form->PaintBox1->hasFocus();
 }
 
 void TestModes::drag(QPoint from, QPoint to)
@@ -303,7 +306,7 @@ void TestModes::noStepsOutsideBrowsing_data()
 void TestModes::noStepsOutsideBrowsing()
 {
     QFETCH(bool, question);
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(m_state.get());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     settle();
@@ -481,10 +484,10 @@ void TestModes::planeClickOrTestEndsTheLiveScene()
     QVERIFY(f.stepLabel()->isHidden());
     QCOMPARE(f.Label9->isVisible(), !test);
     QCOMPARE(f.Label3->isVisible(), test);
-    QCOMPARE(shown(), drawnPlate(PairCode));
+    QCOMPARE(shown(), drawnPlate(m_state->pairCode()));
     // Whatever the animation would still have done, it does no more.
     QTest::qWait(100);
-    QCOMPARE(shown(), drawnPlate(PairCode));
+    QCOMPARE(shown(), drawnPlate(m_state->pairCode()));
 }
 
 // Folded to its end, H lays each horizontal trace where the panel draws it, moved to the 3-D

@@ -61,7 +61,6 @@ void TestRender::sameAsPaintBox()
 {
     QFETCH(QList<int>, clicks);
     QFETCH(int, code);
-    FirstPlane = SecondPlane = PairCode = 0;
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -70,7 +69,7 @@ void TestRender::sameAsPaintBox()
         QTest::mouseClick(b, Qt::LeftButton);
     }
     QCoreApplication::processEvents();
-    QCOMPARE(PairCode, code);
+    QCOMPARE(form.state()->pairCode(), code);
 
     const QString file = m_dir.filePath(QStringLiteral("plate%1.png").arg(code));
     const QImage shown = form.paintBoxImage();

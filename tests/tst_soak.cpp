@@ -37,18 +37,24 @@ namespace {
 // What is wrong with the window now, or an empty string.
 QString checkWindow(TForm1 &form, int answers)
 {
+    const PlateState &state = *form.state();
     // An open question keeps its answer to itself.
-    const plates::PlateEntry *plate = form.questionOpen() ? nullptr : plates::FindPlate(PairCode);
+    const plates::PlateEntry *plate = form.questionOpen() ? nullptr : plates::FindPlate(state.pairCode());
     const QString name = plate ? plate->name : QString(), definition = plate ? plate->definition : QString();
     if (form.NOMRECTA_->text() != name || form.DEFRECTA_->text() != definition)
         return QStringLiteral("captions \"%1\" / \"%2\" for pair %3")
             .arg(form.NOMRECTA_->text(), form.DEFRECTA_->text())
-            .arg(PairCode);
-    if (Hits + Misses != answers)
-        return QStringLiteral("%1 hits and %2 misses after %3 answers").arg(Hits).arg(Misses).arg(answers);
-    if (form.Label4->text() != QString::number(Hits) || form.Label5->text() != QString::number(Misses))
+            .arg(state.pairCode());
+    if (state.hits() + state.misses() != answers)
+        return QStringLiteral("%1 hits and %2 misses after %3 answers")
+            .arg(state.hits())
+            .arg(state.misses())
+            .arg(answers);
+    if (form.Label4->text() != QString::number(state.hits()) ||
+        form.Label5->text() != QString::number(state.misses()))
         return QStringLiteral("counters %1 / %2").arg(form.Label4->text(), form.Label5->text());
-    if (form.aciertos_->progress() != qMin(Hits, 100) || form.FALLOS_->progress() != qMin(Misses, 100))
+    if (form.aciertos_->progress() != qMin(state.hits(), 100) ||
+        form.FALLOS_->progress() != qMin(state.misses(), 100))
         return QStringLiteral("gauges %1 / %2").arg(form.aciertos_->progress()).arg(form.FALLOS_->progress());
     // Browsing shows the title or, after an answer, the verdict in its place: never both.
     const bool browsing = !form.TEST->isHidden() &&
@@ -59,8 +65,8 @@ QString checkWindow(TForm1 &form, int answers)
                         !form.Label3->isHidden();
     if (browsing == asking) return QStringLiteral("neither browsing nor asking, or both");
     if (asking != form.questionOpen()) return QStringLiteral("question mode not as shown");
-    if (asking && !(plates::AnswerClass(PairCode) >= 1))
-        return QStringLiteral("question on pair %1, which has no answer").arg(PairCode);
+    if (asking && !(plates::AnswerClass(state.pairCode()) >= 1))
+        return QStringLiteral("question on pair %1, which has no answer").arg(state.pairCode());
     return QString();
 }
 
@@ -88,7 +94,7 @@ void TestSoak::soak()
     for (; events < maxEvents && clock.elapsed() < 50000; ++events) {
         const bool asking = !form.Respuesta->isHidden();
         QString what;
-        const int askedPair = PairCode;
+        const int askedPair = form.state()->pairCode();
         switch (pick(asking ? 9 : 5)) {
             case 0:
             case 1: {
@@ -145,13 +151,13 @@ void TestSoak::soak()
                 break;
         }
         // Only an answer ends a question on its own pair; nothing swaps the pair asked.
-        if (asking && form.questionOpen() && PairCode != askedPair)
+        if (asking && form.questionOpen() && form.state()->pairCode() != askedPair)
             QFAIL(qPrintable(
                 QStringLiteral("event %1 (%2): pair %3 asked, %4 now; replay with MERLADO_SOAK_SEED=%5")
                     .arg(events)
                     .arg(what)
                     .arg(askedPair)
-                    .arg(PairCode)
+                    .arg(form.state()->pairCode())
                     .arg(seed)));
         QCoreApplication::processEvents();
         const QString wrong = checkWindow(form, answers);

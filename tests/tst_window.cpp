@@ -60,9 +60,9 @@ QByteArray defaultPaletteFile()
     return paletteBytes(QList<QColor>(kDefaultPalette.begin(), kDefaultPalette.end()));
 }
 
-QColor paletteEntry(int index)
+QColor paletteEntry(TForm1 &form, int index)
 {
-    const delgraph::ColorValue c = Form1->drawing().PaletteColor(std::uint8_t(index));
+    const delgraph::ColorValue c = form.drawing().PaletteColor(std::uint8_t(index));
     return QColor(delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
 }
 
@@ -206,6 +206,8 @@ private:
     TForm1 *form() const { return m_form.get(); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    // What the window shows and counts, new for each test.
+    std::unique_ptr<PlateState> m_state;
     std::unique_ptr<TForm1> m_form;
     QStringList m_paletteCandidates;  // none: the program's own
     QString m_startDir;
@@ -230,8 +232,7 @@ void TestWindow::cleanupTestCase()
 
 void TestWindow::init()
 {
-    FirstPlane = SecondPlane = PairCode = Hits = Misses = 0;
-    LastAnswerRight = false;
+    m_state = std::make_unique<PlateState>();
     m_reports.clear();
     m_beeps = 0;
     m_paletteCandidates.clear();
@@ -240,6 +241,7 @@ void TestWindow::init()
 void TestWindow::cleanup()
 {
     m_form.reset();
+    m_state.reset();
     QDir::setCurrent(m_startDir);
     m_dir.reset();
 }
@@ -271,7 +273,7 @@ QHash<int, QImage> TestWindow::referencePlates(const QList<int> &codes)
 
 bool TestWindow::openForm()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(m_state.get());
     if (!m_paletteCandidates.isEmpty()) m_form->setPaletteCandidates(m_paletteCandidates);
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return false;
@@ -306,7 +308,7 @@ bool TestWindow::answerQuestion(bool right)
 {
     click(form()->TEST);
     if (!form()->Respuesta->isVisible()) return false;
-    const int key = plates::AnswerClass(PairCode);
+    const int key = plates::AnswerClass(m_state->pairCode());
     if (key < 1) return false;
     return answer(right ? key - 1 : key % plates::kClassCount);
 }
@@ -490,7 +492,7 @@ void TestWindow::stateAtStart()
         QCOMPARE(f.Respuesta->item(i)->text(), plates::AnswerItems().at(i));
 
     // The first repaint drew the picture alone and emptied "NOMBRE" and "DEFINICIÓN".
-    QCOMPARE(PairCode, 0);
+    QCOMPARE(m_state->pairCode(), 0);
     QCOMPARE(f.NOMRECTA_->text(), QString());
     QCOMPARE(f.DEFRECTA_->text(), QString());
     QCOMPARE(f.paintBoxImage().convertToFormat(QImage::Format_RGB32), pictureAlone());
@@ -514,9 +516,8 @@ void TestWindow::setUpRunsOnce()
 {
     QFETCH(bool, hideAndShow);
     QVERIFY(start());
-    Hits = 3;
-    Misses = 4;
-    Form1->drawing().SetPaletteEntry(5, 1, 2, 3);
+    m_state->setScore(3, 4);
+    form()->drawing().SetPaletteEntry(5, 1, 2, 3);
     // A reread would take every entry from this file.
     QFile file(plates::kPaletteFile);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -534,11 +535,11 @@ void TestWindow::setUpRunsOnce()
     }
     settle();
 
-    QCOMPARE(Hits, 3);
-    QCOMPARE(Misses, 4);
-    QCOMPARE(paletteEntry(5), QColor(1, 2, 3));
-    QCOMPARE(paletteEntry(0), kDefaultPalette[0]);
-    QCOMPARE(paletteEntry(1), QColor(250, 250, 255));
+    QCOMPARE(m_state->hits(), 3);
+    QCOMPARE(m_state->misses(), 4);
+    QCOMPARE(paletteEntry(*form(), 5), QColor(1, 2, 3));
+    QCOMPARE(paletteEntry(*form(), 0), kDefaultPalette[0]);
+    QCOMPARE(paletteEntry(*form(), 1), QColor(250, 250, 255));
     QVERIFY(m_reports.isEmpty());
 }
 
@@ -547,7 +548,7 @@ void TestWindow::ownColoursUnderADarkTheme()
     // The window looks the same whatever palette the desktop gives the application.
     auto shot = [this] {
         m_form.reset();
-        FirstPlane = SecondPlane = PairCode = 0;
+        m_state = std::make_unique<PlateState>();
         if (!start()) return QImage();
         click(form()->OBL);
         click(form()->PARq);
@@ -572,21 +573,23 @@ void TestWindow::ownColoursUnderADarkTheme()
 void TestWindow::uncoveringShowsWhatWasDrawn()
 {
     QVERIFY(prepareFolder());
-    const QImage eleven = referencePlates({11}).value(11);
+    const QHash<int, QImage> plates = referencePlates({11, 55});
+    const QImage eleven = plates.value(11);
     QVERIFY(eleven != pictureAlone());
     QVERIFY(openForm());
     TForm1 &f = *form();
     click(f.OBL);
     click(f.OBLq);
-    // The handlers draw; a repaint only copies their drawing. A pair code changed behind the
-    // window's back is neither drawn nor named by covering and uncovering the window.
-    PairCode = 55;
+    // The handlers draw; a repaint only copies their drawing: covering and uncovering the
+    // window draws nothing.
+    QSignalSpy drawn(f.PaintBox1, &PlateView::drawn);
     f.hide();
     settle();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.repaint();
     settle();
+    QCOMPARE(drawn.count(), 0);
     QCOMPARE(f.NOMRECTA_->text(), QStringLiteral("Oblicua"));
     QCOMPARE(f.DEFRECTA_->text(), QStringLiteral("Obl. al H, Obl. al V"));
     QCOMPARE(f.paintBoxImage(), eleven);
@@ -594,6 +597,13 @@ void TestWindow::uncoveringShowsWhatWasDrawn()
     const QRect strip(0, 0, f.Memo1->x() - f.PaintBox1->x(), f.Shape1->y() - f.PaintBox1->y());
     const QImage shown = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.copy(strip.translated(f.PaintBox1->pos())), eleven.copy(strip));
+
+    // The plate view follows its state, whoever changes it: drawn and named once.
+    m_state->setPairCode(55);
+    settle();
+    QCOMPARE(drawn.count(), 1);
+    QCOMPARE(f.paintBoxImage(), plates.value(55));
+    QCOMPARE(f.NOMRECTA_->text(), QStringLiteral("¡No hay intersección!"));
 }
 
 void TestWindow::paletteFile_data()
@@ -641,9 +651,9 @@ void TestWindow::paletteFile()
         if (report.contains(QLatin1String("%1"))) report = report.arg(QDir::currentPath());
 
     QCOMPARE(m_reports, reports);
-    for (int i = 0; i < 16; ++i) QCOMPARE(paletteEntry(i), palette.at(i));
-    QCOMPARE(Hits, 0);
-    QCOMPARE(Misses, 0);
+    for (int i = 0; i < 16; ++i) QCOMPARE(paletteEntry(*form(), i), palette.at(i));
+    QCOMPARE(m_state->hits(), 0);
+    QCOMPARE(m_state->misses(), 0);
     QCOMPARE(form()->Label4->text(), QStringLiteral("0"));
 
     // One report per run, whatever happens to the window afterwards; and the program runs on.
@@ -726,7 +736,7 @@ void TestWindow::paletteLookedForInTurn()
 
     if (report.contains(QLatin1String("%1"))) report = report.arg(root.path());
     QCOMPARE(m_reports, report.isEmpty() ? QStringList() : QStringList{report});
-    for (int i = 0; i < 16; ++i) QCOMPARE(paletteEntry(i), palette.at(i));
+    for (int i = 0; i < 16; ++i) QCOMPARE(paletteEntry(*form(), i), palette.at(i));
 }
 
 void TestWindow::paletteFromAnotherFolder()
@@ -745,9 +755,9 @@ void TestWindow::paletteFromAnotherFolder()
     QVERIFY(installed.open(QIODevice::ReadOnly));
     const QByteArray bytes = installed.readAll();
     for (int i : {0, 2, 12, 14, 15})
-        QCOMPARE(paletteEntry(i),
+        QCOMPARE(paletteEntry(*form(), i),
                  QColor(quint8(bytes[3 * i]), quint8(bytes[3 * i + 1]), quint8(bytes[3 * i + 2])));
-    QCOMPARE(paletteEntry(13), QColor(250, 250, 255));
+    QCOMPARE(paletteEntry(*form(), 13), QColor(250, 250, 255));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -778,7 +788,7 @@ void TestWindow::oneRowOnly()
     const auto row = rightRow ? form()->firstRow() : form()->secondRow();
     click(row.at(kind - 1));
 
-    QCOMPARE(PairCode, code);
+    QCOMPARE(m_state->pairCode(), code);
     QCOMPARE(form()->Label1->text(), first);
     QCOMPARE(form()->Label2->text(), second);
     QVERIFY(!form()->Memo1->isVisible());
@@ -820,9 +830,9 @@ void TestWindow::pairOfButtons()
     click(form()->secondRow().at(second - 1));
     click(form()->firstRow().at(first - 1));
 
-    QCOMPARE(FirstPlane, first);
-    QCOMPARE(SecondPlane, second);
-    QCOMPARE(PairCode, code);
+    QCOMPARE(m_state->firstPlane(), first);
+    QCOMPARE(m_state->secondPlane(), second);
+    QCOMPARE(m_state->pairCode(), code);
     QCOMPARE(form()->Label1->text(), QString::number(first));
     QCOMPARE(form()->Label2->text(), QString::number(second));
     QCOMPARE(form()->NOMRECTA_->text(), name);
@@ -837,7 +847,7 @@ void TestWindow::mirrorPairsDrawTheSamePlate()
     QVERIFY(openForm());
     click(form()->OBL);
     click(form()->PARq);
-    QCOMPARE(PairCode, 12);
+    QCOMPARE(m_state->pairCode(), 12);
     const QImage twelve = form()->paintBoxImage().copy();
     QCOMPARE(twelve, reference);
     const QString name = form()->NOMRECTA_->text();
@@ -845,7 +855,7 @@ void TestWindow::mirrorPairsDrawTheSamePlate()
 
     click(form()->PAR);
     click(form()->OBLq);
-    QCOMPARE(PairCode, 21);
+    QCOMPARE(m_state->pairCode(), 21);
     QCOMPARE(form()->paintBoxImage(), twelve);
     QCOMPARE(form()->NOMRECTA_->text(), name);
     QCOMPARE(form()->DEFRECTA_->text(), definition);
@@ -861,9 +871,9 @@ void TestWindow::pressingInARowReleasesOnlyThatRow()
     QVERIFY(!form()->HOR->isChecked());
     QVERIFY(form()->FRO->isChecked());
     QVERIFY(form()->PERq->isChecked());
-    QCOMPARE(FirstPlane, 6);
-    QCOMPARE(SecondPlane, 7);
-    QCOMPARE(PairCode, 67);
+    QCOMPARE(m_state->firstPlane(), 6);
+    QCOMPARE(m_state->secondPlane(), 7);
+    QCOMPARE(m_state->pairCode(), 67);
     QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("Vertical"));
 }
 
@@ -880,7 +890,7 @@ void TestWindow::pressingTheDownButtonReleasesIt()
     QVERIFY(!form()->OBLq->isChecked());
     click(form()->OBL);
     QVERIFY(!form()->OBL->isChecked());
-    QCOMPARE(PairCode, 11);
+    QCOMPARE(m_state->pairCode(), 11);
     QCOMPARE(form()->Label1->text(), QStringLiteral("1"));
     QCOMPARE(form()->Label2->text(), QStringLiteral("1"));
     QCOMPARE(form()->NOMRECTA_->text(), QStringLiteral("Oblicua"));
@@ -935,7 +945,7 @@ void TestWindow::unchangedCaptionsCauseNoRepaint()
     QCOMPARE(paints.count, 0);
 
     // The counter does see the label repaint once its text changes.
-    PairCode = 55;
+    m_state->setPairCode(55);
     form()->FormPaint(form());
     settle();
     QVERIFY(paints.count > 0);
@@ -999,23 +1009,23 @@ void TestWindow::testOpensAQuestion()
     QVERIFY(f.Respuesta->isVisible());
     QVERIFY(f.Label3->isVisible());
 
-    const int a = PairCode / 10;
-    const int b = PairCode % 10;
-    QVERIFY2(a >= 1 && a <= 8 && b >= 1 && b <= 8, qPrintable(QString::number(PairCode)));
+    const int a = m_state->pairCode() / 10;
+    const int b = m_state->pairCode() % 10;
+    QVERIFY2(a >= 1 && a <= 8 && b >= 1 && b <= 8, qPrintable(QString::number(m_state->pairCode())));
     QCOMPARE(f.Label3->text(), questionText(a, b));
-    QCOMPARE(FirstPlane, 0);
-    QCOMPARE(SecondPlane, 0);
+    QCOMPARE(m_state->firstPlane(), 0);
+    QCOMPARE(m_state->secondPlane(), 0);
 
     // The repaint that follows already shows the asked pair's plate, but the captions keep
     // its name and definition to themselves.
-    QVERIFY(plates::FindPlate(PairCode));
+    QVERIFY(plates::FindPlate(m_state->pairCode()));
     QCOMPARE(f.NOMRECTA_->text(), QString());
     QCOMPARE(f.DEFRECTA_->text(), QString());
-    QCOMPARE(f.paintBoxImage(), drawn.value(PairCode));
+    QCOMPARE(f.paintBoxImage(), drawn.value(m_state->pairCode()));
     QCOMPARE(f.Respuesta->currentRow(), -1);
     QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.Respuesta));
     QCOMPARE(f.Respuesta->visualItemRect(f.Respuesta->item(0)).height(), 29);
-    QCOMPARE(Hits + Misses, 0);
+    QCOMPARE(m_state->hits() + m_state->misses(), 0);
 }
 
 void TestWindow::scoring_data()
@@ -1041,9 +1051,9 @@ void TestWindow::scoring()
     for (QChar answerKind : answers) QVERIFY(answerQuestion(answerKind == QLatin1Char('R')));
     TForm1 &f = *form();
 
-    QCOMPARE(Hits, hits);
-    QCOMPARE(Misses, misses);
-    QCOMPARE(LastAnswerRight, answers.endsWith(QLatin1Char('R')));
+    QCOMPARE(m_state->hits(), hits);
+    QCOMPARE(m_state->misses(), misses);
+    QCOMPARE(m_state->lastAnswerRight(), answers.endsWith(QLatin1Char('R')));
     QCOMPARE(m_beeps, misses);
     QCOMPARE(f.Label4->text(), QString::number(hits));
     QCOMPARE(f.Label5->text(), QString::number(misses));
@@ -1063,7 +1073,7 @@ void TestWindow::scoring()
     QCOMPARE(f.TEST->accessibleDescription(), f.feedbackLabel()->text());
     QVERIFY(!f.Respuesta->isVisible());
     QVERIFY(!f.Label3->isVisible());
-    const plates::PlateEntry *plate = plates::FindPlate(PairCode);
+    const plates::PlateEntry *plate = plates::FindPlate(m_state->pairCode());
     QVERIFY(plate);
     QCOMPARE(f.NOMRECTA_->text(), plate->name);
     QCOMPARE(f.DEFRECTA_->text(), plate->definition);
@@ -1100,10 +1110,10 @@ void TestWindow::mirrorPairsAcceptTheSameItem()
     QFETCH(int, item);
     QVERIFY(start());
     click(form()->TEST);
-    PairCode = code;
+    m_state->askQuestion(code);
     QVERIFY(answer(item - 1));
-    QCOMPARE(Hits, 1);
-    QCOMPARE(Misses, 0);
+    QCOMPARE(m_state->hits(), 1);
+    QCOMPARE(m_state->misses(), 0);
     QCOMPARE(m_beeps, 0);
 }
 
@@ -1113,7 +1123,7 @@ void TestWindow::countersPastOneHundred()
     for (int i = 0; i < 101; ++i) QVERIFY(answerQuestion(true));
     TForm1 &f = *form();
 
-    QCOMPARE(Hits, 101);
+    QCOMPARE(m_state->hits(), 101);
     QCOMPARE(f.Label4->text(), QStringLiteral("101"));
     // The count shows whole, though the label was laid out for a single digit.
     QVERIFY(f.Label4->width() >= QFontMetrics(f.Label4->font()).horizontalAdvance("101"));
@@ -1153,7 +1163,7 @@ void TestWindow::arrowKeysScoreOnce()
         settle();
     }
     QCOMPARE(f.Respuesta->currentRow(), current);
-    QCOMPARE(Hits + Misses, 0);
+    QCOMPARE(m_state->hits() + m_state->misses(), 0);
     QVERIFY(f.questionOpen());
     QVERIFY(f.Respuesta->isVisible());
     QVERIFY(f.feedbackLabel()->isHidden());
@@ -1186,17 +1196,18 @@ void TestWindow::keysAnswerOnce()
     click(f.TEST);
     // A pair whose right answer is the item, so that a hit shows which item was scored.
     if (item) {
-        PairCode = 0;
-        for (int code = 11; code <= 88 && !PairCode; ++code)
-            if (plates::AnswerClass(code) == item) PairCode = code;
-        QVERIFY(PairCode);
+        int asked = 0;
+        for (int code = 11; code <= 88 && !asked; ++code)
+            if (plates::AnswerClass(code) == item) asked = code;
+        QVERIFY(asked);
+        m_state->askQuestion(asked);
     }
     for (int key : keys) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         settle();
     }
-    QCOMPARE(Hits, item ? 1 : 0);
-    QCOMPARE(Misses, 0);
+    QCOMPARE(m_state->hits(), item ? 1 : 0);
+    QCOMPARE(m_state->misses(), 0);
     QCOMPARE(f.questionOpen(), item == 0);
     if (item) {
         QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.TEST));
@@ -1227,7 +1238,7 @@ void TestWindow::closingAQuestionUnscored()
     QVERIFY(answerQuestion(true));
     click(f.OBL);
     click(f.OBL);
-    QCOMPARE(PairCode, 12);
+    QCOMPARE(m_state->pairCode(), 12);
     const QImage before = f.paintBoxImage();
     click(f.TEST);
 
@@ -1245,8 +1256,8 @@ void TestWindow::closingAQuestionUnscored()
     settle();
 
     QVERIFY(!f.questionOpen());
-    QCOMPARE(Hits, 1);
-    QCOMPARE(Misses, 0);
+    QCOMPARE(m_state->hits(), 1);
+    QCOMPARE(m_state->misses(), 0);
     QCOMPARE(f.aciertos_->progress(), 1);
     QCOMPARE(f.FALLOS_->progress(), 0);
     QVERIFY(f.TEST->isVisible());
@@ -1254,7 +1265,7 @@ void TestWindow::closingAQuestionUnscored()
     QVERIFY(f.feedbackLabel()->isHidden());
     QVERIFY(!f.Respuesta->isVisible());
     QVERIFY(!f.Label3->isVisible());
-    QCOMPARE(PairCode, pairAfter);
+    QCOMPARE(m_state->pairCode(), pairAfter);
     QCOMPARE(f.NOMRECTA_->text(), plates::FindPlate(pairAfter)->name);
     if (how == QLatin1String("escape")) {
         QCOMPARE(f.paintBoxImage(), before);
@@ -1271,13 +1282,13 @@ void TestWindow::planeClickDuringAQuestion()
     click(form()->OBL);
     click(form()->OBLq);
     TForm1 &f = *form();
-    QCOMPARE(PairCode, 11);
+    QCOMPARE(m_state->pairCode(), 11);
     QVERIFY(!f.questionOpen());
     QVERIFY(!f.Respuesta->isVisible());
     QVERIFY(!f.Label3->isVisible());
     QVERIFY(f.TEST->isVisible());
     QCOMPARE(f.NOMRECTA_->text(), QStringLiteral("Oblicua"));
-    QCOMPARE(Hits + Misses, 0);
+    QCOMPARE(m_state->hits() + m_state->misses(), 0);
     // The plate has the focus after a plane click by mouse.
     QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.PaintBox1));
 }
@@ -1289,10 +1300,10 @@ void TestWindow::pairWithoutPlateDuringAQuestion()
     // and the picture stands alone.
     click(form()->TEST);
     click(form()->PROYV);
-    QCOMPARE(PairCode, 30);
+    QCOMPARE(m_state->pairCode(), 30);
     QVERIFY(!form()->questionOpen());
     QVERIFY(!form()->Respuesta->isVisible());
-    QCOMPARE(Hits + Misses, 0);
+    QCOMPARE(m_state->hits() + m_state->misses(), 0);
     QCOMPARE(m_beeps, 0);
     QCOMPARE(form()->NOMRECTA_->text(), QString());
     QCOMPARE(form()->paintBoxImage().convertToFormat(QImage::Format_RGB32), pictureAlone());
@@ -1320,7 +1331,7 @@ void TestWindow::questionHidesItsAnswer()
         f.Refresh();
         settle();
     }
-    const plates::PlateEntry *plate = plates::FindPlate(PairCode);
+    const plates::PlateEntry *plate = plates::FindPlate(m_state->pairCode());
     QVERIFY(plate);
     QCOMPARE(f.NOMRECTA_->text(), QString());
     QCOMPARE(f.DEFRECTA_->text(), QString());
@@ -1354,7 +1365,7 @@ void TestWindow::feedbackInWords()
     TForm1 &f = *form();
     const QString usual = f.TEST->accessibleDescription();
     click(f.TEST);
-    PairCode = code;
+    m_state->askQuestion(code);
     QVERIFY(answer(item - 1));
 
     QCOMPARE(f.feedbackLabel()->text(), sentence);
@@ -1377,7 +1388,7 @@ void TestWindow::feedbackInWords()
 
     // So does the next question.
     click(f.TEST);
-    PairCode = code;
+    m_state->askQuestion(code);
     QVERIFY(answer(item - 1));
     QVERIFY(f.feedbackLabel()->isVisible());
     click(f.TEST);
@@ -1411,8 +1422,8 @@ void TestWindow::newRound()
         f.newRoundAction()->trigger();
     }
     settle();
-    QCOMPARE(Hits, 0);
-    QCOMPARE(Misses, 0);
+    QCOMPARE(m_state->hits(), 0);
+    QCOMPARE(m_state->misses(), 0);
     QCOMPARE(f.Label4->text(), QStringLiteral("0"));
     QCOMPARE(f.Label5->text(), QStringLiteral("0"));
     QCOMPARE(f.aciertos_->progress(), 0);
@@ -1421,7 +1432,7 @@ void TestWindow::newRound()
     // The plate on show stays, and the next answer counts from zero.
     QCOMPARE(f.paintBoxImage(), plate);
     QVERIFY(answerQuestion(true));
-    QCOMPARE(Hits, 1);
+    QCOMPARE(m_state->hits(), 1);
     QCOMPARE(f.Label4->text(), QStringLiteral("1"));
 }
 
@@ -1432,14 +1443,14 @@ void TestWindow::questionDistribution()
     std::array<int, 9> firsts{}, seconds{};
     std::array<int, 89> pairs{};
     for (int i = 0; i < draws; ++i) {
-        AskQuestion();
-        const int a = PairCode / 10, b = PairCode % 10;
-        QVERIFY2(a >= 1 && a <= 8 && b >= 1 && b <= 8, qPrintable(QString::number(PairCode)));
+        form()->AskQuestion();
+        const int a = m_state->pairCode() / 10, b = m_state->pairCode() % 10;
+        QVERIFY2(a >= 1 && a <= 8 && b >= 1 && b <= 8, qPrintable(QString::number(m_state->pairCode())));
         ++firsts[size_t(a)];
         ++seconds[size_t(b)];
-        ++pairs[size_t(PairCode)];
+        ++pairs[size_t(m_state->pairCode())];
     }
-    QCOMPARE(form()->Label3->text(), questionText(PairCode / 10, PairCode % 10));
+    QCOMPARE(form()->Label3->text(), questionText(m_state->pairCode() / 10, m_state->pairCode() % 10));
 
     // Chi-square against equal chances. The bounds lie far out in the tail (7 degrees of
     // freedom: 40; 63 degrees: 150), so only a skewed or stuck draw fails.
@@ -1521,7 +1532,7 @@ void TestWindow::tabOrder()
         seen << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(seen, stops);
-    QCOMPARE(Hits + Misses, 0);
+    QCOMPARE(m_state->hits() + m_state->misses(), 0);
     QVERIFY(!f.Memo1->hasFocus());
 }
 
@@ -1537,7 +1548,7 @@ void TestWindow::arrowsMoveAlongARowOnly()
     QTest::keyClick(f.PLT, Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.PER));
     for (SpeedButton *b : f.firstRow() + f.secondRow()) QVERIFY(!b->isChecked());
-    QCOMPARE(FirstPlane, 0);
+    QCOMPARE(m_state->firstPlane(), 0);
 
     // The row is one Tab stop: Tab leaves it for the other row, Shift+Tab comes back to PER.
     QTest::keyClick(f.PER, Qt::Key_Tab);
@@ -1548,14 +1559,14 @@ void TestWindow::arrowsMoveAlongARowOnly()
     // Space and Enter press the focused button; pressing it again releases it.
     QTest::keyClick(f.PER, Qt::Key_Space);
     QVERIFY(f.PER->isChecked());
-    QCOMPARE(FirstPlane, 7);
+    QCOMPARE(m_state->firstPlane(), 7);
     QTest::keyClick(f.PER, Qt::Key_Right);
     QTest::keyClick(f.PLT, Qt::Key_Return);
     QVERIFY(f.PLT->isChecked());
     QVERIFY(!f.PER->isChecked());
     QTest::keyClick(f.PLT, Qt::Key_Enter);
     QVERIFY(!f.PLT->isChecked());
-    QCOMPARE(FirstPlane, 8);
+    QCOMPARE(m_state->firstPlane(), 8);
     // The focus stays on the row while it is used by keyboard.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.PLT));
     // Enter on TEST opens a question.
@@ -1597,7 +1608,7 @@ void TestWindow::wholeQuizByKeyboard()
         press(question % 2 ? Qt::Key_Return : Qt::Key_Space);  // TEST has the focus
         QVERIFY2(f.questionOpen(), qPrintable(QString::number(question)));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.Respuesta));
-        const int key = plates::AnswerClass(PairCode);
+        const int key = plates::AnswerClass(m_state->pairCode());
         const bool right = question % 2 == 0;
         const int item = right ? key : key % plates::kClassCount + 1;
         switch (question % 3) {
@@ -1617,9 +1628,9 @@ void TestWindow::wholeQuizByKeyboard()
         }
         rightAnswers += right;
         QVERIFY(!f.questionOpen());
-        QCOMPARE(Hits, rightAnswers);
-        QCOMPARE(Misses, question + 1 - rightAnswers);
-        QCOMPARE(f.NOMRECTA_->text(), plates::FindPlate(PairCode)->name);
+        QCOMPARE(m_state->hits(), rightAnswers);
+        QCOMPARE(m_state->misses(), question + 1 - rightAnswers);
+        QCOMPARE(f.NOMRECTA_->text(), plates::FindPlate(m_state->pairCode())->name);
     }
     QCOMPARE(f.Label4->text(), QStringLiteral("5"));
     QCOMPARE(f.Label5->text(), QStringLiteral("5"));
@@ -1629,7 +1640,7 @@ void TestWindow::wholeQuizByKeyboard()
     press(Qt::Key_Escape);
     QVERIFY(!f.questionOpen());
     press(Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(Hits + Misses, 0);
+    QCOMPARE(m_state->hits() + m_state->misses(), 0);
 }
 
 void TestWindow::helpAboutQuit_data()
@@ -1691,7 +1702,7 @@ void TestWindow::saveCopyPrint()
     TForm1 &f = *form();
     click(f.OBL);
     click(f.PROYVq);
-    QCOMPARE(PairCode, 13);
+    QCOMPARE(m_state->pairCode(), 13);
     // The context menu's entries, with their keys, before help, about and quit.
     QStringList entries;
     for (QAction *a : f.PaintBox1->actions()) entries << a->text();
@@ -1702,20 +1713,21 @@ void TestWindow::saveCopyPrint()
 
     // Saved as SVG: the plate's own texts, as text.
     delgraph::RecordingCanvas recording;
-    plateprint::DrawPlatePicture(&recording, PairCode);
+    plateprint::DrawPlatePicture(&recording, m_state->pairCode());
     QStringList texts;
     for (const delgraph::DrawOp &op : recording.ops)
         if (op.kind == delgraph::DrawOp::Text) texts << op.text;
     QVERIFY(texts.size() > 3);
     QString error;
     const QString svg = m_dir->filePath("lamina.svg");
-    QVERIFY2(plateoutput::SavePlate(PairCode, svg, plateprint::ExportFormat::Svg, &error), qPrintable(error));
+    QVERIFY2(plateoutput::SavePlate(m_state->pairCode(), svg, plateprint::ExportFormat::Svg, &error),
+             qPrintable(error));
     QFile saved(svg);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray content = saved.readAll();
     for (const QString &text : texts)
         QVERIFY2(content.contains(text.toHtmlEscaped().toUtf8()), qPrintable(text));
-    QVERIFY(!plateoutput::SavePlate(PairCode, m_dir->filePath("no/such/folder/x.png"),
+    QVERIFY(!plateoutput::SavePlate(m_state->pairCode(), m_dir->filePath("no/such/folder/x.png"),
                                     plateprint::ExportFormat::Png, &error));
     QVERIFY(!error.isEmpty());
 
@@ -1730,7 +1742,7 @@ void TestWindow::saveCopyPrint()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir->filePath("impresa.pdf"));
-    QVERIFY2(plateoutput::PrintPlate(&printer, PairCode, plateprint::PlateStyle::Print, &error),
+    QVERIFY2(plateoutput::PrintPlate(&printer, m_state->pairCode(), plateprint::PlateStyle::Print, &error),
              qPrintable(error));
     QFile printed(printer.outputFileName());
     QVERIFY(printed.open(QIODevice::ReadOnly));

@@ -65,6 +65,7 @@ private slots:
     void fullScreenAndBack_data();
     void fullScreenAndBack();
     void liveSceneZoomed();
+    void backgroundOutlivesAZoom();
     void buttonGlyphsCrisp_data();
     void buttonGlyphsCrisp();
 
@@ -75,6 +76,8 @@ private:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     static void settle();
 
+    // What the window shows and counts, new for each test.
+    std::unique_ptr<PlateState> m_state;
     std::unique_ptr<TForm1> m_form;
     QStringList m_reports;
 };
@@ -92,7 +95,7 @@ void TestZoom::initTestCase()
 
 void TestZoom::init()
 {
-    FirstPlane = SecondPlane = PairCode = Hits = Misses = 0;
+    m_state = std::make_unique<PlateState>();
     m_reports.clear();
     QVERIFY(openForm());
 }
@@ -100,12 +103,13 @@ void TestZoom::init()
 void TestZoom::cleanup()
 {
     m_form.reset();
+    m_state.reset();
     QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
 }
 
 bool TestZoom::openForm()
 {
-    m_form = std::make_unique<TForm1>();
+    m_form = std::make_unique<TForm1>(m_state.get());
     m_form->setPaletteCandidates({QStringLiteral(MERLADO_PALETTE)});
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return false;
@@ -412,6 +416,36 @@ void TestZoom::liveSceneZoomed()
     settle();
     QCOMPARE(f.step(), 1);
     QCOMPARE(f.stepLabel()->geometry(), f.Label3->geometry());
+}
+
+void TestZoom::backgroundOutlivesAZoom()
+{
+    if (!roomFor(1.25)) QSKIP("the screen has no room for this zoom");
+    TForm1 &f = *m_form;
+    QTest::mouseClick(f.OBL, Qt::LeftButton);
+    QTest::mouseClick(f.FROq, Qt::LeftButton);
+    // Without the focus frame, which is drawn over the image.
+    f.TEST->setFocus();
+    settle();
+    const QImage plate = f.paintBoxImage().copy();
+    f.fondoClick(f.fondo);
+    const QImage covered = f.paintBoxImage().copy();
+    QVERIFY(covered != plate);
+
+    // The picture over the plate is part of what the window shows: a zoom draws it again.
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(f.zoom(), 1.25);
+    QVERIFY(f.state()->background());
+    QVERIFY(showsPaintBoxAsDrawn(f));
+    press(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(f.paintBoxImage(), covered);
+
+    // A plane click shows the plate again.
+    QTest::mouseClick(f.FROq, Qt::LeftButton);
+    QTest::mouseClick(f.FROq, Qt::LeftButton);
+    settle();
+    QVERIFY(!f.state()->background());
+    QCOMPARE(f.paintBoxImage(), plate);
 }
 
 void TestZoom::buttonGlyphsCrisp_data()
