@@ -156,7 +156,7 @@ void TestSteps::stepOnlyStepsLeaveThePlateAlone()
     arc.radius = 30;
     arc.colour = kYellow;
     model.elements.append(arc);
-    model.steps.append(Step{QStringLiteral("Un arco"), {int(model.elements.size()) - 1}, true, {}});
+    model.steps.append(Step{QStringLiteral("Un arco"), {int(model.elements.size()) - 1}, true, {}, {}});
     QCOMPARE(model.plateSteps(), int(model.steps.size()) - 1);
     QCOMPARE(opsOfStep(model, -1).size(), plate.size());
     QCOMPARE(opsOfStep(model, model.plateSteps()).size(), plate.size());
