@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QLineF>
 #include <QMutex>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -414,6 +415,29 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     if (named.isEmpty()) return std::nullopt;
     for (const int k : named)
         if (k < 0 || k >= m_model->elements.size()) return std::nullopt;
+    if (const auto at = placeAlongFirst(text, named, side, farthest)) return at;
+    // A line in pieces is labelled along the piece that carries its name where there is room,
+    // and otherwise along its other pieces, the longest first.
+    QList<int> others = named.mid(1);
+    const auto length = [&](int k) {
+        const QList<InkShape> shapes = InkShapesOf(m_model->elements[k]);
+        if (shapes.size() != 1 || shapes.first().kind != InkShape::Segment) return 0.0;
+        return QLineF(shapes.first().a, shapes.first().b).length();
+    };
+    std::stable_sort(others.begin(), others.end(), [&](int a, int b) { return length(a) > length(b); });
+    for (const int k : others) {
+        if (length(k) < 1) break;
+        QList<int> around{k};
+        for (const int j : named)
+            if (j != k) around.append(j);
+        if (const auto at = placeAlongFirst(text, around, side, farthest)) return at;
+    }
+    return std::nullopt;
+}
+
+std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QList<int> &named, LabelSide side,
+                                                   double farthest)
+{
     // Candidates round the first element (a point, or the longest piece of a line); the label
     // keeps to the rules against all of them.
     const Element &target = m_model->elements[named.first()];

@@ -71,6 +71,9 @@ public:
                                 double farthest = kLabelFarthest);
 
 private:
+    // The same, with the places tried round the first of `named` only.
+    std::optional<WPoint> placeAlongFirst(const QString &text, const QList<int> &named, LabelSide side,
+                                          double farthest);
     struct Obstacle {
         int element = -1;  // -1: a label or the picture
         bool line = false;

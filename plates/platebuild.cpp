@@ -2,7 +2,9 @@
 
 #include <QLineF>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "plates/catalogue.h"
 #include "plates/constructionrender.h"
@@ -296,11 +298,88 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
                                {captionKindName(P.kind()), captionKindName(Q.kind())});
     }
 
-    // Labels, step by step, each where the placer finds room.
-    LabelPlacer placer(m);
+    // What each step names, and where its labels are asked for: the element carrying the name
+    // and the other pieces of its line.
+    struct Request {
+        QString name;
+        QList<int> named;
+        LabelSide side = LabelSide::Any;
+    };
+    QList<Request> requests;
+    QList<QList<qsizetype>> requestsOfStep(c.steps.size());
+    QSet<QString> asked, offPanel;
+    for (int s = 0; s < c.steps.size(); ++s) {
+        for (const int k : c.steps[s].elements) {
+            for (const QString &name : c.elements[k].names) {
+                if (asked.contains(name)) continue;
+                asked.insert(name);
+                if (mapped[k] < 0) {
+                    offPanel.insert(name);
+                    continue;
+                }
+                // A line split where it leaves the first quarter is one line to its label.
+                QList<int> named{mapped[k]};
+                const ConstructionElement &e = c.elements[k];
+                if (e.shape == ConstructionElement::Segment)
+                    for (int j = 0; j < c.elements.size(); ++j)
+                        if (j != k && mapped[j] >= 0 && c.elements[j].shape == e.shape &&
+                            c.elements[j].role == e.role && c.elements[j].plane == e.plane &&
+                            c.elements[j].projection == e.projection && c.elements[j].names.isEmpty() &&
+                            onOneLine(e, c.elements[j]))
+                            named.append(mapped[j]);
+                requestsOfStep[s].append(requests.size());
+                requests.append({name, named, sideFor(layout, name, e)});
+            }
+        }
+    }
+
+    // Labels, each where the placer finds room, in the order given; the texts and anchors of each
+    // request, none where it found no room.
+    using Placed = QList<std::pair<QString, WPoint>>;
+    const auto placeAll = [&](const QList<qsizetype> &order) {
+        LabelPlacer placer(m);
+        QList<Placed> out(requests.size());
+        for (const qsizetype r : order) {
+            const Request &q = requests[r];
+            if (const std::optional<WPoint> at = placer.place(q.name, q.named, q.side)) {
+                out[r] = {{q.name, *at}};
+            } else if (q.name == kGroundPointName) {
+                // Where the one long label of a ground-line point finds no room, the point is
+                // labelled as its projections are drawn: v`=h` above the ground line, v=h
+                // below it.
+                LabelPlacer trial = placer;
+                const auto above = trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above, kSplitLabelFarthest);
+                const auto below =
+                        above ? trial.place(QStringLiteral("v=h"), q.named, LabelSide::Below, kSplitLabelFarthest)
+                              : std::nullopt;
+                if (!above || !below) continue;
+                placer = trial;
+                out[r] = {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
+            }
+        }
+        return out;
+    };
+    // In the order the steps name them first. A label that found no room is then placed before
+    // the others, which have more places to choose from: a trace's label may stand anywhere along
+    // it, while a point's must stand round it. The layout that leaves the fewest unlabelled wins,
+    // the first of equals.
+    constexpr int kLabelRounds = 3;
+    QList<qsizetype> order(requests.size());
+    std::iota(order.begin(), order.end(), 0);
+    QList<Placed> placed = placeAll(order);
+    const auto missing = [](const QList<Placed> &p) {
+        return std::count_if(p.begin(), p.end(), [](const Placed &l) { return l.isEmpty(); });
+    };
+    for (int round = 1; round < kLabelRounds && missing(placed) > 0; ++round) {
+        const QList<Placed> &last = placed;
+        std::stable_partition(order.begin(), order.end(), [&](qsizetype r) { return last[r].isEmpty(); });
+        QList<Placed> again = placeAll(order);
+        if (missing(again) < missing(placed)) placed = std::move(again);
+    }
+
     const QList<Sentence> sentences = StepSentencesOf(c);
     QStringList problems;
-    QSet<QString> labelled, offPanel;
+    QSet<QString> labelled;
     bool lineDrawn = false;  // i's 3-D line, with the first step that draws a projection of i
     for (int s = 0; s < c.steps.size(); ++s) {
         const ConstructionStep &step = c.steps[s];
@@ -315,52 +394,18 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
             adds += line3d;
             lineDrawn = true;
         }
-        for (const int k : step.elements) {
-            for (const QString &name : c.elements[k].names) {
-                if (labelled.contains(name)) continue;
-                // A line split where it leaves the first quarter is one line to its label.
-                QList<int> named{mapped[k]};
-                const ConstructionElement &e = c.elements[k];
-                if (e.shape == ConstructionElement::Segment)
-                    for (int j = 0; j < c.elements.size(); ++j)
-                        if (j != k && mapped[j] >= 0 && c.elements[j].shape == e.shape &&
-                            c.elements[j].role == e.role && c.elements[j].plane == e.plane &&
-                            c.elements[j].projection == e.projection && c.elements[j].names.isEmpty() &&
-                            onOneLine(e, c.elements[j]))
-                            named.append(mapped[j]);
-                if (mapped[k] < 0) {
-                    offPanel.insert(name);
-                    continue;
-                }
-                QList<std::pair<QString, WPoint>> labels;
-                if (const std::optional<WPoint> at = placer.place(name, named, sideFor(layout, name, e))) {
-                    labels.append({name, *at});
-                } else if (name == kGroundPointName) {
-                    // Where the one long label of a ground-line point finds no room, the point is
-                    // labelled as its projections are drawn: v`=h` above the ground line, v=h
-                    // below it.
-                    LabelPlacer trial = placer;
-                    const auto above =
-                        trial.place(QStringLiteral("v`=h`"), named, LabelSide::Above, kSplitLabelFarthest);
-                    const auto below = above ? trial.place(QStringLiteral("v=h"), named, LabelSide::Below,
-                                                           kSplitLabelFarthest)
-                                             : std::nullopt;
-                    if (!above || !below) continue;
-                    placer = trial;
-                    labels = {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
-                }
-                for (const auto &[text, at] : labels) {
-                    Element label;
-                    label.role = Role::Label;
-                    label.text = text;
-                    label.name = name;  // the name it stands for, where the text is a part of it
-                    label.points = {at};
-                    label.colour = kText;
-                    label.names = named;
-                    m.elements.append(label);
-                    adds.append(int(m.elements.size() - 1));
-                    labelled.insert(name);
-                }
+        for (const qsizetype r : requestsOfStep[s]) {
+            for (const auto &[text, at] : placed[r]) {
+                Element label;
+                label.role = Role::Label;
+                label.text = text;
+                label.name = requests[r].name;  // the name it stands for, where the text is a part of it
+                label.points = {at};
+                label.colour = kText;
+                label.names = requests[r].named;
+                m.elements.append(label);
+                adds.append(int(m.elements.size() - 1));
+                labelled.insert(requests[r].name);
             }
         }
         for (const QString &name : step.names)

@@ -419,6 +419,8 @@ private slots:
     void profileArcsStayOnThePanel_data();
     void profileArcsStayOnThePanel();
     void randomReadablePairsKeepTheRules();
+    void labelsFindRoomAnotherWay_data();
+    void labelsFindRoomAnotherWay();
     void anyPairCaptionsFitInEveryLanguage();
     void brokenPlatesFail_data();
     void brokenPlatesFail();
@@ -576,10 +578,38 @@ void TestRules::randomReadablePairsKeepTheRules()
     qInfo("%d random pairs: %d readable, %d leaving the panel, %d crowded; MERLADO_SEED=%u", n, readable, offPanel,
           crowded, seed);
     QCOMPARE(readable, pairs);
-    // Crowded: labels with no room although all that is named lies on the panel. About a fifth
-    // are; 40% leaves room for the chance of a small draw under the sanitizers.
-    QVERIFY2(crowded * 5 <= (readable + crowded) * 2,
-             qPrintable(QStringLiteral("%1 of %2 pairs on the panel crowded").arg(crowded).arg(readable + crowded)));
+    // Crowded: labels with no room although all that is named lies on the panel. About one in
+    // eight are: at most a fifth in a draw of 200 or more, 40% in the small draw of the
+    // sanitizer run, which may come out worse by chance.
+    const int onPanel = readable + crowded;
+    QVERIFY2(onPanel >= 200 ? crowded * 5 <= onPanel : crowded * 5 <= onPanel * 2,
+             qPrintable(QStringLiteral("%1 of %2 pairs on the panel crowded").arg(crowded).arg(onPanel)));
+}
+
+// Pairs whose labels find room only when the placer looks further: a line in pieces labelled
+// along a piece other than the one its name comes with, and a label that finds no room once the
+// others are placed, placed before them.
+void TestRules::labelsFindRoomAnotherWay_data()
+{
+    QTest::addColumn<PlaneValues>("p");
+    QTest::addColumn<PlaneValues>("q");
+    using namespace testplanes;
+    // i` lies wholly beyond the first quarter, in two pieces: the piece between v` and h` is
+    // hemmed in by Q and Q`, the long one beyond v` is free.
+    QTest::newRow("i` along its long piece") << traced(PROYV, 38, 147, 90) << traced(OBL, 130, 30, 153);
+    // v` stands near the right edge where P` meets Q`, the one free place beside it above Q`;
+    // Q`'s label, placed first, took it, though Q` is free along its whole length.
+    QTest::newRow("v` before Q`") << traced(PROYV, 168, 56, 90) << parallel(67, 32);
+}
+
+void TestRules::labelsFindRoomAnotherWay()
+{
+    QFETCH(PlaneValues, p);
+    QFETCH(PlaneValues, q);
+    const PlateModel m = BuildPlate(0, testplanes::plane(p, QStringLiteral("P")), testplanes::plane(q, QStringLiteral("Q")));
+    QVERIFY2(m.readable, qPrintable(m.unreadable));
+    const QStringList wrong = labelProblems(m.wholePlate()) + stepProblems(m);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 // The caption of a plate of any two planes is composed of its kinds: for every pair of kinds, in
