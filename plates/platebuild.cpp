@@ -374,7 +374,9 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
         const QList<Placed> &last = placed;
         std::stable_partition(order.begin(), order.end(), [&](qsizetype r) { return last[r].isEmpty(); });
         QList<Placed> again = placeAll(order);
-        if (missing(again) < missing(placed)) placed = std::move(again);
+        // No better: the next round would put the same labels first, and come out the same.
+        if (missing(again) >= missing(placed)) break;
+        placed = std::move(again);
     }
 
     const QList<Sentence> sentences = StepSentencesOf(c);
