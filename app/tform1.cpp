@@ -532,8 +532,8 @@ QString PaintBoxDescription(int code, const QStringList &captions)
     QStringList parts{plates::PairTitle(code)};
     if (!captions.isEmpty())
         parts << TForm1::tr("Rótulo: %1").arg(captions.join(QLatin1Char(' ')).simplified());
-    parts << lineText(entry->name);
-    if (!entry->definition.isEmpty()) parts << definitionText(entry->definition);
+    parts << lineText(entry->name());
+    if (!entry->definition().isEmpty()) parts << definitionText(entry->definition());
     return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 

@@ -4,8 +4,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <atomic>
-#include <memory>
+#include <QVariant>
 
 namespace i18n {
 
@@ -20,18 +19,10 @@ QString qtCatalogueOf(const QString &code)
     return QStringLiteral("qtbase_") + code;
 }
 
-struct Installed {
-    std::unique_ptr<QTranslator> own, qt;
-    QString code = QStringLiteral("es");
-};
-
-Installed &installed()
-{
-    static Installed state;
-    return state;
-}
-
-std::atomic<int> generation{0};
+// The language and its translators belong to the application object, as everything Qt
+// installs there does: the translators are its children, the language's code its property.
+constexpr char kLanguageProperty[] = "merladoLanguage";
+const QString kTranslatorName = QStringLiteral("merladoTranslator");
 
 }  // namespace
 
@@ -68,28 +59,25 @@ QString UnknownLanguage(const QString &code)
 
 bool SetLanguage(const QString &code)
 {
-    if (!IsLanguage(code) || !QCoreApplication::instance()) return false;
-    Installed &state = installed();
-    for (auto *translator : {&state.own, &state.qt})
-        if (*translator) {
-            QCoreApplication::removeTranslator(translator->get());
-            translator->reset();
-        }
-    // Spanish is the source: the program's texts need no translator, Qt's buttons do.
-    if (code != QLatin1String("es")) {
-        state.own = std::make_unique<QTranslator>();
-        if (state.own->load(QStringLiteral("merlado_") + code, QStringLiteral(":/i18n")))
-            QCoreApplication::installTranslator(state.own.get());
-        else
-            state.own.reset();
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!IsLanguage(code) || !app) return false;
+    // Set first: the windows told of the change as the translators come and go read it.
+    app->setProperty(kLanguageProperty, code);
+    for (QTranslator *old : app->findChildren<QTranslator *>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
     }
-    state.qt = std::make_unique<QTranslator>();
-    if (state.qt->load(qtCatalogueOf(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(state.qt.get());
-    else
-        state.qt.reset();
-    if (state.code != code) ++generation;
-    state.code = code;
+    const auto install = [&](const QString &file, const QString &folder) {
+        auto *translator = new QTranslator(app);
+        translator->setObjectName(kTranslatorName);
+        if (translator->load(file, folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    // Spanish is the source: the program's texts need no translator, Qt's buttons do.
+    if (code != QLatin1String("es")) install(QStringLiteral("merlado_") + code, QStringLiteral(":/i18n"));
+    install(qtCatalogueOf(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return true;
 }
 
@@ -106,12 +94,9 @@ QString TranslateEarly(const QString &code, const char *context, const char *sou
 
 QString CurrentLanguage()
 {
-    return installed().code;
-}
-
-int LanguageGeneration()
-{
-    return generation;
+    const QCoreApplication *app = QCoreApplication::instance();
+    const QString code = app ? app->property(kLanguageProperty).toString() : QString();
+    return code.isEmpty() ? QStringLiteral("es") : code;
 }
 
 }  // namespace i18n

@@ -29,8 +29,5 @@ QString TranslateEarly(const QString &code, const char *context, const char *sou
 
 // The language last set; "es" before any.
 QString CurrentLanguage();
-// Grows by one each time SetLanguage changes the language: texts kept by the core are made
-// again when it has moved.
-int LanguageGeneration();
 
 }  // namespace i18n

@@ -2,9 +2,7 @@
 #include "plates/catalogue.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 #include <array>
-#include <list>
 
 #include "i18n/language.h"
 #include "plates/elements.h"
@@ -155,9 +153,7 @@ QList<PlateEntry> buildPlates()
         {88, kLineaDeTierra, nullptr, GroundLine, CatalogueModel<88>},
     };
     QList<PlateEntry> plates;
-    for (const PlateSource &p : sources)
-        plates.append({p.code, translated(p.name), p.definition ? translated(p.definition) : QString(),
-                       p.lineClass, p.model});
+    for (const PlateSource &p : sources) plates.append({p.code, p.lineClass, p.model, p.name, p.definition});
     return plates;
 }
 
@@ -213,19 +209,21 @@ bool IsPairCode(int code)
            second <= kKindCount;
 }
 
+QString PlateEntry::name() const
+{
+    return nameSource ? translated(nameSource) : QString();
+}
+
+QString PlateEntry::definition() const
+{
+    return definitionSource ? translated(definitionSource) : QString();
+}
+
 const QList<PlateEntry> &AllPlates()
 {
-    // Made again in each new language. The lists of earlier languages are kept, few as they
-    // are, so that an entry found before the change stays readable.
-    static std::list<QList<PlateEntry>> made;
-    static int madeIn = -1;
-    static QMutex lock;
-    const QMutexLocker locked(&lock);
-    if (made.empty() || madeIn != i18n::LanguageGeneration()) {
-        madeIn = i18n::LanguageGeneration();
-        made.push_back(buildPlates());
-    }
-    return made.back();
+    // Made once: the entries keep their texts' sources and translate them when asked.
+    static const QList<PlateEntry> plates = buildPlates();
+    return plates;
 }
 
 const PlateEntry *FindPlate(int code)
@@ -255,7 +253,7 @@ void DrawPlate(delgraph::DrawingContext &dc, int code, int step, bool view3d)
 {
     const PlateEntry *entry = FindPlate(code);
     if (!entry) return DrawPlate(dc, nullptr, {}, step, view3d);
-    DrawPlate(dc, &entry->model(), {entry->name, entry->definition}, step, view3d);
+    DrawPlate(dc, &entry->model(), {entry->name(), entry->definition()}, step, view3d);
 }
 
 void DrawPlate(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line, int step,

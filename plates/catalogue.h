@@ -40,10 +40,14 @@ using ModelProc = const PlateModel &(*)();
 
 struct PlateEntry {
     int code = 0;  // the smaller of the pair's two codes
-    QString name;  // of the intersection line
-    QString definition;
+    // The name and definition of its line, as the language set at the time has them; the
+    // definition is empty for the ground line.
+    QString name() const;
+    QString definition() const;
     int lineClass = 0;
     ModelProc model = nullptr;
+    // Their Spanish sources; no definition: nullptr.
+    const char *nameSource = nullptr, *definitionSource = nullptr;
 };
 
 // Whether both digits of the code lie in 1..8.

@@ -165,7 +165,7 @@ void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step)
 {
     const PlateEntry *entry = FindPlate(code);
     if (!entry) return DrawPictureAndPlate(dc, nullptr, {}, step);
-    DrawPictureAndPlate(dc, &entry->model(), {entry->name, entry->definition}, step);
+    DrawPictureAndPlate(dc, &entry->model(), {entry->name(), entry->definition()}, step);
 }
 
 void DrawPictureAndPlate(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line,

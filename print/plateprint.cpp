@@ -214,7 +214,7 @@ Plate CodePlate(int code)
     plate.title = plates::PairTitle(code);
     if (const plates::PlateEntry *entry = plates::FindPlate(code)) {
         plate.model = &entry->model();
-        plate.line = {entry->name, entry->definition};
+        plate.line = {entry->name(), entry->definition()};
     }
     return plate;
 }

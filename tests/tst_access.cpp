@@ -223,11 +223,11 @@ void TestAccess::paintBoxDescribesThePlate()
     const QString description = accessibleText(f->PaintBox1, QAccessible::Description);
     QVERIFY2(description.startsWith(title + "."), qPrintable(description));
     for (const QString &line : captions) QVERIFY2(description.contains(line.simplified()), qPrintable(line));
-    QVERIFY(description.contains(QStringLiteral("Recta intersección: %1.").arg(plate->name)));
-    QCOMPARE(description.contains("Definición"), !plate->definition.isEmpty());
+    QVERIFY(description.contains(QStringLiteral("Recta intersección: %1.").arg(plate->name())));
+    QCOMPARE(description.contains("Definición"), !plate->definition().isEmpty());
     QCOMPARE(accessibleText(f->NOMRECTA_, QAccessible::Name),
-             QStringLiteral("Recta intersección: ") + plate->name);
-    if (!plate->definition.isEmpty()) QVERIFY(description.contains(plate->definition));
+             QStringLiteral("Recta intersección: ") + plate->name());
+    if (!plate->definition().isEmpty()) QVERIFY(description.contains(plate->definition()));
 }
 
 void TestAccess::descriptionFollowsEveryRepaint()
@@ -254,7 +254,7 @@ void TestAccess::descriptionFollowsEveryRepaint()
     const QString asked = accessibleText(f->PaintBox1, QAccessible::Description);
     QVERIFY2(asked.contains(f->Label3->text()), qPrintable(asked));
     QVERIFY(!asked.contains(QStringLiteral("Recta intersección")));
-    QVERIFY(!asked.contains(plates::FindPlate(m_state->pairCode())->name));
+    QVERIFY(!asked.contains(plates::FindPlate(m_state->pairCode())->name()));
 
     // Any repaint in browsing tells what it drew, captions and all.
     f->dismissQuestion();

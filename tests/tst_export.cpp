@@ -400,7 +400,7 @@ void TestExport::booklet()
         QStringList captions;
         drawnTexts(entry.code, &captions);
         const QStringList expected =
-            QStringList{plates::PairTitle(entry.code), entry.name, entry.definition,
+            QStringList{plates::PairTitle(entry.code), entry.name(), entry.definition(),
                         plateprint::AnswerItemText(entry.code), QStringLiteral("Página %1 de 36").arg(page)} +
             captions;
         for (const QString &s : expected)

@@ -168,6 +168,7 @@ private slots:
     void unknownLanguage_data();
     void unknownLanguage();
     void modelStaysSpanish();
+    void catalogueFollowsTheLanguage();
     void toolMessagesTranslated_data();
     void toolMessagesTranslated();
 
@@ -417,12 +418,12 @@ void TestLanguages::windowAccessibleTexts()
     QCOMPARE(f.state()->pairCode(), 16);
     const plates::PlateEntry &plate = *plates::FindPlate(16);
     const QString caption = f.drawing().captionLines().join(QLatin1Char(' ')).simplified();
-    QVERIFY(!caption.isEmpty() && !plate.definition.isEmpty());
+    QVERIFY(!caption.isEmpty() && !plate.definition().isEmpty());
     const QString told = spanish ? QStringLiteral("%1. Rótulo: %2. Recta intersección: %3. Definición: %4.")
-                                       .arg(plates::PairTitle(16), caption, plate.name, plate.definition)
+                                       .arg(plates::PairTitle(16), caption, plate.name(), plate.definition())
                                  : QStringList{plates::PairTitle(16), windowText("Rótulo: %1").arg(caption),
-                                               windowText("Recta intersección: %1").arg(plate.name),
-                                               windowText("Definición: %1").arg(plate.definition)}
+                                               windowText("Recta intersección: %1").arg(plate.name()),
+                                               windowText("Definición: %1").arg(plate.definition())}
                                            .join(QStringLiteral(". ")) +
                                        QLatin1Char('.');
     QCOMPARE(readAloud(f.PaintBox1, QAccessible::Description), told);
@@ -458,6 +459,28 @@ void TestLanguages::spanishWindowAsBefore()
     // And a translation does change it: the comparison sees the window's texts.
     QVERIFY(i18n::SetLanguage(QStringLiteral("en")));
     QVERIFY(grab() != untranslated);
+}
+
+// The catalogue is made once: an entry found in one language names its line in whichever
+// language is set when it is read, and a change of language makes nothing again.
+void TestLanguages::catalogueFollowsTheLanguage()
+{
+    const plates::PlateEntry *entry = plates::FindPlate(11);
+    QVERIFY(entry);
+    const QList<plates::PlateEntry> *all = &plates::AllPlates();
+    const QString spanish = entry->name(), spanishDefinition = entry->definition();
+    for (const QString &code : i18n::Languages()) {
+        QVERIFY(i18n::SetLanguage(code));
+        QCOMPARE(i18n::CurrentLanguage(), code);
+        QCOMPARE(plates::FindPlate(11), entry);
+        QCOMPARE(&plates::AllPlates(), all);
+        QCOMPARE(entry->name(), QCoreApplication::translate("Catalogue", entry->nameSource));
+        QCOMPARE(entry->definition(), QCoreApplication::translate("Catalogue", entry->definitionSource));
+        if (code == QLatin1String("en")) QVERIFY(entry->name() != spanish);
+    }
+    QVERIFY(i18n::SetLanguage(QStringLiteral("es")));
+    QCOMPARE(entry->name(), spanish);
+    QCOMPARE(entry->definition(), spanishDefinition);
 }
 
 void TestLanguages::stepTextsFit_data()
@@ -684,7 +707,7 @@ void TestLanguages::plateTextsFit()
         QTest::mouseClick(f.firstRow()[entry.code / 10 - 1], Qt::LeftButton);
         QTest::mouseClick(f.secondRow()[entry.code % 10 - 1], Qt::LeftButton);
         QCoreApplication::processEvents();
-        QCOMPARE(f.NOMRECTA_->text(), entry.name);
+        QCOMPARE(f.NOMRECTA_->text(), entry.name());
         for (QLabel *label : {f.Label9, f.NOMRECTA_, f.DEFRECTA_}) fits(label);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

@@ -40,7 +40,7 @@ QString checkWindow(TForm1 &form, int answers)
     const PlateState &state = *form.state();
     // An open question keeps its answer to itself.
     const plates::PlateEntry *plate = form.questionOpen() ? nullptr : plates::FindPlate(state.pairCode());
-    const QString name = plate ? plate->name : QString(), definition = plate ? plate->definition : QString();
+    const QString name = plate ? plate->name() : QString(), definition = plate ? plate->definition() : QString();
     if (form.NOMRECTA_->text() != name || form.DEFRECTA_->text() != definition)
         return QStringLiteral("captions \"%1\" / \"%2\" for pair %3")
             .arg(form.NOMRECTA_->text(), form.DEFRECTA_->text())

@@ -1075,8 +1075,8 @@ void TestWindow::scoring()
     QVERIFY(!f.Label3->isVisible());
     const plates::PlateEntry *plate = plates::FindPlate(m_state->pairCode());
     QVERIFY(plate);
-    QCOMPARE(f.NOMRECTA_->text(), plate->name);
-    QCOMPARE(f.DEFRECTA_->text(), plate->definition);
+    QCOMPARE(f.NOMRECTA_->text(), plate->name());
+    QCOMPARE(f.DEFRECTA_->text(), plate->definition());
 }
 
 void TestWindow::nameStaysYellowThroughPlaneClicks()
@@ -1266,7 +1266,7 @@ void TestWindow::closingAQuestionUnscored()
     QVERIFY(!f.Respuesta->isVisible());
     QVERIFY(!f.Label3->isVisible());
     QCOMPARE(m_state->pairCode(), pairAfter);
-    QCOMPARE(f.NOMRECTA_->text(), plates::FindPlate(pairAfter)->name);
+    QCOMPARE(f.NOMRECTA_->text(), plates::FindPlate(pairAfter)->name());
     if (how == QLatin1String("escape")) {
         QCOMPARE(f.paintBoxImage(), before);
         QCOMPARE(f.focusWidget(), static_cast<QWidget *>(f.TEST));
@@ -1340,8 +1340,8 @@ void TestWindow::questionHidesItsAnswer()
     const QStringList texts = accessibleTexts(&f);
     QVERIFY(texts.contains(f.Label3->text()));
     for (const QString &text : texts) {
-        QVERIFY2(!text.contains(plate->name), qPrintable(text));
-        if (!plate->definition.isEmpty()) QVERIFY2(!text.contains(plate->definition), qPrintable(text));
+        QVERIFY2(!text.contains(plate->name()), qPrintable(text));
+        if (!plate->definition().isEmpty()) QVERIFY2(!text.contains(plate->definition()), qPrintable(text));
     }
 }
 
@@ -1630,7 +1630,7 @@ void TestWindow::wholeQuizByKeyboard()
         QVERIFY(!f.questionOpen());
         QCOMPARE(m_state->hits(), rightAnswers);
         QCOMPARE(m_state->misses(), question + 1 - rightAnswers);
-        QCOMPARE(f.NOMRECTA_->text(), plates::FindPlate(m_state->pairCode())->name);
+        QCOMPARE(f.NOMRECTA_->text(), plates::FindPlate(m_state->pairCode())->name());
     }
     QCOMPARE(f.Label4->text(), QStringLiteral("5"));
     QCOMPARE(f.Label5->text(), QStringLiteral("5"));
