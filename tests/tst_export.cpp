@@ -690,7 +690,7 @@ void TestExport::printStyle()
     // of its colour; read from the plate's model, so every plate's own elements are checked.
     QFETCH(int, code);
     const plates::PlateModel *model = plates::ModelOf(code);
-    if (!model) QSKIP("the plate is not a model yet");
+    QVERIFY2(model, "the plate has no model");
     delgraph::RecordingCanvas recording;
     delgraph::DrawingContext dc(&recording);
     plateprint::StartPlateDrawing(dc);
