@@ -1441,6 +1441,8 @@ void TestWindow::questionDistribution()
         form()->AskQuestion();
         const int a = m_state->pairCode() / 10, b = m_state->pairCode() % 10;
         QVERIFY2(a >= 1 && a <= 8 && b >= 1 && b <= 8, qPrintable(QString::number(m_state->pairCode())));
+        // A pair with a line to answer: never one plane given twice.
+        QVERIFY2(plates::AnswerClass(m_state->pairCode()) != 0, qPrintable(QString::number(m_state->pairCode())));
         ++firsts[size_t(a)];
         ++seconds[size_t(b)];
         ++pairs[size_t(m_state->pairCode())];
