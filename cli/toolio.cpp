@@ -292,6 +292,11 @@ void countFailedThreads(QtMsgType type, const QMessageLogContext &context, const
 // The watchdog's message, in two buffers: the alarm reads the one `shownMessage` points at,
 // while the other is written.
 char watchdogMessages[2][2048];
+QByteArray ProgramName()
+{
+    return programName;
+}
+
 size_t watchdogLengths[2] = {0, 0};
 volatile sig_atomic_t shownMessage = 0;
 

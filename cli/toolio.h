@@ -14,6 +14,7 @@ namespace toolio {
 // Every program name and message starts with the tool's name.
 void SetProgramName(const char *name);
 
+QByteArray ProgramName();
 // The tool's first steps, before any Qt application object exists: the locale for the system's
 // messages, SIGPIPE and SIGXFSZ ignored so that a closed pipe or a file size limit turn into
 // write errors the tool reports, unfinished files removed on the ending signals, and the
