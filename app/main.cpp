@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
 {
     std::setlocale(LC_ALL, "");
     toolio::SetProgramName("merlado");
-    toolio::RemoveUnfinishedFilesOnSignals();
+    toolio::BlockEndingSignals();
 
     // Read before any application object exists, so that --help and --version need no display,
     // and an unknown option is an error instead of something Qt takes or leaves.
@@ -188,6 +188,7 @@ int main(int argc, char *argv[])
         std::fflush(nullptr);
         ::_exit(1);
     }
+    toolio::WatchEndingSignals(&application);
     FirstFrame firstFrame;
     form.installEventFilter(&firstFrame);
     form.show();
