@@ -51,11 +51,14 @@ int outputErrno = 0;  // the first failed write to standard output
 //
 // The ending signals are blocked in every thread from the start of main, before any thread
 // exists (BlockEndingSignals; a thread inherits the mask of the one that makes it, so every
-// thread Qt or the pool makes later has them blocked too), and are never unblocked: no
-// asynchronous handler ever runs. They wait, pending, on a signalfd, which one thread reads as
-// ordinary code: the window's event loop (WatchEndingSignals), or a tool's main thread while
-// its work runs on the pool (RunOnPoolThread). That reader then ends the process with
-// endOnSignal.
+// thread Qt or the pool makes later has them blocked too), and are unblocked only by
+// endOnSignal, to end the process: no asynchronous handler ever runs. They wait, pending, on a
+// signalfd, which one thread reads as ordinary code: the window's event loop
+// (WatchEndingSignals; the window writes its files on that same thread, never from within the
+// loop's handling of the signal), or a tool's main thread while its work runs on the pool
+// (RunOnPoolThread). That reader then ends the process with endOnSignal. Until a reader looks,
+// a signal waits: a tool starting up, or the window before its event loop runs, ends a moment
+// later than it would have.
 //
 // Why nothing is left behind: `temporaryLock` is held while a temporary is made and its name
 // recorded, while it is renamed into place and its name dropped, and while a failed one is
