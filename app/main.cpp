@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QList>
 #include <QThreadPool>
 #include <QTimer>
@@ -13,6 +12,7 @@
 
 #include "app/errorreport.h"
 #include "app/tform1.h"
+#include "cli/commandline.h"
 #include "cli/toolio.h"
 #include "delgraph/fonts.h"
 #include "i18n/language.h"
@@ -116,43 +116,31 @@ int main(int argc, char *argv[])
 {
     std::setlocale(LC_ALL, "");
     toolio::SetProgramName("merlado");
-    toolio::RemoveUnfinishedFilesOnSignals();
+    toolio::BlockEndingSignals();
 
     // Read before any application object exists, so that --help and --version need no display,
     // and an unknown option is an error instead of something Qt takes or leaves.
-    const QStringList args = toolio::Arguments(argc, argv);
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("nombre"));
     const QCommandLineOption session(QStringLiteral("session"), QString(), QStringLiteral("sesión"));
-    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("código"));
-    parser.addOptions({help, version, platform, session, language});
-    // The parser reads every argument even past a wrong one, so that the message about it
-    // speaks the language asked for.
-    const bool parsed = parser.parse(args);
-    const QString code =
-        parser.isSet(language) ? parser.value(language) : i18n::LanguageFor(QLocale::system());
+    const toolio::CommandLine line(argc, argv, {platform, session}, toolio::CommandLine::Language::Option);
+    const QString code = line.language();
     if (!i18n::IsLanguage(code)) {
         toolio::PrintError(i18n::UnknownLanguage(code) +
                            QStringLiteral("\n(merlado --help explica las opciones)"));
         return 2;
     }
-    const bool wantsHelp = parsed && parser.isSet(help);
-    if (!wantsHelp && parsed && parser.isSet(version))
-        return toolio::PrintLast(QStringLiteral("merlado " MERLADO_VERSION "\n"));
-    if (wantsHelp || !toolio::ParseProblem(parser, parsed, args).isEmpty() ||
-        !parser.positionalArguments().isEmpty()) {
+    const bool wantsHelp = line.parsed() && line.helpGiven();
+    if (!wantsHelp && line.versionAsked()) return line.printVersion();
+    if (wantsHelp || !line.problem().isEmpty() || !line.positionalArguments().isEmpty()) {
         // Help and errors need no display: an application without one carries the translation.
         static int coreArgc = 1;
         const QCoreApplication core(coreArgc, argv);
         i18n::SetLanguage(code);
         if (wantsHelp) return toolio::PrintLast(usage());
-        QString problem = toolio::ParseProblem(parser, parsed, args);
+        QString problem = line.problem();
         if (problem.isEmpty())
             problem = Program::tr("no se esperaba «%1»: el programa no toma ficheros ni otros argumentos")
-                          .arg(parser.positionalArguments().first());
+                          .arg(line.positionalArguments().first());
         toolio::PrintError(problem + QLatin1Char('\n') +
                            Program::tr("(merlado --help explica las opciones)"));
         return 2;
@@ -171,9 +159,9 @@ int main(int argc, char *argv[])
     QtArguments qtArgs;
     qtArgs.bytes.push_back(QByteArray(argv[0]));
     for (const QCommandLineOption *option : {&platform, &session})
-        if (parser.isSet(*option)) {
+        if (line.isSet(*option)) {
             qtArgs.bytes.push_back("-" + option->names().first().toLatin1());
-            qtArgs.bytes.push_back(toolio::EncodeArgument(parser.value(*option)));
+            qtArgs.bytes.push_back(toolio::EncodeArgument(line.value(*option)));
         }
     for (QByteArray &bytes : qtArgs.bytes) qtArgs.pointers.push_back(bytes.data());
     qtArgs.pointers.push_back(nullptr);
@@ -200,6 +188,7 @@ int main(int argc, char *argv[])
         std::fflush(nullptr);
         ::_exit(1);
     }
+    toolio::WatchEndingSignals(&application);
     FirstFrame firstFrame;
     form.installEventFilter(&firstFrame);
     form.show();

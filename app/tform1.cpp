@@ -24,6 +24,7 @@
 #include "plates/catalogue.h"
 #include "plates/elements.h"
 #include "plates/startup.h"
+#include "print/plateprint.h"
 
 QStringList SplashLines()
 {
@@ -789,11 +790,9 @@ QString QuestionText(int a, int b)
 
 void TForm1::AskQuestion()
 {
-    QRandomGenerator *random = QRandomGenerator::global();
-    const int a = random->bounded(1, plates::kKindCount + 1);
-    const int b = random->bounded(1, plates::kKindCount + 1);
-    m_state->askQuestion(a * 10 + b);
-    Label3->setText(QuestionText(a, b));
+    const plateprint::QuizQuestion q = plateprint::RandomQuizQuestion(*QRandomGenerator::global());
+    m_state->askQuestion(q.code());
+    Label3->setText(QuestionText(q.first, q.second));
 }
 
 QString FeedbackSentence(int chosen, int right)

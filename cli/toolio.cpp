@@ -2,7 +2,9 @@
 #include "cli/toolio.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -15,6 +17,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
@@ -25,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -44,25 +48,63 @@ QByteArray programName = "merlado";
 int outputErrno = 0;  // the first failed write to standard output
 
 // The unfinished file being written, for a signal that ends the process to take away with it.
-// Only async-signal-safe reads happen in the handler: a fixed buffer and a flag.
+//
+// The ending signals are blocked in every thread from the start of main, before any thread
+// exists (BlockEndingSignals; a thread inherits the mask of the one that makes it, so every
+// thread Qt or the pool makes later has them blocked too), and are unblocked only by
+// endOnSignal, to end the process: no asynchronous handler ever runs. They wait, pending, on a
+// signalfd, which one thread reads as ordinary code: the window's event loop
+// (WatchEndingSignals; the window writes its files on that same thread, never from within the
+// loop's handling of the signal), or a tool's main thread while its work runs on the pool
+// (RunOnPoolThread). That reader then ends the process with endOnSignal. Until a reader looks,
+// a signal waits: a tool starting up, or the window before its event loop runs, ends a moment
+// later than it would have.
+//
+// Why nothing is left behind: `temporaryLock` is held while a temporary is made and its name
+// recorded, while it is renamed into place and its name dropped, and while a failed one is
+// removed and its name dropped; so outside the lock every temporary on disk has its name in
+// `pendingTemporary`. endOnSignal takes the lock, removes the temporary named there and ends the
+// process without ever letting the lock go: it cannot come between the making of a file and the
+// recording of its name, wherever the writing thread is, and no temporary can be made or renamed
+// after it looked. (A handler run asynchronously in whichever thread the kernel chose could do
+// neither: it may not wait for a lock, and it would run in the middle of the making.)
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-char pendingTemporary[4096];
-volatile sig_atomic_t hasPendingTemporary = 0;
+std::mutex temporaryLock;
+QByteArray pendingTemporary;  // guarded by temporaryLock
+int endingSignals = -1;       // the signalfd; -1 when the signals are not blocked
 
-void removePendingTemporary(int signal)
+sigset_t endingSet()
 {
-    if (hasPendingTemporary) ::unlink(pendingTemporary);
-    // The handler was reset on entry (SA_RESETHAND): the signal now ends the process as it
-    // would have, with its own status, once this returns.
-    ::raise(signal);
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kEndingSignals) sigaddset(&set, signal);
+    return set;
 }
 
-void setPendingTemporary(const QByteArray &path)
+// Removes the unfinished file, then ends the process as `signal` would have ended it.
+[[noreturn]] void endOnSignal(int signal)
 {
-    hasPendingTemporary = 0;
-    if (size_t(path.size()) >= sizeof pendingTemporary) return;
-    std::memcpy(pendingTemporary, path.constData(), size_t(path.size()) + 1);
-    hasPendingTemporary = 1;
+    temporaryLock.lock();  // never released: the process ends holding it
+    if (!pendingTemporary.isEmpty()) ::unlink(pendingTemporary.constData());
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::raise(signal);  // pending on this thread until unblocked just below, which delivers it
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    std::_Exit(128 + signal);  // only should the signal not end the process after all
+}
+
+// The ending signal waiting on the signalfd, or 0 when none is.
+int takeEndingSignal()
+{
+    signalfd_siginfo info;
+    return endingSignals >= 0 && ::read(endingSignals, &info, sizeof info) == ssize_t(sizeof info)
+               ? int(info.ssi_signo)
+               : 0;
 }
 
 QString cannotWrite(const QByteArray &path, const QString &reason)
@@ -174,29 +216,30 @@ bool streamToDevice(const QByteArray &path, const struct stat &named, const QByt
 
 // A new file beside `target`, filled, given the old file's owner, group and mode (or the
 // mode the user's umask leaves to new files), and renamed over `target`: until the rename the
-// old file is whole, and a failure leaves it so, with no unfinished file beside it (a signal
-// that ends the process removes that too). On failure, the reason alone in `reason`.
+// old file is whole, and a failure leaves it so, with no unfinished file beside it (an ending
+// signal removes that too: see temporaryLock). On failure, the reason alone in `reason`.
 bool replaceFile(const QByteArray &target, const struct stat *old, const QByteArray &bytes, QString *reason)
 {
     QByteArray temporary = folderOf(target) + "/.merlado-XXXXXX";
-    // The ending signals wait while the file is made and its name handed to their handler, so
-    // that no moment is left in which an interrupted write would leave it behind.
-    sigset_t ending, before;
-    sigemptyset(&ending);
-    for (int signal : kEndingSignals) sigaddset(&ending, signal);
-    pthread_sigmask(SIG_BLOCK, &ending, &before);
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    const int made = errno;
-    if (fd >= 0) setPendingTemporary(temporary);
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    int fd = -1, made = 0;
+    {
+        // Made and named as one step for an ending signal (see temporaryLock).
+        const std::lock_guard<std::mutex> locked(temporaryLock);
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        made = errno;
+        if (fd >= 0) pendingTemporary = temporary;
+    }
     if (fd < 0) {
         *reason = SystemError(made);
         return false;
     }
     auto fail = [&](int err) {
         if (fd >= 0) ::close(fd);
-        ::unlink(temporary.constData());
-        hasPendingTemporary = 0;
+        {
+            const std::lock_guard<std::mutex> locked(temporaryLock);
+            ::unlink(temporary.constData());
+            pendingTemporary.clear();
+        }
         *reason = SystemError(err);
         return false;
     };
@@ -217,8 +260,14 @@ bool replaceFile(const QByteArray &target, const struct stat *old, const QByteAr
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(errno);
-    if (::rename(temporary.constData(), target.constData()) != 0) return fail(errno);
-    hasPendingTemporary = 0;
+    int renamed = 0;
+    {
+        // In place and no longer pending as one step for an ending signal.
+        const std::lock_guard<std::mutex> locked(temporaryLock);
+        renamed = ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+        if (renamed == 0) pendingTemporary.clear();
+    }
+    if (renamed != 0) return fail(renamed);
     // The rename itself reaches the disk with the folder.
     const int folder = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -246,13 +295,18 @@ void SetProgramName(const char *name)
     programName = name;
 }
 
+QByteArray ProgramName()
+{
+    return programName;
+}
+
 void StartTool(const char *name)
 {
     SetProgramName(name);
     std::setlocale(LC_ALL, "");
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    RemoveUnfinishedFilesOnSignals();
+    BlockEndingSignals();
     qtDefaultHandler = qInstallMessageHandler(dropRuntimeFolderWarning);
     RequireThreads();
 }
@@ -369,7 +423,17 @@ int RunOnPoolThread(const std::function<int()> &work)
         PrintError(noThread(Messages::tr("el trabajo no ha empezado")));
         std::_Exit(1);
     }
-    finished.acquire();
+    // While the work runs, this thread takes the ending signals (see temporaryLock): it waits
+    // for one on the signalfd, looking every 20 ms whether the work is done.
+    while (!finished.tryAcquire()) {
+        if (endingSignals < 0) {
+            finished.acquire();
+            break;
+        }
+        pollfd waiting{endingSignals, POLLIN, 0};
+        if (::poll(&waiting, 1, 20) > 0)
+            if (const int signal = takeEndingSignal()) endOnSignal(signal);
+    }
     return result;
 }
 
@@ -687,18 +751,24 @@ bool ReplaceFile(const QByteArray &path, const QByteArray &bytes, QString *reaso
     return false;
 }
 
-void RemoveUnfinishedFilesOnSignals()
+void BlockEndingSignals()
 {
-    for (int signal : kEndingSignals) {
-        struct sigaction now {};
-        // A signal the process was started ignoring (a job in the background) stays ignored.
-        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) continue;
-        struct sigaction action {};
-        action.sa_handler = removePendingTemporary;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
-        ::sigaction(signal, &action, nullptr);
-    }
+    const sigset_t set = endingSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    // A signal the process was started ignoring (a job in the background) is never pending, so
+    // it stays ignored. Without a signalfd nothing could take the signals: they are let through
+    // again, to end the process at once as they always did.
+    endingSignals = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (endingSignals < 0) pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void WatchEndingSignals(QObject *parent)
+{
+    if (endingSignals < 0) return;
+    auto *notifier = new QSocketNotifier(qintptr(endingSignals), QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        if (const int signal = takeEndingSignal()) endOnSignal(signal);
+    });
 }
 
 bool MakeFolder(const QByteArray &path, QString *error)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCommandLineParser>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,10 +14,11 @@ namespace toolio {
 
 // Every program name and message starts with the tool's name.
 void SetProgramName(const char *name);
+QByteArray ProgramName();
 
 // The tool's first steps, before any Qt application object exists: the locale for the system's
 // messages, SIGPIPE and SIGXFSZ ignored so that a closed pipe or a file size limit turn into
-// write errors the tool reports, unfinished files removed on the ending signals, and the
+// write errors the tool reports, the ending signals blocked (BlockEndingSignals), and the
 // thread probe.
 void StartTool(const char *name);
 
@@ -105,7 +107,12 @@ bool ReplaceFile(const QByteArray &path, const QByteArray &bytes, QString *reaso
 
 // SIGINT, SIGTERM and SIGHUP take the unfinished file being written away with them, and then
 // end the process as they would have. Those the process was started ignoring stay ignored.
-void RemoveUnfinishedFilesOnSignals();
+// BlockEndingSignals comes first in main, before any thread is made: from then on the signals
+// wait until taken where the file being written is known for certain, in the window's event
+// loop once WatchEndingSignals is called, and in a tool's main thread while RunOnPoolThread
+// runs its work (the reasoning is beside replaceFile's lock, in toolio.cpp).
+void BlockEndingSignals();
+void WatchEndingSignals(QObject *parent);
 
 // Makes a folder and its parents; false with the reason if it cannot be had.
 bool MakeFolder(const QByteArray &path, QString *error);

@@ -678,18 +678,17 @@ QByteArray BookletFile(QString *paletteWarning, PlateStyle style, bool steps)
 
 QList<QuizQuestion> QuizQuestions(int count, quint32 seed)
 {
-    // The Mersenne twister gives the same numbers everywhere; taking them modulo 8 keeps the
-    // kinds even, since 8 divides 2^32.
-    std::mt19937 generator(seed);
+    // The Mersenne twister gives the same numbers everywhere: a seed is the same sheet on every
+    // machine.
+    std::mt19937 random(seed);
     QList<QuizQuestion> questions;
     bool used[plates::kKindCount][plates::kKindCount] = {};
     count = qBound(0, count, kMaxQuizQuestions);
     while (questions.size() < count) {
-        const int a = int(generator() % plates::kKindCount) + 1;
-        const int b = int(generator() % plates::kKindCount) + 1;
-        if (used[a - 1][b - 1]) continue;
-        used[a - 1][b - 1] = true;
-        questions.append({a, b});
+        const QuizQuestion q = RandomQuizQuestion(random);
+        if (used[q.first - 1][q.second - 1]) continue;
+        used[q.first - 1][q.second - 1] = true;
+        questions.append(q);
     }
     return questions;
 }

@@ -139,6 +139,23 @@ struct QuizQuestion {
     int first = 0, second = 0;  // plane kinds 1..8
     int code() const { return 10 * first + second; }
 };
+// One question drawn from `random`, any source of 32-bit numbers (QRandomGenerator,
+// std::mt19937): the first kind, then the second, each of 1..8 alike, so every ordered pair of
+// kinds is as likely; each of them is a plate with a line class to answer (two planes of one kind
+// are two planes, never the same plane). The window asks what this draws from Qt's global
+// generator; a sheet draws from the Mersenne twister seeded with its seed, as it always has, so
+// a seed gives the sheet it always gave.
+template <typename Generator>
+QuizQuestion RandomQuizQuestion(Generator &random)
+{
+    static_assert(Generator::min() == 0 && Generator::max() == 0xFFFFFFFFu, "32-bit numbers");
+    // Each number taken modulo 8 rather than through a distribution, whose mapping the standard
+    // leaves to each library: 8 divides 2^32, so the kinds are even all the same, and a seed's
+    // numbers give the same questions everywhere.
+    const int first = int(random() % plates::kKindCount) + 1;
+    const int second = int(random() % plates::kKindCount) + 1;
+    return {first, second};
+}
 // The most questions a sheet holds: every ordered pair of kinds once.
 inline constexpr int kMaxQuizQuestions = 64;
 // `count` questions on distinct ordered pairs of kinds, the same for the same seed on every

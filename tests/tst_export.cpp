@@ -554,17 +554,25 @@ void TestExport::quizQuestions_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<quint32>("seed");
-    QTest::newRow("one") << 1 << 0u;
-    QTest::newRow("ten") << 10 << 12345u;
-    QTest::newRow("every pair") << plateprint::kMaxQuizQuestions << 4294967295u;
+    // How the seed's sheet has always begun (the standard Mersenne twister's numbers modulo 8,
+    // worked out apart), so that a sheet handed out can be made again.
+    QTest::addColumn<QList<int>>("begins");
+    QTest::newRow("one") << 1 << 0u << QList<int>{58};
+    QTest::newRow("ten") << 10 << 12345u << QList<int>{36, 62, 52, 77, 63, 72, 47, 24, 87, 13};
+    QTest::newRow("every pair") << plateprint::kMaxQuizQuestions << 4294967295u
+                                << QList<int>{43, 58, 51, 73, 21, 84, 34, 46, 78, 87};
 }
 
 void TestExport::quizQuestions()
 {
     QFETCH(int, count);
     QFETCH(quint32, seed);
+    QFETCH(QList<int>, begins);
     const QList<plateprint::QuizQuestion> questions = plateprint::QuizQuestions(count, seed);
     QCOMPARE(questions.size(), count);
+    QList<int> first;
+    for (const plateprint::QuizQuestion &q : questions.first(begins.size())) first << q.code();
+    QCOMPARE(first, begins);
     QSet<int> codes;
     for (const plateprint::QuizQuestion &q : questions) {
         QVERIFY(q.first >= 1 && q.first <= 8 && q.second >= 1 && q.second <= 8);
@@ -690,7 +698,7 @@ void TestExport::printStyle()
     // of its colour; read from the plate's model, so every plate's own elements are checked.
     QFETCH(int, code);
     const plates::PlateModel *model = plates::ModelOf(code);
-    if (!model) QSKIP("the plate is not a model yet");
+    QVERIFY2(model, "the plate has no model");
     delgraph::RecordingCanvas recording;
     delgraph::DrawingContext dc(&recording);
     plateprint::StartPlateDrawing(dc);

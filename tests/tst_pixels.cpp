@@ -1,7 +1,6 @@
 // Every plate's paint box (the background picture, then the plate) keeps the very pixels kept in
 // tests/pixels/: the drawing code may be rearranged freely, the plates may not move a pixel.
-// A reference stores only what the plate adds: pixels that still show the picture are left
-// transparent, which keeps the files small. MERLADO_WRITE_PIXELS=FOLDER writes them afresh.
+// How a reference is stored: tests/pixelreference.h. MERLADO_WRITE_PIXELS=FOLDER writes them afresh.
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +9,7 @@
 #include "plates/startup.h"
 #include "print/plateprint.h"
 #include "tests/palettefolder.h"
+#include "tests/pixelreference.h"
 
 class TestPixels : public QObject {
     Q_OBJECT
@@ -25,34 +25,16 @@ private:
 
 namespace {
 
-QImage picture()
-{
-    return plates::LoadBackgroundPicture()
-        .copy(0, 0, plates::kPaintBoxWidth, plates::kPaintBoxHeight)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // The plate's own pixels over a transparent sheet.
 QImage plateOnly(const QImage &paintBox)
 {
-    const QImage under = picture();
+    const QImage under = PictureAlone();
     QImage out(paintBox.size(), QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     for (int y = 0; y < paintBox.height(); ++y)
         for (int x = 0; x < paintBox.width(); ++x)
             if (paintBox.pixel(x, y) != under.pixel(x, y))
                 out.setPixel(x, y, paintBox.pixel(x, y) | 0xFF000000u);
-    return out;
-}
-
-// The paint box the reference stands for: the picture wherever the reference is transparent.
-QImage paintBoxOf(const QImage &reference)
-{
-    QImage out = picture();
-    const QImage ref = reference.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x)
-            if (qAlpha(ref.pixel(x, y)) != 0) out.setPixel(x, y, ref.pixel(x, y));
     return out;
 }
 
@@ -81,13 +63,13 @@ void TestPixels::sameAsReference()
     QFETCH(int, code);
     QFETCH(int, plate);
     const QImage drawn = plateprint::PlateImage(code).convertToFormat(QImage::Format_RGB32);
-    const QString name = QStringLiteral("plate%1.png").arg(plate);
+    const QString name = ReferenceName(plate);
     const QString writeTo = qEnvironmentVariable("MERLADO_WRITE_PIXELS");
     if (!writeTo.isEmpty() && code == plate) QVERIFY(plateOnly(drawn).save(QDir(writeTo).filePath(name)));
 
     const QImage reference(QStringLiteral(MERLADO_PIXELS "/") + name);
     QVERIFY2(!reference.isNull(), qPrintable(name));
-    const QImage expected = paintBoxOf(reference);
+    const QImage expected = PaintBoxOf(reference);
     if (drawn != expected) {
         int differ = 0;
         QPoint first(-1, -1);

@@ -1,12 +1,15 @@
-// What every plate must hold, whatever its pair: mirror codes draw alike, the picture does not
-// depend on the plate drawn before, regions stand over the 3-D view, the panel's lines inside
-// the panel, texts last and white, captions in the caption box, labels clear of the lines.
+// What every plate must hold, whatever its pair: a mirror code is the same plate with its planes
+// named the other way round, the picture does not depend on the plate drawn before, regions
+// stand over the 3-D view, the panel's lines inside the panel, texts last and white, captions in
+// the caption box, labels clear of the lines.
+#include <QRegularExpression>
 #include <QtMath>
 #include <QtTest>
 #include <cmath>
 
 #include "i18n/language.h"
 #include "platecheck.h"
+#include "plates/catalogue.h"
 #include "plates/model.h"
 
 using namespace platecheck;
@@ -21,8 +24,8 @@ class TestPlates : public QObject {
     Q_OBJECT
 
 private slots:
-    void mirrorDrawsAlike();
-    void mirrorDrawsAlike_data() { addPlateRows(); }
+    void mirrorSwapsThePlanes();
+    void mirrorSwapsThePlanes_data() { addPlateRows(); }
     void independentOfPlateBefore();
     void independentOfPlateBefore_data() { addPlateRows(); }
     void frameAndLayers();
@@ -35,19 +38,28 @@ private slots:
 
 #define REQUIRE_DRAWN(d) QVERIFY2(!(d).empty(), "the plate has no model")
 
-bool sameOps(const delgraph::DrawOp &a, const delgraph::DrawOp &b)
+// The two plane names of a pair's title, first row first: "Plano oblicuo y plano frontal" gives
+// "oblicuo", "frontal".
+static QStringList titlePlanes(const QString &title)
 {
-    return a.kind == b.kind && a.points == b.points && a.rect == b.rect && a.color == b.color &&
-           a.text == b.text && a.pen == b.pen && a.brush == b.brush && a.font == b.font;
+    static const QRegularExpression pattern(QStringLiteral("^Plano (.+) y (?:otro )?plano (.+)$"));
+    const QRegularExpressionMatch m = pattern.match(title);
+    return m.hasMatch() ? QStringList{m.captured(1), m.captured(2)} : QStringList{};
 }
 
-void TestPlates::mirrorDrawsAlike()
+// Both orders of a pair find one plate, so they draw and caption alike by construction (the
+// captions and class of every code, mirrors included, are checked in tst_catalogue
+// plateTexts). What the order does change is how the pair is named: planes as the buttons
+// chose them, first row first.
+void TestPlates::mirrorSwapsThePlanes()
 {
     QFETCH(int, code);
-    const QList<delgraph::DrawOp> d = RecordPlate(code), mirror = RecordPlate(MirrorOf(code));
-    QVERIFY(!d.isEmpty());
-    QCOMPARE(mirror.size(), d.size());
-    for (int i = 0; i < d.size(); ++i) QVERIFY2(sameOps(d[i], mirror[i]), qPrintable(QString::number(i)));
+    const int mirror = MirrorOf(code);
+    QCOMPARE(plates::FindPlate(mirror), plates::FindPlate(code));
+    const QString first = plates::KindName(code / 10), second = plates::KindName(code % 10);
+    QCOMPARE(titlePlanes(plates::PairTitle(code)), (QStringList{first, second}));
+    QCOMPARE(titlePlanes(plates::PairTitle(mirror)), (QStringList{second, first}));
+    QCOMPARE(plates::PairTitle(mirror) == plates::PairTitle(code), mirror == code);
 }
 
 // Drawn after any plate, itself included (every repaint draws it again), a plate gives the

@@ -5,6 +5,7 @@
 // and back).
 #include <QtTest>
 
+#include "familytest.h"
 #include "familyfacts.h"
 
 using namespace familyfacts;
@@ -59,23 +60,8 @@ Fact iOver(const QString &vTrace, const QString &hTrace = {})
             }};
 }
 
-}  // namespace
-
-class TestHorFrontPlates : public QObject {
-    Q_OBJECT
-
-private slots:
-    void plate_data();
-    void plate();
-    // The same rows catch each plate broken on purpose.
-    void brokenPlateFails_data() { plate_data(); }
-    void brokenPlateFails() { CheckBrokenRowFails(); }
-};
-
-void TestHorFrontPlates::plate_data()
+void addRows()
 {
-    AddPlateColumns();
-
     const QString de = "Interseccion de";
     // P is the higher plane and red, Q the lower and green, as on every plate now.
     QTest::newRow("Plate55 two horizontal planes")
@@ -188,13 +174,12 @@ void TestHorFrontPlates::plate_data()
            });
 }
 
-void TestHorFrontPlates::plate()
+// What every plate of the family holds besides its row.
+void alsoHolds(const PlateDrawing &d)
 {
-    PlateDrawing d;
-    CheckPlateRow(&d);
-    if (QTest::currentTestFailed()) return;
     for (const Mark &m : d.marks) QVERIFY(m.style == 0 && m.width == 1);
 }
 
-QTEST_MAIN(TestHorFrontPlates)
-#include "tst_plates_horfront.moc"
+}  // namespace
+
+const familytest::Family familytest::kFamily{addRows, alsoHolds, nullptr};

@@ -4,6 +4,7 @@
 // Plate48 and the 3-D view's planes split along i).
 #include <QtTest>
 
+#include "familytest.h"
 #include "familyfacts.h"
 
 using namespace familyfacts;
@@ -54,23 +55,8 @@ const Fact kUprightI{"the 3-D view's i is upright", [](Drawing d) {
                          return white.size() == 1 && PerpendicularToGround(white[0], 0.5);
                      }};
 
-}  // namespace
-
-class TestHprojPlates : public QObject {
-    Q_OBJECT
-
-private slots:
-    void plate_data();
-    void plate() { PlateDrawing d; CheckPlateRow(&d); }
-    // The same rows catch each plate broken on purpose.
-    void brokenPlateFails_data() { plate_data(); }
-    void brokenPlateFails() { CheckBrokenRowFails(); }
-};
-
-void TestHprojPlates::plate_data()
+void addRows()
 {
-    AddPlateColumns();
-
     QTest::newRow("Plate44: two horizontally projecting planes")
         << 44 << QStringList{"Interseccion de ", "Proy.Horizontal y", "Proy. Horizontal"}
         << QStringList{"P`", "P", "Q`", "Q", "h`", "h", "i`", "i"} << QList<int>{14, 14, 13}
@@ -208,5 +194,6 @@ void TestHprojPlates::plate_data()
            });
 }
 
-QTEST_MAIN(TestHprojPlates)
-#include "tst_plates_hproj.moc"
+}  // namespace
+
+const familytest::Family familytest::kFamily{addRows, nullptr, nullptr};

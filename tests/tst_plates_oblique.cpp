@@ -6,30 +6,20 @@
 // computed from their planes: each row's numbers are the values its planes were given.
 #include <QtTest>
 
+#include "familytest.h"
 #include "planefacts.h"
 
 using namespace planefacts;
 
-class TestObliquePlates : public QObject {
-    Q_OBJECT
+namespace {
 
-private slots:
-    void plates_data();
-    void plates();
-    // The same rows catch each plate broken on purpose.
-    void brokenPlateFails_data() { plates_data(); }
-    void brokenPlateFails() { CheckBrokenRowFails(); }
-};
-
-void TestObliquePlates::plates_data()
+void addRows()
 {
     // The 3-D view is the live scene seen through the picture's camera: its regions are the
     // planes cut to the first quarter and split along i, so a row checks their colours and that i
     // runs where they are split, not how many corners a region has. Every point a step cites is
     // labelled, so the label lists name the points too; a label is checked beside what it names,
     // never at a pixel.
-    AddPlateColumns();
-
     QTest::newRow("Plate12 with the plane parallel to the ground line")
         << 12 << QStringList{"Interseccion de", "Plano Oblicuo con", "Paralelo a l.t."}
         << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "h`", "h", "i`", "i"} << QList<int>{14, 14, 14, 14}
@@ -201,12 +191,6 @@ void TestObliquePlates::plates_data()
            };
 }
 
-void TestObliquePlates::plates()
-{
-    PlateDrawing d;
-    CheckPlateRow(&d);
-    if (QTest::currentTestFailed()) dump(d);
-}
+}  // namespace
 
-QTEST_MAIN(TestObliquePlates)
-#include "tst_plates_oblique.moc"
+const familytest::Family familytest::kFamily{addRows, nullptr, dump};

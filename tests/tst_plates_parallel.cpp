@@ -6,6 +6,7 @@
 // its planes were given, and the heights and depths of i follow from them.
 #include <QtTest>
 
+#include "familytest.h"
 #include "planefacts.h"
 
 using namespace planefacts;
@@ -21,20 +22,7 @@ Fact levelLine(double height, double depth)
             [=](const PlateDrawing &d) { return v.holds(d) && h.holds(d); }};
 }
 
-}  // namespace
-
-class TestParallelPlates : public QObject {
-    Q_OBJECT
-
-private slots:
-    void plate_data();
-    void plate();
-    // The same rows catch each plate broken on purpose.
-    void brokenPlateFails_data() { plate_data(); }
-    void brokenPlateFails() { CheckBrokenRowFails(); }
-};
-
-void TestParallelPlates::plate_data()
+void addRows()
 {
     // The column of the pen a plate left set is gone: every element of a computed plate carries
     // its own pen, and the plate ends with its labels.
@@ -43,8 +31,6 @@ void TestParallelPlates::plate_data()
     // runs where they are split, not how many corners a region has. Every point a step cites is
     // labelled, so the label lists name the points too; a label is checked beside what it names,
     // never at a pixel.
-    AddPlateColumns();
-
     QTest::newRow("Plate22 two planes parallel to the ground line")
         << 22 << QStringList{"Interseccion de ", "Paralelo a l.t.con", "Paralelo a l.t."}
         << QStringList{"P`", "P", "Q`", "Q", "P``", "Q``", "i``", "c`", "c", "i`", "i"}
@@ -208,12 +194,6 @@ void TestParallelPlates::plate_data()
            };
 }
 
-void TestParallelPlates::plate()
-{
-    PlateDrawing d;
-    CheckPlateRow(&d);
-    if (QTest::currentTestFailed()) dump(d);
-}
+}  // namespace
 
-QTEST_MAIN(TestParallelPlates)
-#include "tst_plates_parallel.moc"
+const familytest::Family familytest::kFamily{addRows, nullptr, dump};

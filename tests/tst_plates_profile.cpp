@@ -5,6 +5,7 @@
 // back, the 3-D regions split along i).
 #include <QtTest>
 
+#include "familytest.h"
 #include "familyfacts.h"
 
 using namespace familyfacts;
@@ -29,23 +30,8 @@ Fact iOverTraces(const QString &plane)
             }};
 }
 
-}  // namespace
-
-class TestProfilePlates : public QObject {
-    Q_OBJECT
-
-private slots:
-    void plate_data();
-    void plate();
-    // The same rows catch each plate broken on purpose.
-    void brokenPlateFails_data() { plate_data(); }
-    void brokenPlateFails() { CheckBrokenRowFails(); }
-};
-
-void TestProfilePlates::plate_data()
+void addRows()
 {
-    AddPlateColumns();
-
     // P, the profile plane, is red and Q, the frontal one, green; the labels name each trace and
     // point apart, no longer "P`=i`" and "P=" read as one.
     QTest::newRow("Plate67 frontal with profile: a vertical line")
@@ -188,16 +174,15 @@ void TestProfilePlates::plate_data()
            {"i``", "c`", "c"});
 }
 
-void TestProfilePlates::plate()
+// What every plate of the family holds besides its row.
+void alsoHolds(const PlateDrawing &d)
 {
-    PlateDrawing d;
-    CheckPlateRow(&d);
-    if (QTest::currentTestFailed()) return;
     for (const Mark &m : d.marks) QCOMPARE(m.width, 1);
     // The plate ends in the solid, thin pen of its texts.
     QCOMPARE(d.elements.last().pen.width, 1);
     QCOMPARE(d.elements.last().pen.style, 0);
 }
 
-QTEST_MAIN(TestProfilePlates)
-#include "tst_plates_profile.moc"
+}  // namespace
+
+const familytest::Family familytest::kFamily{addRows, alsoHolds, nullptr};

@@ -7,6 +7,7 @@
 // the values its planes were given.
 #include <QtTest>
 
+#include "familytest.h"
 #include "planefacts.h"
 
 using namespace planefacts;
@@ -28,28 +29,13 @@ QList<Fact> squareToV(double x, double height)
                             QStringLiteral("i square to the ground line at x %1").arg(x))};
 }
 
-}  // namespace
-
-class TestVerticallyProjectingPlates : public QObject {
-    Q_OBJECT
-
-private slots:
-    void plate_data();
-    void plate();
-    // The same rows catch each plate broken on purpose.
-    void brokenPlateFails_data() { plate_data(); }
-    void brokenPlateFails() { CheckBrokenRowFails(); }
-};
-
-void TestVerticallyProjectingPlates::plate_data()
+void addRows()
 {
     // The 3-D view is the live scene seen through the picture's camera: its regions are the
     // planes cut to the first quarter and split along i, so a row checks their colours and that i
     // runs where they are split, not how many corners a region has. Every point a step cites is
     // labelled, so the label lists name the points too; a label is checked beside what it names,
     // never at a pixel.
-    AddPlateColumns();
-
     QTest::newRow("Plate33 two vertically projecting planes")
         << 33 << QStringList{"Interseccion de", "Proy.Vertical con", "Proy.Vertical"}
         << QStringList{"P`", "P", "Q`", "Q", "v`", "v", "i`", "i"} << QList<int>{14, 14, 13}
@@ -153,12 +139,6 @@ void TestVerticallyProjectingPlates::plate_data()
            };
 }
 
-void TestVerticallyProjectingPlates::plate()
-{
-    PlateDrawing d;
-    CheckPlateRow(&d);
-    if (QTest::currentTestFailed()) dump(d);
-}
+}  // namespace
 
-QTEST_MAIN(TestVerticallyProjectingPlates)
-#include "tst_plates_vproj.moc"
+const familytest::Family familytest::kFamily{addRows, nullptr, dump};

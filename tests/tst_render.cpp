@@ -8,6 +8,7 @@
 #include "delgraph/fonts.h"
 #include "print/plateprint.h"
 #include "tests/palettefolder.h"
+#include "tests/pixelreference.h"
 
 class TestRender : public QObject {
     Q_OBJECT
@@ -52,11 +53,15 @@ void TestRender::sameAsPaintBox_data()
     QTest::addColumn<int>("code");
     QTest::newRow("OBL and OBLq: 11") << QList<int>{1, 11} << 11;
     QTest::newRow("PAR and OBLq: 21") << QList<int>{2, 11} << 21;
-    // No plate: the renderer refuses the code, and the shared drawing call it makes draws the
-    // picture alone, as the window does.
+    QTest::newRow("PLT and PROYVq: 83") << QList<int>{8, 13} << 83;
+    // No plate: the renderer refuses the code, and the library draws the picture alone, as the
+    // window shows it.
     QTest::newRow("PROYV alone: 30, refused; the picture alone through the library") << QList<int>{3} << 30;
 }
 
+// The renderer (another process, finding the palette and the faces itself, writing a PNG) and
+// the window (its buttons, its state, its paint box) each give the kept pixels of the plate in
+// tests/pixels/, so each is checked against something neither of them drew.
 void TestRender::sameAsPaintBox()
 {
     QFETCH(QList<int>, clicks);
@@ -72,22 +77,23 @@ void TestRender::sameAsPaintBox()
     QCOMPARE(form.state()->pairCode(), code);
 
     const QString file = m_dir.filePath(QStringLiteral("plate%1.png").arg(code));
-    const QImage shown = form.paintBoxImage();
+    const QImage shown = form.paintBoxImage().convertToFormat(QImage::Format_RGB32);
     if (!plates::IsPairCode(code)) {
         QByteArray said;
         QCOMPARE(render({QString::number(code), file}, &said), 2);
         QVERIFY2(said.contains("no es un código") && said.contains("uso:"), said.constData());
         QVERIFY(!QFileInfo::exists(file));
-        const QImage drawn = plateprint::PlateImage(code);
-        QCOMPARE(drawn.size(), shown.size());
-        QVERIFY(drawn == shown.convertToFormat(drawn.format()));
+        QCOMPARE(shown, PictureAlone());
+        QCOMPARE(plateprint::PlateImage(code).convertToFormat(QImage::Format_RGB32), PictureAlone());
         return;
     }
+    const QImage expected = ReferencePaintBox(code);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(shown, expected);
     QCOMPARE(render({QString::number(code), file}), 0);
     const QImage rendered(file);
     QVERIFY(!rendered.isNull());
-    QCOMPARE(rendered.size(), shown.size());
-    QVERIFY(rendered == shown.convertToFormat(rendered.format()));
+    QCOMPARE(rendered.convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void TestRender::badArguments_data()

@@ -30,6 +30,7 @@
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/startup.h"
+#include "tests/pixelreference.h"
 
 namespace {
 
@@ -64,14 +65,6 @@ QColor paletteEntry(TForm1 &form, int index)
 {
     const delgraph::ColorValue c = form.drawing().PaletteColor(std::uint8_t(index));
     return QColor(delgraph::RedOf(c), delgraph::GreenOf(c), delgraph::BlueOf(c));
-}
-
-// The paint box as it looks with the background picture alone on it.
-QImage pictureAlone()
-{
-    return plates::LoadBackgroundPicture()
-        .copy(0, 0, plates::kPaintBoxWidth, plates::kPaintBoxHeight)
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 QString questionText(int a, int b)
@@ -495,13 +488,13 @@ void TestWindow::stateAtStart()
     QCOMPARE(m_state->pairCode(), 0);
     QCOMPARE(f.NOMRECTA_->text(), QString());
     QCOMPARE(f.DEFRECTA_->text(), QString());
-    QCOMPARE(f.paintBoxImage().convertToFormat(QImage::Format_RGB32), pictureAlone());
+    QCOMPARE(f.paintBoxImage().convertToFormat(QImage::Format_RGB32), PictureAlone());
 
     // The paint box's picture shows at the paint box's place in the window: compare the strip
     // left of the splash text and above the score's frame, where no control covers it.
     const QRect strip(0, 0, f.Memo1->x() - f.PaintBox1->x(), f.Shape1->y() - f.PaintBox1->y());
     const QImage shown = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.copy(strip.translated(f.PaintBox1->pos())), pictureAlone().copy(strip));
+    QCOMPARE(shown.copy(strip.translated(f.PaintBox1->pos())), PictureAlone().copy(strip));
     QVERIFY(m_reports.isEmpty());
 }
 
@@ -575,7 +568,7 @@ void TestWindow::uncoveringShowsWhatWasDrawn()
     QVERIFY(prepareFolder());
     const QHash<int, QImage> plates = referencePlates({11, 55});
     const QImage eleven = plates.value(11);
-    QVERIFY(eleven != pictureAlone());
+    QVERIFY(eleven != PictureAlone());
     QVERIFY(openForm());
     TForm1 &f = *form();
     click(f.OBL);
@@ -794,7 +787,7 @@ void TestWindow::oneRowOnly()
     QVERIFY(!form()->Memo1->isVisible());
     QCOMPARE(form()->NOMRECTA_->text(), QString());
     QCOMPARE(form()->DEFRECTA_->text(), QString());
-    QCOMPARE(form()->paintBoxImage().convertToFormat(QImage::Format_RGB32), pictureAlone());
+    QCOMPARE(form()->paintBoxImage().convertToFormat(QImage::Format_RGB32), PictureAlone());
 }
 
 void TestWindow::pairOfButtons_data()
@@ -823,7 +816,9 @@ void TestWindow::pairOfButtons()
     QFETCH(QString, name);
     QFETCH(QString, definition);
     QVERIFY(prepareFolder());
-    const QImage plate = referencePlates({code}).value(code);
+    // The kept pixels of the plate, not a drawing made by the window's own drawing calls.
+    const QImage plate = ReferencePaintBox(code);
+    QVERIFY(!plate.isNull());
     QVERIFY(openForm());
 
     // The left-hand row first, as a user who has already picked the second plane.
@@ -837,7 +832,7 @@ void TestWindow::pairOfButtons()
     QCOMPARE(form()->Label2->text(), QString::number(second));
     QCOMPARE(form()->NOMRECTA_->text(), name);
     QCOMPARE(form()->DEFRECTA_->text(), definition);
-    QCOMPARE(form()->paintBoxImage(), plate);
+    QCOMPARE(form()->paintBoxImage().convertToFormat(QImage::Format_RGB32), plate);
 }
 
 void TestWindow::mirrorPairsDrawTheSamePlate()
@@ -912,7 +907,7 @@ void TestWindow::plate11PointMarks()
     click(form()->OBL);
     click(form()->OBLq);
     const QImage plate = form()->paintBoxImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = pictureAlone();
+    const QImage picture = PictureAlone();
     QVERIFY(plate != picture);
 
     // Each mark is a ring of radius 2; its left and right sides lie off the vertical
@@ -1306,7 +1301,7 @@ void TestWindow::pairWithoutPlateDuringAQuestion()
     QCOMPARE(m_state->hits() + m_state->misses(), 0);
     QCOMPARE(m_beeps, 0);
     QCOMPARE(form()->NOMRECTA_->text(), QString());
-    QCOMPARE(form()->paintBoxImage().convertToFormat(QImage::Format_RGB32), pictureAlone());
+    QCOMPARE(form()->paintBoxImage().convertToFormat(QImage::Format_RGB32), PictureAlone());
 }
 
 void TestWindow::questionHidesItsAnswer_data()
@@ -1446,6 +1441,8 @@ void TestWindow::questionDistribution()
         form()->AskQuestion();
         const int a = m_state->pairCode() / 10, b = m_state->pairCode() % 10;
         QVERIFY2(a >= 1 && a <= 8 && b >= 1 && b <= 8, qPrintable(QString::number(m_state->pairCode())));
+        // A pair with a line to answer: never one plane given twice.
+        QVERIFY2(plates::AnswerClass(m_state->pairCode()) != 0, qPrintable(QString::number(m_state->pairCode())));
         ++firsts[size_t(a)];
         ++seconds[size_t(b)];
         ++pairs[size_t(m_state->pairCode())];

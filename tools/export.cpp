@@ -1,7 +1,6 @@
 // merlado-export: plates, their steps as slides, the reference booklet and quiz sheets as files
 // for teachers to print or project. It needs no display; the palette file is looked for where the program
 // looks for it.
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -11,6 +10,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "cli/commandline.h"
 #include "cli/toolio.h"
 #include "delgraph/fonts.h"
 #include "delgraph/recordingcanvas.h"
@@ -517,11 +517,6 @@ int main(int argc, char *argv[])
 {
     toolio::StartTool("merlado-export");
     // The arguments are read before Qt sees any, so that none is taken for one of its options.
-    const QStringList args = toolio::Arguments(argc, argv);
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption allowMissingFonts(QStringLiteral("allow-missing-fonts"));
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("formato"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("ruta"));
@@ -530,14 +525,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption style(QStringLiteral("style"), QString(), QStringLiteral("estilo"));
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("n"));
     const QCommandLineOption steps(QStringLiteral("steps"));
-    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("código"));
-    parser.addOptions(
-        {help, version, allowMissingFonts, format, output, questions, seed, style, scale, steps, language});
-    // The parser reads every argument even past a wrong one, so that the message about it
-    // speaks the language asked for.
-    const bool parsed = parser.parse(args);
-    const QString code =
-        parser.isSet(language) ? parser.value(language) : i18n::LanguageFor(QLocale::system());
+    const toolio::CommandLine line(argc, argv, {allowMissingFonts, format, output, questions, seed, style, scale, steps},
+                                   toolio::CommandLine::Language::Option);
+    const QString code = line.language();
     if (!i18n::IsLanguage(code)) return badArguments(i18n::UnknownLanguage(code));
 
     // Hash order decides the order of the fonts in a PDF: fixed, the same sheet comes out as the
@@ -549,25 +539,24 @@ int main(int argc, char *argv[])
     static int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
     i18n::SetLanguage(code);
-    if (parser.isSet(help)) return toolio::PrintLast(usage());
-    if (parsed && parser.isSet(version))
-        return toolio::PrintLast(QStringLiteral("merlado-export " MERLADO_VERSION "\n"));
-    if (const QString problem = toolio::ParseProblem(parser, parsed, args); !problem.isEmpty())
-        return badArguments(problem);
+    // Help is given even when another argument is wrong.
+    if (line.helpGiven()) return toolio::PrintLast(usage());
+    if (line.versionAsked()) return line.printVersion();
+    if (const QString problem = line.problem(); !problem.isEmpty()) return badArguments(problem);
 
     Options o;
-    const QStringList positional = parser.positionalArguments();
+    const QStringList positional = line.positionalArguments();
     o.command = positional.value(0);
     o.positional = positional.mid(1);
-    o.format = parser.value(format);
-    o.output = parser.value(output);
-    o.questions = parser.value(questions);
-    o.seed = parser.value(seed);
-    o.style = parser.value(style);
-    o.scale = parser.value(scale);
-    o.steps = parser.isSet(steps);
+    o.format = line.value(format);
+    o.output = line.value(output);
+    o.questions = line.value(questions);
+    o.seed = line.value(seed);
+    o.style = line.value(style);
+    o.scale = line.value(scale);
+    o.steps = line.isSet(steps);
     for (const QCommandLineOption &option : {format, output, questions, seed, style, scale})
-        if (parser.isSet(option) && parser.value(option).isEmpty())
+        if (line.isSet(option) && line.value(option).isEmpty())
             return badArguments(Export::tr("--%1 no puede quedar vacío").arg(option.names().first()));
     if (o.command.isEmpty())
         return badArguments(Export::tr("falta la orden: plate, steps, booklet, quiz o model"));
@@ -589,7 +578,7 @@ int main(int argc, char *argv[])
         toolio::PrintError(
             Export::tr("aviso: no se encuentran las fuentes %1: los textos no saldrían legibles")
                 .arg(missing.join(QStringLiteral(", "))));
-        if (!parser.isSet(allowMissingFonts))
+        if (!line.isSet(allowMissingFonts))
             return failed(Export::tr("no se escribe nada; instala las fuentes o da --allow-missing-fonts"));
     }
     return toolio::RunOnPoolThread([&] {

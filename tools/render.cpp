@@ -1,10 +1,10 @@
 // merlado-render CODE FILE.png: draws the background picture and the plate of a pair code
 // into a PNG with the very pixels that the window's paint box shows. It needs no display.
 // The palette file is looked for where the program looks for it.
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
 
+#include "cli/commandline.h"
 #include "cli/toolio.h"
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
@@ -47,20 +47,12 @@ int failed(const QString &message)
 int main(int argc, char *argv[])
 {
     toolio::StartTool("merlado-render");
-    const QStringList args = toolio::Arguments(argc, argv);
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption allowMissingFonts(QStringLiteral("allow-missing-fonts"));
-    parser.addOptions({help, version, allowMissingFonts});
-    const bool parsed = parser.parse(args);
-    if (parsed && parser.isSet(help)) return toolio::PrintLast(kUsage);
-    if (parsed && parser.isSet(version))
-        return toolio::PrintLast(QStringLiteral("merlado-render " MERLADO_VERSION "\n"));
-    if (const QString problem = toolio::ParseProblem(parser, parsed, args); !problem.isEmpty())
-        return badArguments(problem);
-    const QStringList positional = parser.positionalArguments();
+    const toolio::CommandLine line(argc, argv, {allowMissingFonts});
+    if (line.parsed() && line.helpGiven()) return toolio::PrintLast(kUsage);
+    if (line.versionAsked()) return line.printVersion();
+    if (const QString problem = line.problem(); !problem.isEmpty()) return badArguments(problem);
+    const QStringList positional = line.positionalArguments();
     if (positional.size() != 2) return badArguments(QStringLiteral("hacen falta CÓDIGO y FICHERO.png"));
     bool isNumber = false;
     const int code = positional[0].toInt(&isNumber);
@@ -91,7 +83,7 @@ int main(int argc, char *argv[])
             QStringLiteral("aviso: no se encuentran las fuentes %1: los textos de la lámina no "
                            "saldrían legibles")
                 .arg(missing.join(QStringLiteral(", "))));
-        if (!parser.isSet(allowMissingFonts))
+        if (!line.isSet(allowMissingFonts))
             return failed(
                 QStringLiteral("no se escribe la lámina; instala las fuentes o da --allow-missing-fonts"));
     }
