@@ -10,7 +10,7 @@
 #include <QStyleOption>
 
 #include "delgraph/bitmapfile.h"
-#include "delgraph/buttonglyphs.h"
+#include "app/buttonglyphs.h"
 
 QRect ZoomedRect(QPainter &p, const QWidget *w)
 {
@@ -182,14 +182,14 @@ void SpeedButton::paintGlyph(QPainter &p, const QRect &at)
     // enlarged it would turn blocky, so at any other size the plane pictures are painted as
     // the shapes the bitmaps were made from.
     const qreal scale = p.transform().m11() * devicePixelRatioF();
-    const delgraph::ButtonGlyph *glyph = delgraph::FindButtonGlyph(QFileInfo(m_glyph).baseName());
+    const buttons::ButtonGlyph *glyph = buttons::FindButtonGlyph(QFileInfo(m_glyph).baseName());
     if (scale == 1 || !glyph || icon().isNull()) {
         p.drawPixmap(at.topLeft(), icon().pixmap(at.size()));
         return;
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    delgraph::PaintButtonGlyph(p, at, *glyph);
+    buttons::PaintButtonGlyph(p, at, *glyph);
     p.restore();
 }
 

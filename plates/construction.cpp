@@ -12,7 +12,7 @@
 #include <limits>
 #include <tuple>
 
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "plates/catalogue.h"
 
 namespace plates {

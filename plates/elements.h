@@ -2,7 +2,7 @@
 // and the palette roles.
 #pragma once
 
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 
 namespace plates {
 

@@ -14,7 +14,7 @@
 
 #include "delgraph/paintercanvas.h"
 #include "delgraph/recordingcanvas.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "plates/startup.h"
 
 namespace plates {

@@ -10,7 +10,7 @@
 #include <array>
 #include <cmath>
 
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "plates/startup.h"
 
 namespace plates {

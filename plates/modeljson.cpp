@@ -5,7 +5,7 @@
 #include <QRect>
 
 #include "delgraph/paintercanvas.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "plates/catalogue.h"
 #include "plates/platefile.h"
 #include "plates/startup.h"

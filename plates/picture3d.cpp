@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "delgraph/delgraph.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "plates/livescene.h"
 
 namespace plates {

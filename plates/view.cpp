@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 
 namespace plates {
 

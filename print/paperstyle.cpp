@@ -5,7 +5,7 @@
 #include <QPolygonF>
 
 #include "delgraph/paintercanvas.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "plates/elements.h"
 #include "plates/startup.h"
 

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "plates/catalogue.h"
 #include "plates/construction.h"
 #include "plates/model.h"

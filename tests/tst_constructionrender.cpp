@@ -15,7 +15,7 @@
 
 #include "delgraph/context.h"
 #include "delgraph/paintercanvas.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/construction.h"

@@ -17,7 +17,7 @@
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
 #include "delgraph/paintercanvas.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "delgraph/paintercanvas.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
 #include "plates/picture3d.h"

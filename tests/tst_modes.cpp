@@ -13,7 +13,7 @@
 #include "app/tform1.h"
 #include "app/widgets.h"
 #include "delgraph/paintercanvas.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
 #include "plates/model.h"

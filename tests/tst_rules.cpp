@@ -9,7 +9,7 @@
 
 #include "delgraph/context.h"
 #include "delgraph/paintercanvas.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "delgraph/recordingcanvas.h"
 #include "i18n/language.h"
 #include "plates/catalogue.h"

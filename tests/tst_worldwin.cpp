@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "delgraph/context.h"
-#include "delgraph/picture.h"
+#include "plates/picture.h"
 #include "delgraph/recordingcanvas.h"
 
 using namespace delgraph;

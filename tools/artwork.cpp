@@ -6,7 +6,7 @@
 //
 // writes OUTDIR/thepicture.bmp (666 x 425), the same without its projection
 // planes as OUTDIR/thepicture-2d.bmp, and OUTDIR/buttons/{obl,par,proyv,
-// proyh,hor,fro,per,plt}.bmp (28 x 24, drawn from delgraph/buttonglyphs), all
+// proyh,hor,fro,per,plt}.bmp (28 x 24, drawn from app/buttonglyphs), all
 // 24-bit BMP. The build makes it as build/tools/merlado-artwork; run it with e.g.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/merlado-artwork resources
@@ -28,8 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "delgraph/buttonglyphs.h"
-#include "delgraph/picture.h"
+#include "app/buttonglyphs.h"
+#include "plates/picture.h"
 
 namespace {
 
@@ -188,8 +188,8 @@ QImage backgroundPicture(bool withProjectionPlanes) {
 // Rasterised from the pictures' description the buttons also paint as vectors at other sizes.
 class Button {
 public:
-    Button() : img_(delgraph::kGlyphWidth, delgraph::kGlyphHeight, QImage::Format_RGB32) {
-        using namespace delgraph;
+    Button() : img_(buttons::kGlyphWidth, buttons::kGlyphHeight, QImage::Format_RGB32) {
+        using namespace buttons;
         img_.fill(kGlyphBackground);
         for (int x = kGlyphGroundLeft; x <= kGlyphGroundRight; ++x) set(x, kGlyphGroundY, kGlyphGround);
         for (int x : {kGlyphMarkLeftX, kGlyphMarkRightX})
@@ -199,7 +199,7 @@ public:
 
     // A two-pixel-thick trace drawn crisp: every pixel of a Bresenham line gets a neighbour
     // across the line's direction.
-    void trace(const delgraph::GlyphTrace &t) {
+    void trace(const buttons::GlyphTrace &t) {
         int x0 = t.x0, y0 = t.y0;
         const int x1 = t.x1, y1 = t.y1;
         const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
@@ -207,11 +207,11 @@ public:
         const bool steep = t.steep();
         int err = dx + dy;
         for (;;) {
-            set(x0, y0, delgraph::kGlyphTrace);
+            set(x0, y0, buttons::kGlyphTrace);
             if (steep)
-                set(x0 + 1, y0, delgraph::kGlyphTrace);
+                set(x0 + 1, y0, buttons::kGlyphTrace);
             else
-                set(x0, y0 + 1, delgraph::kGlyphTrace);
+                set(x0, y0 + 1, buttons::kGlyphTrace);
             if (x0 == x1 && y0 == y1) break;
             const int e2 = 2 * err;
             if (e2 >= dy) {
@@ -260,9 +260,9 @@ int main(int argc, char **argv) {
 
     bool ok = save24(backgroundPicture(true), out.filePath(QStringLiteral("thepicture.bmp")));
     ok &= save24(backgroundPicture(false), out.filePath(QStringLiteral("thepicture-2d.bmp")));
-    for (const delgraph::ButtonGlyph &glyph : delgraph::ButtonGlyphs()) {
+    for (const buttons::ButtonGlyph &glyph : buttons::ButtonGlyphs()) {
         Button b;
-        for (const delgraph::GlyphTrace &t : glyph.traces) b.trace(t);
+        for (const buttons::GlyphTrace &t : glyph.traces) b.trace(t);
         ok &= save24(b.image(), out.filePath(QStringLiteral("buttons/%1.bmp").arg(glyph.name)));
     }
     return ok ? 0 : 1;

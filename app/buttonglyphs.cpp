@@ -1,11 +1,11 @@
 // The plane buttons' pictures and their vector painting.
-#include "delgraph/buttonglyphs.h"
+#include "app/buttonglyphs.h"
 
 #include <QPainter>
 #include <QPolygonF>
 #include <cstdlib>
 
-namespace delgraph {
+namespace buttons {
 
 namespace {
 
@@ -108,4 +108,4 @@ void PaintButtonGlyph(QPainter &p, const QRectF &target, const ButtonGlyph &glyp
     p.restore();
 }
 
-}  // namespace delgraph
+}  // namespace buttons

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace delgraph {
+namespace buttons {
 
 // A picture's size in bitmap pixels (the units of everything below).
 constexpr int kGlyphWidth = 28;
@@ -51,4 +51,4 @@ const ButtonGlyph *FindButtonGlyph(QStringView name);
 // covers the pixels the bitmap gives it. Antialiasing is left to the painter's hints.
 void PaintButtonGlyph(QPainter &p, const QRectF &target, const ButtonGlyph &glyph);
 
-}  // namespace delgraph
+}  // namespace buttons
