@@ -4,8 +4,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "delgraph/canvas.h"
 
@@ -31,6 +33,7 @@ public:
     qreal scale() const { return m_scale; }
 
     void LineTo(int x, int y) override;
+    void Lines(const QList<QLine> &lines) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(const QList<QPoint> &points) override;
     void FillRect(const Edges &rect) override;
@@ -49,6 +52,8 @@ private:
     bool dashedWithGaps() const;
     void setRasterMode();
     void useTextFont(QPainter *p);
+    // The pixels a wide line with this pen lights, as runs of a row, from its first point.
+    const QList<QRect> &wideLineRuns(const QPen &stroke, QPoint span);
 
     QPaintDevice *m_device = nullptr;
     QPainter *m_external = nullptr;
@@ -65,6 +70,11 @@ private:
         std::optional<QFontMetrics> metrics;
     };
     TextFont m_text;
+
+    // Wide lines' pixels by run (the end point less the first) and pen width: a hidden line's
+    // dashes are a few runs over and over.
+    static constexpr std::size_t kMostWideLines = 512;
+    std::map<std::tuple<int, int, int>, QList<QRect>> m_wideLines;
 };
 
 QColor toQColor(ColorValue c);
