@@ -223,6 +223,12 @@ void PainterCanvas::LineTo(int x, int y)
     line(p, qPen(pen.color, dashed), Qt::NoBrush);
 }
 
+bool PainterCanvas::atOwnPixels(QPainter *p) const
+{
+    return m_scale == 1 && p->device()->devType() == QInternal::Image &&
+           p->paintEngine()->type() == QPaintEngine::Raster && p->transform().type() == QTransform::TxNone;
+}
+
 const QList<QRect> &PainterCanvas::wideLineRuns(const QPen &stroke, QPoint span)
 {
     const auto key = std::make_tuple(span.x(), span.y(), stroke.width());
@@ -272,21 +278,24 @@ void PainterCanvas::Lines(const QList<QLine> &lines)
     // A wide pen's round caps and joins cost Qt many times the pixels they light. On an image
     // drawn at its own pixels, where a line lights the same pixels wherever it lies, each wide
     // line's pixels are taken from one drawn before with the same run and pen, and filled.
-    const bool runsKept = stroke.width() > 1 && m_scale == 1 && p->device()->devType() == QInternal::Image &&
-                          p->paintEngine()->type() == QPaintEngine::Raster &&
-                          p->transform().type() == QTransform::TxNone;
-    const QColor colour = toQColor(pen.color);
+    const bool runsKept = stroke.width() > 1 && atOwnPixels(p);
+    QVarLengthArray<QRect, 256> runs;
     QVarLengthArray<QLine, 64> together;
     for (const QLine &line : lines) {
         if (line.p1() == line.p2()) continue;  // LineTo draws nothing for it either
         if (runsKept) {
             for (const QRect &run : wideLineRuns(stroke, line.p2() - line.p1()))
-                p->fillRect(run.translated(line.p1()), colour);
+                runs.append(run.translated(line.p1()));
         } else if (qtLeavesOutEnd(stroke, line.p1(), line.p2())) {
             together.append(line);
         } else {
             drawLineLeavingOutEnd(p, stroke, line.p1(), line.p2());
         }
+    }
+    if (!runs.isEmpty()) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(toQColor(pen.color));
+        p->drawRects(runs.constData(), int(runs.size()));
     }
     if (together.isEmpty()) return;
     p->setBrush(Qt::NoBrush);
@@ -360,6 +369,7 @@ void PainterCanvas::useTextFont(QPainter *p)
     m_text.dpi = dpi;
     m_text.font = qFontFor(font);
     m_text.metrics.emplace(m_text.font, device);
+    m_text.laidOut.clear();
 }
 
 void PainterCanvas::TextOut(int x, int y, const QString &text)
@@ -372,7 +382,20 @@ void PainterCanvas::TextOut(int x, int y, const QString &text)
         p->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), toQColor(brush.color));
     p->setFont(m_text.font);
     p->setPen(toQColor(font.color));
-    p->drawText(QPoint(x, y + metrics.ascent()), text);
+    if (!atOwnPixels(p)) {
+        p->drawText(QPoint(x, y + metrics.ascent()), text);
+        return;
+    }
+    // Laid out once for the font: a plate draws the same labels at every repaint.
+    auto laidOut = m_text.laidOut.find(text);
+    if (laidOut == m_text.laidOut.end()) {
+        if (m_text.laidOut.size() >= kMostLaidOutTexts) m_text.laidOut.clear();
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.prepare(QTransform(), m_text.font);
+        laidOut = m_text.laidOut.insert(text, staticText);
+    }
+    p->drawStaticText(QPoint(x, y), *laidOut);
 }
 
 void PainterCanvas::Refresh()

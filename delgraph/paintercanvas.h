@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +54,9 @@ private:
     bool dashedWithGaps() const;
     void setRasterMode();
     void useTextFont(QPainter *p);
+    // Whether the painter draws on an image at its pixels, not scaled, where what was drawn
+    // once can be drawn again the same way, not into a file or onto a printer.
+    bool atOwnPixels(QPainter *p) const;
     // The pixels a wide line with this pen lights, as runs of a row, from its first point.
     const QList<QRect> &wideLineRuns(const QPen &stroke, QPoint span);
 
@@ -68,7 +73,9 @@ private:
         QSize dpi;
         QFont font;
         std::optional<QFontMetrics> metrics;
+        QHash<QString, QStaticText> laidOut;  // texts drawn in it
     };
+    static constexpr qsizetype kMostLaidOutTexts = 256;
     TextFont m_text;
 
     // Wide lines' pixels by run (the end point less the first) and pen width: a hidden line's
