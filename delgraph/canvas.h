@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLine>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -96,6 +97,16 @@ public:
     virtual void MoveTo(int x, int y) { m_penPos = QPoint(x, y); }
     // A line from the pen position up to, but not including, (x, y), which becomes the pen position.
     virtual void LineTo(int x, int y) = 0;
+    // Separate lines, each drawn as MoveTo to its first point and LineTo its second would draw
+    // it, in order; the pen position ends at the last one's end. A canvas may draw them in one
+    // go where that lights the same pixels.
+    virtual void Lines(const QList<QLine> &lines)
+    {
+        for (const QLine &line : lines) {
+            MoveTo(line.x1(), line.y1());
+            LineTo(line.x2(), line.y2());
+        }
+    }
     // The ellipse inside the box; its right and bottom edges are outside it.
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     // A closed polygon: its inside filled with the brush, its border drawn with the pen.

@@ -66,6 +66,8 @@ public:
     void PenMoveTo(int x, int y);
     void PenLineTo(int x, int y);
     void DrawLine(int x1, int y1, int x2, int y2);
+    // Separate lines, each as DrawLine draws it, handed to the canvas in one go.
+    void DrawLines(const QList<QLine> &lines);
     void DrawCircle(int x, int y, std::uint16_t radius);
     void FillBar(int x1, int y1, int x2, int y2);
     void DrawPolygon(std::uint16_t count, PointBlock points);

@@ -243,6 +243,11 @@ void DrawingContext::DrawLine(int x1, int y1, int x2, int y2)
     PenLineTo(x2, y2);
 }
 
+void DrawingContext::DrawLines(const QList<QLine> &lines)
+{
+    m_canvas->Lines(lines);
+}
+
 void DrawingContext::DrawCircle(int x, int y, std::uint16_t radius)
 {
     m_canvas->brush.style = BrushStyle::Clear;

@@ -2,6 +2,8 @@
 #include "delgraph/paintercanvas.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
+#include <QVarLengthArray>
 
 #include "delgraph/fonts.h"
 
@@ -90,11 +92,20 @@ QList<qreal> dashPattern(PenStyle style)
 // Qt leaves out the right or bottom end pixel of a thin line whichever way the line runs. The
 // canvas leaves out the pixel at the line's end, so a line running leftward or upward is drawn
 // with both ends and its end column (or row) clipped away.
-void drawLineLeavingOutEnd(QPainter *p, QPen pen, QPoint from, QPoint to)
+bool alongX(QPoint from, QPoint to)
 {
     const QPoint d = to - from;
-    const bool alongX = qAbs(d.x()) >= qAbs(d.y());
-    if (pen.width() > 1 || (alongX ? d.x() >= 0 : d.y() >= 0)) {
+    return qAbs(d.x()) >= qAbs(d.y());
+}
+
+bool qtLeavesOutEnd(const QPen &pen, QPoint from, QPoint to)
+{
+    return pen.width() > 1 || (alongX(from, to) ? to.x() >= from.x() : to.y() >= from.y());
+}
+
+void drawLineLeavingOutEnd(QPainter *p, QPen pen, QPoint from, QPoint to)
+{
+    if (qtLeavesOutEnd(pen, from, to)) {
         p->setPen(pen);
         p->drawLine(from, to);
         return;
@@ -103,7 +114,7 @@ void drawLineLeavingOutEnd(QPainter *p, QPen pen, QPoint from, QPoint to)
     const QRect box(QPoint(qMin(from.x(), to.x()), qMin(from.y(), to.y())),
                     QPoint(qMax(from.x(), to.x()), qMax(from.y(), to.y())));
     p->save();
-    p->setClipRect(alongX ? box.adjusted(1, 0, 0, 0) : box.adjusted(0, 1, 0, 0), Qt::IntersectClip);
+    p->setClipRect(alongX(from, to) ? box.adjusted(1, 0, 0, 0) : box.adjusted(0, 1, 0, 0), Qt::IntersectClip);
     p->setPen(pen);
     p->drawLine(from, to);
     p->restore();
@@ -212,6 +223,86 @@ void PainterCanvas::LineTo(int x, int y)
     line(p, qPen(pen.color, dashed), Qt::NoBrush);
 }
 
+bool PainterCanvas::atOwnPixels(QPainter *p) const
+{
+    return m_scale == 1 && p->device()->devType() == QInternal::Image &&
+           p->paintEngine()->type() == QPaintEngine::Raster && p->transform().type() == QTransform::TxNone;
+}
+
+const QList<QRect> &PainterCanvas::wideLineRuns(const QPen &stroke, QPoint span)
+{
+    const auto key = std::make_tuple(span.x(), span.y(), stroke.width());
+    if (const auto found = m_wideLines.find(key); found != m_wideLines.end()) return found->second;
+    if (m_wideLines.size() >= kMostWideLines) m_wideLines.clear();
+    // The line drawn by Qt from `at` into an image of its own, read back as runs of pixels.
+    const int reach = stroke.width() + 1;
+    const QPoint at(reach - qMin(0, span.x()), reach - qMin(0, span.y()));
+    QImage image(qAbs(span.x()) + 2 * reach + 1, qAbs(span.y()) + 2 * reach + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter q(&image);
+    q.setRenderHint(QPainter::Antialiasing, false);
+    q.setPen(stroke);
+    q.drawLine(at, at + span);
+    q.end();
+    // By hand, as QRegion would take them from a QBitmap: a pixmap may only be made on the
+    // GUI thread, and a plate may be drawn on any.
+    QList<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) != 0) ++x;
+            runs.append(QRect(start - at.x(), y - at.y(), x - start, 1));
+        }
+    }
+    return m_wideLines.emplace(key, std::move(runs)).first->second;
+}
+
+void PainterCanvas::Lines(const QList<QLine> &lines)
+{
+    if (lines.isEmpty()) return;
+    // Drawn one by one, lines of one opaque colour copied onto the surface light the union of
+    // their pixels, whatever their order: so does one stroke of them all. Other modes, and pens
+    // whose gaps take the brush, go line by line.
+    if (pen.mode != PenMode::Copy || dashedWithGaps()) return Canvas::Lines(lines);
+    m_penPos = lines.last().p2();
+    if (pen.style == PenStyle::Clear) return;
+    QPainter *p = painter();
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QPen stroke = qPen(pen.color, false);
+    // A wide pen's round caps and joins cost Qt many times the pixels they light. On an image
+    // drawn at its own pixels, where a line lights the same pixels wherever it lies, each wide
+    // line's pixels are taken from one drawn before with the same run and pen, and filled.
+    const bool runsKept = stroke.width() > 1 && atOwnPixels(p);
+    QVarLengthArray<QRect, 256> runs;
+    QVarLengthArray<QLine, 64> together;
+    for (const QLine &line : lines) {
+        if (line.p1() == line.p2()) continue;  // LineTo draws nothing for it either
+        if (runsKept) {
+            for (const QRect &run : wideLineRuns(stroke, line.p2() - line.p1()))
+                runs.append(run.translated(line.p1()));
+        } else if (qtLeavesOutEnd(stroke, line.p1(), line.p2())) {
+            together.append(line);
+        } else {
+            drawLineLeavingOutEnd(p, stroke, line.p1(), line.p2());
+        }
+    }
+    if (!runs.isEmpty()) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(toQColor(pen.color));
+        p->drawRects(runs.constData(), int(runs.size()));
+    }
+    if (together.isEmpty()) return;
+    p->setBrush(Qt::NoBrush);
+    p->setPen(stroke);
+    p->drawLines(together.constData(), int(together.size()));
+}
+
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     // The no-op mode holds for the brush too: nothing of the figure reaches the surface.
@@ -278,6 +369,7 @@ void PainterCanvas::useTextFont(QPainter *p)
     m_text.dpi = dpi;
     m_text.font = qFontFor(font);
     m_text.metrics.emplace(m_text.font, device);
+    m_text.laidOut.clear();
 }
 
 void PainterCanvas::TextOut(int x, int y, const QString &text)
@@ -290,7 +382,20 @@ void PainterCanvas::TextOut(int x, int y, const QString &text)
         p->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), toQColor(brush.color));
     p->setFont(m_text.font);
     p->setPen(toQColor(font.color));
-    p->drawText(QPoint(x, y + metrics.ascent()), text);
+    if (!atOwnPixels(p)) {
+        p->drawText(QPoint(x, y + metrics.ascent()), text);
+        return;
+    }
+    // Laid out once for the font: a plate draws the same labels at every repaint.
+    auto laidOut = m_text.laidOut.find(text);
+    if (laidOut == m_text.laidOut.end()) {
+        if (m_text.laidOut.size() >= kMostLaidOutTexts) m_text.laidOut.clear();
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.prepare(QTransform(), m_text.font);
+        laidOut = m_text.laidOut.insert(text, staticText);
+    }
+    p->drawStaticText(QPoint(x, y), *laidOut);
 }
 
 void PainterCanvas::Refresh()

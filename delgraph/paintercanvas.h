@@ -3,9 +3,13 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "delgraph/canvas.h"
 
@@ -31,6 +35,7 @@ public:
     qreal scale() const { return m_scale; }
 
     void LineTo(int x, int y) override;
+    void Lines(const QList<QLine> &lines) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(const QList<QPoint> &points) override;
     void FillRect(const Edges &rect) override;
@@ -49,6 +54,11 @@ private:
     bool dashedWithGaps() const;
     void setRasterMode();
     void useTextFont(QPainter *p);
+    // Whether the painter draws on an image at its pixels, not scaled, where what was drawn
+    // once can be drawn again the same way, not into a file or onto a printer.
+    bool atOwnPixels(QPainter *p) const;
+    // The pixels a wide line with this pen lights, as runs of a row, from its first point.
+    const QList<QRect> &wideLineRuns(const QPen &stroke, QPoint span);
 
     QPaintDevice *m_device = nullptr;
     QPainter *m_external = nullptr;
@@ -63,8 +73,15 @@ private:
         QSize dpi;
         QFont font;
         std::optional<QFontMetrics> metrics;
+        QHash<QString, QStaticText> laidOut;  // texts drawn in it
     };
+    static constexpr qsizetype kMostLaidOutTexts = 256;
     TextFont m_text;
+
+    // Wide lines' pixels by run (the end point less the first) and pen width: a hidden line's
+    // dashes are a few runs over and over.
+    static constexpr std::size_t kMostWideLines = 512;
+    std::map<std::tuple<int, int, int>, QList<QRect>> m_wideLines;
 };
 
 QColor toQColor(ColorValue c);

@@ -107,7 +107,7 @@ public:
             draw(a, b);
             return;
         }
-        for (const auto &[from, to] : DashesAlong(a, b)) draw(from, to);
+        DrawDashes(m_dc, a, b);
     }
 
     // An arc about `centre` from `from` to the point at the same radius `to`, the shorter way.

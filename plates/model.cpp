@@ -213,6 +213,16 @@ QList<std::pair<QPointF, QPointF>> DashesAlong(QPointF a, QPointF b)
     return out;
 }
 
+void DrawDashes(delgraph::DrawingContext &dc, QPointF a, QPointF b)
+{
+    const QList<std::pair<QPointF, QPointF>> dashes = DashesAlong(a, b);
+    QList<QLine> lines;
+    lines.reserve(dashes.size());
+    for (const auto &[from, to] : dashes)
+        lines.append(QLine(dc.WorldX(from.x()), dc.WorldY(from.y()), dc.WorldX(to.x()), dc.WorldY(to.y())));
+    dc.DrawLines(lines);
+}
+
 void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep, bool view3d)
 {
     QList<bool> shown(model.elements.size(), upToStep < 0);
@@ -267,10 +277,7 @@ void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upTo
                     // Dashed by hand: the canvas draws a wide pen solid whatever its style, and
                     // a hidden part of i is as wide as the rest.
                     dc.SetLineKind(0, std::uint16_t(e.pen.mode), std::uint16_t(e.pen.width));
-                    const QPointF a(e.points[0].x, e.points[0].y), b(e.points[1].x, e.points[1].y);
-                    for (const auto &[from, to] : DashesAlong(a, b))
-                        dc.DrawLine(dc.WorldX(from.x()), dc.WorldY(from.y()), dc.WorldX(to.x()),
-                                    dc.WorldY(to.y()));
+                    DrawDashes(dc, QPointF(e.points[0].x, e.points[0].y), QPointF(e.points[1].x, e.points[1].y));
                     break;
                 }
                 dc.DrawLine(x(0), y(0), x(1), y(1));

@@ -190,6 +190,8 @@ PlateModel Translated(const PlateModel &model);
 // hidden pieces on one line of the sheet dash alike and read as one dashed line.
 inline constexpr double kDashLength = 6, kDashGap = 4;
 QList<std::pair<QPointF, QPointF>> DashesAlong(QPointF a, QPointF b);
+// Draws those dashes with the pen in force, in one call to the canvas.
+void DrawDashes(delgraph::DrawingContext &dc, QPointF a, QPointF b);
 
 // Draws the model's elements in order (up to and including step `upToStep` when given: the
 // elements of steps 1..upToStep), each with its own colour, pen, fill and font; caption lines go

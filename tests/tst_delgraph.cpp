@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "delgraph/context.h"
@@ -950,6 +951,46 @@ private slots:
         }
     }
 
+    // Lines handed over together light what they light one by one, on any surface: a pixmap
+    // is drawn on as a file or a printer is.
+    void linesTogetherAsOneByOne_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("mode");
+        for (int width : {1, 2, 3, 5}) {
+            QTest::addRow("width %d, copy", width) << width << int(PenMode::Copy);
+            QTest::addRow("width %d, xor", width) << width << int(PenMode::Xor);
+        }
+    }
+    void linesTogetherAsOneByOne()
+    {
+        QFETCH(int, width);
+        QFETCH(int, mode);
+        QList<QLine> lines;
+        // Short dashes every way round a centre, some of them overlapping, and one of no length.
+        for (int k = 0; k < 24; ++k) {
+            const QPoint centre(40 + 7 * (k % 6), 30 + 9 * (k / 6));
+            const QPoint run(int(std::lround(9 * std::cos(k * 0.27))), int(std::lround(9 * std::sin(k * 0.27))));
+            lines << QLine(centre, centre + run) << QLine(centre - run, centre);
+        }
+        lines << QLine(5, 5, 5, 5);
+        QPixmap together(100, 80), oneByOne(100, 80);
+        together.fill(Qt::darkCyan);
+        oneByOne.fill(Qt::darkCyan);
+        {
+            PainterCanvas a(&together), b(&oneByOne);
+            for (PainterCanvas *canvas : {&a, &b}) {
+                canvas->pen = Pen{Rgb(250, 200, 10), PenStyle::Solid, PenMode(mode), width};
+                canvas->brush.style = BrushStyle::Clear;
+            }
+            a.Lines(lines);
+            b.Canvas::Lines(lines);
+            QCOMPARE(a.penPos(), lines.last().p2());
+            QCOMPARE(b.penPos(), lines.last().p2());
+        }
+        QCOMPARE(together.toImage(), oneByOne.toImage());
+    }
+
     // The paint box's image takes short cuts: the pixels a figure covers are found once and
     // set again at the next repaint, single pixels are written directly and texts are laid out
     // once. A pixmap gets every figure from QPainter itself. Both must show the same pixels
@@ -987,7 +1028,7 @@ private slots:
             if (random.bounded(4) == 0) pen.mode = PenMode(random.bounded(16));
             const Brush brush{colour(), BrushStyle(random.bounded(8))};
             const Font font{faces[random.bounded(2)], random.bounded(8, 15), 1, colour()};
-            const int kind = random.bounded(5);
+            const int kind = random.bounded(6);
             const QString text = texts[random.bounded(int(texts.size()))];
             for (PainterCanvas *canvas : {&shortCuts, &plain}) {
                 canvas->pen = pen;
@@ -1010,6 +1051,20 @@ private slots:
                     case 4:
                         canvas->TextOut(figure[0].x(), figure[0].y(), text);
                         break;
+                    case 5: {
+                        // Separate lines as a hidden line's dashes are: the same short run at
+                        // many places, and the figure's own long ones; a pixmap draws them one
+                        // by one.
+                        QList<QLine> lines;
+                        const QPoint run = (figure[1] - figure[0]) / 12;
+                        for (const QPoint &p : figure) lines << QLine(p, p + run) << QLine(p + run, p - run);
+                        for (qsizetype k = 1; k < figure.size(); ++k) lines << QLine(figure[k - 1], figure[k]);
+                        if (canvas == &plain)
+                            canvas->Canvas::Lines(lines);
+                        else
+                            canvas->Lines(lines);
+                        break;
+                    }
                 }
             }
             shortCuts.end();
