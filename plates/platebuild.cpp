@@ -370,7 +370,14 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     const auto missing = [](const QList<Placed> &p) {
         return std::count_if(p.begin(), p.end(), [](const Placed &l) { return l.isEmpty(); });
     };
-    for (int round = 1; round < kLabelRounds && missing(placed) > 0; ++round) {
+    // Placing first helps only a label that other labels kept out: one that finds no room on the
+    // plate with no labels at all never will, and spares the rounds.
+    const auto keptOutByLabels = [&](const QList<Placed> &p) {
+        for (qsizetype r = 0; r < p.size(); ++r)
+            if (p[r].isEmpty() && placeAll({r})[r].size() > 0) return true;
+        return false;
+    };
+    for (int round = 1; round < kLabelRounds && missing(placed) > 0 && keptOutByLabels(placed); ++round) {
         const QList<Placed> &last = placed;
         std::stable_partition(order.begin(), order.end(), [&](qsizetype r) { return last[r].isEmpty(); });
         QList<Placed> again = placeAll(order);
