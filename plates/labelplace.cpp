@@ -797,8 +797,13 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
             best = anchor;
         }
     }
-    if (best) addObstacle(-1, false, true, {{InkShape::Box, {}, {}, 0, TextInk(text, *best)}});
+    if (best) addLabel(text, *best);
     return best;
+}
+
+void LabelPlacer::addLabel(const QString &text, WPoint anchor)
+{
+    addObstacle(-1, false, true, {{InkShape::Box, {}, {}, 0, TextInk(text, anchor)}});
 }
 
 }  // namespace plates

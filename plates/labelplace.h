@@ -70,6 +70,9 @@ public:
     std::optional<WPoint> place(const QString &text, const QList<int> &named, LabelSide side = LabelSide::Any,
                                 double farthest = kLabelFarthest);
 
+    // Takes a label placed before, `text` at `anchor`, into account for those placed after it.
+    void addLabel(const QString &text, WPoint anchor);
+
 private:
     // The same, with the places tried round the first of `named` only.
     std::optional<WPoint> placeAlongFirst(const QString &text, const QList<int> &named, LabelSide side,

@@ -4,7 +4,6 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "plates/catalogue.h"
 #include "plates/constructionrender.h"
@@ -333,57 +332,71 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
         }
     }
 
-    // Labels, each where the placer finds room, in the order given; the texts and anchors of each
-    // request, none where it found no room.
+    // A request's label where the placer finds room, the texts and anchors it takes; none where
+    // it found no room.
     using Placed = QList<std::pair<QString, WPoint>>;
-    const auto placeAll = [&](const QList<qsizetype> &order) {
-        LabelPlacer placer(m);
-        QList<Placed> out(requests.size());
-        for (const qsizetype r : order) {
-            const Request &q = requests[r];
-            if (const std::optional<WPoint> at = placer.place(q.name, q.named, q.side)) {
-                out[r] = {{q.name, *at}};
-            } else if (q.name == kGroundPointName) {
-                // Where the one long label of a ground-line point finds no room, the point is
-                // labelled as its projections are drawn: v`=h` above the ground line, v=h
-                // below it.
-                LabelPlacer trial = placer;
-                const auto above = trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above, kSplitLabelFarthest);
-                const auto below =
-                        above ? trial.place(QStringLiteral("v=h"), q.named, LabelSide::Below, kSplitLabelFarthest)
-                              : std::nullopt;
-                if (!above || !below) continue;
-                placer = trial;
-                out[r] = {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
-            }
-        }
+    const auto placeOne = [&](LabelPlacer &placer, const Request &q) -> Placed {
+        if (const std::optional<WPoint> at = placer.place(q.name, q.named, q.side)) return {{q.name, *at}};
+        if (q.name != kGroundPointName) return {};
+        // Where the one long label of a ground-line point finds no room, the point is labelled
+        // as its projections are drawn: v`=h` above the ground line, v=h below it.
+        LabelPlacer trial = placer;
+        const auto above = trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above, kSplitLabelFarthest);
+        const auto below =
+                above ? trial.place(QStringLiteral("v=h"), q.named, LabelSide::Below, kSplitLabelFarthest) : std::nullopt;
+        if (!above || !below) return {};
+        placer = trial;
+        return {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
+    };
+    // In the order the steps cite them.
+    const LabelPlacer bare(m);
+    QList<Placed> placed(requests.size());
+    {
+        LabelPlacer placer = bare;
+        for (qsizetype r = 0; r < requests.size(); ++r) placed[r] = placeOne(placer, requests[r]);
+    }
+    // A label that other labels kept out takes the place it would have on the plate without
+    // them, and the labels in its way are placed again after it, elsewhere: a trace's label may
+    // stand anywhere along it, a point's only round it. Kept where they all find room.
+    const auto boxesOf = [](const Placed &p) {
+        QList<QRectF> out;
+        for (const auto &[text, at] : p) out.append(TextInk(text, at));
         return out;
     };
-    // In the order the steps name them first. A label that found no room is then placed before
-    // the others, which have more places to choose from: a trace's label may stand anywhere along
-    // it, while a point's must stand round it. The layout that leaves the fewest unlabelled wins,
-    // the first of equals.
-    constexpr int kLabelRounds = 3;
-    QList<qsizetype> order(requests.size());
-    std::iota(order.begin(), order.end(), 0);
-    QList<Placed> placed = placeAll(order);
-    const auto missing = [](const QList<Placed> &p) {
-        return std::count_if(p.begin(), p.end(), [](const Placed &l) { return l.isEmpty(); });
-    };
-    // Placing first helps only a label that other labels kept out: one that finds no room on the
-    // plate with no labels at all never will, and spares the rounds.
-    const auto keptOutByLabels = [&](const QList<Placed> &p) {
-        for (qsizetype r = 0; r < p.size(); ++r)
-            if (p[r].isEmpty() && placeAll({r})[r].size() > 0) return true;
-        return false;
-    };
-    for (int round = 1; round < kLabelRounds && missing(placed) > 0 && keptOutByLabels(placed); ++round) {
-        const QList<Placed> &last = placed;
-        std::stable_partition(order.begin(), order.end(), [&](qsizetype r) { return last[r].isEmpty(); });
-        QList<Placed> again = placeAll(order);
-        // No better: the next round would put the same labels first, and come out the same.
-        if (missing(again) >= missing(placed)) break;
-        placed = std::move(again);
+    for (qsizetype r = 0; r < requests.size(); ++r) {
+        if (!placed[r].isEmpty()) continue;
+        LabelPlacer alone = bare;
+        const Placed own = placeOne(alone, requests[r]);
+        if (own.isEmpty()) continue;  // lines leave it no room, whatever the labels do
+        const QList<QRectF> ownBoxes = boxesOf(own);
+        const auto inTheWay = [&](qsizetype k) {
+            for (const QRectF &box : boxesOf(placed[k]))
+                for (const QRectF &mine : ownBoxes)
+                    if (box.adjusted(-kLabelWordSpacing - 1, -kLabelWordSpacing - 1, kLabelWordSpacing + 1,
+                                     kLabelWordSpacing + 1)
+                                .intersects(mine))
+                        return true;
+            return false;
+        };
+        LabelPlacer trial = bare;
+        QList<qsizetype> again;
+        for (qsizetype k = 0; k < requests.size(); ++k) {
+            if (k == r || placed[k].isEmpty()) continue;
+            if (inTheWay(k)) {
+                again.append(k);
+                continue;
+            }
+            for (const auto &[text, at] : placed[k]) trial.addLabel(text, at);
+        }
+        for (const auto &[text, at] : own) trial.addLabel(text, at);
+        QList<Placed> repaired = placed;
+        repaired[r] = own;
+        bool all = true;
+        for (const qsizetype k : again) {
+            repaired[k] = placeOne(trial, requests[k]);
+            all = all && !repaired[k].isEmpty();
+        }
+        if (all) placed = std::move(repaired);
     }
 
     const QList<Sentence> sentences = StepSentencesOf(c);
