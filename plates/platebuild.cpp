@@ -363,7 +363,12 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
         for (const auto &[text, at] : p) out.append(TextInk(text, at));
         return out;
     };
-    for (qsizetype r = 0; r < requests.size(); ++r) {
+    // Where more than two labels find no room, the lines crowd the plate beyond what moving a
+    // label mends; trying would only cost time.
+    constexpr qsizetype kMendable = 2;
+    const bool mendable =
+            std::count_if(placed.begin(), placed.end(), [](const Placed &p) { return p.isEmpty(); }) <= kMendable;
+    for (qsizetype r = 0; r < requests.size() && mendable; ++r) {
         if (!placed[r].isEmpty()) continue;
         LabelPlacer alone = bare;
         const Placed own = placeOne(alone, requests[r]);
