@@ -182,7 +182,7 @@ void TForm1::showStep(int k)
     if (!browsing()) return;
     k = std::clamp(k, 1, int(plates::ModelOf(m_state->pairCode())->steps.size()));
     if (k == step()) return;
-    if (step() == 0) clearFeedback();
+    if (step() == 0) m_quiz->clearVerdict();
     m_state->setStep(k);
     FormPaint(this);
 }
@@ -257,7 +257,7 @@ void TForm1::showModeTexts()
     } else if (!m_stepText->isHidden()) {
         m_stepText->hide();
         m_stepText->clear();
-        if (!questionOpen() && m_feedback->isHidden()) Label9->show();
+        if (!questionOpen() && !m_quiz->verdictShown()) Label9->show();
     }
 }
 

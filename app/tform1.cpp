@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -16,15 +15,12 @@
 #include <cmath>
 #include <memory>
 
-#include "app/beep.h"
-#include "app/errorreport.h"
 #include "app/plateoutput.h"
 #include "delgraph/fonts.h"
 #include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
 #include "plates/startup.h"
-#include "print/plateprint.h"
 
 QStringList SplashLines()
 {
@@ -104,6 +100,12 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
         updateAccessibleTexts();
     });
     setUpFeedback();
+    m_quiz = new QuizController(m_state, PaintBox1,
+                                {TEST, Respuesta, Label3, m_feedback, Label9, Label4, Label5, aciertos_, FALLOS_,
+                                 NOMRECTA_},
+                                this);
+    connect(m_quiz, &QuizController::textsChanged, this, &TForm1::updateAccessibleTexts);
+    connect(m_quiz, &QuizController::wrongAnswer, this, [this] { m_alerts.sound(); });
     setUpAccessibleNames();
 
     setUpKeyboard();
@@ -370,6 +372,10 @@ void TForm1::setUpKeyboard()
     m_newRound->setShortcutContext(Qt::WindowShortcut);
     addAction(m_newRound);
     connect(m_newRound, &QAction::triggered, this, &TForm1::newRound);
+    // The plate behind a question is the answer: it is not to be saved, copied or printed.
+    connect(m_state, &PlateState::questionChanged, this, [this] {
+        for (QAction *action : plateActions()) action->setEnabled(!questionOpen());
+    });
     for (QWidget *w : QList<QWidget *>{Label4, Label5, Label6, Label7, aciertos_, FALLOS_}) {
         w->setContextMenuPolicy(Qt::ActionsContextMenu);
         w->addAction(m_newRound);
@@ -673,7 +679,7 @@ void TForm1::activateOnce()
 {
     if (m_activated) return;
     m_activated = true;
-    RunHandler([this] { FormActivate(this); });
+    m_alerts.run([this] { FormActivate(this); });
     // Drawn whether or not the palette could be read: the paint box then shows the default
     // colours, as it always has.
     PaintBox1->setState(m_state);
@@ -687,7 +693,7 @@ void TForm1::FormActivate(QObject *)
         plates::StartDrawing(drawing(), search);
     } catch (const delgraph::InOutError &failure) {
         // Said in words, naming the file; the set-up stops there, as it always has.
-        ShowErrorMessage(plates::PaletteProblem(search, failure));
+        showErrorMessage(plates::PaletteProblem(search, failure));
         return;
     }
     m_state->newRound();
@@ -746,17 +752,14 @@ int kindDown(const QList<SpeedButton *> &row, int kept)
     return kept;
 }
 
-const QColor kAqua(0, 255, 255);
-const QColor kYellow(255, 255, 0);
-
 }  // namespace
 
 void TForm1::OBLClick(QObject *)
 {
     // A plane click ends an open question unscored: the pair it asked is never swapped.
-    if (questionOpen()) closeQuestion(PlateState::Close::KeepPair);
+    if (questionOpen()) m_quiz->close(PlateState::Close::KeepPair);
     leavePlateModes();
-    clearFeedback();
+    m_quiz->clearVerdict();
     m_state->choosePlanes(kindDown(firstRow(), m_state->firstPlane()),
                           kindDown(secondRow(), m_state->secondPlane()));
     SetLabelText(Label1, QString::number(m_state->firstPlane()));
@@ -768,106 +771,26 @@ void TForm1::OBLClick(QObject *)
 void TForm1::TESTClick(QObject *)
 {
     leavePlateModes();
-    clearFeedback();
-    AskQuestion();
-    // The plate behind a question is the answer: it is not to be saved, copied or printed.
-    for (QAction *action : plateActions()) action->setEnabled(false);
     Memo1->hide();
-    TEST->hide();
-    Respuesta->clearChoice();
-    Respuesta->show();
-    Label3->show();
-    Label9->hide();
-    // The asked pair's plate shows around the list; the captions keep its name to themselves.
-    FormPaint(this);
-    Respuesta->setFocus(Qt::OtherFocusReason);
-}
-
-QString QuestionText(int a, int b)
-{
-    return plates::QuestionText(a, b);
+    m_quiz->open();
 }
 
 void TForm1::AskQuestion()
 {
-    const plateprint::QuizQuestion q = plateprint::RandomQuizQuestion(*QRandomGenerator::global());
-    m_state->askQuestion(q.code());
-    Label3->setText(QuestionText(q.first, q.second));
-}
-
-QString FeedbackSentence(int chosen, int right)
-{
-    const QStringList items = plates::AnswerItems();
-    auto item = [&items](int number) {
-        return number >= 1 && number <= items.size() ? items[number - 1].trimmed() : QString();
-    };
-    if (chosen == right) return TForm1::tr("Correcto: %1").arg(item(chosen));
-    return TForm1::tr("Incorrecto: has elegido %1; era %2").arg(item(chosen), item(right));
-}
-
-void TForm1::closeQuestion(PlateState::Close how)
-{
-    m_state->closeQuestion(how);
-    for (QAction *action : plateActions()) action->setEnabled(true);
-    Respuesta->hide();
-    Label3->hide();
-    Label9->show();
-    TEST->show();
+    m_quiz->ask();
 }
 
 void TForm1::dismissQuestion()
 {
-    if (!questionOpen()) return;
-    closeQuestion(PlateState::Close::PairBefore);
-    FormPaint(this);
-    TEST->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::showFeedback(const QString &sentence)
-{
-    m_feedback->setText(sentence);
-    m_feedback->show();
-    Label9->hide();
-}
-
-void TForm1::clearFeedback()
-{
-    if (m_feedback->isHidden()) return;
-    m_feedback->hide();
-    m_feedback->clear();
-    if (!questionOpen()) Label9->show();
-    updateAccessibleTexts();
+    m_quiz->dismiss();
 }
 
 void TForm1::newRound()
 {
-    m_state->newRound();
-    SetLabelText(Label4, QString::number(m_state->hits()));
-    SetLabelText(Label5, QString::number(m_state->misses()));
-    aciertos_->setProgress(m_state->hits());
-    FALLOS_->setProgress(m_state->misses());
-    updateAccessibleTexts();
+    m_quiz->newRound();
 }
 
 void TForm1::RespuestaClick(QObject *)
 {
-    if (!questionOpen()) return;
-    const int chosen = Respuesta->currentRow() + 1;
-    const int right = plates::AnswerClass(m_state->pairCode());
-    m_state->countAnswer(chosen == right);
-    closeQuestion(PlateState::Close::KeepPair);
-    showFeedback(FeedbackSentence(chosen, right));
-    FormPaint(this);
-    if (m_state->lastAnswerRight()) {
-        SetLabelColor(NOMRECTA_, kAqua);
-    } else {
-        SetLabelColor(NOMRECTA_, kYellow);
-        Beep();
-    }
-    SetLabelText(Label4, QString::number(m_state->hits()));
-    SetLabelText(Label5, QString::number(m_state->misses()));
-    aciertos_->setProgress(m_state->hits());
-    FALLOS_->setProgress(m_state->misses());
-    TEST->setFocus(Qt::OtherFocusReason);
-    updateAccessibleTexts();
+    m_quiz->answer();
 }

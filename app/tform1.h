@@ -14,7 +14,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/alerts.h"
 #include "app/platestate.h"
+#include "app/quizcontroller.h"
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
@@ -33,6 +35,11 @@ public:
     ~TForm1() override;
 
     PlateState *state() const { return m_state; }
+    // How the window alerts its user: its error box and its beep; set before it is shown.
+    void setAlerts(Alerts alerts) { m_alerts = std::move(alerts); }
+    const Alerts &alerts() const { return m_alerts; }
+    // A message for the user, told by the window's error box.
+    void showErrorMessage(const QString &text) const { m_alerts.showErrorMessage(text); }
 
     // Handlers, named after control and event.
     void FormActivate(QObject *Sender);
@@ -137,11 +144,6 @@ private:
     // The room the screen leaves for the window's inside, its frame taken off.
     QSize roomOnScreen() const;
     void setUpFeedback();
-    // Leaves the question mode; the pair on show is the caller's to choose.
-    // `how` says which pair shows after it.
-    void closeQuestion(PlateState::Close how);
-    void showFeedback(const QString &sentence);
-    void clearFeedback();
     void applyStoredLook();
     void activateOnce();
     // Names and descriptions for assistive technology; they never change what is shown.
@@ -176,12 +178,14 @@ private:
     int m_wheel = 0;  // wheel turn not yet given to a step, in eighths of a degree
 
     bool m_activated = false;
+    Alerts m_alerts;
     std::unique_ptr<PlateState> m_ownState;
     PlateState *m_state;
     // Set by a mouse press on a plane button: its click then gives the plate the focus.
     bool m_planePressedByMouse = false;
     QButtonGroup m_firstGroup, m_secondGroup;
     QLabel *m_feedback = nullptr;
+    QuizController *m_quiz = nullptr;
     QAction *m_newRound = nullptr;
     QAction *m_save = nullptr, *m_copy = nullptr, *m_print = nullptr;
     QPointer<QDialog> m_help;
@@ -201,13 +205,6 @@ private:
     qreal m_windowZoom = 1;  // the window's zoom while full screen lasts
     QRect m_windowPlace;     // and its place on the screen, frame excluded
 };
-
-// The question for the pair of kinds a and b, as the quiz asks it.
-QString QuestionText(int a, int b);
-
-// The sentence that tells whether the answer `chosen` (1..10) was right, for a pair whose
-// right answer is `right` (0 when the pair has no plate).
-QString FeedbackSentence(int chosen, int right);
 
 // The short help, as rich text, and the about box's text.
 QString HelpText();
