@@ -6,13 +6,11 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <cmath>
 #include <memory>
 
 #include "app/plateoutput.h"
@@ -89,7 +87,8 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
     }
     applyStoredLook();
     setFixedSize(size());
-    placeOnScreen();
+    m_zoom = new ZoomController(this, m_state, PaintBox1, Respuesta);
+    m_zoom->placeOnScreen();
     m_state->setLanguage(i18n::CurrentLanguage());
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
@@ -137,41 +136,8 @@ QList<SpeedButton *> TForm1::secondRow() const
     return {OBLq, PARq, PROYVq, PROYHq, HORq, FROq, PERq, PLTq};
 }
 
-namespace {
-
-// `outer` moved as little as it takes to lie within `free`, its top-left corner first where
-// it is the larger.
-QRect keptWithin(QRect outer, const QRect &free)
-{
-    outer.moveLeft(qBound(free.left(), outer.left(), qMax(free.left(), free.right() + 1 - outer.width())));
-    outer.moveTop(qBound(free.top(), outer.top(), qMax(free.top(), free.bottom() + 1 - outer.height())));
-    return outer;
-}
-
-}  // namespace
-
-void TForm1::placeOnScreen()
-{
-    // Centred on the screen, and never partly off it where the screen is large enough.
-    const QScreen *place = screen();
-    if (!place) return;
-    const QRect free = place->availableGeometry();
-    QRect outer(QPoint(), frameGeometry().size().expandedTo(size()));
-    outer.moveCenter(free.center());
-    move(keptWithin(outer, free).topLeft());
-}
-
 void TForm1::setUpZoom()
 {
-    // The stored form's places and font sizes, before any zoom, are what every zoom scales.
-    m_storedSize = size();
-    for (QWidget *w : findChildren<QWidget *>()) {
-        QWidget *parent = w->parentWidget();
-        if (w->isWindow() || !(parent == this || qobject_cast<ToolBar *>(parent))) continue;
-        m_storedPlaces.append({w, w->geometry(), w->font()});
-    }
-    m_storedItemHeight = Respuesta->property("itemHeight").toInt();
-
     auto addKeys = [this](const QString &text, const QList<QKeySequence> &keys, auto slot) {
         auto *action = new QAction(text, this);
         action->setShortcuts(keys);
@@ -185,117 +151,32 @@ void TForm1::setUpZoom()
     addKeys(tr("Reducir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::zoomOut);
     addKeys(tr("Tamaño normal"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(1); });
     addKeys(tr("Pantalla completa"), {QKeySequence(Qt::Key_F11)}, &TForm1::toggleFullScreen);
-
-    // A screen too small for the form at its pixel ratio (a laptop at 200 %) opens it at the
-    // largest zoom that fits, so that TEST and both rows of buttons are on it.
-    if (const qreal fit = zoomToFit(roomOnScreen()); fit < 1) {
-        applyWindowZoom(qMax(kMinZoom, fit), false);
-        placeOnScreen();
-    }
-}
-
-qreal TForm1::zoomToFit(QSize room) const
-{
-    return qMin(qreal(room.width()) / m_storedSize.width(), qreal(room.height()) / m_storedSize.height());
-}
-
-QSize TForm1::roomOnScreen() const
-{
-    const QScreen *place = screen();
-    if (!place) return m_storedSize;
-    QSize frame = frameGeometry().size() - size();
-    // The frame is known only once the window manager has framed the window; until then a
-    // title bar is allowed for.
-    if (frame.isNull()) frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    return place->availableGeometry().size() - frame;
-}
-
-void TForm1::layOut(qreal zoom, QPoint origin)
-{
-    m_state->setZoom(zoom);
-    // Corners are scaled, not sizes, so that controls that meet in the stored form still meet.
-    auto scaled = [zoom](int v) { return qRound(v * zoom); };
-    for (const StoredPlace &place : std::as_const(m_storedPlaces)) {
-        QWidget *w = place.widget;
-        if (!w) continue;
-        const QRect &g = place.geometry;
-        QRect r(QPoint(scaled(g.left()), scaled(g.top())),
-                QPoint(scaled(g.left() + g.width()) - 1, scaled(g.top() + g.height()) - 1));
-        if (w->parentWidget() == this) r.translate(origin);
-        QFont font = place.font;
-        if (font.pixelSize() > 0)
-            font.setPixelSize(qMax(1, scaled(font.pixelSize())));
-        else
-            font.setPointSizeF(font.pointSizeF() * zoom);
-        w->setFont(font);
-        w->setGeometry(r);
-        if (w->property("autoSize").toBool()) w->adjustSize();
-    }
-    if (m_storedItemHeight > 0)
-        Respuesta->setStyleSheet(
-            QStringLiteral("QListWidget::item { height: %1px; }").arg(scaled(m_storedItemHeight)));
-    // Redrawn at the new size; a picture the background button put over the plate stays.
-    PaintBox1->redraw();
-    update();
-}
-
-void TForm1::applyWindowZoom(qreal zoom, bool keepCentre)
-{
-    const QPoint centre = frameGeometry().center();
-    layOut(zoom);
-    setFixedSize(QSize(qRound(m_storedSize.width() * zoom), qRound(m_storedSize.height() * zoom)));
-    if (!keepCentre || !screen()) return;
-    QRect outer = frameGeometry();
-    outer.moveCenter(centre);
-    move(keptWithin(outer, screen()->availableGeometry()).topLeft());
+    m_zoom->start();
 }
 
 void TForm1::setZoom(qreal zoom)
 {
-    if (isFullScreen()) {
-        zoom = qBound(kMinZoom, qMin(zoom, zoomToFit(size())), kMaxZoom);
-        const QSize shown(qRound(m_storedSize.width() * zoom), qRound(m_storedSize.height() * zoom));
-        layOut(zoom, QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2));
-        return;
-    }
-    // A window no larger than the room the screen has.
-    zoom = qBound(kMinZoom, qMin(zoom, zoomToFit(roomOnScreen())), kMaxZoom);
-    if (zoom != m_state->zoom()) applyWindowZoom(zoom, true);
+    m_zoom->setZoom(zoom);
 }
 
 void TForm1::zoomIn()
 {
-    // From a zoom between steps (the largest that fits) the next step up.
-    setZoom((std::floor(zoom() / kZoomStep + 1e-6) + 1) * kZoomStep);
+    m_zoom->zoomIn();
 }
 
 void TForm1::zoomOut()
 {
-    setZoom((std::ceil(zoom() / kZoomStep - 1e-6) - 1) * kZoomStep);
+    m_zoom->zoomOut();
 }
 
 void TForm1::toggleFullScreen()
 {
-    if (isFullScreen()) {
-        showNormal();
-        applyWindowZoom(m_windowZoom, false);
-        // Qt gives back the place it knew before full screen, which a window manager that moved
-        // the window since has not told it of: the window goes back where the user had it.
-        setGeometry(m_windowPlace);
-        return;
-    }
-    m_windowZoom = zoom();
-    m_windowPlace = geometry();
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFullScreen();
-    setZoom(kMaxZoom);
+    m_zoom->toggleFullScreen();
 }
 
 void TForm1::resizeEvent(QResizeEvent *e)
 {
-    // A window manager may give the full screen's size some time after it was asked for.
-    if (isFullScreen()) setZoom(kMaxZoom);
+    m_zoom->resized();
     QWidget::resizeEvent(e);
 }
 

@@ -17,6 +17,7 @@
 #include "app/alerts.h"
 #include "app/platestate.h"
 #include "app/quizcontroller.h"
+#include "app/zoomcontroller.h"
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
@@ -97,7 +98,8 @@ public:
     // times the zoom. Ctrl++ and Ctrl+- step it by kZoomStep within kMinZoom..kMaxZoom, Ctrl+0
     // sets it back to 1; in a window the window's size follows, and stops where the screen
     // has no more room.
-    static constexpr qreal kMinZoom = 0.5, kMaxZoom = 3, kZoomStep = 0.25;
+    static constexpr qreal kMinZoom = ZoomController::kMinZoom, kMaxZoom = ZoomController::kMaxZoom,
+                           kZoomStep = ZoomController::kZoomStep;
     qreal zoom() const { return m_state->zoom(); }
     void setZoom(qreal zoom);
     void zoomIn();
@@ -131,18 +133,7 @@ protected:
 
 private:
     void setUpKeyboard();
-    void placeOnScreen();
     void setUpZoom();
-    // Lays every control out at `zoom`, the form's own top-left corner at `origin`, and draws
-    // the paint box afresh at that size.
-    void layOut(qreal zoom, QPoint origin = QPoint());
-    // The largest zoom at which the form fits in `room`.
-    qreal zoomToFit(QSize room) const;
-    // Sets the zoom of the window (not full screen): its size follows; with `keepCentre` it
-    // stays centred where it was, and whole on the screen.
-    void applyWindowZoom(qreal zoom, bool keepCentre);
-    // The room the screen leaves for the window's inside, its frame taken off.
-    QSize roomOnScreen() const;
     void setUpFeedback();
     void applyStoredLook();
     void activateOnce();
@@ -192,18 +183,7 @@ private:
     QPointer<QMessageBox> m_about;
     QString m_testDescription;
     QStringList m_paletteCandidates = plates::PaletteCandidates();
-
-    // Each control as the stored form lays it out, recorded once, before any zoom.
-    struct StoredPlace {
-        QPointer<QWidget> widget;
-        QRect geometry;
-        QFont font;
-    };
-    QList<StoredPlace> m_storedPlaces;
-    QSize m_storedSize;
-    int m_storedItemHeight = 0;
-    qreal m_windowZoom = 1;  // the window's zoom while full screen lasts
-    QRect m_windowPlace;     // and its place on the screen, frame excluded
+    ZoomController *m_zoom = nullptr;
 };
 
 // The short help, as rich text, and the about box's text.
