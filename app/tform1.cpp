@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "app/plateoutput.h"
 #include "delgraph/fonts.h"
 #include "i18n/language.h"
 #include "plates/catalogue.h"
@@ -235,12 +234,11 @@ void TForm1::setUpKeyboard()
         return action;
     };
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_save = addPlateAction(tr("Guardar lámina…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                            [this] { plateoutput::SavePlateWithDialog(this, m_state->pairCode()); });
-    m_copy = addPlateAction(tr("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                            [this] { plateoutput::CopyImage(paintBoxImage()); });
-    m_print = addPlateAction(tr("Imprimir…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                             [this] { plateoutput::PrintPlateWithDialog(this, m_state->pairCode()); });
+    m_output = new OutputController(this, m_state, PaintBox1);
+    for (QAction *action : m_output->actions()) {
+        addAction(action);
+        PaintBox1->addAction(action);
+    }
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
@@ -253,10 +251,6 @@ void TForm1::setUpKeyboard()
     m_newRound->setShortcutContext(Qt::WindowShortcut);
     addAction(m_newRound);
     connect(m_newRound, &QAction::triggered, this, &TForm1::newRound);
-    // The plate behind a question is the answer: it is not to be saved, copied or printed.
-    connect(m_state, &PlateState::questionChanged, this, [this] {
-        for (QAction *action : plateActions()) action->setEnabled(!questionOpen());
-    });
     for (QWidget *w : QList<QWidget *>{Label4, Label5, Label6, Label7, aciertos_, FALLOS_}) {
         w->setContextMenuPolicy(Qt::ActionsContextMenu);
         w->addAction(m_newRound);

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/alerts.h"
+#include "app/outputcontroller.h"
 #include "app/platestate.h"
 #include "app/quizcontroller.h"
 #include "app/zoomcontroller.h"
@@ -75,7 +76,7 @@ public:
     QLabel *feedbackLabel() const { return m_feedback; }
     QAction *newRoundAction() const { return m_newRound; }
     // Save, copy and print of the plate's context menu.
-    QList<QAction *> plateActions() const { return {m_save, m_copy, m_print}; }
+    QList<QAction *> plateActions() const { return m_output->actions(); }
 
     // The short help (F1) and the about box; both open without blocking the window.
     void showHelp();
@@ -178,7 +179,7 @@ private:
     QLabel *m_feedback = nullptr;
     QuizController *m_quiz = nullptr;
     QAction *m_newRound = nullptr;
-    QAction *m_save = nullptr, *m_copy = nullptr, *m_print = nullptr;
+    OutputController *m_output = nullptr;
     QPointer<QDialog> m_help;
     QPointer<QMessageBox> m_about;
     QString m_testDescription;
