@@ -94,7 +94,7 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
     PaintBox1->drawing().setCaptionLabels(this);
     // The texts that go with the plate follow each drawing of it, whoever asked for it.
     connect(PaintBox1, &PlateView::drawn, this, [this] {
-        showModeTexts();
+        m_steps->showModeTexts();
         updateAccessibleTexts();
     });
     setUpFeedback();
@@ -108,7 +108,7 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
 
     setUpKeyboard();
     // Before the zoom records the controls' places: the step text is scaled with the others.
-    setUpPlateModes();
+    m_steps = new StepsController(m_state, PaintBox1, {this, Label3, Label9}, m_quiz, this);
     setUpZoom();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
@@ -220,7 +220,7 @@ void TForm1::setUpKeyboard()
         if (questionOpen())
             dismissQuestion();
         else
-            leaveOneMode();
+            m_steps->leaveOneMode();
     });
 
     // The plate's context menu; there is no menu bar, so this is where help and quit are seen.
@@ -367,7 +367,6 @@ QString AboutText()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == PaintBox1 && plateEvent(e)) return true;
     if (e->type() == QEvent::MouseButtonPress && qobject_cast<SpeedButton *>(watched)) {
         m_planePressedByMouse = true;
     } else if (e->type() == QEvent::KeyPress && watched == TEST) {
@@ -473,7 +472,8 @@ void TForm1::updateAccessibleTexts()
     // During a question the plate is shown but not told: reading it is what is asked.
     const QString description =
         questionOpen() ? tr("Lámina de la pregunta: %1").arg(Label3->text())
-                       : stepSentence() + PaintBoxDescription(m_state->pairCode(), drawing().captionLines());
+                       // The steps are made after the accessible names are first set.
+                       : (m_steps ? m_steps->stepSentence() : QString()) + PaintBoxDescription(m_state->pairCode(), drawing().captionLines());
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
     if (Respuesta->accessibleDescription() != Label3->text())
         Respuesta->setAccessibleDescription(Label3->text());
@@ -633,7 +633,7 @@ void TForm1::OBLClick(QObject *)
 {
     // A plane click ends an open question unscored: the pair it asked is never swapped.
     if (questionOpen()) m_quiz->close(PlateState::Close::KeepPair);
-    leavePlateModes();
+    m_steps->leaveModes();
     m_quiz->clearVerdict();
     m_state->choosePlanes(kindDown(firstRow(), m_state->firstPlane()),
                           kindDown(secondRow(), m_state->secondPlane()));
@@ -645,7 +645,7 @@ void TForm1::OBLClick(QObject *)
 
 void TForm1::TESTClick(QObject *)
 {
-    leavePlateModes();
+    m_steps->leaveModes();
     Memo1->hide();
     m_quiz->open();
 }
@@ -668,4 +668,11 @@ void TForm1::newRound()
 void TForm1::RespuestaClick(QObject *)
 {
     m_quiz->answer();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    // Page Down and Page Up reach the window when the control with the focus has no use for
+    // them: the answer list keeps them while a question is open.
+    if (!m_steps->pageKey(e)) QWidget::keyPressEvent(e);
 }

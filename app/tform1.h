@@ -18,6 +18,7 @@
 #include "app/outputcontroller.h"
 #include "app/platestate.h"
 #include "app/quizcontroller.h"
+#include "app/stepscontroller.h"
 #include "app/zoomcontroller.h"
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
@@ -113,9 +114,9 @@ public:
     int step() const { return m_state->step(); }
     bool liveScene() const { return m_state->live(); }
     const plates::LiveView &liveView() const { return m_state->view(); }
-    QAction *foldAction() const { return m_fold; }
-    QVariantAnimation *foldAnimation() const { return m_folding; }
-    QLabel *stepLabel() const { return m_stepText; }
+    QAction *foldAction() const { return m_steps->foldAction(); }
+    QVariantAnimation *foldAnimation() const { return m_steps->foldAnimation(); }
+    QLabel *stepLabel() const { return m_steps->stepLabel(); }
 
     // Sets a label's text; a label that sizes itself to its text is resized.
     static void SetLabelText(QLabel *label, const QString &text);
@@ -124,7 +125,10 @@ public:
     static QColor LabelColor(const QLabel *label);
     // Sets the step text of `step` of `steps` in `label`: the heading over the sentence, in
     // `font`, or, when that does not fit the label's place, wrapped or smaller until it does.
-    static void FitStepText(QLabel *label, const QFont &font, int step, int steps, const QString &sentence);
+    static void FitStepText(QLabel *label, const QFont &font, int step, int steps, const QString &sentence)
+    {
+        StepsController::FitStepText(label, font, step, steps, sentence);
+    }
 
 protected:
     bool event(QEvent *e) override;
@@ -142,32 +146,8 @@ private:
     void setUpAccessibleNames();
     void updateAccessibleTexts();
 
-    // The step mode and the live scene, in platemodes.cpp.
-    void setUpPlateModes();
-    // The paint box's own mouse, wheel and keys; true when the event was used.
-    bool plateEvent(QEvent *e);
-    bool browsing() const;
-    // Shows step k (clamped to the model's steps) with its text; 0 leaves step mode.
-    void showStep(int k);
-    void stepBy(int delta);
-    void setLiveScene(bool live);
-    void turnView(double turn, double tilt);
-    void toggleFolding();
-    // Esc: the live scene first, then step mode.
-    void leaveOneMode();
-    // A plane click or a question: the whole plate in its fixed picture, drawn by the caller.
-    void leavePlateModes();
-    // The step text, the title it hides, and the fold entry as the state has them.
-    void showModeTexts();
-    // "Paso k de n: sentence. " while stepping, for the plate's description; empty otherwise.
-    QString stepSentence() const;
-
-    QVariantAnimation *m_folding = nullptr;
-    QAction *m_fold = nullptr;
-    QLabel *m_stepText = nullptr;
-    std::optional<QPoint> m_dragFrom;  // where a press in the 3-D area began a possible drag
-    plates::ViewAngles m_dragAngles;
-    int m_wheel = 0;  // wheel turn not yet given to a step, in eighths of a degree
+    // Step mode, the live scene and the fold.
+    StepsController *m_steps = nullptr;
 
     bool m_activated = false;
     Alerts m_alerts;
