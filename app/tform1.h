@@ -1,5 +1,6 @@
 // The main window Form1 with its controls, and the handlers that turn its controls' events into
-// changes of its state: start-up, repaint, the plane buttons and the quiz.
+// changes of its state: start-up, repaint and the plane buttons its own; the quiz, the steps
+// and live view, the zoom and the plate's output through their controllers, which it assembles.
 #pragma once
 
 #include <QButtonGroup>
