@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/errorreport.h"
 #include "app/tform1.h"
 #include "cli/commandline.h"
 #include "cli/toolio.h"
@@ -23,6 +22,8 @@ struct HeldMessage {
     QtMsgType type;
     QString category, text;
 };
+// Kept at namespace level because the Qt message handler holdMessages must reach them: a
+// message handler is a plain function, with no object to carry them.
 QList<HeldMessage> heldMessages;
 QByteArray noDisplayMessage;  // in the user's language, made before Qt is asked for a display
 
@@ -133,7 +134,8 @@ int main(int argc, char *argv[])
     if (!wantsHelp && line.versionAsked()) return line.printVersion();
     if (wantsHelp || !line.problem().isEmpty() || !line.positionalArguments().isEmpty()) {
         // Help and errors need no display: an application without one carries the translation.
-        static int coreArgc = 1;
+        // Made before the application, so that it outlives it: Qt keeps a reference to it.
+        int coreArgc = 1;
         const QCoreApplication core(coreArgc, argv);
         i18n::SetLanguage(code);
         if (wantsHelp) return toolio::PrintLast(usage());
@@ -195,7 +197,7 @@ int main(int argc, char *argv[])
     if (!missing.isEmpty()) {
         const QString notice = toolio::MissingFacesNotice(missing);
         toolio::PrintError(notice);
-        ShowErrorMessage(notice);
+        form.showErrorMessage(notice);
     }
     const int status = application.exec();
     // A pool that could not have all its threads waits for the missing ones at exit.

@@ -6,25 +6,18 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRandomGenerator>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <cmath>
 #include <memory>
 
-#include "app/beep.h"
-#include "app/errorreport.h"
-#include "app/plateoutput.h"
 #include "delgraph/fonts.h"
 #include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
 #include "plates/startup.h"
-#include "print/plateprint.h"
 
 QStringList SplashLines()
 {
@@ -93,22 +86,29 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
     }
     applyStoredLook();
     setFixedSize(size());
-    placeOnScreen();
+    m_zoom = new ZoomController(this, m_state, PaintBox1, Respuesta);
+    m_zoom->placeOnScreen();
     m_state->setLanguage(i18n::CurrentLanguage());
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
     PaintBox1->drawing().setCaptionLabels(this);
     // The texts that go with the plate follow each drawing of it, whoever asked for it.
     connect(PaintBox1, &PlateView::drawn, this, [this] {
-        showModeTexts();
+        m_steps->showModeTexts();
         updateAccessibleTexts();
     });
     setUpFeedback();
+    m_quiz = new QuizController(m_state, PaintBox1,
+                                {TEST, Respuesta, Label3, m_feedback, Label9, Label4, Label5, aciertos_, FALLOS_,
+                                 NOMRECTA_},
+                                this);
+    connect(m_quiz, &QuizController::textsChanged, this, &TForm1::updateAccessibleTexts);
+    connect(m_quiz, &QuizController::wrongAnswer, this, [this] { m_alerts.sound(); });
     setUpAccessibleNames();
 
     setUpKeyboard();
     // Before the zoom records the controls' places: the step text is scaled with the others.
-    setUpPlateModes();
+    m_steps = new StepsController(m_state, PaintBox1, {this, Label3, Label9}, m_quiz, this);
     setUpZoom();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
@@ -135,41 +135,8 @@ QList<SpeedButton *> TForm1::secondRow() const
     return {OBLq, PARq, PROYVq, PROYHq, HORq, FROq, PERq, PLTq};
 }
 
-namespace {
-
-// `outer` moved as little as it takes to lie within `free`, its top-left corner first where
-// it is the larger.
-QRect keptWithin(QRect outer, const QRect &free)
-{
-    outer.moveLeft(qBound(free.left(), outer.left(), qMax(free.left(), free.right() + 1 - outer.width())));
-    outer.moveTop(qBound(free.top(), outer.top(), qMax(free.top(), free.bottom() + 1 - outer.height())));
-    return outer;
-}
-
-}  // namespace
-
-void TForm1::placeOnScreen()
-{
-    // Centred on the screen, and never partly off it where the screen is large enough.
-    const QScreen *place = screen();
-    if (!place) return;
-    const QRect free = place->availableGeometry();
-    QRect outer(QPoint(), frameGeometry().size().expandedTo(size()));
-    outer.moveCenter(free.center());
-    move(keptWithin(outer, free).topLeft());
-}
-
 void TForm1::setUpZoom()
 {
-    // The stored form's places and font sizes, before any zoom, are what every zoom scales.
-    m_storedSize = size();
-    for (QWidget *w : findChildren<QWidget *>()) {
-        QWidget *parent = w->parentWidget();
-        if (w->isWindow() || !(parent == this || qobject_cast<ToolBar *>(parent))) continue;
-        m_storedPlaces.append({w, w->geometry(), w->font()});
-    }
-    m_storedItemHeight = Respuesta->property("itemHeight").toInt();
-
     auto addKeys = [this](const QString &text, const QList<QKeySequence> &keys, auto slot) {
         auto *action = new QAction(text, this);
         action->setShortcuts(keys);
@@ -183,117 +150,32 @@ void TForm1::setUpZoom()
     addKeys(tr("Reducir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TForm1::zoomOut);
     addKeys(tr("Tamaño normal"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(1); });
     addKeys(tr("Pantalla completa"), {QKeySequence(Qt::Key_F11)}, &TForm1::toggleFullScreen);
-
-    // A screen too small for the form at its pixel ratio (a laptop at 200 %) opens it at the
-    // largest zoom that fits, so that TEST and both rows of buttons are on it.
-    if (const qreal fit = zoomToFit(roomOnScreen()); fit < 1) {
-        applyWindowZoom(qMax(kMinZoom, fit), false);
-        placeOnScreen();
-    }
-}
-
-qreal TForm1::zoomToFit(QSize room) const
-{
-    return qMin(qreal(room.width()) / m_storedSize.width(), qreal(room.height()) / m_storedSize.height());
-}
-
-QSize TForm1::roomOnScreen() const
-{
-    const QScreen *place = screen();
-    if (!place) return m_storedSize;
-    QSize frame = frameGeometry().size() - size();
-    // The frame is known only once the window manager has framed the window; until then a
-    // title bar is allowed for.
-    if (frame.isNull()) frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    return place->availableGeometry().size() - frame;
-}
-
-void TForm1::layOut(qreal zoom, QPoint origin)
-{
-    m_state->setZoom(zoom);
-    // Corners are scaled, not sizes, so that controls that meet in the stored form still meet.
-    auto scaled = [zoom](int v) { return qRound(v * zoom); };
-    for (const StoredPlace &place : std::as_const(m_storedPlaces)) {
-        QWidget *w = place.widget;
-        if (!w) continue;
-        const QRect &g = place.geometry;
-        QRect r(QPoint(scaled(g.left()), scaled(g.top())),
-                QPoint(scaled(g.left() + g.width()) - 1, scaled(g.top() + g.height()) - 1));
-        if (w->parentWidget() == this) r.translate(origin);
-        QFont font = place.font;
-        if (font.pixelSize() > 0)
-            font.setPixelSize(qMax(1, scaled(font.pixelSize())));
-        else
-            font.setPointSizeF(font.pointSizeF() * zoom);
-        w->setFont(font);
-        w->setGeometry(r);
-        if (w->property("autoSize").toBool()) w->adjustSize();
-    }
-    if (m_storedItemHeight > 0)
-        Respuesta->setStyleSheet(
-            QStringLiteral("QListWidget::item { height: %1px; }").arg(scaled(m_storedItemHeight)));
-    // Redrawn at the new size; a picture the background button put over the plate stays.
-    PaintBox1->redraw();
-    update();
-}
-
-void TForm1::applyWindowZoom(qreal zoom, bool keepCentre)
-{
-    const QPoint centre = frameGeometry().center();
-    layOut(zoom);
-    setFixedSize(QSize(qRound(m_storedSize.width() * zoom), qRound(m_storedSize.height() * zoom)));
-    if (!keepCentre || !screen()) return;
-    QRect outer = frameGeometry();
-    outer.moveCenter(centre);
-    move(keptWithin(outer, screen()->availableGeometry()).topLeft());
+    m_zoom->start();
 }
 
 void TForm1::setZoom(qreal zoom)
 {
-    if (isFullScreen()) {
-        zoom = qBound(kMinZoom, qMin(zoom, zoomToFit(size())), kMaxZoom);
-        const QSize shown(qRound(m_storedSize.width() * zoom), qRound(m_storedSize.height() * zoom));
-        layOut(zoom, QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2));
-        return;
-    }
-    // A window no larger than the room the screen has.
-    zoom = qBound(kMinZoom, qMin(zoom, zoomToFit(roomOnScreen())), kMaxZoom);
-    if (zoom != m_state->zoom()) applyWindowZoom(zoom, true);
+    m_zoom->setZoom(zoom);
 }
 
 void TForm1::zoomIn()
 {
-    // From a zoom between steps (the largest that fits) the next step up.
-    setZoom((std::floor(zoom() / kZoomStep + 1e-6) + 1) * kZoomStep);
+    m_zoom->zoomIn();
 }
 
 void TForm1::zoomOut()
 {
-    setZoom((std::ceil(zoom() / kZoomStep - 1e-6) - 1) * kZoomStep);
+    m_zoom->zoomOut();
 }
 
 void TForm1::toggleFullScreen()
 {
-    if (isFullScreen()) {
-        showNormal();
-        applyWindowZoom(m_windowZoom, false);
-        // Qt gives back the place it knew before full screen, which a window manager that moved
-        // the window since has not told it of: the window goes back where the user had it.
-        setGeometry(m_windowPlace);
-        return;
-    }
-    m_windowZoom = zoom();
-    m_windowPlace = geometry();
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    showFullScreen();
-    setZoom(kMaxZoom);
+    m_zoom->toggleFullScreen();
 }
 
 void TForm1::resizeEvent(QResizeEvent *e)
 {
-    // A window manager may give the full screen's size some time after it was asked for.
-    if (isFullScreen()) setZoom(kMaxZoom);
+    m_zoom->resized();
     QWidget::resizeEvent(e);
 }
 
@@ -338,7 +220,7 @@ void TForm1::setUpKeyboard()
         if (questionOpen())
             dismissQuestion();
         else
-            leaveOneMode();
+            m_steps->leaveOneMode();
     });
 
     // The plate's context menu; there is no menu bar, so this is where help and quit are seen.
@@ -352,12 +234,11 @@ void TForm1::setUpKeyboard()
         return action;
     };
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_save = addPlateAction(tr("Guardar lámina…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                            [this] { plateoutput::SavePlateWithDialog(this, m_state->pairCode()); });
-    m_copy = addPlateAction(tr("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                            [this] { plateoutput::CopyImage(paintBoxImage()); });
-    m_print = addPlateAction(tr("Imprimir…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                             [this] { plateoutput::PrintPlateWithDialog(this, m_state->pairCode()); });
+    m_output = new OutputController(this, m_state, PaintBox1);
+    for (QAction *action : m_output->actions()) {
+        addAction(action);
+        PaintBox1->addAction(action);
+    }
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
@@ -486,7 +367,6 @@ QString AboutText()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == PaintBox1 && plateEvent(e)) return true;
     if (e->type() == QEvent::MouseButtonPress && qobject_cast<SpeedButton *>(watched)) {
         m_planePressedByMouse = true;
     } else if (e->type() == QEvent::KeyPress && watched == TEST) {
@@ -592,7 +472,8 @@ void TForm1::updateAccessibleTexts()
     // During a question the plate is shown but not told: reading it is what is asked.
     const QString description =
         questionOpen() ? tr("Lámina de la pregunta: %1").arg(Label3->text())
-                       : stepSentence() + PaintBoxDescription(m_state->pairCode(), drawing().captionLines());
+                       // The steps are made after the accessible names are first set.
+                       : (m_steps ? m_steps->stepSentence() : QString()) + PaintBoxDescription(m_state->pairCode(), drawing().captionLines());
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
     if (Respuesta->accessibleDescription() != Label3->text())
         Respuesta->setAccessibleDescription(Label3->text());
@@ -673,7 +554,7 @@ void TForm1::activateOnce()
 {
     if (m_activated) return;
     m_activated = true;
-    RunHandler([this] { FormActivate(this); });
+    m_alerts.run([this] { FormActivate(this); });
     // Drawn whether or not the palette could be read: the paint box then shows the default
     // colours, as it always has.
     PaintBox1->setState(m_state);
@@ -687,7 +568,7 @@ void TForm1::FormActivate(QObject *)
         plates::StartDrawing(drawing(), search);
     } catch (const delgraph::InOutError &failure) {
         // Said in words, naming the file; the set-up stops there, as it always has.
-        ShowErrorMessage(plates::PaletteProblem(search, failure));
+        showErrorMessage(plates::PaletteProblem(search, failure));
         return;
     }
     m_state->newRound();
@@ -746,17 +627,14 @@ int kindDown(const QList<SpeedButton *> &row, int kept)
     return kept;
 }
 
-const QColor kAqua(0, 255, 255);
-const QColor kYellow(255, 255, 0);
-
 }  // namespace
 
 void TForm1::OBLClick(QObject *)
 {
     // A plane click ends an open question unscored: the pair it asked is never swapped.
-    if (questionOpen()) closeQuestion(PlateState::Close::KeepPair);
-    leavePlateModes();
-    clearFeedback();
+    if (questionOpen()) m_quiz->close(PlateState::Close::KeepPair);
+    m_steps->leaveModes();
+    m_quiz->clearVerdict();
     m_state->choosePlanes(kindDown(firstRow(), m_state->firstPlane()),
                           kindDown(secondRow(), m_state->secondPlane()));
     SetLabelText(Label1, QString::number(m_state->firstPlane()));
@@ -767,107 +645,34 @@ void TForm1::OBLClick(QObject *)
 
 void TForm1::TESTClick(QObject *)
 {
-    leavePlateModes();
-    clearFeedback();
-    AskQuestion();
-    // The plate behind a question is the answer: it is not to be saved, copied or printed.
-    for (QAction *action : plateActions()) action->setEnabled(false);
+    m_steps->leaveModes();
     Memo1->hide();
-    TEST->hide();
-    Respuesta->clearChoice();
-    Respuesta->show();
-    Label3->show();
-    Label9->hide();
-    // The asked pair's plate shows around the list; the captions keep its name to themselves.
-    FormPaint(this);
-    Respuesta->setFocus(Qt::OtherFocusReason);
-}
-
-QString QuestionText(int a, int b)
-{
-    return plates::QuestionText(a, b);
+    m_quiz->open();
 }
 
 void TForm1::AskQuestion()
 {
-    const plateprint::QuizQuestion q = plateprint::RandomQuizQuestion(*QRandomGenerator::global());
-    m_state->askQuestion(q.code());
-    Label3->setText(QuestionText(q.first, q.second));
-}
-
-QString FeedbackSentence(int chosen, int right)
-{
-    const QStringList items = plates::AnswerItems();
-    auto item = [&items](int number) {
-        return number >= 1 && number <= items.size() ? items[number - 1].trimmed() : QString();
-    };
-    if (chosen == right) return TForm1::tr("Correcto: %1").arg(item(chosen));
-    return TForm1::tr("Incorrecto: has elegido %1; era %2").arg(item(chosen), item(right));
-}
-
-void TForm1::closeQuestion(PlateState::Close how)
-{
-    m_state->closeQuestion(how);
-    for (QAction *action : plateActions()) action->setEnabled(true);
-    Respuesta->hide();
-    Label3->hide();
-    Label9->show();
-    TEST->show();
+    m_quiz->ask();
 }
 
 void TForm1::dismissQuestion()
 {
-    if (!questionOpen()) return;
-    closeQuestion(PlateState::Close::PairBefore);
-    FormPaint(this);
-    TEST->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::showFeedback(const QString &sentence)
-{
-    m_feedback->setText(sentence);
-    m_feedback->show();
-    Label9->hide();
-}
-
-void TForm1::clearFeedback()
-{
-    if (m_feedback->isHidden()) return;
-    m_feedback->hide();
-    m_feedback->clear();
-    if (!questionOpen()) Label9->show();
-    updateAccessibleTexts();
+    m_quiz->dismiss();
 }
 
 void TForm1::newRound()
 {
-    m_state->newRound();
-    SetLabelText(Label4, QString::number(m_state->hits()));
-    SetLabelText(Label5, QString::number(m_state->misses()));
-    aciertos_->setProgress(m_state->hits());
-    FALLOS_->setProgress(m_state->misses());
-    updateAccessibleTexts();
+    m_quiz->newRound();
 }
 
 void TForm1::RespuestaClick(QObject *)
 {
-    if (!questionOpen()) return;
-    const int chosen = Respuesta->currentRow() + 1;
-    const int right = plates::AnswerClass(m_state->pairCode());
-    m_state->countAnswer(chosen == right);
-    closeQuestion(PlateState::Close::KeepPair);
-    showFeedback(FeedbackSentence(chosen, right));
-    FormPaint(this);
-    if (m_state->lastAnswerRight()) {
-        SetLabelColor(NOMRECTA_, kAqua);
-    } else {
-        SetLabelColor(NOMRECTA_, kYellow);
-        Beep();
-    }
-    SetLabelText(Label4, QString::number(m_state->hits()));
-    SetLabelText(Label5, QString::number(m_state->misses()));
-    aciertos_->setProgress(m_state->hits());
-    FALLOS_->setProgress(m_state->misses());
-    TEST->setFocus(Qt::OtherFocusReason);
-    updateAccessibleTexts();
+    m_quiz->answer();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    // Page Down and Page Up reach the window when the control with the focus has no use for
+    // them: the answer list keeps them while a question is open.
+    if (!m_steps->pageKey(e)) QWidget::keyPressEvent(e);
 }

@@ -1,5 +1,6 @@
 // The main window Form1 with its controls, and the handlers that turn its controls' events into
-// changes of its state: start-up, repaint, the plane buttons and the quiz.
+// changes of its state: start-up, repaint and the plane buttons its own; the quiz, the steps
+// and live view, the zoom and the plate's output through their controllers, which it assembles.
 #pragma once
 
 #include <QButtonGroup>
@@ -14,7 +15,12 @@
 #include <memory>
 #include <optional>
 
+#include "app/alerts.h"
+#include "app/outputcontroller.h"
 #include "app/platestate.h"
+#include "app/quizcontroller.h"
+#include "app/stepscontroller.h"
+#include "app/zoomcontroller.h"
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
@@ -33,6 +39,11 @@ public:
     ~TForm1() override;
 
     PlateState *state() const { return m_state; }
+    // How the window alerts its user: its error box and its beep; set before it is shown.
+    void setAlerts(Alerts alerts) { m_alerts = std::move(alerts); }
+    const Alerts &alerts() const { return m_alerts; }
+    // A message for the user, told by the window's error box.
+    void showErrorMessage(const QString &text) const { m_alerts.showErrorMessage(text); }
 
     // Handlers, named after control and event.
     void FormActivate(QObject *Sender);
@@ -67,7 +78,7 @@ public:
     QLabel *feedbackLabel() const { return m_feedback; }
     QAction *newRoundAction() const { return m_newRound; }
     // Save, copy and print of the plate's context menu.
-    QList<QAction *> plateActions() const { return {m_save, m_copy, m_print}; }
+    QList<QAction *> plateActions() const { return m_output->actions(); }
 
     // The short help (F1) and the about box; both open without blocking the window.
     void showHelp();
@@ -90,7 +101,8 @@ public:
     // times the zoom. Ctrl++ and Ctrl+- step it by kZoomStep within kMinZoom..kMaxZoom, Ctrl+0
     // sets it back to 1; in a window the window's size follows, and stops where the screen
     // has no more room.
-    static constexpr qreal kMinZoom = 0.5, kMaxZoom = 3, kZoomStep = 0.25;
+    static constexpr qreal kMinZoom = ZoomController::kMinZoom, kMaxZoom = ZoomController::kMaxZoom,
+                           kZoomStep = ZoomController::kZoomStep;
     qreal zoom() const { return m_state->zoom(); }
     void setZoom(qreal zoom);
     void zoomIn();
@@ -103,9 +115,9 @@ public:
     int step() const { return m_state->step(); }
     bool liveScene() const { return m_state->live(); }
     const plates::LiveView &liveView() const { return m_state->view(); }
-    QAction *foldAction() const { return m_fold; }
-    QVariantAnimation *foldAnimation() const { return m_folding; }
-    QLabel *stepLabel() const { return m_stepText; }
+    QAction *foldAction() const { return m_steps->foldAction(); }
+    QVariantAnimation *foldAnimation() const { return m_steps->foldAnimation(); }
+    QLabel *stepLabel() const { return m_steps->stepLabel(); }
 
     // Sets a label's text; a label that sizes itself to its text is resized.
     static void SetLabelText(QLabel *label, const QString &text);
@@ -114,7 +126,10 @@ public:
     static QColor LabelColor(const QLabel *label);
     // Sets the step text of `step` of `steps` in `label`: the heading over the sentence, in
     // `font`, or, when that does not fit the label's place, wrapped or smaller until it does.
-    static void FitStepText(QLabel *label, const QFont &font, int step, int steps, const QString &sentence);
+    static void FitStepText(QLabel *label, const QFont &font, int step, int steps, const QString &sentence)
+    {
+        StepsController::FitStepText(label, font, step, steps, sentence);
+    }
 
 protected:
     bool event(QEvent *e) override;
@@ -124,90 +139,34 @@ protected:
 
 private:
     void setUpKeyboard();
-    void placeOnScreen();
     void setUpZoom();
-    // Lays every control out at `zoom`, the form's own top-left corner at `origin`, and draws
-    // the paint box afresh at that size.
-    void layOut(qreal zoom, QPoint origin = QPoint());
-    // The largest zoom at which the form fits in `room`.
-    qreal zoomToFit(QSize room) const;
-    // Sets the zoom of the window (not full screen): its size follows; with `keepCentre` it
-    // stays centred where it was, and whole on the screen.
-    void applyWindowZoom(qreal zoom, bool keepCentre);
-    // The room the screen leaves for the window's inside, its frame taken off.
-    QSize roomOnScreen() const;
     void setUpFeedback();
-    // Leaves the question mode; the pair on show is the caller's to choose.
-    // `how` says which pair shows after it.
-    void closeQuestion(PlateState::Close how);
-    void showFeedback(const QString &sentence);
-    void clearFeedback();
     void applyStoredLook();
     void activateOnce();
     // Names and descriptions for assistive technology; they never change what is shown.
     void setUpAccessibleNames();
     void updateAccessibleTexts();
 
-    // The step mode and the live scene, in platemodes.cpp.
-    void setUpPlateModes();
-    // The paint box's own mouse, wheel and keys; true when the event was used.
-    bool plateEvent(QEvent *e);
-    bool browsing() const;
-    // Shows step k (clamped to the model's steps) with its text; 0 leaves step mode.
-    void showStep(int k);
-    void stepBy(int delta);
-    void setLiveScene(bool live);
-    void turnView(double turn, double tilt);
-    void toggleFolding();
-    // Esc: the live scene first, then step mode.
-    void leaveOneMode();
-    // A plane click or a question: the whole plate in its fixed picture, drawn by the caller.
-    void leavePlateModes();
-    // The step text, the title it hides, and the fold entry as the state has them.
-    void showModeTexts();
-    // "Paso k de n: sentence. " while stepping, for the plate's description; empty otherwise.
-    QString stepSentence() const;
-
-    QVariantAnimation *m_folding = nullptr;
-    QAction *m_fold = nullptr;
-    QLabel *m_stepText = nullptr;
-    std::optional<QPoint> m_dragFrom;  // where a press in the 3-D area began a possible drag
-    plates::ViewAngles m_dragAngles;
-    int m_wheel = 0;  // wheel turn not yet given to a step, in eighths of a degree
+    // Step mode, the live scene and the fold.
+    StepsController *m_steps = nullptr;
 
     bool m_activated = false;
+    Alerts m_alerts;
     std::unique_ptr<PlateState> m_ownState;
     PlateState *m_state;
     // Set by a mouse press on a plane button: its click then gives the plate the focus.
     bool m_planePressedByMouse = false;
     QButtonGroup m_firstGroup, m_secondGroup;
     QLabel *m_feedback = nullptr;
+    QuizController *m_quiz = nullptr;
     QAction *m_newRound = nullptr;
-    QAction *m_save = nullptr, *m_copy = nullptr, *m_print = nullptr;
+    OutputController *m_output = nullptr;
     QPointer<QDialog> m_help;
     QPointer<QMessageBox> m_about;
     QString m_testDescription;
     QStringList m_paletteCandidates = plates::PaletteCandidates();
-
-    // Each control as the stored form lays it out, recorded once, before any zoom.
-    struct StoredPlace {
-        QPointer<QWidget> widget;
-        QRect geometry;
-        QFont font;
-    };
-    QList<StoredPlace> m_storedPlaces;
-    QSize m_storedSize;
-    int m_storedItemHeight = 0;
-    qreal m_windowZoom = 1;  // the window's zoom while full screen lasts
-    QRect m_windowPlace;     // and its place on the screen, frame excluded
+    ZoomController *m_zoom = nullptr;
 };
-
-// The question for the pair of kinds a and b, as the quiz asks it.
-QString QuestionText(int a, int b);
-
-// The sentence that tells whether the answer `chosen` (1..10) was right, for a pair whose
-// right answer is `right` (0 when the pair has no plate).
-QString FeedbackSentence(int chosen, int right);
 
 // The short help, as rich text, and the about box's text.
 QString HelpText();

@@ -9,8 +9,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/beep.h"
-#include "app/errorreport.h"
 #include "app/tform1.h"
 #include "app/widgets.h"
 #include "delgraph/fonts.h"
@@ -19,6 +17,7 @@
 #include "plates/elements.h"
 #include "plates/startup.h"
 #include "tests/palettefolder.h"
+#include "tests/testalerts.h"
 
 namespace {
 
@@ -70,15 +69,9 @@ private:
 void TestAccess::initTestCase()
 {
     QVERIFY(EnterPaletteFolder(m_dir));
-    SetErrorReporter([](const QString &text) { QFAIL(qPrintable(text)); });
-    SetBeep([] {});
 }
 
-void TestAccess::cleanupTestCase()
-{
-    SetErrorReporter({});
-    SetBeep({});
-}
+void TestAccess::cleanupTestCase() {}
 
 void TestAccess::init()
 {
@@ -94,6 +87,7 @@ void TestAccess::cleanup()
 TForm1 *TestAccess::open()
 {
     m_form = std::make_unique<TForm1>(m_state.get());
+    m_form->setAlerts(ErrorBoxFails());
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return nullptr;
     return m_form.get();

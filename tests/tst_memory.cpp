@@ -9,12 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/beep.h"
-#include "app/errorreport.h"
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
 #include "tests/palettefolder.h"
+#include "tests/testalerts.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -68,13 +67,12 @@ private:
 void TestMemory::initTestCase()
 {
     QVERIFY(EnterPaletteFolder(m_dir));
-    SetBeep([] {});
-    SetErrorReporter([](const QString &text) { QFAIL(qPrintable("error box: " + text)); });
 }
 
 void TestMemory::repaintsKeepMemoryFlat()
 {
     TForm1 form;
+    form.setAlerts(ErrorBoxFails());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QList<int> codes;
@@ -111,6 +109,7 @@ void TestMemory::repaintsKeepMemoryFlat()
 void TestMemory::quizCyclesKeepMemoryFlat()
 {
     TForm1 form;
+    form.setAlerts(ErrorBoxFails());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // A question, then an answer through the list as a click gives it: right and wrong ones in

@@ -8,8 +8,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/beep.h"
-#include "app/errorreport.h"
 #include "app/tform1.h"
 #include "app/widgets.h"
 #include "delgraph/paintercanvas.h"
@@ -21,6 +19,9 @@
 #include "tests/palettefolder.h"
 
 namespace {
+
+// The window's error box and beep kept quiet: these tests look at the plate's modes only.
+const Alerts kQuiet{.report = [](const QString &) {}, .beep = [] {}};
 
 QString description(QWidget *w)
 {
@@ -94,15 +95,9 @@ private:
 void TestModes::initTestCase()
 {
     m_startDir = QDir::currentPath();
-    SetErrorReporter([](const QString &) {});
-    SetBeep([] {});
 }
 
-void TestModes::cleanupTestCase()
-{
-    SetErrorReporter({});
-    SetBeep({});
-}
+void TestModes::cleanupTestCase() {}
 
 void TestModes::init()
 {
@@ -127,6 +122,7 @@ void TestModes::settle()
 bool TestModes::openOnPlate(int code)
 {
     m_form = std::make_unique<TForm1>(m_state.get());
+    m_form->setAlerts(kQuiet);
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return false;
     settle();
@@ -307,6 +303,7 @@ void TestModes::noStepsOutsideBrowsing()
 {
     QFETCH(bool, question);
     m_form = std::make_unique<TForm1>(m_state.get());
+    m_form->setAlerts(kQuiet);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     settle();

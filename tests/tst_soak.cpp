@@ -7,12 +7,11 @@
 #include <QtTest>
 #include <random>
 
-#include "app/beep.h"
-#include "app/errorreport.h"
 #include "app/tform1.h"
 #include "delgraph/fonts.h"
 #include "plates/catalogue.h"
 #include "tests/palettefolder.h"
+#include "tests/testalerts.h"
 
 class TestSoak : public QObject {
     Q_OBJECT
@@ -28,8 +27,6 @@ private:
 void TestSoak::initTestCase()
 {
     QVERIFY(EnterPaletteFolder(m_dir));
-    SetBeep([] {});
-    SetErrorReporter([](const QString &text) { QFAIL(qPrintable("error box: " + text)); });
 }
 
 namespace {
@@ -85,6 +82,7 @@ void TestSoak::soak()
     auto pick = [&random](int n) { return int(random() % quint64(n)); };
 
     TForm1 form;
+    form.setAlerts(ErrorBoxFails());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QList<SpeedButton *> buttons = form.firstRow() + form.secondRow();

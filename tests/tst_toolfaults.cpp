@@ -24,7 +24,6 @@
 #include <functional>
 #include <optional>
 
-#include "app/errorreport.h"
 #include "app/tform1.h"
 #include "cli/toolio.h"
 #include "delgraph/context.h"
@@ -684,14 +683,13 @@ void TestToolFaults::windowPaletteProblems()
     } else
         QCOMPARE(::symlink(kind.toUtf8().constData(), name), 0);
     QStringList reports;
-    const ErrorReporter before = SetErrorReporter([&](const QString &text) { reports << text; });
     {
         TForm1 form;
+        form.setAlerts({.report = [&](const QString &text) { reports << text; }});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCoreApplication::processEvents();
     }
-    SetErrorReporter(before);
     QVERIFY(QDir::setCurrent(previous));
     QCOMPARE(reports, QStringList{said.arg(dir.filePath(plates::kPaletteFile))});
 }

@@ -19,8 +19,6 @@
 #include <array>
 #include <memory>
 
-#include "app/beep.h"
-#include "app/errorreport.h"
 #include "app/plateoutput.h"
 #include "app/tform1.h"
 #include "app/widgets.h"
@@ -144,6 +142,7 @@ private slots:
     void scoring_data();
     void scoring();
     void nameStaysYellowThroughPlaneClicks();
+    void eachWindowAlertsItsOwn();
     void mirrorPairsAcceptTheSameItem_data();
     void mirrorPairsAcceptTheSameItem();
     void countersPastOneHundred();
@@ -206,6 +205,11 @@ private:
     QString m_startDir;
     QStringList m_reports;
     int m_beeps = 0;
+    // The window's error box and beep, heard by the test.
+    Alerts alerts()
+    {
+        return {.report = [this](const QString &text) { m_reports << text; }, .beep = [this] { ++m_beeps; }};
+    }
 };
 
 void TestWindow::initTestCase()
@@ -213,15 +217,9 @@ void TestWindow::initTestCase()
     // The program puts its face stand-ins in before the window is made; so do the tests.
     delgraph::InstallFontSubstitutes();
     m_startDir = QDir::currentPath();
-    SetErrorReporter([this](const QString &text) { m_reports << text; });
-    SetBeep([this] { ++m_beeps; });
 }
 
-void TestWindow::cleanupTestCase()
-{
-    SetErrorReporter({});
-    SetBeep({});
-}
+void TestWindow::cleanupTestCase() {}
 
 void TestWindow::init()
 {
@@ -267,6 +265,7 @@ QHash<int, QImage> TestWindow::referencePlates(const QList<int> &codes)
 bool TestWindow::openForm()
 {
     m_form = std::make_unique<TForm1>(m_state.get());
+    m_form->setAlerts(alerts());
     if (!m_paletteCandidates.isEmpty()) m_form->setPaletteCandidates(m_paletteCandidates);
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return false;
@@ -1087,6 +1086,29 @@ void TestWindow::nameStaysYellowThroughPlaneClicks()
     QVERIFY(answerQuestion(true));
     QCOMPARE(TForm1::LabelColor(form()->NOMRECTA_), kAqua);
     QCOMPARE(m_beeps, 1);
+}
+
+void TestWindow::eachWindowAlertsItsOwn()
+{
+    // A second window, without a palette file, beside the test's own: its error box and its
+    // beep are its own, and neither reaches the other window's.
+    QVERIFY(start());
+    QStringList otherReports;
+    int otherBeeps = 0;
+    PlateState otherState;
+    TForm1 other(&otherState);
+    other.setAlerts({.report = [&](const QString &text) { otherReports << text; },
+                     .beep = [&] { ++otherBeeps; }});
+    other.setPaletteCandidates({m_dir->filePath(QStringLiteral("nowhere/pruebas.pal"))});
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QCOMPARE(otherReports.size(), 1);
+    QVERIFY(m_reports.isEmpty());
+
+    QVERIFY(answerQuestion(false));
+    QCOMPARE(m_beeps, 1);
+    QCOMPARE(otherBeeps, 0);
+    QCOMPARE(otherReports.size(), 1);
 }
 
 void TestWindow::mirrorPairsAcceptTheSameItem_data()

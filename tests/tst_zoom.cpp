@@ -8,7 +8,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/errorreport.h"
 #include "app/tform1.h"
 #include "app/widgets.h"
 #include "delgraph/bitmapfile.h"
@@ -85,7 +84,6 @@ private:
 void TestZoom::initTestCase()
 {
     delgraph::InstallFontSubstitutes();
-    SetErrorReporter([this](const QString &text) { m_reports << text; });
     qInfo("screen %dx%d, available %dx%d, pixel ratio %g", QGuiApplication::primaryScreen()->size().width(),
           QGuiApplication::primaryScreen()->size().height(),
           QGuiApplication::primaryScreen()->availableSize().width(),
@@ -110,6 +108,7 @@ void TestZoom::cleanup()
 bool TestZoom::openForm()
 {
     m_form = std::make_unique<TForm1>(m_state.get());
+    m_form->setAlerts({.report = [this](const QString &text) { m_reports << text; }});
     m_form->setPaletteCandidates({QStringLiteral(MERLADO_PALETTE)});
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get())) return false;

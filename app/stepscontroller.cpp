@@ -1,19 +1,25 @@
-// The window's ways of looking closer at the plate on show, while browsing: stepping through
-// its construction as a teacher draws it, turning its 3-D view as a live scene, and folding
-// the horizontal projection plane down onto the vertical one.
+// Step mode, the live scene and the fold.
 //
 // Step mode and the live scene combine: the panel beside a live scene shows the step on show,
 // and a step key keeps the scene turned as it is, so that a teacher can go on building the
 // panel without losing the view. The live scene shows the two whole planes and their traces,
 // and i, its projections and pierce points once the step on show has drawn i. Escape leaves
 // the live scene first, then step mode.
+#include "app/stepscontroller.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/platestate.h"
+#include "app/plateview.h"
+#include "app/quizcontroller.h"
 #include "app/tform1.h"
 #include "plates/model.h"
 
@@ -29,51 +35,70 @@ constexpr int kWheelNotch = 120;
 
 }  // namespace
 
-void TForm1::setUpPlateModes()
+StepsController::StepsController(PlateState *state, PlateView *view, const Controls &controls,
+                                 QuizController *quiz, QObject *parent)
+    : QObject(parent), m_state(state), m_view(view), m_controls(controls), m_quiz(quiz)
 {
     // The step text stands where the question stands, in the question's own look.
-    m_stepText = new QLabel(this);
+    m_stepText = new QLabel(m_controls.window);
     m_stepText->setObjectName(QStringLiteral("Paso"));
-    m_stepText->setGeometry(Label3->geometry());
-    m_stepText->setFont(Label3->font());
-    m_stepText->setPalette(Label3->palette());
-    m_stepText->setAlignment(Label3->alignment());
+    m_stepText->setGeometry(m_controls.question->geometry());
+    m_stepText->setFont(m_controls.question->font());
+    m_stepText->setPalette(m_controls.question->palette());
+    m_stepText->setAlignment(m_controls.question->alignment());
     m_stepText->setAutoFillBackground(false);
-    m_stepText->setAccessibleName(tr("Paso de la construcción"));
+    m_stepText->setAccessibleName(TForm1::tr("Paso de la construcción"));
     m_stepText->hide();
 
-    m_folding = new QVariantAnimation(this);
+    m_folding = new QVariantAnimation(m_controls.window);
     m_folding->setObjectName(QStringLiteral("abatimiento"));
     m_folding->setEasingCurve(QEasingCurve::InOutSine);
     connect(m_folding, &QVariantAnimation::valueChanged, this, [this](const QVariant &fold) {
         // Only a running fold moves H: setting a stopped animation's ends reports values too.
         if (!m_state->live() || m_folding->state() != QAbstractAnimation::Running) return;
         m_state->setFold(fold.toDouble());
-        FormPaint(this);
+        draw();
     });
 
     // On the plate's menu after its output entries; F only while the plate has the focus.
-    m_fold = new QAction(tr("Abatir el plano horizontal"), PaintBox1);
+    m_fold = new QAction(TForm1::tr("Abatir el plano horizontal"), m_view);
     m_fold->setShortcut(QKeySequence(Qt::Key_F));
     m_fold->setShortcutContext(Qt::WidgetShortcut);
     QAction *before = nullptr;
-    for (QAction *action : PaintBox1->actions())
+    for (QAction *action : m_view->actions())
         if (action->isSeparator()) {
             before = action;
             break;
         }
-    PaintBox1->insertAction(before, m_fold);
-    connect(m_fold, &QAction::triggered, this, &TForm1::toggleFolding);
+    m_view->insertAction(before, m_fold);
+    connect(m_fold, &QAction::triggered, this, &StepsController::toggleFolding);
 
-    PaintBox1->installEventFilter(this);
+    m_view->installEventFilter(this);
 }
 
-bool TForm1::browsing() const
+bool StepsController::eventFilter(QObject *watched, QEvent *e)
 {
-    return !questionOpen() && plates::ModelOf(m_state->pairCode());
+    return watched == m_view && plateEvent(e);
 }
 
-bool TForm1::plateEvent(QEvent *e)
+int StepsController::step() const
+{
+    return m_state->step();
+}
+
+void StepsController::draw()
+{
+    // A handler's drawing shows the plate: the background picture goes.
+    m_state->setBackground(false);
+    m_view->redraw();
+}
+
+bool StepsController::browsing() const
+{
+    return !m_state->questionOpen() && plates::ModelOf(m_state->pairCode());
+}
+
+bool StepsController::plateEvent(QEvent *e)
 {
     switch (e->type()) {
         case QEvent::KeyPress: {
@@ -125,7 +150,7 @@ bool TForm1::plateEvent(QEvent *e)
             const auto *mouse = static_cast<QMouseEvent *>(e);
             m_dragFrom.reset();
             if (mouse->button() == Qt::LeftButton && browsing() &&
-                mouse->position().x() / zoom() >= plates::k3dAreaLeft) {
+                mouse->position().x() / m_state->zoom() >= plates::k3dAreaLeft) {
                 m_dragFrom = mouse->position().toPoint();
                 m_dragAngles = m_state->view().angles;
             }
@@ -138,10 +163,10 @@ bool TForm1::plateEvent(QEvent *e)
             if (!m_state->live() && moved.manhattanLength() < QApplication::startDragDistance()) return false;
             if (!m_state->live()) setLiveScene(true);
             // Turned by the paint box's units, so that a zoomed window turns as far per drag.
-            const qreal perPixel = kDegreesPerPixel / zoom();
+            const qreal perPixel = kDegreesPerPixel / m_state->zoom();
             m_state->setViewAngles(plates::Limited(
                 {m_dragAngles.turn + moved.x() * perPixel, m_dragAngles.tilt + moved.y() * perPixel}));
-            FormPaint(this);
+            draw();
             return true;
         }
         case QEvent::MouseButtonRelease:
@@ -150,7 +175,7 @@ bool TForm1::plateEvent(QEvent *e)
         case QEvent::MouseButtonDblClick:
             if (!m_state->live()) return false;
             setLiveScene(false);
-            FormPaint(this);
+            draw();
             return true;
         case QEvent::Wheel: {
             if (!browsing()) return false;
@@ -165,50 +190,48 @@ bool TForm1::plateEvent(QEvent *e)
     }
 }
 
-void TForm1::keyPressEvent(QKeyEvent *e)
+bool StepsController::pageKey(QKeyEvent *e)
 {
-    // Page Down and Page Up reach the window when the control with the focus has no use for
-    // them: the answer list keeps them while a question is open.
     const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && browsing() && (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp)) {
         stepBy(e->key() == Qt::Key_PageDown ? 1 : -1);
-        return;
+        return true;
     }
-    QWidget::keyPressEvent(e);
+    return false;
 }
 
-void TForm1::showStep(int k)
+void StepsController::showStep(int k)
 {
     if (!browsing()) return;
     k = std::clamp(k, 1, int(plates::ModelOf(m_state->pairCode())->steps.size()));
     if (k == step()) return;
-    if (step() == 0) clearFeedback();
+    if (step() == 0) m_quiz->clearVerdict();
     m_state->setStep(k);
-    FormPaint(this);
+    draw();
 }
 
-void TForm1::stepBy(int delta)
+void StepsController::stepBy(int delta)
 {
     // The first step key on the whole plate starts from the beginning, whichever way it goes.
     showStep(step() == 0 ? 1 : step() + delta);
 }
 
-void TForm1::setLiveScene(bool live)
+void StepsController::setLiveScene(bool live)
 {
     m_folding->stop();
     m_state->setLive(live);
 }
 
-void TForm1::turnView(double turn, double tilt)
+void StepsController::turnView(double turn, double tilt)
 {
     if (!browsing()) return;
     if (!m_state->live()) setLiveScene(true);
     const plates::ViewAngles angles = m_state->view().angles;
     m_state->setViewAngles(plates::Limited({angles.turn + turn, angles.tilt + tilt}));
-    FormPaint(this);
+    draw();
 }
 
-void TForm1::toggleFolding()
+void StepsController::toggleFolding()
 {
     if (!browsing()) return;
     if (!m_state->live()) setLiveScene(true);
@@ -225,7 +248,7 @@ void TForm1::toggleFolding()
     m_folding->start();
 }
 
-void TForm1::leaveOneMode()
+void StepsController::leaveOneMode()
 {
     if (m_state->live()) {
         setLiveScene(false);
@@ -234,10 +257,10 @@ void TForm1::leaveOneMode()
     } else {
         return;
     }
-    FormPaint(this);
+    draw();
 }
 
-void TForm1::leavePlateModes()
+void StepsController::leaveModes()
 {
     if (m_state->live()) setLiveScene(false);
     m_state->setStep(0);
@@ -245,19 +268,19 @@ void TForm1::leavePlateModes()
     m_wheel = 0;
 }
 
-void TForm1::showModeTexts()
+void StepsController::showModeTexts()
 {
-    m_fold->setEnabled(!questionOpen());
+    m_fold->setEnabled(!m_state->questionOpen());
     if (const int k = step(); k > 0) {
         const plates::PlateModel &model = *plates::ModelOf(m_state->pairCode());
-        FitStepText(m_stepText, Label3->font(), k, int(model.steps.size()),
+        FitStepText(m_stepText, m_controls.question->font(), k, int(model.steps.size()),
                     plates::StepSentence(model.steps[k - 1]));
         m_stepText->show();
-        Label9->hide();
+        m_controls.title->hide();
     } else if (!m_stepText->isHidden()) {
         m_stepText->hide();
         m_stepText->clear();
-        if (!questionOpen() && m_feedback->isHidden()) Label9->show();
+        if (!m_state->questionOpen() && !m_quiz->verdictShown()) m_controls.title->show();
     }
 }
 
@@ -274,14 +297,14 @@ QString stepRunIn(int step, int steps, const QString &sentence)
 
 }  // namespace
 
-void TForm1::FitStepText(QLabel *label, const QFont &font, int step, int steps, const QString &sentence)
+void StepsController::FitStepText(QLabel *label, const QFont &font, int step, int steps, const QString &sentence)
 {
     // The label's place is fixed, over the top of the plate, and holds two lines at the
     // question's size: the heading over a sentence that fits on one line, as it always was. A
     // longer sentence, as a translation may give, wraps: under the heading if there is room,
     // else run on after it on the heading's line; only when neither fits is the font made
     // smaller, a pixel at a time, so that no word is cut.
-    const QString over = tr("Paso %1 de %2").arg(step).arg(steps) + QLatin1Char('\n') + sentence;
+    const QString over = TForm1::tr("Paso %1 de %2").arg(step).arg(steps) + QLatin1Char('\n') + sentence;
     const QString runIn = stepRunIn(step, steps, sentence);
     const QSize room = label->contentsRect().size();
     auto fits = [&room](const QFont &f, const QString &text, bool wrap) {
@@ -307,7 +330,7 @@ void TForm1::FitStepText(QLabel *label, const QFont &font, int step, int steps, 
     if (label->text() != text) label->setText(text);
 }
 
-QString TForm1::stepSentence() const
+QString StepsController::stepSentence() const
 {
     const int k = step();
     if (k == 0) return {};
