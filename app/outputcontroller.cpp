@@ -28,9 +28,19 @@ OutputController::OutputController(QWidget *window, PlateState *state, PlateView
     });
 }
 
+plateprint::Plate OutputController::shownPlate() const
+{
+    // A plate of any two planes is titled by their kinds, as a catalogue plate is.
+    const int code = m_state->pairCode();
+    const int kinds = m_state->planeP() && m_state->planeQ() ? m_state->planeP()->kind * 10 + m_state->planeQ()->kind : 0;
+    return {m_state->plate(), plates::PairTitle(code ? code : kinds), m_state->lineTexts()};
+}
+
 void OutputController::save()
 {
-    plateoutput::SavePlateWithDialog(m_window, m_state->pairCode());
+    const int code = m_state->pairCode();
+    plateoutput::SavePlateWithDialog(m_window, shownPlate(),
+                                     code ? QStringLiteral("lamina%1").arg(code) : QStringLiteral("lamina"));
 }
 
 void OutputController::copy()
@@ -40,5 +50,5 @@ void OutputController::copy()
 
 void OutputController::print()
 {
-    plateoutput::PrintPlateWithDialog(m_window, m_state->pairCode());
+    plateoutput::PrintPlateWithDialog(m_window, shownPlate());
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include "print/plateprint.h"
+
 class PlateState;
 class PlateView;
 class QAction;
@@ -27,6 +29,8 @@ public:
     void copy();
     // Qt's print dialog, then the page.
     void print();
+    // The plate on show as the files and the page draw it.
+    plateprint::Plate shownPlate() const;
 
 private:
     QWidget *m_window;

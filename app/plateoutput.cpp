@@ -52,9 +52,9 @@ QString cannotSave(const QString &path, const QString &reason)
 
 }  // namespace
 
-bool SavePlate(int code, const QString &path, plateprint::ExportFormat format, QString *error)
+bool SavePlate(const plateprint::Plate &plate, const QString &path, plateprint::ExportFormat format, QString *error)
 {
-    const QByteArray bytes = plateprint::PlateFile(code, format);
+    const QByteArray bytes = plateprint::PlateFile(plate, format);
     if (bytes.isEmpty()) {
         *error = PlateOutput::tr("no se pudo dibujar la lámina");
         return false;
@@ -71,7 +71,7 @@ SaveTarget ResolveSaveTarget(const QString &answer, plateprint::ExportFormat cho
     return {answer + QLatin1Char('.') + plateprint::FormatSuffix(chosen), chosen};
 }
 
-SaveOutcome SaveDialogAnswer(int code, const QString &answer, plateprint::ExportFormat chosen,
+SaveOutcome SaveDialogAnswer(const plateprint::Plate &plate, const QString &answer, plateprint::ExportFormat chosen,
                              const std::function<bool(const QString &path)> &askReplace, QString *error,
                              QString *saved)
 {
@@ -85,7 +85,7 @@ SaveOutcome SaveDialogAnswer(int code, const QString &answer, plateprint::Export
     }
     if (there == toolio::Replaceable::File && target.path != answer && !askReplace(target.path))
         return SaveOutcome::Declined;
-    if (!SavePlate(code, target.path, target.format, &reason)) {
+    if (!SavePlate(plate, target.path, target.format, &reason)) {
         *error = cannotSave(target.path, reason);
         return SaveOutcome::Failed;
     }
@@ -106,14 +106,14 @@ void RememberSaveFolder(const QString &savedFile)
     QSettings(kSettingsFolder, kSettingsFolder).setValue(kSaveFolderKey, QFileInfo(savedFile).absolutePath());
 }
 
-void SavePlateWithDialog(QWidget *parent, int code)
+void SavePlateWithDialog(QWidget *parent, const plateprint::Plate &plate, const QString &stem)
 {
     QStringList filters;
     for (const FileType &type : kFileTypes) filters << PlateOutput::tr(type.filter);
     QString chosen = filters.first();
     const QString title = PlateOutput::tr("Guardar lámina");
     const QString answer =
-        QFileDialog::getSaveFileName(parent, title, SaveFolder() + QStringLiteral("/lamina%1.png").arg(code),
+        QFileDialog::getSaveFileName(parent, title, SaveFolder() + QLatin1Char('/') + stem + QStringLiteral(".png"),
                                      filters.join(QStringLiteral(";;")), &chosen);
     if (answer.isEmpty()) return;
     const FileType &type = kFileTypes[qMax<qsizetype>(0, filters.indexOf(chosen))];
@@ -124,7 +124,7 @@ void SavePlateWithDialog(QWidget *parent, int code)
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     QString error, saved;
-    switch (SaveDialogAnswer(code, answer, type.format, askReplace, &error, &saved)) {
+    switch (SaveDialogAnswer(plate, answer, type.format, askReplace, &error, &saved)) {
         case SaveOutcome::Saved:
             RememberSaveFolder(saved);
             break;
@@ -141,11 +141,11 @@ void CopyImage(const QImage &image)
     QGuiApplication::clipboard()->setImage(image);
 }
 
-bool PrintPlate(QPrinter *printer, int code, plateprint::PlateStyle style, QString *error)
+bool PrintPlate(QPrinter *printer, const plateprint::Plate &plate, plateprint::PlateStyle style, QString *error)
 {
     const QString file = printer->outputFileName();
     if (printer->outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
-        if (plateprint::PrintPlates(printer, {code}, style)) return true;
+        if (plateprint::PrintPlates(printer, {plate}, style)) return true;
         *error = PlateOutput::tr("No se pudo imprimir la lámina.");
         return false;
     }
@@ -159,7 +159,7 @@ bool PrintPlate(QPrinter *printer, int code, plateprint::PlateStyle style, QStri
         writer.setResolution(printer->resolution());
         writer.setTitle(printer->docName());
         writer.setCreator(printer->creator());
-        if (!plateprint::PrintPlates(&writer, {code}, style)) {
+        if (!plateprint::PrintPlates(&writer, {plate}, style)) {
             *error = PlateOutput::tr("No se pudo imprimir la lámina.");
             return false;
         }
@@ -170,10 +170,10 @@ bool PrintPlate(QPrinter *printer, int code, plateprint::PlateStyle style, QStri
     return false;
 }
 
-void PrintPlateWithDialog(QWidget *parent, int code)
+void PrintPlateWithDialog(QWidget *parent, const plateprint::Plate &plate)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(plates::PairTitle(code));
+    printer.setDocName(plate.title);
     QPrintDialog dialog(&printer, parent);
     const QString title = PlateOutput::tr("Imprimir lámina");
     dialog.setWindowTitle(title);
@@ -187,7 +187,7 @@ void PrintPlateWithDialog(QWidget *parent, int code)
     dialog.setOptionTabs({options});
     if (dialog.exec() != QDialog::Accepted) return;
     QString error;
-    if (!PrintPlate(&printer, code,
+    if (!PrintPlate(&printer, plate,
                     paper->isChecked() ? plateprint::PlateStyle::Print : plateprint::PlateStyle::Screen,
                     &error))
         QMessageBox::warning(parent, title, error);

@@ -16,7 +16,7 @@ namespace plateoutput {
 // Writes the plate of a pair code as a PNG, SVG or PDF file at `path`, whole or not at all:
 // only in place of nothing or of a regular file with one link (see toolio::ReplaceFile). False
 // with the reason, in the program's language, in `error`.
-bool SavePlate(int code, const QString &path, plateprint::ExportFormat format, QString *error);
+bool SavePlate(const plateprint::Plate &plate, const QString &path, plateprint::ExportFormat format, QString *error);
 
 // The file a save dialog's answer stands for: an extension typed by the user that names one of
 // the three formats decides the format; any other name takes the chosen type's extension.
@@ -32,7 +32,7 @@ enum class SaveOutcome { Saved, Declined, Failed };
 // there, `askReplace` is asked with that name, and nothing is written unless it agrees. What
 // cannot be replaced by a file (a folder, a FIFO, a device...) is refused before any question.
 // On failure, the message for the user, naming the file, in `error`; the final name in `saved`.
-SaveOutcome SaveDialogAnswer(int code, const QString &answer, plateprint::ExportFormat chosen,
+SaveOutcome SaveDialogAnswer(const plateprint::Plate &plate, const QString &answer, plateprint::ExportFormat chosen,
                              const std::function<bool(const QString &path)> &askReplace, QString *error,
                              QString *saved = nullptr);
 
@@ -43,8 +43,8 @@ QString SaveFolder();
 void RememberSaveFolder(const QString &savedFile);
 
 // Asks where to save the plate, and in which of the three formats, then saves it; a failure is
-// told in a message box.
-void SavePlateWithDialog(QWidget *parent, int code);
+// told in a message box. The dialog offers `stem` as the file's name.
+void SavePlateWithDialog(QWidget *parent, const plateprint::Plate &plate, const QString &stem);
 
 // The image on the clipboard.
 void CopyImage(const QImage &image);
@@ -53,8 +53,8 @@ void CopyImage(const QImage &image);
 // printer prints to a PDF file, the page is drawn in memory with the printer's page layout and
 // the file written whole or not at all, so that a full disk leaves the old file as it was and
 // is reported; for a print queue, what the painter reports. False with the reason in `error`.
-bool PrintPlate(QPrinter *printer, int code, plateprint::PlateStyle style, QString *error);
+bool PrintPlate(QPrinter *printer, const plateprint::Plate &plate, plateprint::PlateStyle style, QString *error);
 // Qt's print dialog, with the choice of the paper look, then the page.
-void PrintPlateWithDialog(QWidget *parent, int code);
+void PrintPlateWithDialog(QWidget *parent, const plateprint::Plate &plate);
 
 }  // namespace plateoutput

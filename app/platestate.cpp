@@ -2,6 +2,8 @@
 #include "app/platestate.h"
 
 #include "plates/model.h"
+#include "plates/platebuild.h"
+#include "plates/space.h"
 
 namespace {
 
@@ -25,7 +27,9 @@ PlateState::PlateState(QObject *parent) : QObject(parent) {}
 
 void PlateState::choosePlanes(int first, int second)
 {
-    const bool chosen = assign(m_first, first) | assign(m_second, second);
+    const bool firstChanged = assign(m_first, first);
+    const bool secondChanged = assign(m_second, second);
+    const bool chosen = firstChanged || secondChanged;
     // A pair code is the two kinds written one after the other: 3 and 5 give 35, 0 and 3 give 3.
     const bool shown = assignPair(first * 10 + second);
     if (chosen) emit planesChosen();
@@ -38,12 +42,22 @@ void PlateState::choosePlanes(int first, int second)
 
 bool PlateState::assignPair(int code)
 {
-    std::optional<plates::PlaneValues> P, Q;
-    if (const plates::PlateModel *model = plates::ModelOf(code)) {
-        P = model->valuesP;
-        Q = model->valuesQ;
-    }
-    return assign(m_pair, code) | assign(m_P, P) | assign(m_Q, Q);
+    if (code == m_pair && m_fromCatalogue) return false;
+    std::optional<plates::PlateModel> built = plates::BuildCataloguePlate(code);
+    m_plate = built ? std::make_shared<const plates::PlateModel>(std::move(*built)) : nullptr;
+    m_fromCatalogue = true;
+    m_pair = code;
+    m_P = m_plate ? std::optional(m_plate->valuesP) : std::nullopt;
+    m_Q = m_plate ? std::optional(m_plate->valuesQ) : std::nullopt;
+    return true;
+}
+
+plates::LineTexts PlateState::lineTexts() const
+{
+    if (!m_plate) return {};
+    if (const plates::PlateEntry *entry = m_fromCatalogue ? plates::FindPlate(m_pair) : nullptr)
+        return {entry->name(), entry->definition()};
+    return plates::ClassTexts(m_plate->lineClass);
 }
 
 void PlateState::setPairCode(int code)
@@ -54,13 +68,21 @@ void PlateState::setPairCode(int code)
     emit changed();
 }
 
-void PlateState::setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q)
+bool PlateState::setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q)
 {
-    const bool shown = assign(m_pair, code) | assign(m_P, std::optional(P)) | assign(m_Q, std::optional(Q));
-    if (!shown) return;
+    if (!m_fromCatalogue && code == m_pair && m_P == P && m_Q == Q) return true;
+    const plates::PlaneCheck p = plates::SpacePlane::fromValues(P, QStringLiteral("P"));
+    const plates::PlaneCheck q = plates::SpacePlane::fromValues(Q, QStringLiteral("Q"));
+    if (!p.plane || !q.plane) return false;
+    m_plate = std::make_shared<const plates::PlateModel>(plates::BuildPlate(code, *p.plane, *q.plane));
+    m_fromCatalogue = false;
+    m_pair = code;
+    m_P = P;
+    m_Q = Q;
     plateShowsOther();
     emit plateChanged();
     emit changed();
+    return true;
 }
 
 void PlateState::askQuestion(int pair)
@@ -99,7 +121,9 @@ void PlateState::countAnswer(bool right)
 
 void PlateState::setScore(int hits, int misses)
 {
-    if (!(assign(m_hits, hits) | assign(m_misses, misses))) return;
+    const bool hitsChanged = assign(m_hits, hits);
+    const bool missesChanged = assign(m_misses, misses);
+    if (!hitsChanged && !missesChanged) return;
     emit scoreChanged();
     emit changed();
 }

@@ -5,8 +5,10 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 
+#include "plates/catalogue.h"
 #include "plates/livescene.h"
 #include "plates/model.h"
 
@@ -41,10 +43,16 @@ public:
     void setPairCode(int code);
     // The two planes of the plate on show as the engine builds a plate from them, P and Q;
     // empty while no plate is on show. A plate of any two planes, not from the catalogue,
-    // is shown under code 0.
+    // is shown under code 0. Values the engine refuses change nothing: false.
     const std::optional<plates::PlaneValues> &planeP() const { return m_P; }
     const std::optional<plates::PlaneValues> &planeQ() const { return m_Q; }
-    void setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q);
+    bool setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q);
+
+    // The plate on show, computed from its two planes when they change; null while none is.
+    const std::shared_ptr<const plates::PlateModel> &plate() const { return m_plate; }
+    // The name and definition of its line, in the language set at the time: the catalogue's for
+    // a catalogue plate, its class's for any other; empty while no plate is on show.
+    plates::LineTexts lineTexts() const;
 
     // A question on `pair`: its plate shows while it is open, with its name kept back.
     bool questionOpen() const { return m_questionOpen; }
@@ -99,7 +107,7 @@ signals:
     void changed();
 
 private:
-    // The pair and its planes, without signals; true when anything changed.
+    // The pair and its catalogue plate, without signals; true when anything changed.
     bool assignPair(int code);
     // A change to what the plate shows takes the background picture off it.
     void plateShowsOther();
@@ -107,6 +115,9 @@ private:
     int m_first = 0, m_second = 0;
     int m_pair = 0;
     std::optional<plates::PlaneValues> m_P, m_Q;
+    std::shared_ptr<const plates::PlateModel> m_plate;
+    // Whether the plate on show is the catalogue's plate of m_pair (none for code 0).
+    bool m_fromCatalogue = true;
     bool m_questionOpen = false;
     int m_questionPair = 0;
     int m_pairBeforeQuestion = 0;

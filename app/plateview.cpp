@@ -53,14 +53,12 @@ void PlateView::stateChanged()
 void PlateView::followScene()
 {
     if (!m_state || !m_state->live()) {
-        m_scenePair = -1;
+        m_scenePlate.reset();
         return;
     }
-    if (m_scenePair == m_state->pairCode()) return;
-    const plates::PlateModel *model = plates::ModelOf(m_state->pairCode());
-    if (!model) return;
-    m_scene = plates::BuildLiveScene(model->P, model->Q);
-    m_scenePair = m_state->pairCode();
+    if (m_scenePlate == m_state->plate() || !m_state->plate()) return;
+    m_scenePlate = m_state->plate();
+    m_scene = plates::BuildLiveScene(m_scenePlate->P, m_scenePlate->Q);
 }
 
 void PlateView::redraw()
@@ -91,20 +89,21 @@ void PlateView::drawState(delgraph::DrawingContext &dc, delgraph::PainterCanvas 
 {
     if (!m_state) return;
     followScene();
-    const int code = m_state->pairCode();
+    const plates::PlateModel *plate = m_state->plate().get();
+    const plates::LineTexts line = m_state->lineTexts();
     const int step = m_state->step() > 0 ? m_state->step() : -1;
-    if (!m_state->live() || m_scenePair != code) {
-        plates::DrawPictureAndPlate(dc, code, step);
+    if (!m_state->live() || !plate || m_scenePlate.get() != plate) {
+        plates::DrawPictureAndPlate(dc, plate, line, step);
         return;
     }
-    plates::DrawPictureAndPanel(dc, code, step);
+    plates::DrawPictureAndPanel(dc, plate, line, step);
     canvas.end();
     QPainter painter(device);
     // The scene is drawn in the paint box's units, as the canvas draws the panel beside it.
     painter.scale(canvas.scale(), canvas.scale());
     // It shows i once the panel beside it does.
     plates::LiveView view = m_state->view();
-    view.line = plates::LineDrawnBy(*plates::ModelOf(code), m_state->step());
+    view.line = plates::LineDrawnBy(*plate, m_state->step());
     plates::DrawLiveScene(painter, m_scene, view, dc.CurrentPalette());
 }
 

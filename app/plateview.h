@@ -57,5 +57,5 @@ private:
     bool m_stale = false;
     bool m_catchUpPosted = false;
     plates::LiveScene m_scene;
-    int m_scenePair = -1;  // the pair m_scene was cut for; -1 for none
+    std::shared_ptr<const plates::PlateModel> m_scenePlate;  // the plate m_scene was cut for
 };

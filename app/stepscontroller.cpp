@@ -95,7 +95,7 @@ void StepsController::draw()
 
 bool StepsController::browsing() const
 {
-    return !m_state->questionOpen() && plates::ModelOf(m_state->pairCode());
+    return !m_state->questionOpen() && m_state->plate();
 }
 
 bool StepsController::plateEvent(QEvent *e)
@@ -139,7 +139,7 @@ bool StepsController::plateEvent(QEvent *e)
                     showStep(1);
                     return true;
                 case Qt::Key_End:
-                    showStep(plates::ModelOf(m_state->pairCode())->plateSteps());
+                    showStep(m_state->plate()->plateSteps());
                     return true;
                 default:
                     return false;
@@ -203,7 +203,7 @@ bool StepsController::pageKey(QKeyEvent *e)
 void StepsController::showStep(int k)
 {
     if (!browsing()) return;
-    k = std::clamp(k, 1, int(plates::ModelOf(m_state->pairCode())->steps.size()));
+    k = std::clamp(k, 1, int(m_state->plate()->steps.size()));
     if (k == step()) return;
     if (step() == 0) m_quiz->clearVerdict();
     m_state->setStep(k);
@@ -272,7 +272,7 @@ void StepsController::showModeTexts()
 {
     m_fold->setEnabled(!m_state->questionOpen());
     if (const int k = step(); k > 0) {
-        const plates::PlateModel &model = *plates::ModelOf(m_state->pairCode());
+        const plates::PlateModel &model = *m_state->plate();
         FitStepText(m_stepText, m_controls.question->font(), k, int(model.steps.size()),
                     plates::StepSentence(model.steps[k - 1]));
         m_stepText->show();
@@ -334,7 +334,7 @@ QString StepsController::stepSentence() const
 {
     const int k = step();
     if (k == 0) return {};
-    const plates::PlateModel &model = *plates::ModelOf(m_state->pairCode());
+    const plates::PlateModel &model = *m_state->plate();
     return stepRunIn(k, int(model.steps.size()), plates::StepSentence(model.steps[k - 1])) +
            QStringLiteral(". ");
 }

@@ -91,9 +91,9 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
     m_state->setLanguage(i18n::CurrentLanguage());
     Memo1->setPlainText(SplashLines().join(QLatin1Char('\n')));
     Respuesta->addItems(plates::AnswerItems());
-    PaintBox1->drawing().setCaptionLabels(this);
     // The texts that go with the plate follow each drawing of it, whoever asked for it.
     connect(PaintBox1, &PlateView::drawn, this, [this] {
+        showLineTexts();
         m_steps->showModeTexts();
         updateAccessibleTexts();
     });
@@ -380,15 +380,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
-void TForm1::setLineName(const QString &text)
+void TForm1::showLineTexts()
 {
-    // While a question is open the captions keep the answer to themselves.
-    SetLabelText(NOMRECTA_, questionOpen() ? QString() : text);
-}
-
-void TForm1::setLineDefinition(const QString &text)
-{
-    SetLabelText(DEFRECTA_, questionOpen() ? QString() : text);
+    const plates::LineTexts line = questionOpen() ? plates::LineTexts() : m_state->lineTexts();
+    SetLabelText(NOMRECTA_, line.name);
+    SetLabelText(DEFRECTA_, line.definition);
 }
 
 namespace {
@@ -406,15 +402,18 @@ QString definitionText(const QString &definition)
 
 }  // namespace
 
-QString PaintBoxDescription(int code, const QStringList &captions)
+QString PaintBoxDescription(const PlateState &state)
 {
-    const plates::PlateEntry *entry = plates::FindPlate(code);
-    if (!entry) return TForm1::tr("Sin lámina: elige un plano en cada fila de botones.");
-    QStringList parts{plates::PairTitle(code)};
+    const plates::PlateModel *plate = state.plate().get();
+    if (!plate) return TForm1::tr("Sin lámina: elige un plano en cada fila de botones.");
+    const int kinds = state.planeP()->kind * 10 + state.planeQ()->kind;
+    QStringList parts{plates::PairTitle(state.pairCode() ? state.pairCode() : kinds)};
+    const QStringList captions = plates::CaptionLines(*plate, state.step() > 0 ? state.step() : -1);
     if (!captions.isEmpty())
         parts << TForm1::tr("Rótulo: %1").arg(captions.join(QLatin1Char(' ')).simplified());
-    parts << lineText(entry->name());
-    if (!entry->definition().isEmpty()) parts << definitionText(entry->definition());
+    const plates::LineTexts line = state.lineTexts();
+    parts << lineText(line.name);
+    if (!line.definition.isEmpty()) parts << definitionText(line.definition);
     return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
@@ -473,7 +472,7 @@ void TForm1::updateAccessibleTexts()
     const QString description =
         questionOpen() ? tr("Lámina de la pregunta: %1").arg(Label3->text())
                        // The steps are made after the accessible names are first set.
-                       : (m_steps ? m_steps->stepSentence() : QString()) + PaintBoxDescription(m_state->pairCode(), drawing().captionLines());
+                       : (m_steps ? m_steps->stepSentence() : QString()) + PaintBoxDescription(*m_state);
     if (PaintBox1->accessibleDescription() != description) PaintBox1->setAccessibleDescription(description);
     if (Respuesta->accessibleDescription() != Label3->text())
         Respuesta->setAccessibleDescription(Label3->text());

@@ -27,7 +27,7 @@
 #include "plates/startup.h"
 #include "ui_tform1.h"
 
-class TForm1 : public QWidget, public Ui::TForm1, public plates::CaptionLabels {
+class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
     // The controls that paint themselves read it to draw at its size.
     Q_PROPERTY(qreal zoom READ zoom)
@@ -61,9 +61,9 @@ public:
     QList<SpeedButton *> firstRow() const;   // right-hand row: OBL ... PLT
     QList<SpeedButton *> secondRow() const;  // left-hand row: OBLq ... PLTq
 
-    // The caption labels, as DrawPlate fills them.
-    void setLineName(const QString &text) override;
-    void setLineDefinition(const QString &text) override;
+    // The line's name and definition under the plate, from the state: empty while a question
+    // is open, which keeps the answer to itself.
+    void showLineTexts();
 
     // Draws the current state afresh and repaints the whole window before returning.
     void Refresh();
@@ -177,4 +177,4 @@ QStringList SplashLines();
 
 // What the paint box shows, in words: the pair of planes, the plate's caption lines as drawn,
 // and the name and definition of their line.
-QString PaintBoxDescription(int code, const QStringList &captions);
+QString PaintBoxDescription(const PlateState &state);

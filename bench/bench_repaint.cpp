@@ -105,9 +105,9 @@ void LiveFrame(benchmark::State &state)
     delgraph::PainterCanvas canvas(&panel);
     delgraph::DrawingContext dc(&canvas);
     plates::StartDrawing(dc);
-    plates::DrawPictureAndPanel(dc, code);
+    const plates::PlateModel model = *plates::BuildCataloguePlate(code);
+    plates::DrawPictureAndPanel(dc, &model, {});
     canvas.end();
-    const plates::PlateModel &model = *plates::ModelOf(code);
     const plates::LiveScene scene = plates::BuildLiveScene(model.P, model.Q);
     QImage screen(kScreen, QImage::Format_ARGB32_Premultiplied);
     const QRectF target = screenRect();
@@ -128,7 +128,7 @@ void LiveFrame(benchmark::State &state)
 void ModelPlates(benchmark::internal::Benchmark *b)
 {
     for (const plates::PlateEntry &e : plates::AllPlates())
-        if (e.model) b->Arg(e.code);
+        b->Arg(e.code);
 }
 BENCHMARK(LiveFrame)->Apply(ModelPlates)->MeasureProcessCPUTime();
 

@@ -7,7 +7,7 @@
 #include "i18n/language.h"
 #include "plates/elements.h"
 #include "plates/model.h"
-#include "plates/plates.h"
+#include "plates/platebuild.h"
 
 namespace plates {
 
@@ -95,7 +95,6 @@ struct PlateSource {
     int code;
     const char *name, *definition;
     LineClass lineClass;
-    ModelProc model;
 };
 
 // The name and definition of each class, 1..10 in order.
@@ -115,45 +114,45 @@ const std::array<std::pair<const char *, const char *>, kClassCount> kClassTexts
 QList<PlateEntry> buildPlates()
 {
     static const PlateSource sources[] = {
-        {11, kOblicua, kObliqueOblique, Oblique, CatalogueModel<11>},
-        {12, kOblicua, kOblOblique, Oblique, CatalogueModel<12>},
-        {13, kOblicua, kOblOblique, Oblique, CatalogueModel<13>},
-        {14, kOblicua, kOblOblique, Oblique, CatalogueModel<14>},
-        {15, kHorizontal, kParHOblV, HorizontalLine, CatalogueModel<15>},
-        {16, kFrontal, kOblHParV, FrontalLine, CatalogueModel<16>},
-        {17, kDePerfil, kOblHVPerpLT, ProfileLine, CatalogueModel<17>},
-        {18, kCortaLT, kOblHV, CrossesGroundLine, CatalogueModel<18>},
-        {22, kParalela, kParAll, ParallelToGroundLine, CatalogueModel<22>},
-        {23, kOblicua, kOblOblique, Oblique, CatalogueModel<23>},
-        {24, kOblicua, kOblOblique, Oblique, CatalogueModel<24>},
-        {25, kParalela, kParAll, ParallelToGroundLine, CatalogueModel<25>},
-        {26, kParalela, kParAll, ParallelToGroundLine, CatalogueModel<26>},
-        {27, kDePerfil, kOblHVPerpLT, ProfileLine, CatalogueModel<27>},
-        {28, kParalela, kParAll, ParallelToGroundLine, CatalogueModel<28>},
-        {33, kDePunta, kParHPerpV, PointLine, CatalogueModel<33>},
-        {34, kOblicua, kOblOblique, Oblique, CatalogueModel<34>},
-        {35, kDePunta, kParHPerpV, PointLine, CatalogueModel<35>},
-        {36, kFrontal, kOblHParV, FrontalLine, CatalogueModel<36>},
-        {37, kDePunta, kParHPerpV, PointLine, CatalogueModel<37>},
-        {38, kCortaLT, kOblHV, CrossesGroundLine, CatalogueModel<38>},
-        {44, kVertical, kPerpHParV, VerticalLine, CatalogueModel<44>},
-        {45, kHorizontal, kParHOblV, HorizontalLine, CatalogueModel<45>},
-        {46, kVertical, kPerpHParV, VerticalLine, CatalogueModel<46>},
-        {47, kVertical, kPerpHParV, VerticalLine, CatalogueModel<47>},
-        {48, kCortaLT, kOblHV, CrossesGroundLine, CatalogueModel<48>},
-        {55, kNoHay, kSonParalelos, NoIntersection, CatalogueModel<55>},
-        {56, kParalela, kParAll, ParallelToGroundLine, CatalogueModel<56>},
-        {57, kDePunta, kParHPerpV, PointLine, CatalogueModel<57>},
-        {58, kParalela, kParAll, ParallelToGroundLine, CatalogueModel<58>},
-        {66, kNoHay, kSonParalelos, NoIntersection, CatalogueModel<66>},
-        {67, kVertical, kPerpHParV, VerticalLine, CatalogueModel<67>},
-        {68, kParalela, kParAll, ParallelToGroundLine, CatalogueModel<68>},
-        {77, kNoHay, kSonParalelos, NoIntersection, CatalogueModel<77>},
-        {78, kCortaLT, kOblHV, CrossesGroundLine, CatalogueModel<78>},
-        {88, kLineaDeTierra, nullptr, GroundLine, CatalogueModel<88>},
+        {11, kOblicua, kObliqueOblique, Oblique},
+        {12, kOblicua, kOblOblique, Oblique},
+        {13, kOblicua, kOblOblique, Oblique},
+        {14, kOblicua, kOblOblique, Oblique},
+        {15, kHorizontal, kParHOblV, HorizontalLine},
+        {16, kFrontal, kOblHParV, FrontalLine},
+        {17, kDePerfil, kOblHVPerpLT, ProfileLine},
+        {18, kCortaLT, kOblHV, CrossesGroundLine},
+        {22, kParalela, kParAll, ParallelToGroundLine},
+        {23, kOblicua, kOblOblique, Oblique},
+        {24, kOblicua, kOblOblique, Oblique},
+        {25, kParalela, kParAll, ParallelToGroundLine},
+        {26, kParalela, kParAll, ParallelToGroundLine},
+        {27, kDePerfil, kOblHVPerpLT, ProfileLine},
+        {28, kParalela, kParAll, ParallelToGroundLine},
+        {33, kDePunta, kParHPerpV, PointLine},
+        {34, kOblicua, kOblOblique, Oblique},
+        {35, kDePunta, kParHPerpV, PointLine},
+        {36, kFrontal, kOblHParV, FrontalLine},
+        {37, kDePunta, kParHPerpV, PointLine},
+        {38, kCortaLT, kOblHV, CrossesGroundLine},
+        {44, kVertical, kPerpHParV, VerticalLine},
+        {45, kHorizontal, kParHOblV, HorizontalLine},
+        {46, kVertical, kPerpHParV, VerticalLine},
+        {47, kVertical, kPerpHParV, VerticalLine},
+        {48, kCortaLT, kOblHV, CrossesGroundLine},
+        {55, kNoHay, kSonParalelos, NoIntersection},
+        {56, kParalela, kParAll, ParallelToGroundLine},
+        {57, kDePunta, kParHPerpV, PointLine},
+        {58, kParalela, kParAll, ParallelToGroundLine},
+        {66, kNoHay, kSonParalelos, NoIntersection},
+        {67, kVertical, kPerpHParV, VerticalLine},
+        {68, kParalela, kParAll, ParallelToGroundLine},
+        {77, kNoHay, kSonParalelos, NoIntersection},
+        {78, kCortaLT, kOblHV, CrossesGroundLine},
+        {88, kLineaDeTierra, nullptr, GroundLine},
     };
     QList<PlateEntry> plates;
-    for (const PlateSource &p : sources) plates.append({p.code, p.lineClass, p.model, p.name, p.definition});
+    for (const PlateSource &p : sources) plates.append({p.code, p.lineClass, p.name, p.definition});
     return plates;
 }
 
@@ -253,7 +252,8 @@ void DrawPlate(delgraph::DrawingContext &dc, int code, int step, bool view3d)
 {
     const PlateEntry *entry = FindPlate(code);
     if (!entry) return DrawPlate(dc, nullptr, {}, step, view3d);
-    DrawPlate(dc, &entry->model(), {entry->name(), entry->definition()}, step, view3d);
+    const std::optional<PlateModel> model = BuildCataloguePlate(code);
+    DrawPlate(dc, &*model, {entry->name(), entry->definition()}, step, view3d);
 }
 
 void DrawPlate(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line, int step,

@@ -35,8 +35,6 @@ QStringList AnswerItems();
 int AnswerClass(int code);
 
 struct PlateModel;
-// A plate's construction model, built once.
-using ModelProc = const PlateModel &(*)();
 
 struct PlateEntry {
     int code = 0;  // the smaller of the pair's two codes
@@ -45,7 +43,6 @@ struct PlateEntry {
     QString name() const;
     QString definition() const;
     int lineClass = 0;
-    ModelProc model = nullptr;
     // Their Spanish sources; no definition: nullptr.
     const char *nameSource = nullptr, *definitionSource = nullptr;
 };

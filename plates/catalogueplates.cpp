@@ -2,7 +2,6 @@
 // teacher would give, with the caption the catalogue writes under it. Everything drawn is computed
 // from the planes.
 #include <array>
-#include <mutex>
 
 #include "plates/platebuild.h"
 
@@ -142,17 +141,6 @@ std::optional<PlateModel> BuildCataloguePlate(int code)
     const PlaneCheck Q = SpacePlane::fromValues(entry.Q, QStringLiteral("Q"));
     Q_ASSERT(P.plane && Q.plane);
     return BuildPlate(entry.code, *P.plane, *Q.plane, {entry.caption, entry.hints});
-}
-
-const PlateModel *CataloguePlate(int code)
-{
-    const int k = entryIndex(code);
-    if (k < 0) return nullptr;
-    // Each plate is computed the first time it is asked for, once, whichever thread asks.
-    static std::array<std::once_flag, kEntryCount> once;
-    static std::array<PlateModel, kEntryCount> models;
-    std::call_once(once[size_t(k)], [&] { models[size_t(k)] = *BuildCataloguePlate(code); });
-    return &models[size_t(k)];
 }
 
 }  // namespace plates

@@ -223,13 +223,33 @@ void DrawDashes(delgraph::DrawingContext &dc, QPointF a, QPointF b)
     dc.DrawLines(lines);
 }
 
-void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep, bool view3d)
+namespace {
+
+// Which elements show up to step `upToStep` (the whole plate without one).
+QList<bool> shownElements(const PlateModel &model, int upToStep)
 {
     QList<bool> shown(model.elements.size(), upToStep < 0);
     for (int s = 0; s < model.steps.size(); ++s) {
         const bool show = upToStep < 0 ? !model.steps[s].stepOnly : s < upToStep;
         for (int k : model.steps[s].adds) shown[k] = show;
     }
+    return shown;
+}
+
+}  // namespace
+
+QStringList CaptionLines(const PlateModel &model, int upToStep)
+{
+    const QList<bool> shown = shownElements(model, upToStep);
+    QStringList lines;
+    for (int k = 0; k < model.elements.size(); ++k)
+        if (shown[k] && model.elements[k].role == Role::Caption) lines << CaptionLine(model.elements[k]);
+    return lines;
+}
+
+void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep, bool view3d)
+{
+    const QList<bool> shown = shownElements(model, upToStep);
     // The drawing layer fills the gaps of a dotted line and the inside of a point mark with the
     // brush, which the last region sets. Without the regions the brush is cleared, so that a
     // mark does not depend on what was drawn before.
@@ -284,16 +304,6 @@ void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upTo
                 break;
         }
     }
-}
-
-}  // namespace plates
-
-namespace plates {
-
-const PlateModel *ModelOf(int code)
-{
-    const PlateEntry *entry = FindPlate(code);
-    return entry ? &entry->model() : nullptr;
 }
 
 }  // namespace plates

@@ -181,6 +181,9 @@ struct PlateModel {
 QString StepSentence(const Step &step);
 // A caption line in the language set at the time.
 QString CaptionLine(const Element &e);
+// The caption lines the plate shows up to step `upToStep` (the whole plate without one), in
+// order, as RenderModel draws them.
+QStringList CaptionLines(const PlateModel &model, int upToStep = -1);
 // The model with its caption lines and step sentences in the language set at the time, as the
 // plate shows them; its caption lines are final texts, drawn as they stand in any language.
 PlateModel Translated(const PlateModel &model);
@@ -201,7 +204,5 @@ void DrawDashes(delgraph::DrawingContext &dc, QPointF a, QPointF b);
 void RenderModel(delgraph::DrawingContext &dc, const PlateModel &model, int upToStep = -1,
                  bool view3d = true);
 
-// The model of a pair code's plate, or of its mirror; null for a code without a plate.
-const PlateModel *ModelOf(int code);
 
 }  // namespace plates

@@ -36,10 +36,8 @@ struct PlateLayout {
 PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout = {});
 
 // The catalogue plate of a pair code as the engine computes it from the pair's two planes (the
-// mirror code gives the same plate); null for a code without a plate.
-const PlateModel *CataloguePlate(int code);
-// The same plate computed afresh from the pair's two planes on every call, not kept: what
-// CataloguePlate computes once. Empty for a code without a plate.
+// mirror code gives the same plate), computed afresh on every call: a caller that shows a plate
+// keeps what it built. Empty for a code without a plate.
 std::optional<PlateModel> BuildCataloguePlate(int code);
 
 

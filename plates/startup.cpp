@@ -7,6 +7,7 @@
 #include "delgraph/bitmapfile.h"
 #include "plates/picture.h"
 #include "plates/catalogue.h"
+#include "plates/platebuild.h"
 
 namespace plates {
 
@@ -49,7 +50,8 @@ void DrawPictureAndPlate(delgraph::DrawingContext &dc, int code, int step)
 {
     const PlateEntry *entry = FindPlate(code);
     if (!entry) return DrawPictureAndPlate(dc, nullptr, {}, step);
-    DrawPictureAndPlate(dc, &entry->model(), {entry->name(), entry->definition()}, step);
+    const std::optional<PlateModel> model = BuildCataloguePlate(code);
+    DrawPictureAndPlate(dc, &*model, {entry->name(), entry->definition()}, step);
 }
 
 void DrawPictureAndPlate(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line,
@@ -60,10 +62,10 @@ void DrawPictureAndPlate(delgraph::DrawingContext &dc, const PlateModel *model, 
     DrawPlaneLetters(dc);
 }
 
-void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code, int step)
+void DrawPictureAndPanel(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line, int step)
 {
     dc.CurrentCanvas()->Draw(0, 0, PaintBoxPictureWithoutPlanes());
-    DrawPlate(dc, code, step, false);
+    DrawPlate(dc, model, line, step, false);
 }
 
 QImage LoadBackgroundPicture()

@@ -34,7 +34,8 @@ void DrawPictureAndPlate(delgraph::DrawingContext &dc, const PlateModel *model, 
 
 // For the live 3-D view: the picture without its projection planes, then the plate without
 // its fixed 3-D view (a plate without a model: whole), up to `step` when given.
-void DrawPictureAndPanel(delgraph::DrawingContext &dc, int code, int step = -1);
+void DrawPictureAndPanel(delgraph::DrawingContext &dc, const PlateModel *model, const LineTexts &line,
+                         int step = -1);
 
 // The projection planes' letters as the background picture paints them, to be painted again
 // over whatever a plate draws on them: the picture's pixels in the letter's box, transparent

@@ -15,6 +15,7 @@
 #include "plates/catalogue.h"
 #include "plates/elements.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 #include "plates/startup.h"
 #include "print/paperstyle.h"
 
@@ -213,7 +214,7 @@ Plate CodePlate(int code)
     Plate plate;
     plate.title = plates::PairTitle(code);
     if (const plates::PlateEntry *entry = plates::FindPlate(code)) {
-        plate.model = &entry->model();
+        plate.model = std::make_shared<const plates::PlateModel>(*plates::BuildCataloguePlate(code));
         plate.line = {entry->name(), entry->definition()};
     }
     return plate;
@@ -221,7 +222,7 @@ Plate CodePlate(int code)
 
 Plate ModelPlate(const plates::PlateModel &model)
 {
-    return {&model, model.title, plates::ClassTexts(model.lineClass)};
+    return {std::make_shared<const plates::PlateModel>(model), model.title, plates::ClassTexts(model.lineClass)};
 }
 
 PlateTexts PaintPlate(QPainter *painter, int code, PlateStyle style, QString *paletteWarning, int step)
@@ -248,7 +249,7 @@ PlateTexts PaintPlate(QPainter *painter, const Plate &plate, PlateStyle style, Q
             PaintPaperPicture(painter);
             CollectedCaptions captions;
             dc.setCaptionLabels(&captions);
-            plates::DrawPlate(dc, plate.model, plate.line, step);
+            plates::DrawPlate(dc, plate.model.get(), plate.line, step);
             texts = {dc.captionLines(), captions.name, captions.definition};
         }
     }
@@ -267,7 +268,7 @@ PlateTexts DrawPlatePicture(delgraph::Canvas *canvas, const Plate &plate, QStrin
     StartPlateDrawing(dc, paletteWarning);
     CollectedCaptions captions;
     dc.setCaptionLabels(&captions);
-    plates::DrawPictureAndPlate(dc, plate.model, plate.line, step);
+    plates::DrawPictureAndPlate(dc, plate.model.get(), plate.line, step);
     return {dc.captionLines(), captions.name, captions.definition};
 }
 
@@ -361,7 +362,7 @@ QByteArray PlateFile(const Plate &plate, ExportFormat format, QString *paletteWa
     return {};
 }
 
-bool PrintPlates(QPagedPaintDevice *device, const QList<int> &codes, PlateStyle style)
+bool PrintPlates(QPagedPaintDevice *device, const QList<Plate> &plates, PlateStyle style)
 {
     QPainter painter;
     if (!painter.begin(device)) return false;
@@ -370,19 +371,19 @@ bool PrintPlates(QPagedPaintDevice *device, const QList<int> &codes, PlateStyle 
     QFont titleFont(QStringLiteral("Liberation Sans"));
     titleFont.setPointSizeF(14);
     titleFont.setBold(true);
-    for (qsizetype i = 0; i < codes.size(); ++i) {
+    for (qsizetype i = 0; i < plates.size(); ++i) {
         if (i > 0 && !device->newPage()) return false;
         painter.setFont(titleFont);
         painter.setPen(Qt::black);
         QRectF title;
         painter.drawText(page, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                         plates::PairTitle(codes[i]), &title);
+                         plates[i].title, &title);
         const QRectF room = page.adjusted(0, title.height() * 1.5, 0, 0);
         const qreal scale = qMin(room.width() / kPaintBox.width(), room.height() / kPaintBox.height());
         painter.save();
         painter.translate(room.center() - QPointF(kPaintBox.width(), kPaintBox.height()) * scale / 2);
         painter.scale(scale, scale);
-        PaintPlate(&painter, codes[i], style);
+        PaintPlate(&painter, plates[i], style);
         painter.restore();
     }
     return painter.end();

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include "delgraph/canvas.h"
+#include <memory>
+
 #include "delgraph/context.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
@@ -21,9 +23,9 @@ namespace plateprint {
 
 // A plate to draw: its model, with the title the files and slides give it and the name and
 // definition of its line. A pair code gives the catalogue's plate; a plate file, the plate of
-// its two planes. The model is the caller's and must outlive the Plate.
+// its two planes. Copies of a Plate share its model.
 struct Plate {
-    const plates::PlateModel *model = nullptr;  // none: the picture alone
+    std::shared_ptr<const plates::PlateModel> model;  // none: the picture alone
     QString title;
     plates::LineTexts line;
 };
@@ -94,7 +96,7 @@ QByteArray PlateFile(const Plate &plate, ExportFormat format, QString *paletteWa
 // Plates one per page on any paged device (a printer the program hands in, a PDF writer):
 // each under its title, as large as the page allows, centred. False when the device cannot be
 // painted on.
-bool PrintPlates(QPagedPaintDevice *device, const QList<int> &codes, PlateStyle style);
+bool PrintPlates(QPagedPaintDevice *device, const QList<Plate> &plates, PlateStyle style);
 
 // The steps of a pair code's construction, those shown only when stepping included; 0 for a
 // code without a plate.

@@ -12,6 +12,7 @@
 #include "delgraph/paintercanvas.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 #include "plates/startup.h"
 
 namespace platecheck {
@@ -159,7 +160,7 @@ int MirrorOf(int code)
 
 PlateDrawing ReadPlate(int code)
 {
-    const plates::PlateModel *model = plates::ModelOf(code);
+    const std::optional<plates::PlateModel> model = plates::BuildCataloguePlate(code);
     return model ? FromModel(model->wholePlate()) : PlateDrawing{};
 }
 
@@ -437,7 +438,7 @@ plates::PlateModel Broken(const plates::PlateModel &model)
 void CheckBrokenRowFails()
 {
     QFETCH(int, code);
-    const QStringList failing = rowProblems(FromModel(Broken(plates::ModelOf(code)->wholePlate())));
+    const QStringList failing = rowProblems(FromModel(Broken(plates::BuildCataloguePlate(code)->wholePlate())));
     QVERIFY2(!failing.isEmpty(), "the plate's facts hold with its traces, projections and points moved");
 }
 

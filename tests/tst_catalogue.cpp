@@ -105,7 +105,7 @@ void TestCatalogue::plateTexts()
     QVERIFY(plates::IsPairCode(code));
     const plates::PlateEntry *entry = plates::FindPlate(code);
     QVERIFY(entry);
-    QVERIFY(entry->model == plates::FindPlate(MirrorOf(code))->model);
+    QCOMPARE(plates::FindPlate(MirrorOf(code)), entry);
     QCOMPARE(plates::AnswerClass(code), lineClass);
 
     CapturedCaptions captions;

@@ -13,6 +13,7 @@
 #include "plates/catalogue.h"
 #include "plates/construction.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 #include "tests/planedraw.h"
 
 using namespace plates;
@@ -492,7 +493,7 @@ void TestConstruction::catalogue()
     };
     QStringList table;
     for (const PlateEntry &entry : AllPlates()) {
-        const PlateModel &model = entry.model();
+        const PlateModel model = *BuildCataloguePlate(entry.code);
         const SpacePlane P = plane(byEquation(model.P.kind, model.P.equation));
         const SpacePlane Q = plane(byEquation(model.Q.kind, model.Q.equation), QStringLiteral("Q"));
         const Construction c = Construct(P, Q);

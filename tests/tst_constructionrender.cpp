@@ -22,6 +22,7 @@
 #include "plates/constructionrender.h"
 #include "plates/elements.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 #include "plates/startup.h"
 #include "plates/view.h"
 
@@ -103,7 +104,7 @@ QList<std::pair<QString, Construction>> cataloguePairs()
 {
     QList<std::pair<QString, Construction>> pairs;
     for (const PlateEntry &entry : AllPlates()) {
-        const PlateModel &model = entry.model();
+        const PlateModel model = *BuildCataloguePlate(entry.code);
         pairs.append({QStringLiteral("plate-%1").arg(entry.code),
                       construct(byEquation(model.P.kind, model.P.equation),
                                 byEquation(model.Q.kind, model.Q.equation))});

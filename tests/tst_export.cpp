@@ -428,7 +428,7 @@ void TestExport::stepSlides()
     const QString file = m_dir.filePath(QStringLiteral("pasos%1.pdf").arg(code));
     const Run run = exporter({"steps", QString::number(code), "--style", style, "--output", file});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    const plates::PlateModel *model = plates::ModelOf(code);
+    const std::optional<plates::PlateModel> model = plates::BuildCataloguePlate(code);
     const int n = int(model->steps.size());
     QVERIFY(run.out.contains(QStringLiteral("%1 pasos").arg(n)));
     const QHash<QString, QString> info = pdfInfo(file);
@@ -456,7 +456,7 @@ void TestExport::allStepSlides()
     QList<int> firstPage;
     for (const plates::PlateEntry &entry : plates::AllPlates()) {
         firstPage << total + 1;
-        total += int(plates::ModelOf(entry.code)->steps.size());
+        total += int(plates::BuildCataloguePlate(entry.code)->steps.size());
     }
     QCOMPARE(pdfInfo(file).value("Pages"), QString::number(total));
     for (qsizetype i : {qsizetype(0), qsizetype(17), plates::AllPlates().size() - 1}) {
@@ -480,7 +480,7 @@ void TestExport::stepFolders()
     QFETCH(QString, format);
     QFETCH(int, scale);
     const int code = 26;
-    const plates::PlateModel *model = plates::ModelOf(code);
+    const std::optional<plates::PlateModel> model = plates::BuildCataloguePlate(code);
     const int n = int(model->steps.size());
     const QString folder = m_dir.filePath(QStringLiteral("diapositivas/%1-%2").arg(format).arg(scale));
     QStringList args{"steps", QString::number(code), "--format", format, "--output", folder};
@@ -519,7 +519,7 @@ void TestExport::bookletWithSteps()
     // Each plate's page, then its steps six to a page.
     int pages = 0, steps = 0;
     for (const plates::PlateEntry &entry : plates::AllPlates()) {
-        const int n = int(plates::ModelOf(entry.code)->steps.size());
+        const int n = int(plates::BuildCataloguePlate(entry.code)->steps.size());
         pages += 1 + (n + plateprint::kStepsPerPage - 1) / plateprint::kStepsPerPage;
         steps += n;
     }
@@ -535,9 +535,11 @@ void TestExport::bookletWithSteps()
     raw.start(QStringLiteral("pdftotext"), {"-raw", "-enc", "UTF-8", file, "-"});
     QVERIFY(raw.waitForFinished(60000) && raw.exitCode() == 0);
     const QString drawn = QString::fromUtf8(raw.readAllStandardOutput()).simplified();
-    for (const plates::PlateEntry &entry : plates::AllPlates())
-        for (const plates::Step &step : plates::ModelOf(entry.code)->steps)
+    for (const plates::PlateEntry &entry : plates::AllPlates()) {
+        const plates::PlateModel model = *plates::BuildCataloguePlate(entry.code);
+        for (const plates::Step &step : model.steps)
             QVERIFY2(drawn.contains(step.text.simplified()), qPrintable(step.text));
+    }
     const QString second = pdfText(file, 2, 2).simplified();
     QVERIFY(second.contains(plates::PairTitle(11)) && second.contains("Paso 4 de 4"));
     // The sentence whole, in drawing order: a long one wraps in its cell.
@@ -546,7 +548,7 @@ void TestExport::bookletWithSteps()
     QVERIFY(secondRaw.waitForFinished(60000) && secondRaw.exitCode() == 0);
     QVERIFY(QString::fromUtf8(secondRaw.readAllStandardOutput())
                 .simplified()
-                .contains(plates::ModelOf(11)->steps.first().text.simplified()));
+                .contains(plates::BuildCataloguePlate(11)->steps.first().text.simplified()));
     QVERIFY(pdfText(file, 3, 3).simplified().contains(plateprint::AnswerItemText(12)));
 }
 
@@ -697,7 +699,7 @@ void TestExport::printStyle()
     // For paper: white ground, every trace dark, i black, each plane's regions in a light tint
     // of its colour; read from the plate's model, so every plate's own elements are checked.
     QFETCH(int, code);
-    const plates::PlateModel *model = plates::ModelOf(code);
+    const std::optional<plates::PlateModel> model = plates::BuildCataloguePlate(code);
     QVERIFY2(model, "the plate has no model");
     delgraph::RecordingCanvas recording;
     delgraph::DrawingContext dc(&recording);

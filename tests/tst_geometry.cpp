@@ -20,6 +20,7 @@
 
 #include "plates/catalogue.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 #include "plates/platefile.h"
 #include "plates/space.h"
 #include "tests/planedraw.h"
@@ -689,7 +690,7 @@ void TestGeometry::catalogueAgrees()
     const QList<PlateEntry> &plates = AllPlates();
     QCOMPARE(plates.size(), 36);
     for (const PlateEntry &entry : plates) {
-        const PlateModel &model = entry.model();
+        const PlateModel model = *BuildCataloguePlate(entry.code);
         const PlaneCheck p = SpacePlane::fromValues(byEquation(model.P.kind, model.P.equation));
         const PlaneCheck q =
             SpacePlane::fromValues(byEquation(model.Q.kind, model.Q.equation), QStringLiteral("Q"));

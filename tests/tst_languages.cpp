@@ -27,6 +27,7 @@
 #include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 #include "plates/startup.h"
 
 namespace {
@@ -498,7 +499,7 @@ void TestLanguages::stepTextsFit()
     QLabel twice;
     stepLabelAtZoom(*m_form->stepLabel(), 2, &twice);
     for (const plates::PlateEntry &plate : plates::AllPlates()) {
-        const plates::PlateModel &model = *plates::ModelOf(plate.code);
+        const plates::PlateModel model = *plates::BuildCataloguePlate(plate.code);
         const int n = int(model.steps.size());
         for (int k = 1; k <= n; ++k) {
             const QString &sentence = model.steps[k - 1].text;
@@ -565,7 +566,7 @@ void TestLanguages::spanishStepTextAsBefore()
             label->setPalette(m_form->Label3->palette());
         }
         for (const plates::PlateEntry &plate : plates::AllPlates()) {
-            const plates::PlateModel &model = *plates::ModelOf(plate.code);
+            const plates::PlateModel model = *plates::BuildCataloguePlate(plate.code);
             const int n = int(model.steps.size());
             for (int k = 1; k <= n; ++k) {
                 const QString text =

@@ -11,6 +11,7 @@
 #include "plates/picture.h"
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
+#include "plates/platebuild.h"
 #include "plates/picture3d.h"
 #include "plates/startup.h"
 
@@ -313,13 +314,13 @@ void TestLiveScene::firstFrameOutlines_data()
 {
     QTest::addColumn<int>("code");
     for (const PlateEntry &entry : AllPlates())
-        if (entry.model) QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
+        QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
 }
 
 void TestLiveScene::firstFrameOutlines()
 {
     QFETCH(int, code);
-    const PlateModel &m = *ModelOf(code);
+    const PlateModel m = *BuildCataloguePlate(code);
     const LiveScene scene = BuildLiveScene(m.P, m.Q);
     const Camera camera = ViewCamera({});
     QStringList report;
@@ -383,7 +384,6 @@ void TestLiveScene::hiding_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<ViewAngles>("angles");
     for (const PlateEntry &entry : AllPlates()) {
-        if (!entry.model) continue;
         for (const ViewAngles &a : {ViewAngles{0, 0}, ViewAngles{45, 10}, ViewAngles{-50, 30}})
             QTest::newRow(qPrintable(
                 QStringLiteral("plate %1, turned %2, tilted %3").arg(entry.code).arg(a.turn).arg(a.tilt)))
@@ -395,7 +395,7 @@ void TestLiveScene::hiding()
 {
     QFETCH(int, code);
     QFETCH(ViewAngles, angles);
-    const PlateModel &m = *ModelOf(code);
+    const PlateModel m = *BuildCataloguePlate(code);
     const QStringList wrong =
         hidingProblems(sceneImage(BuildLiveScene(m.P, m.Q), {angles, 0}), ViewCamera({angles, 0}), m.P, m.Q);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 5).join(QStringLiteral("; "))));
@@ -406,7 +406,7 @@ void TestLiveScene::hiding()
 void TestLiveScene::foldedLanding()
 {
     QFETCH(int, code);
-    const QStringList wrong = landingProblems(*ModelOf(code));
+    const QStringList wrong = landingProblems(*BuildCataloguePlate(code));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
@@ -424,7 +424,7 @@ void TestLiveScene::brokenPanelFailsLanding()
 {
     QFETCH(int, code);
     QFETCH(QString, breakage);
-    PlateModel m = *ModelOf(code);
+    PlateModel m = *BuildCataloguePlate(code);
     QVERIFY(landingProblems(m).isEmpty());
     if (breakage == QLatin1String("horizontal trace moved")) {
         for (Element &e : m.elements)
@@ -488,7 +488,7 @@ void TestLiveScene::pictureSpaceIsTheFirstFrame_data()
     QTest::addColumn<Plane>("P");
     QTest::addColumn<Plane>("Q");
     for (int code : {11, 14, 26, 33, 44, 56}) {
-        const PlateModel &m = *ModelOf(code);
+        const PlateModel m = *BuildCataloguePlate(code);
         QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(code))) << m.P << m.Q;
     }
     QTest::newRow("parallel planes") << Plane::horizontal(40, kPlaneRed)
@@ -596,7 +596,7 @@ void TestLiveScene::lettersRideOnTheirPlanes()
 void TestLiveScene::lineWaitsForItsStep()
 {
     QFETCH(int, code);
-    const PlateModel &m = *ModelOf(code);
+    const PlateModel m = *BuildCataloguePlate(code);
     const auto drawsI = [](const PlateModel &at) {
         return std::ranges::any_of(at.elements, [](const Element &e) {
             return e.role == Role::Line3d || (e.role == Role::Projection && e.name == QLatin1String("i"));

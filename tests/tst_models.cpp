@@ -167,11 +167,9 @@ void TestModels::consistent_data()
 void TestModels::consistent()
 {
     QFETCH(int, code);
-    const PlateModel *model = ModelOf(code);
+    const std::optional<PlateModel> model = BuildCataloguePlate(code);
     QVERIFY(model);
     QCOMPARE(model->code, code);
-    QCOMPARE(ModelOf(code % 10 * 10 + code / 10), model);  // the mirror code's plate
-    QCOMPARE(CataloguePlate(code), model);                  // computed from its two planes
     // Computed again, from the mirror code, the same plate: nothing the first time kept changes it.
     const std::optional<PlateModel> again = BuildCataloguePlate(code % 10 * 10 + code / 10);
     QVERIFY(again);
@@ -235,7 +233,7 @@ const DrawnPlanes kDrawnPlanes[] = {
 void TestModels::computed()
 {
     QFETCH(int, code);
-    const PlateModel *m = CataloguePlate(code);
+    const std::optional<PlateModel> m = BuildCataloguePlate(code);
     QVERIFY(m);
     const int lineClass = FindPlate(code)->lineClass;
     QCOMPARE(m->lineClass, lineClass);
@@ -258,8 +256,9 @@ void TestModels::brokenPlatesFail_data()
     for (const PlateEntry &entry : AllPlates()) {
         // Parallel planes have no i, and a line seen end-on shows its projection as a point.
         bool drawsProjection = false;
-        for (const Element &e : entry.model().elements) drawsProjection |= e.role == Role::Projection;
-        const std::optional<Line3> line = Intersection(entry.model().P, entry.model().Q);
+        const PlateModel model = *BuildCataloguePlate(entry.code);
+        for (const Element &e : model.elements) drawsProjection |= e.role == Role::Projection;
+        const std::optional<Line3> line = Intersection(model.P, model.Q);
         const bool seenEndOn = line && !pointProjections(*line).isEmpty();
         for (const char *breakage :
              {"i` moved", "trace moved", "plane tilted", "element in no step", "end-on mark moved"})
@@ -274,7 +273,7 @@ void TestModels::brokenPlatesFail()
 {
     QFETCH(int, code);
     QFETCH(QString, breakage);
-    PlateModel m = *ModelOf(code);
+    PlateModel m = *BuildCataloguePlate(code);
     const auto firstOf = [&](Role role) {
         for (int k = 0; k < m.elements.size(); ++k)
             if (m.elements[k].role == role) return k;
@@ -312,7 +311,7 @@ void TestModels::brokenPlatesFail()
 void TestModels::stepsShowTheirElements()
 {
     QFETCH(int, code);
-    const PlateModel &model = *ModelOf(code);
+    const PlateModel model = *BuildCataloguePlate(code);
     const auto drawn = [&](int upToStep) {
         delgraph::RecordingCanvas canvas;
         delgraph::DrawingContext dc(&canvas);

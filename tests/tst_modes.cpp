@@ -15,6 +15,7 @@
 #include "plates/catalogue.h"
 #include "plates/livescene.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 #include "plates/startup.h"
 #include "tests/palettefolder.h"
 
@@ -38,10 +39,12 @@ QImage drawnPlate(int code, int step = -1, bool view3d = true)
     delgraph::PainterCanvas canvas(&image);
     delgraph::DrawingContext dc(&canvas);
     plates::StartDrawing(dc, plates::kPaletteFile);
-    if (view3d)
+    if (view3d) {
         plates::DrawPictureAndPlate(dc, code, step);
-    else
-        plates::DrawPictureAndPanel(dc, code, step);
+    } else {
+        const std::optional<plates::PlateModel> model = plates::BuildCataloguePlate(code);
+        plates::DrawPictureAndPanel(dc, model ? &*model : nullptr, {}, step);
+    }
     canvas.end();
     return image;
 }
@@ -184,7 +187,7 @@ void TestModes::stepKeys()
     QFETCH(QList<int>, keys);
     QFETCH(QString, reached);
     QVERIFY(openOnPlate(code));
-    const plates::PlateModel &model = *plates::ModelOf(code);
+    const plates::PlateModel model = *plates::BuildCataloguePlate(code);
     const int m = model.plateSteps(), n = int(model.steps.size());
     QVERIFY(m >= 3);
     const int expected = reached == "m"     ? m
@@ -215,7 +218,7 @@ void TestModes::stepTextAndDescription()
     QTest::keyClick(f.PaintBox1, Qt::Key_Right);
     settle();
     QVERIFY(shown() != whole);
-    const plates::PlateModel &model = *plates::ModelOf(14);
+    const plates::PlateModel model = *plates::BuildCataloguePlate(14);
     const QString first = model.steps[0].text;
     const int n = int(model.steps.size());
     QVERIFY(f.stepLabel()->isVisible());
@@ -523,7 +526,7 @@ void TestModes::foldingLandsOnThePanel()
     const QImage folded = shown();
     QCOMPARE(folded.copy(kPanel), start.copy(kPanel));
 
-    const plates::PlateModel &model = *plates::ModelOf(code);
+    const plates::PlateModel model = *plates::BuildCataloguePlate(code);
     int traces = 0;
     for (const plates::Element &e : model.elements) {
         // The seen part of a trace: what lies beyond V is dashed on the panel and not in the scene.

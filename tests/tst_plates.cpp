@@ -11,6 +11,7 @@
 #include "platecheck.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 
 using namespace platecheck;
 
@@ -130,7 +131,7 @@ void TestPlates::captions()
     for (const QString &language : i18n::Languages()) {
         QVERIFY(i18n::SetLanguage(language));
         const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
-        const plates::PlateModel *model = plates::ModelOf(code);
+        const std::optional<plates::PlateModel> model = plates::BuildCataloguePlate(code);
         QVERIFY(model);
         const PlateDrawing d = FromModel(plates::Translated(*model).wholePlate());
         REQUIRE_DRAWN(d);

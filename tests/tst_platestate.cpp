@@ -139,12 +139,25 @@ void TestPlateState::pairOfTheKindsChosen()
     P.height = 12.5;
     Q.kind = 6;
     Q.depth = 40;
-    state.setPlanes(0, P, Q);
+    QVERIFY(state.setPlanes(0, P, Q));
     QCOMPARE(state.pairCode(), 0);
     QCOMPARE(*state.planeP(), P);
     QCOMPARE(*state.planeQ(), Q);
+    // Its plate is computed from them, its line named by its class.
+    QVERIFY(state.plate());
+    QCOMPARE(state.plate()->valuesP, P);
+    QCOMPARE(state.plate()->valuesQ, Q);
+    QCOMPARE(state.lineTexts().name, plates::FindPlate(56)->name());
+    // Values the engine refuses change nothing.
+    plates::PlaneValues noHeight = P;
+    noHeight.height.reset();
+    QSignalSpy changed(&state, &PlateState::changed);
+    QVERIFY(!state.setPlanes(0, noHeight, Q));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(*state.planeP(), P);
     state.setPairCode(56);
     QVERIFY(state.planeP() && state.planeP()->height != P.height);
+    QCOMPARE(state.plate()->valuesP, *state.planeP());
 }
 
 void TestPlateState::questionShowsItsPairAndGivesItBack()

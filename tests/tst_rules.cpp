@@ -462,7 +462,7 @@ void TestRules::platesKeepTheRules_data()
 {
     QTest::addColumn<int>("code");
     for (const PlateEntry &entry : AllPlates())
-        if (entry.model) QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
+        QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
 }
 
 void TestRules::platesKeepTheRules()
@@ -472,7 +472,7 @@ void TestRules::platesKeepTheRules()
     for (const QString &language : i18n::Languages()) {
         QVERIFY(i18n::SetLanguage(language));
         const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
-        const PlateModel full = Translated(*ModelOf(code));
+        const PlateModel full = Translated(*BuildCataloguePlate(code));
         const QString where = language + QStringLiteral(": ");
         const QStringList wrong = plateProblems(full.wholePlate());
         QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong.join(QStringLiteral("; "))));
@@ -486,7 +486,7 @@ void TestRules::platesKeepTheRules()
 void TestRules::computedPlatesKeepTheRules()
 {
     QFETCH(int, code);
-    const PlateModel &m = *CataloguePlate(code);
+    const PlateModel m = *BuildCataloguePlate(code);
     // The plates whose layout the engine cannot make yet: labels on a crowded profile view, and
     // the long label of one ground-line point. Any other plate must come out readable.
     static const QList<int> crowded = {18, 38, 48};
@@ -663,7 +663,7 @@ void TestRules::brokenPlatesFail()
 {
     QFETCH(int, code);
     QFETCH(QString, breakage);
-    PlateModel m = *ModelOf(code);
+    PlateModel m = *BuildCataloguePlate(code);
     QVERIFY(problems(m).isEmpty());
     const int label = firstOf(m, Role::Label);
     QVERIFY(label >= 0 && !m.elements[label].names.isEmpty());
@@ -726,16 +726,16 @@ void TestRules::brokenPlatesFail()
 void TestRules::lettersShow()
 {
     QFETCH(int, code);
-    const PlateModel &m = *ModelOf(code);
+    const PlateModel m = *BuildCataloguePlate(code);
     QStringList wrong;
     for (int step = 0; step <= m.steps.size(); ++step)
         for (const QString &fault : letterProblems(paintBox(
-                 [&](delgraph::DrawingContext &dc) { DrawPictureAndPlate(dc, code, step ? step : -1); })))
+                 [&](delgraph::DrawingContext &dc) { DrawPictureAndPlate(dc, &m, {}, step ? step : -1); })))
             wrong << QStringLiteral("step %1: %2").arg(step).arg(fault);
     const LiveScene scene = BuildLiveScene(m.P, m.Q);
     for (const LiveView &view :
          {LiveView{}, LiveView{{35, 15}, 0}, LiveView{{-20, 25}, 0.4}, LiveView{{}, 1}}) {
-        const QImage frame = paintBox([&](delgraph::DrawingContext &dc) { DrawPictureAndPanel(dc, code); },
+        const QImage frame = paintBox([&](delgraph::DrawingContext &dc) { DrawPictureAndPanel(dc, &m, {}); },
                                       [&](QPainter &p, const delgraph::PaletteRecord &palette) {
                                           DrawLiveScene(p, scene, view, palette);
                                       });
@@ -762,7 +762,7 @@ void TestRules::lettersPaintedAgain_data()
 void TestRules::lettersPaintedAgain()
 {
     QFETCH(QString, breakage);
-    PlateModel m = ModelOf(14)->wholePlate();
+    PlateModel m = BuildCataloguePlate(14)->wholePlate();
     // A world point on a letter's middle pixel.
     const auto onLetter = [](const QRect &letter) {
         const QPoint w = picture::ToWorld(letter.center());
@@ -806,7 +806,7 @@ void TestRules::dottedLinesShowWhatLiesUnder()
     };
     QStringList wrong;
     for (const PlateEntry &entry : AllPlates()) {
-        const PlateModel whole = ModelOf(entry.code)->wholePlate();
+        const PlateModel whole = BuildCataloguePlate(entry.code)->wholePlate();
         PlateModel undotted = whole;
         for (Element &e : undotted.elements)
             if (e.role != Role::Region3d && e.pen.style != ModelPen().style)

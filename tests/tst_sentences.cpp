@@ -15,6 +15,7 @@
 #include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/construction.h"
+#include "plates/platebuild.h"
 #include "plates/stepsentences.h"
 #include "tests/palettefolder.h"
 #include "tests/planedraw.h"
@@ -83,7 +84,7 @@ void TestSentences::initTestCase()
     QVERIFY(EnterPaletteFolder(m_dir));
     m_form = std::make_unique<TForm1>();
     for (const PlateEntry &entry : AllPlates()) {
-        const PlateModel &model = entry.model();
+        const PlateModel model = *BuildCataloguePlate(entry.code);
         const SpacePlane P = plane(byEquation(model.P.kind, model.P.equation));
         const SpacePlane Q = plane(byEquation(model.Q.kind, model.Q.equation), QStringLiteral("Q"));
         m_cases.append({QStringLiteral("plate %1").arg(entry.code), Construct(P, Q)});

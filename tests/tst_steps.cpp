@@ -11,6 +11,7 @@
 #include "delgraph/recordingcanvas.h"
 #include "plates/catalogue.h"
 #include "plates/model.h"
+#include "plates/platebuild.h"
 #include "plates/startup.h"
 #include "print/plateprint.h"
 #include "tests/palettefolder.h"
@@ -94,13 +95,13 @@ void TestSteps::eachStepAdds_data()
 {
     QTest::addColumn<int>("code");
     for (const PlateEntry &entry : AllPlates())
-        if (entry.model) QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
+        QTest::newRow(qPrintable(QStringLiteral("plate %1").arg(entry.code))) << entry.code;
 }
 
 void TestSteps::eachStepAdds()
 {
     QFETCH(int, code);
-    const PlateModel &model = *ModelOf(code);
+    const PlateModel model = *BuildCataloguePlate(code);
     QList<delgraph::DrawOp> before;
     for (int k = 1; k <= model.steps.size(); ++k) {
         const QList<delgraph::DrawOp> now = opsOfStep(model, k);
@@ -113,7 +114,7 @@ void TestSteps::eachStepAdds()
 void TestSteps::lastPlateStepIsThePlate()
 {
     QFETCH(int, code);
-    const PlateModel &model = *ModelOf(code);
+    const PlateModel model = *BuildCataloguePlate(code);
     const int m = model.plateSteps();
     QVERIFY(m >= 1);
     // Steps shown only when stepping come after the plate's own, never among them.
@@ -131,7 +132,7 @@ void TestSteps::sentencesFitTheLabel()
     QLabel *label = m_window->stepLabel();
     const QFont font = m_window->Label3->font();
     const int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    const PlateModel &model = *ModelOf(code);
+    const PlateModel model = *BuildCataloguePlate(code);
     const int n = int(model.steps.size());
     for (int k = 0; k < n; ++k) {
         const QString text = model.steps[k].text;
@@ -148,7 +149,7 @@ void TestSteps::sentencesFitTheLabel()
 // The whole plate leaves out what only stepping shows, and stepping shows it after the plate.
 void TestSteps::stepOnlyStepsLeaveThePlateAlone()
 {
-    PlateModel model = *ModelOf(11);
+    PlateModel model = *BuildCataloguePlate(11);
     const QList<delgraph::DrawOp> plate = opsOfStep(model, -1);
     Element arc;
     arc.role = Role::Arc;

@@ -131,6 +131,7 @@ private slots:
     void pairOfButtons_data();
     void pairOfButtons();
     void mirrorPairsDrawTheSamePlate();
+    void showsAPlateOfAnyTwoPlanes();
     void pressingInARowReleasesOnlyThatRow();
     void pressingTheDownButtonReleasesIt();
     void plate11PointMarks();
@@ -853,6 +854,55 @@ void TestWindow::mirrorPairsDrawTheSamePlate()
     QCOMPARE(form()->paintBoxImage(), twelve);
     QCOMPARE(form()->NOMRECTA_->text(), name);
     QCOMPARE(form()->DEFRECTA_->text(), definition);
+}
+
+// Two planes that are no catalogue plate's show as the engine computes them: the picture, the
+// line's name and definition and the plate's description all follow the planes, and the steps
+// walk their construction.
+void TestWindow::showsAPlateOfAnyTwoPlanes()
+{
+    QVERIFY(start());
+    click(form()->HOR);
+    click(form()->FROq);
+    QCOMPARE(m_state->pairCode(), 56);
+    const QImage catalogue = form()->paintBoxImage().copy();
+    const plates::PlateEntry *entry = plates::FindPlate(56);
+
+    plates::PlaneValues P = *m_state->planeP(), Q = *m_state->planeQ();
+    P.height = *P.height + 25;
+    Q.depth = *Q.depth - 15;
+    QVERIFY(m_state->setPlanes(0, P, Q));
+    form()->Refresh();
+    QCOMPARE(m_state->plate()->valuesP, P);
+    QVERIFY(form()->paintBoxImage() != catalogue);
+    // A horizontal and a frontal plane meet in a line parallel to the ground line, as in 56.
+    QCOMPARE(form()->NOMRECTA_->text(), entry->name());
+    QCOMPARE(form()->DEFRECTA_->text(), entry->definition());
+    const QString description = form()->PaintBox1->accessibleDescription();
+    QVERIFY2(description.startsWith(plates::PairTitle(56)), qPrintable(description));
+    // The caption is the engine's, by the planes' kinds, not the catalogue plate's.
+    QVERIFY2(!description.contains(QStringLiteral("Rótulo: Interseccion de Horizontal con Frontal")),
+             qPrintable(description));
+
+    // Stepping draws this plate's construction, not the catalogue's.
+    form()->PaintBox1->setFocus();
+    QTest::keyClick(form()->PaintBox1, Qt::Key_PageDown);
+    QCOMPARE(m_state->step(), 1);
+    const QImage firstStep = form()->paintBoxImage().copy();
+    QImage drawn(plates::kPaintBoxWidth, plates::kPaintBoxHeight, QImage::Format_RGB32);
+    {
+        delgraph::PainterCanvas canvas(&drawn);
+        delgraph::DrawingContext dc(&canvas);
+        plates::StartDrawing(dc, plates::kPaletteFile);
+        plates::DrawPictureAndPlate(dc, m_state->plate().get(), m_state->lineTexts(), 1);
+    }
+    QCOMPARE(firstStep, drawn);
+
+    // Values the engine refuses leave the plate as it was.
+    plates::PlaneValues wrong = P;
+    wrong.height.reset();
+    QVERIFY(!m_state->setPlanes(0, wrong, Q));
+    QCOMPARE(m_state->plate()->valuesP, P);
 }
 
 void TestWindow::pressingInARowReleasesOnlyThatRow()
@@ -1739,14 +1789,14 @@ void TestWindow::saveCopyPrint()
     QVERIFY(texts.size() > 3);
     QString error;
     const QString svg = m_dir->filePath("lamina.svg");
-    QVERIFY2(plateoutput::SavePlate(m_state->pairCode(), svg, plateprint::ExportFormat::Svg, &error),
+    QVERIFY2(plateoutput::SavePlate(plateprint::CodePlate(m_state->pairCode()), svg, plateprint::ExportFormat::Svg, &error),
              qPrintable(error));
     QFile saved(svg);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray content = saved.readAll();
     for (const QString &text : texts)
         QVERIFY2(content.contains(text.toHtmlEscaped().toUtf8()), qPrintable(text));
-    QVERIFY(!plateoutput::SavePlate(m_state->pairCode(), m_dir->filePath("no/such/folder/x.png"),
+    QVERIFY(!plateoutput::SavePlate(plateprint::CodePlate(m_state->pairCode()), m_dir->filePath("no/such/folder/x.png"),
                                     plateprint::ExportFormat::Png, &error));
     QVERIFY(!error.isEmpty());
 
@@ -1761,7 +1811,7 @@ void TestWindow::saveCopyPrint()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir->filePath("impresa.pdf"));
-    QVERIFY2(plateoutput::PrintPlate(&printer, m_state->pairCode(), plateprint::PlateStyle::Print, &error),
+    QVERIFY2(plateoutput::PrintPlate(&printer, plateprint::CodePlate(m_state->pairCode()), plateprint::PlateStyle::Print, &error),
              qPrintable(error));
     QFile printed(printer.outputFileName());
     QVERIFY(printed.open(QIODevice::ReadOnly));

@@ -194,7 +194,7 @@ void TestWindowFiles::saveDialogAnswers()
     // A FIFO with no reader would hold an open for writing for good: the test would hang.
     QString error, saved;
     const plateoutput::SaveOutcome outcome = plateoutput::SaveDialogAnswer(
-        kCode, dir.filePath(typed), ExportFormat(chosen), askReplace, &error, &saved);
+        plateprint::CodePlate(kCode), dir.filePath(typed), ExportFormat(chosen), askReplace, &error, &saved);
 
     QCOMPARE(saved, target);
     QCOMPARE(asked, answer < 0 ? QStringList() : QStringList{target});
@@ -236,7 +236,7 @@ void TestWindowFiles::modeKept()
     QVERIFY(write(target, "old"));
     QCOMPARE(::chmod(QFile::encodeName(target), 0604), 0);
     QString error;
-    QVERIFY2(plateoutput::SavePlate(kCode, target, ExportFormat::Png, &error), qPrintable(error));
+    QVERIFY2(plateoutput::SavePlate(plateprint::CodePlate(kCode), target, ExportFormat::Png, &error), qPrintable(error));
     struct stat after;
     QCOMPARE(::stat(QFile::encodeName(target), &after), 0);
     QCOMPARE(after.st_mode & 07777, mode_t(0604));
@@ -281,10 +281,10 @@ void TestWindowFiles::fullDisk()
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(name);
-            ok = plateoutput::PrintPlate(&printer, kCode, plateprint::PlateStyle::Print, &error);
+            ok = plateoutput::PrintPlate(&printer, plateprint::CodePlate(kCode), plateprint::PlateStyle::Print, &error);
         } else {
             ok = plateoutput::SaveDialogAnswer(
-                     kCode, name, ExportFormat::Pdf, [](const QString &) { return true; }, &error) ==
+                     plateprint::CodePlate(kCode), name, ExportFormat::Pdf, [](const QString &) { return true; }, &error) ==
                  plateoutput::SaveOutcome::Saved;
         }
     }
@@ -300,10 +300,10 @@ void TestWindowFiles::fullDisk()
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(name);
-            QVERIFY2(plateoutput::PrintPlate(&printer, kCode, plateprint::PlateStyle::Print, &error),
+            QVERIFY2(plateoutput::PrintPlate(&printer, plateprint::CodePlate(kCode), plateprint::PlateStyle::Print, &error),
                      qPrintable(error));
         } else {
-            QVERIFY2(plateoutput::SavePlate(kCode, name, ExportFormat::Pdf, &error), qPrintable(error));
+            QVERIFY2(plateoutput::SavePlate(plateprint::CodePlate(kCode), name, ExportFormat::Pdf, &error), qPrintable(error));
         }
         const QByteArray pdf = readAll(name);
         QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));

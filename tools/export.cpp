@@ -486,11 +486,11 @@ int exportModel(const Options &o)
     Which which;
     if (QString why = readWhich(o, &which); !why.isEmpty()) return badArguments(why);
     if (which.isFile() && !readPlateFile(&which)) return 2;
-    QList<const plates::PlateModel *> models;
+    QList<plates::PlateModel> models;
     if (which.all) {
-        for (const plates::PlateEntry &entry : plates::AllPlates()) models << &entry.model();
+        for (const plates::PlateEntry &entry : plates::AllPlates()) models << *plates::BuildCataloguePlate(entry.code);
     } else {
-        models << which.plate().model;
+        models << *which.plate().model;
     }
 
     // The palette as the program draws with it: the file's entries, then the fixed ones.
@@ -500,8 +500,8 @@ int exportModel(const Options &o)
     plateprint::StartPlateDrawing(dc, &paletteWarning);
     warnPalette(paletteWarning);
     QJsonArray written;
-    for (const plates::PlateModel *model : models)
-        written.append(plates::ModelJson(*model, dc.CurrentPalette()));
+    for (const plates::PlateModel &model : std::as_const(models))
+        written.append(plates::ModelJson(model, dc.CurrentPalette()));
     const QByteArray json =
         which.all ? QJsonDocument(written).toJson() : QJsonDocument(written.first().toObject()).toJson();
     warnUnreadable(which);
