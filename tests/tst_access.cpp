@@ -44,7 +44,6 @@ class TestAccess : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -70,8 +69,6 @@ void TestAccess::initTestCase()
 {
     QVERIFY(EnterPaletteFolder(m_dir));
 }
-
-void TestAccess::cleanupTestCase() {}
 
 void TestAccess::init()
 {

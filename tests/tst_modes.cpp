@@ -60,7 +60,6 @@ class TestModes : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -99,8 +98,6 @@ void TestModes::initTestCase()
 {
     m_startDir = QDir::currentPath();
 }
-
-void TestModes::cleanupTestCase() {}
 
 void TestModes::init()
 {

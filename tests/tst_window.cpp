@@ -105,7 +105,6 @@ class TestWindow : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -219,8 +218,6 @@ void TestWindow::initTestCase()
     delgraph::InstallFontSubstitutes();
     m_startDir = QDir::currentPath();
 }
-
-void TestWindow::cleanupTestCase() {}
 
 void TestWindow::init()
 {
