@@ -774,15 +774,13 @@ void TestRules::lettersPaintedAgain()
         for (Element &e : m.elements)
             if (e.role == Role::Line3d) e.points[0] = onLetter(picture::VerticalLetterPixels());
     }
-    const auto drawn = [&](bool lettersAgain) {
-        return paintBox([&](delgraph::DrawingContext &dc) {
-            dc.CurrentCanvas()->Draw(0, 0, PaintBoxPicture());
-            RenderModel(dc, m);
-            if (lettersAgain) DrawPlaneLetters(dc);
-        });
-    };
-    QVERIFY(!letterProblems(drawn(false)).isEmpty());
-    const QStringList wrong = letterProblems(drawn(true));
+    QVERIFY(!letterProblems(paintBox([&](delgraph::DrawingContext &dc) {
+                 dc.CurrentCanvas()->Draw(0, 0, PaintBoxPicture());
+                 RenderModel(dc, m);
+             })).isEmpty());
+    // Drawn as the window, the tools and the prints draw a plate.
+    const QStringList wrong =
+        letterProblems(paintBox([&](delgraph::DrawingContext &dc) { DrawPictureAndPlate(dc, &m, {}); }));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
