@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLineF>
-#include <QMutex>
+#include <QFontMetrics>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
@@ -170,39 +170,6 @@ double segmentToBox(QPointF a, QPointF b, const QRectF &r, double under = std::n
     return best;
 }
 
-// The ink of a text drawn at a point well inside the paint box, as an offset from that point's
-// pixel: drawing at whole pixels, the ink only moves with the anchor.
-QRectF inkOffset(const QString &text)
-{
-    static QMutex mutex;
-    static QHash<QString, QRectF> cache;
-    {
-        const QMutexLocker lock(&mutex);
-        if (const auto it = cache.constFind(text); it != cache.constEnd()) return *it;
-    }
-    // Any point whose text falls wholly inside the paint box will do.
-    constexpr WPoint at{300, 200};
-    QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        delgraph::PainterCanvas canvas(&image);
-        delgraph::DrawingContext dc(&canvas);
-        StartDrawing(dc);
-        canvas.end();
-        image.fill(Qt::transparent);
-        dc.SetDrawColor(kText);
-        dc.WorldText(at.x, at.y, text);
-    }
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
-    const QRectF offset = pixelArea(box).translated(-QPointF(picture::ToPixel(QPointF(at.x, at.y))));
-    const QMutexLocker lock(&mutex);
-    cache.insert(text, offset);
-    return offset;
-}
-
 bool isLine(const Element &e)
 {
     return e.role != Role::Point && e.role != Role::Region3d && e.role != Role::Label &&
@@ -338,13 +305,79 @@ double Clearance(const QRectF &box, const InkShape &s)
     return 0;
 }
 
-QRectF TextInk(const QString &text, WPoint anchor)
+// The paint box at 1×, as clear as new between two texts.
+struct TextInk::Sheet {
+    QImage image{kPaintBoxWidth, kPaintBoxHeight, QImage::Format_ARGB32};
+    delgraph::PainterCanvas canvas{&image};
+    delgraph::DrawingContext dc{&canvas};
+    Sheet()
+    {
+        StartDrawing(dc);
+        canvas.end();
+        image.fill(Qt::transparent);
+    }
+};
+
+TextInk::TextInk() = default;
+TextInk::~TextInk() = default;
+
+QRectF TextInk::at(const QString &text, WPoint anchor)
 {
-    return inkOffset(text).translated(QPointF(picture::ToPixel(QPointF(anchor.x, anchor.y))));
+    return offset(text).translated(QPointF(picture::ToPixel(QPointF(anchor.x, anchor.y))));
 }
 
-LabelPlacer::LabelPlacer(const PlateModel &model)
-    : m_model(&model), m_inside(pixelArea(picture::PanelFramePixels()))
+QRectF TextInk::offset(const QString &text)
+{
+    if (const auto it = m_offsets.constFind(text); it != m_offsets.constEnd()) return *it;
+    if (!m_sheet) m_sheet = std::make_unique<Sheet>();
+    QImage &image = m_sheet->image;
+    // Any point whose text falls wholly inside the paint box will do.
+    constexpr WPoint at{300, 200};
+    m_sheet->dc.SetDrawColor(kText);
+    m_sheet->dc.WorldText(at.x, at.y, text);
+    m_sheet->canvas.end();
+    // The ink lies within the font's box for the text from where it is written, give or take the
+    // pixels smoothing adds at its edges: only those rows and columns are read, and the whole
+    // sheet only where ink reaches the edge of them.
+    const QString written = text.left(255);  // as WorldText writes it
+    const QFontMetrics metrics(delgraph::PainterCanvas::qFontFor(m_sheet->canvas.font), &image);
+    const QPoint corner(m_sheet->dc.WorldX(at.x), m_sheet->dc.WorldY(at.y));
+    constexpr int kSmoothing = 4;
+    const QRect around = (QRect(corner, QSize(metrics.horizontalAdvance(written), metrics.height())) |
+                          metrics.boundingRect(written).translated(corner + QPoint(0, metrics.ascent())))
+                                 .adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing) &
+                         image.rect();
+    // Read and cleared a row at a time, without a QPainter or a pixel() call for each pixel:
+    // this runs for every text a plate measures.
+    const auto inkWithin = [&](const QRect &area) {
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qAlpha(row[x]) != 0) box |= QRect(x, y, 1, 1);
+        }
+        return box;
+    };
+    const auto clear = [&](const QRect &area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + area.left(), area.width(), QRgb(0));
+    };
+    QRect box = inkWithin(around);
+    const QRect inner = around.adjusted(around.left() > 0, around.top() > 0, -(around.right() < image.width() - 1),
+                                        -(around.bottom() < image.height() - 1));
+    if (box.isEmpty() || inner.contains(box)) {
+        clear(around);
+    } else {  // ink at the edge of what was read may run on beyond it
+        box = inkWithin(image.rect());
+        image.fill(Qt::transparent);
+    }
+    const QRectF offset = pixelArea(box).translated(-QPointF(picture::ToPixel(QPointF(at.x, at.y))));
+    m_offsets.insert(text, offset);
+    return offset;
+}
+
+LabelPlacer::LabelPlacer(const PlateModel &model, TextInk &ink)
+    : m_model(&model), m_ink(&ink), m_inside(pixelArea(picture::PanelFramePixels()))
 {
     // The picture's frame and ticks, and apart from them its ground line (element -2), which
     // runs through the points on it. A label keeps clear of the frame and the ticks, but may stand
@@ -362,7 +395,7 @@ LabelPlacer::LabelPlacer(const PlateModel &model)
     for (int k = 0; k < model.elements.size(); ++k) {
         const Element &e = model.elements[k];
         if (e.role == Role::Label || e.role == Role::Caption) {
-            addObstacle(k, false, true, {{InkShape::Box, {}, {}, 0, TextInk(e.text, e.points[0])}});
+            addObstacle(k, false, true, {{InkShape::Box, {}, {}, 0, m_ink->at(e.text, e.points[0])}});
             continue;
         }
         const QList<InkShape> shapes = InkShapesOf(e);
@@ -446,7 +479,7 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
     if (targetShapes.isEmpty()) return std::nullopt;
     QList<InkOutline> targetOutlines;
     for (const InkShape &s : targetShapes) targetOutlines.append(outlineOf(s));
-    const QRectF ink = inkOffset(text);
+    const QRectF ink = m_ink->offset(text);
     const QPointF half(ink.width() / 2, ink.height() / 2);
 
     // The pixel centres the label's box may take, nearest first: round a point, or either side
@@ -803,7 +836,7 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
 
 void LabelPlacer::addLabel(const QString &text, WPoint anchor)
 {
-    addObstacle(-1, false, true, {{InkShape::Box, {}, {}, 0, TextInk(text, anchor)}});
+    addObstacle(-1, false, true, {{InkShape::Box, {}, {}, 0, m_ink->at(text, anchor)}});
 }
 
 }  // namespace plates

@@ -57,13 +57,19 @@ WPoint whole(QPointF p)
 
 class PlateMaker {
 public:
-    PlateMaker(const Construction &c, PlateModel &m)
+    PlateMaker(const Construction &c, PlateModel &m, TextInk &ink)
         : m_c(c),
           m_m(m),
+          m_ink(ink),
           m_inside(m_view.bounds().adjusted(kInset, kInset, -kInset, -kInset)),
           m_profile(c.profile ? &*c.profile : nullptr)
     {
     }
+
+    // A placer for the labels, with what the model holds so far.
+    LabelPlacer placer() const { return LabelPlacer(m_m, m_ink); }
+    // The pixels a label's ink covers.
+    QRectF ink(const QString &text, WPoint anchor) const { return m_ink.at(text, anchor); }
 
     // The model's element for construction element k; -1 when it falls off the panel.
     int element(const ConstructionElement &e)
@@ -158,6 +164,7 @@ public:
 private:
     const Construction &m_c;
     PlateModel &m_m;
+    TextInk &m_ink;
     PanelView m_view;
     QRectF m_inside;
     const ConstructionProfile *m_profile;
@@ -250,8 +257,10 @@ LabelSide sideFor(const PlateLayout &layout, const QString &name, const Construc
 
 }  // namespace
 
-PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout)
+PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout, TextInk *ink)
 {
+    std::optional<TextInk> own;
+    if (!ink) ink = &own.emplace();
     const Construction c = Construct(P, Q);
     PlateModel m;
     m.code = code;
@@ -280,7 +289,7 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     // The strokes and marks of every step, for the labels to keep clear of all of them.
     // The parts beyond a projection plane first: a seen trace or line is never painted over by
     // a hidden one.
-    PlateMaker maker(c, m);
+    PlateMaker maker(c, m, *ink);
     QList<int> mapped(c.elements.size(), -1);
     const auto hiddenStroke = [](const ConstructionElement &e) {
         return e.hidden && e.shape == ConstructionElement::Segment && e.role != CRole::Projector;
@@ -349,7 +358,7 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
         return {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
     };
     // In the order the steps cite them.
-    const LabelPlacer bare(m);
+    const LabelPlacer bare = maker.placer();
     QList<Placed> placed(requests.size());
     {
         LabelPlacer placer = bare;
@@ -358,9 +367,9 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     // A label that other labels kept out takes the place it would have on the plate without
     // them, and the labels in its way are placed again after it, elsewhere: a trace's label may
     // stand anywhere along it, a point's only round it. Kept where they all find room.
-    const auto boxesOf = [](const Placed &p) {
+    const auto boxesOf = [&](const Placed &p) {
         QList<QRectF> out;
-        for (const auto &[text, at] : p) out.append(TextInk(text, at));
+        for (const auto &[text, at] : p) out.append(maker.ink(text, at));
         return out;
     };
     // Where more than two labels find no room, the lines crowd the plate beyond what moving a

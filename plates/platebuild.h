@@ -32,15 +32,19 @@ struct PlateLayout {
 };
 
 // The plate of P and Q under `code` (a catalogue code, or 0 for a plate of any two planes). The
-// labels are measured in the plates' font: it needs a QGuiApplication.
-PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout = {});
+// labels are measured in the plates' font with `ink`, or, without one, with one kept for this
+// plate alone: whoever builds many plates passes one for all of them. It needs a
+// QGuiApplication.
+PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout = {},
+                      TextInk *ink = nullptr);
 
 // The catalogue plate of a pair code as the engine computes it from the pair's two planes (the
 // mirror code gives the same plate); null for a code without a plate.
 const PlateModel *CataloguePlate(int code);
 // The same plate computed afresh from the pair's two planes on every call, not kept: what
-// CataloguePlate computes once. Empty for a code without a plate.
-std::optional<PlateModel> BuildCataloguePlate(int code);
+// CataloguePlate computes once. Empty for a code without a plate. Its labels are measured with
+// `ink` as BuildPlate's are.
+std::optional<PlateModel> BuildCataloguePlate(int code, TextInk *ink = nullptr);
 
 
 }  // namespace plates

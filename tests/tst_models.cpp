@@ -155,6 +155,9 @@ private slots:
     void linesOfPlanes();
     void profileTraces_data();
     void profileTraces();
+
+private:
+    TextInk m_ink;  // for all the plates the tests build
 };
 
 void TestModels::consistent_data()
@@ -173,7 +176,7 @@ void TestModels::consistent()
     QCOMPARE(ModelOf(code % 10 * 10 + code / 10), model);  // the mirror code's plate
     QCOMPARE(CataloguePlate(code), model);                  // computed from its two planes
     // Computed again, from the mirror code, the same plate: nothing the first time kept changes it.
-    const std::optional<PlateModel> again = BuildCataloguePlate(code % 10 * 10 + code / 10);
+    const std::optional<PlateModel> again = BuildCataloguePlate(code % 10 * 10 + code / 10, &m_ink);
     QVERIFY(again);
     QCOMPARE(ModelJson(*again, {}), ModelJson(*model, {}));
     const QStringList wrong = problems(*model, FindPlate(code)->lineClass);

@@ -334,6 +334,26 @@ QImage paintBox(const std::function<void(delgraph::DrawingContext &)> &draw,
     return image;
 }
 
+// The pixels the ink of `text` covers, drawn by WorldText at `anchor` on a clear paint box, every
+// pixel read.
+QRect drawnInk(const QString &text, WPoint anchor)
+{
+    QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_ARGB32);
+    delgraph::PainterCanvas canvas(&image);
+    delgraph::DrawingContext dc(&canvas);
+    StartDrawing(dc);
+    canvas.end();
+    image.fill(Qt::transparent);
+    dc.SetDrawColor(kText);
+    dc.WorldText(anchor.x, anchor.y, text);
+    canvas.end();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // The faults of the plate as the window draws it.
 QStringList plateProblems(const PlateModel &m)
 {
@@ -365,9 +385,9 @@ QStringList problems(const PlateModel &full)
 
 // Whether a caption line keeps to the caption box under the panel, as wide as the panel, 2 px
 // clear of its edge.
-bool inCaptionBox(const Element &caption)
+bool inCaptionBox(TextInk &ink, const Element &caption)
 {
-    return TextInk(caption.text, caption.points[0]).right() < picture::PanelFramePixels().right() - 2;
+    return ink.at(caption.text, caption.points[0]).right() < picture::PanelFramePixels().right() - 2;
 }
 
 // Arcs carry depths over within the panel: none runs out of it under the frame.
@@ -411,6 +431,7 @@ class TestRules : public QObject {
     Q_OBJECT
 
 private slots:
+    void textInkIsWhatIsDrawn();
     void pictureLettersWhereNamed();
     void platesKeepTheRules_data();
     void platesKeepTheRules();
@@ -429,11 +450,29 @@ private slots:
     void lettersPaintedAgain_data();
     void lettersPaintedAgain();
     void dottedLinesShowWhatLiesUnder();
+
+private:
+    TextInk m_ink;  // for all the plates the tests build
 };
 
 // The letters' boxes the rules read are where the background picture has the letters' ink: every
 // pixel round a box that differs from the plane beside it lies in the box, and the ink reaches
 // each of the box's sides.
+// Measured one after another, long and short, each text's ink is the ink it draws wherever it
+// is drawn: nothing of the texts measured before it is taken for its own.
+void TestRules::textInkIsWhatIsDrawn()
+{
+    const QStringList texts{QStringLiteral("Intersección de dos planos proyectantes"), QStringLiteral("v`=h`"),
+                            QStringLiteral("i``"), QStringLiteral("P"), QStringLiteral("Ñg"), QStringLiteral("v=h"),
+                            QStringLiteral("Q`")};
+    const QList<WPoint> anchors{{25, 356}, {130, 40}, {200, 250}};
+    TextInk ink;
+    for (const QString &text : texts)
+        for (const WPoint &anchor : anchors)
+            QVERIFY2(ink.at(text, anchor) == QRectF(drawnInk(text, anchor)),
+                     qPrintable(QStringLiteral("\"%1\" at (%2, %3)").arg(text).arg(anchor.x).arg(anchor.y)));
+}
+
 void TestRules::pictureLettersWhereNamed()
 {
     const QImage picture = LoadBackgroundPicture();
@@ -528,7 +567,7 @@ void TestRules::profileArcsStayOnThePanel()
     p.kind = 2, p.height = parallelHeight, p.depth = parallelDepth;
     const PlaneValues &first = horizontalFirst ? h : p, &second = horizontalFirst ? p : h;
     const PlateModel m = BuildPlate(0, *SpacePlane::fromValues(first, QStringLiteral("P")).plane,
-                                    *SpacePlane::fromValues(second, QStringLiteral("Q")).plane);
+                                    *SpacePlane::fromValues(second, QStringLiteral("Q")).plane, {}, &m_ink);
     QVERIFY(m.profile);
     const QStringList wrong = arcsOffThePanel(m);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -545,7 +584,7 @@ void TestRules::randomReadablePairsKeepTheRules()
     int readable = 0, offPanel = 0, crowded = 0, n = 0;
     for (; readable < pairs && n < 10 * pairs; ++n) {
         const auto [P, Q] = testplanes::RandomPair(random, draw);
-        const PlateModel m = BuildPlate(0, P, Q);
+        const PlateModel m = BuildPlate(0, P, Q, {}, &m_ink);
         const QString which = QStringLiteral("pair %1 (MERLADO_SEED=%2), P %3, Q %4: ")
                                   .arg(n)
                                   .arg(seed)
@@ -553,7 +592,7 @@ void TestRules::randomReadablePairsKeepTheRules()
         // Readable or not, its caption keeps to the caption box under the panel, as wide as it.
         for (const Element &e : m.elements)
             if (e.role == Role::Caption)
-                QVERIFY2(inCaptionBox(e),
+                QVERIFY2(inCaptionBox(m_ink, e),
                          qPrintable(which + QStringLiteral("the caption line \"%1\" runs out of its box").arg(e.text)));
         if (!m.readable) {
             QVERIFY2(!m.unreadable.isEmpty(), qPrintable(which + QStringLiteral("not readable, without a why")));
@@ -606,7 +645,8 @@ void TestRules::labelsFindRoomAnotherWay()
 {
     QFETCH(PlaneValues, p);
     QFETCH(PlaneValues, q);
-    const PlateModel m = BuildPlate(0, testplanes::plane(p, QStringLiteral("P")), testplanes::plane(q, QStringLiteral("Q")));
+    const PlateModel m =
+            BuildPlate(0, testplanes::plane(p, QStringLiteral("P")), testplanes::plane(q, QStringLiteral("Q")), {}, &m_ink);
     QVERIFY2(m.readable, qPrintable(m.unreadable));
     const QStringList wrong = labelProblems(m.wholePlate()) + stepProblems(m);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -622,7 +662,7 @@ void TestRules::anyPairCaptionsFitInEveryLanguage()
     for (int p = 1; p <= 8; ++p)
         for (int q = 1; q <= 8; ++q)
             models.append(BuildPlate(0, testplanes::plane(draw.values(p)),
-                                     testplanes::plane(draw.values(q), QStringLiteral("Q"))));
+                                     testplanes::plane(draw.values(q), QStringLiteral("Q")), {}, &m_ink));
     for (const QString &language : i18n::Languages()) {
         QVERIFY(i18n::SetLanguage(language));
         const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
@@ -631,7 +671,7 @@ void TestRules::anyPairCaptionsFitInEveryLanguage()
             for (const Element &e : Translated(model).elements) {
                 if (e.role != Role::Caption) continue;
                 lines << e.text;
-                QVERIFY2(inCaptionBox(e),
+                QVERIFY2(inCaptionBox(m_ink, e),
                          qPrintable(language + QStringLiteral(": \"%1\" runs out of the caption box").arg(e.text)));
             }
             QCOMPARE(lines.size(), 3);
