@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -377,7 +378,10 @@ QRectF TextInk::offset(const QString &text)
 }
 
 LabelPlacer::LabelPlacer(const PlateModel &model, TextInk &ink)
-    : m_model(&model), m_ink(&ink), m_inside(pixelArea(picture::PanelFramePixels()))
+    : m_model(&model),
+      m_ink(&ink),
+      m_inside(pixelArea(picture::PanelFramePixels())),
+      m_gridCells(int(std::ceil(m_inside.width() / kGridCell)), int(std::ceil(m_inside.height() / kGridCell)))
 {
     // The picture's frame and ticks, and apart from them its ground line (element -2), which
     // runs through the points on it. A label keeps clear of the frame and the ticks, but may stand
@@ -401,6 +405,7 @@ LabelPlacer::LabelPlacer(const PlateModel &model, TextInk &ink)
         const QList<InkShape> shapes = InkShapesOf(e);
         if (!shapes.isEmpty()) addObstacle(k, isLine(e), false, shapes);
     }
+    m_firstLabel = m_obstacles.size();
 }
 
 void LabelPlacer::addObstacle(int element, bool line, bool text, const QList<InkShape> &shapes)
@@ -411,6 +416,24 @@ void LabelPlacer::addObstacle(int element, bool line, bool text, const QList<Ink
         std::all_of(shapes.begin(), shapes.end(), [](const InkShape &s) { return s.kind == InkShape::Box; }))
         for (qsizetype k = 0; k < shapes.size(); k += kBoxRun) runs.append(boundsOf(shapes.mid(k, kBoxRun)));
     m_obstacles.append({element, line, text, shapes, outline, runs});
+    const qsizetype k = m_obstacles.size() - 1;
+    const qsizetype cells = qsizetype(m_gridCells.width()) * m_gridCells.height();
+    if (k % 64 == 0) m_near.resize(m_near.size() + cells, 0);
+    const QRect covered = cellsOf(outline.bounds);
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+        for (int x = covered.left(); x <= covered.right(); ++x)
+            m_near[k / 64 * cells + y * m_gridCells.width() + x] |= quint64(1) << (k % 64);
+}
+
+QRect LabelPlacer::cellsOf(const QRectF &area) const
+{
+    const auto cell = [&](double at, double from, int count) {
+        return std::clamp(int(std::floor((at - from) / kGridCell)), 0, count - 1);
+    };
+    return QRect(QPoint(cell(area.left(), m_inside.left(), m_gridCells.width()),
+                        cell(area.top(), m_inside.top(), m_gridCells.height())),
+                 QPoint(cell(area.right(), m_inside.left(), m_gridCells.width()),
+                        cell(area.bottom(), m_inside.top(), m_gridCells.height())));
 }
 
 double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o, double under, double cap) const
@@ -445,6 +468,7 @@ double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o, double unde
 std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &named, LabelSide side,
                                          double farthest)
 {
+    m_keptOutByLabels = false;
     if (named.isEmpty()) return std::nullopt;
     for (const int k : named)
         if (k < 0 || k >= m_model->elements.size()) return std::nullopt;
@@ -765,6 +789,7 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
             const double d = distanceTo(box, o, keep, cap);
             if (spoilsFrom(toTargetAtLeast, i, d, keep)) {
                 spoilt = true;
+                m_keptOutByLabels = m_keptOutByLabels || i >= m_firstLabel;
                 break;
             }
             if (d < cap) measured.append({i, d});  // as far as it stands, not only as far as the cap
@@ -786,41 +811,58 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
         // nearest of those and the backdrop, which the label's score rewards being away from.
         double other = std::numeric_limits<double>::infinity(), away = other;
         bool clear = true;
-        for (qsizetype i = 0; i < m_obstacles.size() && clear; ++i) {
-            if (against[i] == Against::Named) continue;
-            const Obstacle &o = m_obstacles[i];
-            const double keep = keepFrom(o);
-            // Where the obstacle's outline stands clear of all that matters, so does its ink; the
-            // rectangle round it is measured first, the line it lies on only where that is not enough.
-            const auto clearOf = [&](double atLeast) {
-                if (atLeast < keep) return false;
-                switch (against[i]) {
-                    case Against::Rival:
-                        return atLeast >= std::min(other, mattering);
-                    case Against::Backdrop:
-                        return atLeast >= std::min(away, kOtherCap + 1);
-                    default:
-                        return true;
+        // An obstacle whose outline stands `reach` or farther off the box across or down stands
+        // clear of all that matters (below): only those in the squares nearer are looked at, in
+        // the same order as ever.
+        const double reach = std::max(mattering, kLabelWordSpacing) + 1;
+        const QRect cells = cellsOf(box.adjusted(-reach, -reach, reach, reach));
+        const qsizetype cellCount = qsizetype(m_gridCells.width()) * m_gridCells.height();
+        QVarLengthArray<quint64, 4> nearby(m_near.size() / cellCount, 0);
+        for (qsizetype w = 0; w < nearby.size(); ++w)
+            for (int y = cells.top(); y <= cells.bottom(); ++y)
+                for (int x = cells.left(); x <= cells.right(); ++x)
+                    nearby[w] |= m_near[w * cellCount + y * m_gridCells.width() + x];
+        for (qsizetype w = 0; w < nearby.size() && clear; ++w) {
+            for (quint64 bits = nearby[w]; bits != 0 && clear; bits &= bits - 1) {
+                const qsizetype i = w * 64 + std::countr_zero(bits);
+                if (against[i] == Against::Named) continue;
+                const Obstacle &o = m_obstacles[i];
+                const double keep = keepFrom(o);
+                // Where the obstacle's outline stands clear of all that matters, so does its ink; the
+                // rectangle round it is measured first, the line it lies on only where that is not enough.
+                const auto clearOf = [&](double atLeast) {
+                    if (atLeast < keep) return false;
+                    switch (against[i]) {
+                        case Against::Rival:
+                            return atLeast >= std::min(other, mattering);
+                        case Against::Backdrop:
+                            return atLeast >= std::min(away, kOtherCap + 1);
+                        default:
+                            return true;
+                    }
+                };
+                const QPointF gaps = boxGaps(o.outline.bounds, box);
+                if (clearOf(std::max(gaps.x(), gaps.y()) - 1e-6)) continue;
+                if (clearOf(clearanceAtLeast(box, o.outline))) continue;
+                // Beyond what matters, how far does not count: nor, for a line, beyond the nearest
+                // of its kind so far, which keeps the place or spoils it as well as a farther one
+                // would (that one was measured against the same bounds and kept it).
+                const auto known = std::find_if(measured.begin(), measured.end(), [i](const auto &m) { return m.first == i; });
+                const double d = known != measured.end() ? known->second
+                                 : distanceTo(box, o, keep,
+                                              against[i] == Against::Rival      ? std::min(other, mattering)
+                                              : against[i] == Against::Backdrop ? std::min(away, kOtherCap + 1)
+                                                                                 : keep);
+                if (spoils(i, d, keep)) {
+                    clear = false;
+                    m_keptOutByLabels = m_keptOutByLabels || i >= m_firstLabel;
+                    spoiltBy(i);
+                } else if (against[i] == Against::Rival) {
+                    other = std::min(other, d);
+                    away = std::min(away, d);
+                } else if (against[i] == Against::Backdrop) {
+                    away = std::min(away, d);
                 }
-            };
-            const QPointF gaps = boxGaps(o.outline.bounds, box);
-            if (clearOf(std::max(gaps.x(), gaps.y()) - 1e-6)) continue;
-            if (clearOf(clearanceAtLeast(box, o.outline))) continue;
-            // Beyond what matters, how far does not count.
-            const auto known = std::find_if(measured.begin(), measured.end(), [i](const auto &m) { return m.first == i; });
-            const double d = known != measured.end() ? known->second
-                             : distanceTo(box, o, keep,
-                                          against[i] == Against::Rival      ? mattering
-                                          : against[i] == Against::Backdrop ? kOtherCap + 1
-                                                                             : keep);
-            if (spoils(i, d, keep)) {
-                clear = false;
-                spoiltBy(i);
-            } else if (against[i] == Against::Rival) {
-                other = std::min(other, d);
-                away = std::min(away, d);
-            } else if (against[i] == Against::Backdrop) {
-                away = std::min(away, d);
             }
         }
         if (!clear || toTarget > other + 1e-9) continue;

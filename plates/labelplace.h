@@ -96,6 +96,10 @@ public:
 
     // Takes a label placed before, `text` at `anchor`, into account for those placed after it.
     void addLabel(const QString &text, WPoint anchor);
+    // Whether the labels added to the placer (by place or addLabel) spoilt some place the last
+    // label tried. Where the last label found no room and they did not, a placer without them
+    // finds it none either: the lines and marks alone leave it none.
+    bool keptOutByLabels() const { return m_keptOutByLabels; }
 
 private:
     // The same, with the places tried round the first of `named` only.
@@ -115,10 +119,22 @@ private:
     // How far the box stands from the obstacle's ink; once it is nearer than `under`, only some
     // distance under that, and where it is `cap` or farther, only `cap`.
     double distanceTo(const QRectF &box, const Obstacle &o, double under, double cap) const;
+    // The squares of the panel an area of pixels covers, as columns and rows of the grid; areas
+    // beyond the panel count as on its edge squares.
+    QRect cellsOf(const QRectF &area) const;
     const PlateModel *m_model;  // pointers, for a trial placer to be copied back
     TextInk *m_ink;
     QList<Obstacle> m_obstacles;
+    qsizetype m_firstLabel = 0;  // the obstacles from here on are labels the placer was given
+    bool m_keptOutByLabels = false;
     QRectF m_inside;
+    // Which obstacles' outlines reach into each square of kGridCell pixels of the panel, a bit
+    // for each obstacle: a place is measured against those near it only. Bit k of word w of
+    // square c is m_near[w * m_gridCells.width() * m_gridCells.height() + c] for obstacle
+    // 64 w + k.
+    static constexpr int kGridCell = 32;
+    QSize m_gridCells;
+    QList<quint64> m_near;
 };
 
 }  // namespace plates

@@ -342,27 +342,36 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     }
 
     // A request's label where the placer finds room, the texts and anchors it takes; none where
-    // it found no room.
+    // it found no room, and then, in `keptOut`, whether the labels the placer holds had a part in
+    // that: where they had none, a placer without them finds no room either.
     using Placed = QList<std::pair<QString, WPoint>>;
-    const auto placeOne = [&](LabelPlacer &placer, const Request &q) -> Placed {
+    const auto placeOne = [&](LabelPlacer &placer, const Request &q, bool *keptOut = nullptr) -> Placed {
         if (const std::optional<WPoint> at = placer.place(q.name, q.named, q.side)) return {{q.name, *at}};
-        if (q.name != kGroundPointName) return {};
+        bool byLabels = placer.keptOutByLabels();
+        const auto none = [&] {
+            if (keptOut) *keptOut = byLabels;
+            return Placed();
+        };
+        if (q.name != kGroundPointName) return none();
         // Where the one long label of a ground-line point finds no room, the point is labelled
         // as its projections are drawn: v`=h` above the ground line, v=h below it.
         LabelPlacer trial = placer;
         const auto above = trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above, kSplitLabelFarthest);
+        // Where v`=h` finds room, without the labels it might find another, and v=h with it.
+        byLabels = byLabels || above || trial.keptOutByLabels();
         const auto below =
                 above ? trial.place(QStringLiteral("v=h"), q.named, LabelSide::Below, kSplitLabelFarthest) : std::nullopt;
-        if (!above || !below) return {};
+        if (!above || !below) return none();
         placer = trial;
         return {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
     };
     // In the order the steps cite them.
     const LabelPlacer bare = maker.placer();
     QList<Placed> placed(requests.size());
+    QList<bool> keptOut(requests.size(), false);
     {
         LabelPlacer placer = bare;
-        for (qsizetype r = 0; r < requests.size(); ++r) placed[r] = placeOne(placer, requests[r]);
+        for (qsizetype r = 0; r < requests.size(); ++r) placed[r] = placeOne(placer, requests[r], &keptOut[r]);
     }
     // A label that other labels kept out takes the place it would have on the plate without
     // them, and the labels in its way are placed again after it, elsewhere: a trace's label may
@@ -378,7 +387,8 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     const bool mendable =
             std::count_if(placed.begin(), placed.end(), [](const Placed &p) { return p.isEmpty(); }) <= kMendable;
     for (qsizetype r = 0; r < requests.size() && mendable; ++r) {
-        if (!placed[r].isEmpty()) continue;
+        // Lines leave it no room, whatever the labels do.
+        if (!placed[r].isEmpty() || !keptOut[r]) continue;
         LabelPlacer alone = bare;
         const Placed own = placeOne(alone, requests[r]);
         if (own.isEmpty()) continue;  // lines leave it no room, whatever the labels do
