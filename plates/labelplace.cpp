@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 #include <utility>
 
 #include "delgraph/paintercanvas.h"
@@ -247,10 +248,10 @@ QRectF boundsOf(const InkShape &s)
 }
 
 // The same for shapes together.
-QRectF boundsOf(const QList<InkShape> &shapes)
+QRectF boundsOf(std::span<const InkShape> shapes)
 {
-    if (shapes.isEmpty()) return {};
-    QRectF out = boundsOf(shapes.first());
+    if (shapes.empty()) return {};
+    QRectF out = boundsOf(shapes.front());
     for (const InkShape &s : shapes) {
         const QRectF r = boundsOf(s);
         out.setCoords(std::min(out.left(), r.left()), std::min(out.top(), r.top()), std::max(out.right(), r.right()),
@@ -414,7 +415,8 @@ void LabelPlacer::addObstacle(int element, bool line, bool text, const QList<Ink
     QList<QRectF> runs;
     if (shapes.size() > kBoxRun &&
         std::all_of(shapes.begin(), shapes.end(), [](const InkShape &s) { return s.kind == InkShape::Box; }))
-        for (qsizetype k = 0; k < shapes.size(); k += kBoxRun) runs.append(boundsOf(shapes.mid(k, kBoxRun)));
+        for (qsizetype k = 0; k < shapes.size(); k += kBoxRun)
+            runs.append(boundsOf(std::span(shapes).subspan(size_t(k), size_t(std::min(kBoxRun, shapes.size() - k)))));
     m_obstacles.append({element, line, text, shapes, outline, runs});
     const qsizetype k = m_obstacles.size() - 1;
     const qsizetype cells = qsizetype(m_gridCells.width()) * m_gridCells.height();
@@ -498,11 +500,16 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
     // Candidates round the first element (a point, or the longest piece of a line); the label
     // keeps to the rules against all of them.
     const Element &target = m_model->elements[named.first()];
-    QList<InkShape> targetShapes;
-    for (const int k : named) targetShapes += InkShapesOf(m_model->elements[k]);
+    const QList<InkShape> targetShapes = [&] {
+        QList<InkShape> out;
+        for (const int k : named) out += InkShapesOf(m_model->elements[k]);
+        return out;
+    }();
     if (targetShapes.isEmpty()) return std::nullopt;
     QList<InkOutline> targetOutlines;
     for (const InkShape &s : targetShapes) targetOutlines.append(outlineOf(s));
+    // Read only: a placer copied for a trial shares them with the one it was copied from.
+    const QList<Obstacle> &obstacles = m_obstacles;
     const QRectF ink = m_ink->offset(text);
     const QPointF half(ink.width() / 2, ink.height() / 2);
 
@@ -673,7 +680,7 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
     enum class Against { Named, Rival, Backdrop, Apart };
     const QList<Against> against = [&] {
         QList<Against> out;
-        for (const Obstacle &o : m_obstacles)
+        for (const Obstacle &o : obstacles)
             out.append(named.contains(o.element)                          ? Against::Named
                        : o.element == -1 && o.line                        ? Against::Backdrop
                        : o.line && !throughTarget(o) && !alongTarget(o) ? Against::Rival
@@ -781,7 +788,7 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
                           (toTargetAtLeast + sidePenalty - bestScore) / kOtherWeight}) + 1;
         for (const qsizetype i : spoilers) {
             if (i < 0) break;
-            const Obstacle &o = m_obstacles[i];
+            const Obstacle &o = obstacles[i];
             const double keep = keepFrom(o);
             const double atLeast = clearanceAtLeast(box, o.outline);
             if (!spoilsFrom(toTargetAtLeast, i, atLeast, keep)) continue;  // nor does it any farther
@@ -821,12 +828,12 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
         for (qsizetype w = 0; w < nearby.size(); ++w)
             for (int y = cells.top(); y <= cells.bottom(); ++y)
                 for (int x = cells.left(); x <= cells.right(); ++x)
-                    nearby[w] |= m_near[w * cellCount + y * m_gridCells.width() + x];
+                    nearby[w] |= std::as_const(m_near)[w * cellCount + y * m_gridCells.width() + x];
         for (qsizetype w = 0; w < nearby.size() && clear; ++w) {
             for (quint64 bits = nearby[w]; bits != 0 && clear; bits &= bits - 1) {
                 const qsizetype i = w * 64 + std::countr_zero(bits);
                 if (against[i] == Against::Named) continue;
-                const Obstacle &o = m_obstacles[i];
+                const Obstacle &o = obstacles[i];
                 const double keep = keepFrom(o);
                 // Where the obstacle's outline stands clear of all that matters, so does its ink; the
                 // rectangle round it is measured first, the line it lies on only where that is not enough.

@@ -432,6 +432,7 @@ class TestRules : public QObject {
 
 private slots:
     void textInkIsWhatIsDrawn();
+    void labelsKeptOutByLinesAlone();
     void pictureLettersWhereNamed();
     void platesKeepTheRules_data();
     void platesKeepTheRules();
@@ -471,6 +472,43 @@ void TestRules::textInkIsWhatIsDrawn()
         for (const WPoint &anchor : anchors)
             QVERIFY2(ink.at(text, anchor) == QRectF(drawnInk(text, anchor)),
                      qPrintable(QStringLiteral("\"%1\" at (%2, %3)").arg(text).arg(anchor.x).arg(anchor.y)));
+}
+
+// A label that finds no room where the labels already placed spoilt none of its places finds
+// none on the plate without labels either. Each plate's labels are placed twice over, and then
+// a long one at each: the second time most are kept out by the first, the long ones often by
+// the lines alone.
+void TestRules::labelsKeptOutByLinesAlone()
+{
+    const QString longest = QStringLiteral("v`=v=h=h`");
+    int byLines = 0, byLabels = 0;
+    for (const PlateEntry &entry : AllPlates()) {
+        PlateModel bare = *ModelOf(entry.code);
+        QList<Element> labels;
+        for (const Element &e : bare.elements)
+            if (e.role == Role::Label) labels.append(e);
+        // The labels come after all they name.
+        bare.elements.removeIf([](const Element &e) { return e.role == Role::Label; });
+        LabelPlacer placer(bare, m_ink);
+        for (int round = 0; round < 3; ++round) {
+            for (const Element &label : labels) {
+                const QString text = round < 2 ? label.text : longest;
+                if (placer.place(text, label.names)) continue;
+                const bool alone = LabelPlacer(bare, m_ink).place(text, label.names).has_value();
+                if (placer.keptOutByLabels()) {
+                    byLabels += alone;
+                    continue;
+                }
+                ++byLines;
+                QVERIFY2(!alone, qPrintable(QStringLiteral("plate %1: %2 found no room, kept out by no label, yet finds "
+                                                           "room without the labels")
+                                                    .arg(entry.code)
+                                                    .arg(text)));
+            }
+        }
+    }
+    // Both kinds of label are there to tell apart.
+    QVERIFY2(byLines > 0 && byLabels > 0, qPrintable(QStringLiteral("%1 kept out by lines, %2 by labels").arg(byLines).arg(byLabels)));
 }
 
 void TestRules::pictureLettersWhereNamed()
