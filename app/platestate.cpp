@@ -1,6 +1,7 @@
 // The window's state: setters that change something say so once, and only then.
 #include "app/platestate.h"
 
+#include "plates/labelplace.h"
 #include "plates/model.h"
 #include "plates/platebuild.h"
 #include "plates/space.h"
@@ -23,7 +24,9 @@ bool sameView(const plates::LiveView &a, const plates::LiveView &b)
 
 }  // namespace
 
-PlateState::PlateState(QObject *parent) : QObject(parent) {}
+PlateState::PlateState(QObject *parent) : QObject(parent), m_ink(std::make_unique<plates::TextInk>()) {}
+
+PlateState::~PlateState() = default;
 
 void PlateState::choosePlanes(int first, int second)
 {
@@ -43,7 +46,7 @@ void PlateState::choosePlanes(int first, int second)
 bool PlateState::assignPair(int code)
 {
     if (code == m_pair && m_fromCatalogue) return false;
-    std::optional<plates::PlateModel> built = plates::BuildCataloguePlate(code);
+    std::optional<plates::PlateModel> built = plates::BuildCataloguePlate(code, m_ink.get());
     m_plate = built ? std::make_shared<const plates::PlateModel>(std::move(*built)) : nullptr;
     m_fromCatalogue = true;
     m_pair = code;
@@ -74,7 +77,7 @@ bool PlateState::setPlanes(int code, const plates::PlaneValues &P, const plates:
     const plates::PlaneCheck p = plates::SpacePlane::fromValues(P, QStringLiteral("P"));
     const plates::PlaneCheck q = plates::SpacePlane::fromValues(Q, QStringLiteral("Q"));
     if (!p.plane || !q.plane) return false;
-    m_plate = std::make_shared<const plates::PlateModel>(plates::BuildPlate(code, *p.plane, *q.plane));
+    m_plate = std::make_shared<const plates::PlateModel>(plates::BuildPlate(code, *p.plane, *q.plane, {}, m_ink.get()));
     m_fromCatalogue = false;
     m_pair = code;
     m_P = P;

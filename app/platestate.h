@@ -12,6 +12,10 @@
 #include "plates/livescene.h"
 #include "plates/model.h"
 
+namespace plates {
+class TextInk;
+}
+
 class PlateState : public QObject {
     Q_OBJECT
     Q_PROPERTY(int firstPlane READ firstPlane NOTIFY planesChosen)
@@ -29,6 +33,7 @@ class PlateState : public QObject {
 
 public:
     explicit PlateState(QObject *parent = nullptr);
+    ~PlateState() override;
 
     // The kinds chosen in the right-hand (first) and left-hand (second) row of plane buttons,
     // 1..8; 0 until a button in that row was down.
@@ -116,6 +121,8 @@ private:
     int m_pair = 0;
     std::optional<plates::PlaneValues> m_P, m_Q;
     std::shared_ptr<const plates::PlateModel> m_plate;
+    // Measures the labels of every plate the state computes, each text once.
+    std::unique_ptr<plates::TextInk> m_ink;
     // Whether the plate on show is the catalogue's plate of m_pair (none for code 0).
     bool m_fromCatalogue = true;
     bool m_questionOpen = false;

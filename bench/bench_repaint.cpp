@@ -61,8 +61,9 @@ void ComputeAndDraw(benchmark::State &state)
 {
     PaintBox box;
     const int code = int(state.range(0));
+    plates::TextInk ink;
     for (auto _ : state) {
-        const plates::PlateModel model = *plates::BuildCataloguePlate(code);
+        const plates::PlateModel model = *plates::BuildCataloguePlate(code, &ink);
         box.canvas.Draw(0, 0, plates::PaintBoxPicture());
         plates::RenderModel(box.dc, model);
         plates::DrawPlaneLetters(box.dc);

@@ -132,7 +132,7 @@ int entryIndex(int code)
 
 }  // namespace
 
-std::optional<PlateModel> BuildCataloguePlate(int code)
+std::optional<PlateModel> BuildCataloguePlate(int code, TextInk *ink)
 {
     const int k = entryIndex(code);
     if (k < 0) return std::nullopt;
@@ -140,7 +140,7 @@ std::optional<PlateModel> BuildCataloguePlate(int code)
     const PlaneCheck P = SpacePlane::fromValues(entry.P, QStringLiteral("P"));
     const PlaneCheck Q = SpacePlane::fromValues(entry.Q, QStringLiteral("Q"));
     Q_ASSERT(P.plane && Q.plane);
-    return BuildPlate(entry.code, *P.plane, *Q.plane, {entry.caption, entry.hints});
+    return BuildPlate(entry.code, *P.plane, *Q.plane, {entry.caption, entry.hints}, ink);
 }
 
 }  // namespace plates

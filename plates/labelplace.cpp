@@ -3,13 +3,15 @@
 #include <QHash>
 #include <QImage>
 #include <QLineF>
-#include <QMutex>
+#include <QFontMetrics>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 #include <utility>
 
 #include "delgraph/paintercanvas.h"
@@ -170,39 +172,6 @@ double segmentToBox(QPointF a, QPointF b, const QRectF &r, double under = std::n
     return best;
 }
 
-// The ink of a text drawn at a point well inside the paint box, as an offset from that point's
-// pixel: drawing at whole pixels, the ink only moves with the anchor.
-QRectF inkOffset(const QString &text)
-{
-    static QMutex mutex;
-    static QHash<QString, QRectF> cache;
-    {
-        const QMutexLocker lock(&mutex);
-        if (const auto it = cache.constFind(text); it != cache.constEnd()) return *it;
-    }
-    // Any point whose text falls wholly inside the paint box will do.
-    constexpr WPoint at{300, 200};
-    QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        delgraph::PainterCanvas canvas(&image);
-        delgraph::DrawingContext dc(&canvas);
-        StartDrawing(dc);
-        canvas.end();
-        image.fill(Qt::transparent);
-        dc.SetDrawColor(kText);
-        dc.WorldText(at.x, at.y, text);
-    }
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
-    const QRectF offset = pixelArea(box).translated(-QPointF(picture::ToPixel(QPointF(at.x, at.y))));
-    const QMutexLocker lock(&mutex);
-    cache.insert(text, offset);
-    return offset;
-}
-
 bool isLine(const Element &e)
 {
     return e.role != Role::Point && e.role != Role::Region3d && e.role != Role::Label &&
@@ -279,10 +248,10 @@ QRectF boundsOf(const InkShape &s)
 }
 
 // The same for shapes together.
-QRectF boundsOf(const QList<InkShape> &shapes)
+QRectF boundsOf(std::span<const InkShape> shapes)
 {
-    if (shapes.isEmpty()) return {};
-    QRectF out = boundsOf(shapes.first());
+    if (shapes.empty()) return {};
+    QRectF out = boundsOf(shapes.front());
     for (const InkShape &s : shapes) {
         const QRectF r = boundsOf(s);
         out.setCoords(std::min(out.left(), r.left()), std::min(out.top(), r.top()), std::max(out.right(), r.right()),
@@ -338,13 +307,82 @@ double Clearance(const QRectF &box, const InkShape &s)
     return 0;
 }
 
-QRectF TextInk(const QString &text, WPoint anchor)
+// The paint box at 1×, as clear as new between two texts.
+struct TextInk::Sheet {
+    QImage image{kPaintBoxWidth, kPaintBoxHeight, QImage::Format_ARGB32};
+    delgraph::PainterCanvas canvas{&image};
+    delgraph::DrawingContext dc{&canvas};
+    Sheet()
+    {
+        StartDrawing(dc);
+        canvas.end();
+        image.fill(Qt::transparent);
+    }
+};
+
+TextInk::TextInk() = default;
+TextInk::~TextInk() = default;
+
+QRectF TextInk::at(const QString &text, WPoint anchor)
 {
-    return inkOffset(text).translated(QPointF(picture::ToPixel(QPointF(anchor.x, anchor.y))));
+    return offset(text).translated(QPointF(picture::ToPixel(QPointF(anchor.x, anchor.y))));
 }
 
-LabelPlacer::LabelPlacer(const PlateModel &model)
-    : m_model(&model), m_inside(pixelArea(picture::PanelFramePixels()))
+QRectF TextInk::offset(const QString &text)
+{
+    if (const auto it = m_offsets.constFind(text); it != m_offsets.constEnd()) return *it;
+    if (!m_sheet) m_sheet = std::make_unique<Sheet>();
+    QImage &image = m_sheet->image;
+    // Any point whose text falls wholly inside the paint box will do.
+    constexpr WPoint at{300, 200};
+    m_sheet->dc.SetDrawColor(kText);
+    m_sheet->dc.WorldText(at.x, at.y, text);
+    m_sheet->canvas.end();
+    // The ink lies within the font's box for the text from where it is written, give or take the
+    // pixels smoothing adds at its edges: only those rows and columns are read, and the whole
+    // sheet only where ink reaches the edge of them.
+    const QString written = text.left(255);  // as WorldText writes it
+    const QFontMetrics metrics(delgraph::PainterCanvas::qFontFor(m_sheet->canvas.font), &image);
+    const QPoint corner(m_sheet->dc.WorldX(at.x), m_sheet->dc.WorldY(at.y));
+    constexpr int kSmoothing = 4;
+    const QRect around = (QRect(corner, QSize(metrics.horizontalAdvance(written), metrics.height())) |
+                          metrics.boundingRect(written).translated(corner + QPoint(0, metrics.ascent())))
+                                 .adjusted(-kSmoothing, -kSmoothing, kSmoothing, kSmoothing) &
+                         image.rect();
+    // Read and cleared a row at a time, without a QPainter or a pixel() call for each pixel:
+    // this runs for every text a plate measures.
+    const auto inkWithin = [&](const QRect &area) {
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qAlpha(row[x]) != 0) box |= QRect(x, y, 1, 1);
+        }
+        return box;
+    };
+    const auto clear = [&](const QRect &area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)) + area.left(), area.width(), QRgb(0));
+    };
+    QRect box = inkWithin(around);
+    const QRect inner = around.adjusted(around.left() > 0, around.top() > 0, -(around.right() < image.width() - 1),
+                                        -(around.bottom() < image.height() - 1));
+    if (box.isEmpty() || inner.contains(box)) {
+        clear(around);
+    } else {  // ink at the edge of what was read may run on beyond it
+        box = inkWithin(image.rect());
+        image.fill(Qt::transparent);
+    }
+    const QRectF offset = pixelArea(box).translated(-QPointF(picture::ToPixel(QPointF(at.x, at.y))));
+    m_offsets.insert(text, offset);
+    return offset;
+}
+
+LabelPlacer::LabelPlacer(const PlateModel &model, TextInk &ink)
+    : m_model(&model),
+      m_ink(&ink),
+      m_inside(pixelArea(picture::PanelFramePixels())),
+      m_gridCells(int(std::ceil(m_inside.width() / kGridCell)), int(std::ceil(m_inside.height() / kGridCell)))
 {
     // The picture's frame and ticks, and apart from them its ground line (element -2), which
     // runs through the points on it. A label keeps clear of the frame and the ticks, but may stand
@@ -362,12 +400,13 @@ LabelPlacer::LabelPlacer(const PlateModel &model)
     for (int k = 0; k < model.elements.size(); ++k) {
         const Element &e = model.elements[k];
         if (e.role == Role::Label || e.role == Role::Caption) {
-            addObstacle(k, false, true, {{InkShape::Box, {}, {}, 0, TextInk(e.text, e.points[0])}});
+            addObstacle(k, false, true, {{InkShape::Box, {}, {}, 0, m_ink->at(e.text, e.points[0])}});
             continue;
         }
         const QList<InkShape> shapes = InkShapesOf(e);
         if (!shapes.isEmpty()) addObstacle(k, isLine(e), false, shapes);
     }
+    m_firstLabel = m_obstacles.size();
 }
 
 void LabelPlacer::addObstacle(int element, bool line, bool text, const QList<InkShape> &shapes)
@@ -376,8 +415,27 @@ void LabelPlacer::addObstacle(int element, bool line, bool text, const QList<Ink
     QList<QRectF> runs;
     if (shapes.size() > kBoxRun &&
         std::all_of(shapes.begin(), shapes.end(), [](const InkShape &s) { return s.kind == InkShape::Box; }))
-        for (qsizetype k = 0; k < shapes.size(); k += kBoxRun) runs.append(boundsOf(shapes.mid(k, kBoxRun)));
+        for (qsizetype k = 0; k < shapes.size(); k += kBoxRun)
+            runs.append(boundsOf(std::span(shapes).subspan(size_t(k), size_t(std::min(kBoxRun, shapes.size() - k)))));
     m_obstacles.append({element, line, text, shapes, outline, runs});
+    const qsizetype k = m_obstacles.size() - 1;
+    const qsizetype cells = qsizetype(m_gridCells.width()) * m_gridCells.height();
+    if (k % 64 == 0) m_near.resize(m_near.size() + cells, 0);
+    const QRect covered = cellsOf(outline.bounds);
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+        for (int x = covered.left(); x <= covered.right(); ++x)
+            m_near[k / 64 * cells + y * m_gridCells.width() + x] |= quint64(1) << (k % 64);
+}
+
+QRect LabelPlacer::cellsOf(const QRectF &area) const
+{
+    const auto cell = [&](double at, double from, int count) {
+        return std::clamp(int(std::floor((at - from) / kGridCell)), 0, count - 1);
+    };
+    return QRect(QPoint(cell(area.left(), m_inside.left(), m_gridCells.width()),
+                        cell(area.top(), m_inside.top(), m_gridCells.height())),
+                 QPoint(cell(area.right(), m_inside.left(), m_gridCells.width()),
+                        cell(area.bottom(), m_inside.top(), m_gridCells.height())));
 }
 
 double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o, double under, double cap) const
@@ -412,6 +470,7 @@ double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o, double unde
 std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &named, LabelSide side,
                                          double farthest)
 {
+    m_keptOutByLabels = false;
     if (named.isEmpty()) return std::nullopt;
     for (const int k : named)
         if (k < 0 || k >= m_model->elements.size()) return std::nullopt;
@@ -441,12 +500,17 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
     // Candidates round the first element (a point, or the longest piece of a line); the label
     // keeps to the rules against all of them.
     const Element &target = m_model->elements[named.first()];
-    QList<InkShape> targetShapes;
-    for (const int k : named) targetShapes += InkShapesOf(m_model->elements[k]);
+    const QList<InkShape> targetShapes = [&] {
+        QList<InkShape> out;
+        for (const int k : named) out += InkShapesOf(m_model->elements[k]);
+        return out;
+    }();
     if (targetShapes.isEmpty()) return std::nullopt;
     QList<InkOutline> targetOutlines;
     for (const InkShape &s : targetShapes) targetOutlines.append(outlineOf(s));
-    const QRectF ink = inkOffset(text);
+    // Read only: a placer copied for a trial shares them with the one it was copied from.
+    const QList<Obstacle> &obstacles = m_obstacles;
+    const QRectF ink = m_ink->offset(text);
     const QPointF half(ink.width() / 2, ink.height() / 2);
 
     // The pixel centres the label's box may take, nearest first: round a point, or either side
@@ -616,7 +680,7 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
     enum class Against { Named, Rival, Backdrop, Apart };
     const QList<Against> against = [&] {
         QList<Against> out;
-        for (const Obstacle &o : m_obstacles)
+        for (const Obstacle &o : obstacles)
             out.append(named.contains(o.element)                          ? Against::Named
                        : o.element == -1 && o.line                        ? Against::Backdrop
                        : o.line && !throughTarget(o) && !alongTarget(o) ? Against::Rival
@@ -724,7 +788,7 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
                           (toTargetAtLeast + sidePenalty - bestScore) / kOtherWeight}) + 1;
         for (const qsizetype i : spoilers) {
             if (i < 0) break;
-            const Obstacle &o = m_obstacles[i];
+            const Obstacle &o = obstacles[i];
             const double keep = keepFrom(o);
             const double atLeast = clearanceAtLeast(box, o.outline);
             if (!spoilsFrom(toTargetAtLeast, i, atLeast, keep)) continue;  // nor does it any farther
@@ -732,6 +796,7 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
             const double d = distanceTo(box, o, keep, cap);
             if (spoilsFrom(toTargetAtLeast, i, d, keep)) {
                 spoilt = true;
+                m_keptOutByLabels = m_keptOutByLabels || i >= m_firstLabel;
                 break;
             }
             if (d < cap) measured.append({i, d});  // as far as it stands, not only as far as the cap
@@ -753,41 +818,58 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
         // nearest of those and the backdrop, which the label's score rewards being away from.
         double other = std::numeric_limits<double>::infinity(), away = other;
         bool clear = true;
-        for (qsizetype i = 0; i < m_obstacles.size() && clear; ++i) {
-            if (against[i] == Against::Named) continue;
-            const Obstacle &o = m_obstacles[i];
-            const double keep = keepFrom(o);
-            // Where the obstacle's outline stands clear of all that matters, so does its ink; the
-            // rectangle round it is measured first, the line it lies on only where that is not enough.
-            const auto clearOf = [&](double atLeast) {
-                if (atLeast < keep) return false;
-                switch (against[i]) {
-                    case Against::Rival:
-                        return atLeast >= std::min(other, mattering);
-                    case Against::Backdrop:
-                        return atLeast >= std::min(away, kOtherCap + 1);
-                    default:
-                        return true;
+        // An obstacle whose outline stands `reach` or farther off the box across or down stands
+        // clear of all that matters (below): only those in the squares nearer are looked at, in
+        // the same order as ever.
+        const double reach = std::max(mattering, kLabelWordSpacing) + 1;
+        const QRect cells = cellsOf(box.adjusted(-reach, -reach, reach, reach));
+        const qsizetype cellCount = qsizetype(m_gridCells.width()) * m_gridCells.height();
+        QVarLengthArray<quint64, 4> nearby(m_near.size() / cellCount, 0);
+        for (qsizetype w = 0; w < nearby.size(); ++w)
+            for (int y = cells.top(); y <= cells.bottom(); ++y)
+                for (int x = cells.left(); x <= cells.right(); ++x)
+                    nearby[w] |= std::as_const(m_near)[w * cellCount + y * m_gridCells.width() + x];
+        for (qsizetype w = 0; w < nearby.size() && clear; ++w) {
+            for (quint64 bits = nearby[w]; bits != 0 && clear; bits &= bits - 1) {
+                const qsizetype i = w * 64 + std::countr_zero(bits);
+                if (against[i] == Against::Named) continue;
+                const Obstacle &o = obstacles[i];
+                const double keep = keepFrom(o);
+                // Where the obstacle's outline stands clear of all that matters, so does its ink; the
+                // rectangle round it is measured first, the line it lies on only where that is not enough.
+                const auto clearOf = [&](double atLeast) {
+                    if (atLeast < keep) return false;
+                    switch (against[i]) {
+                        case Against::Rival:
+                            return atLeast >= std::min(other, mattering);
+                        case Against::Backdrop:
+                            return atLeast >= std::min(away, kOtherCap + 1);
+                        default:
+                            return true;
+                    }
+                };
+                const QPointF gaps = boxGaps(o.outline.bounds, box);
+                if (clearOf(std::max(gaps.x(), gaps.y()) - 1e-6)) continue;
+                if (clearOf(clearanceAtLeast(box, o.outline))) continue;
+                // Beyond what matters, how far does not count: nor, for a line, beyond the nearest
+                // of its kind so far, which keeps the place or spoils it as well as a farther one
+                // would (that one was measured against the same bounds and kept it).
+                const auto known = std::find_if(measured.begin(), measured.end(), [i](const auto &m) { return m.first == i; });
+                const double d = known != measured.end() ? known->second
+                                 : distanceTo(box, o, keep,
+                                              against[i] == Against::Rival      ? std::min(other, mattering)
+                                              : against[i] == Against::Backdrop ? std::min(away, kOtherCap + 1)
+                                                                                 : keep);
+                if (spoils(i, d, keep)) {
+                    clear = false;
+                    m_keptOutByLabels = m_keptOutByLabels || i >= m_firstLabel;
+                    spoiltBy(i);
+                } else if (against[i] == Against::Rival) {
+                    other = std::min(other, d);
+                    away = std::min(away, d);
+                } else if (against[i] == Against::Backdrop) {
+                    away = std::min(away, d);
                 }
-            };
-            const QPointF gaps = boxGaps(o.outline.bounds, box);
-            if (clearOf(std::max(gaps.x(), gaps.y()) - 1e-6)) continue;
-            if (clearOf(clearanceAtLeast(box, o.outline))) continue;
-            // Beyond what matters, how far does not count.
-            const auto known = std::find_if(measured.begin(), measured.end(), [i](const auto &m) { return m.first == i; });
-            const double d = known != measured.end() ? known->second
-                             : distanceTo(box, o, keep,
-                                          against[i] == Against::Rival      ? mattering
-                                          : against[i] == Against::Backdrop ? kOtherCap + 1
-                                                                             : keep);
-            if (spoils(i, d, keep)) {
-                clear = false;
-                spoiltBy(i);
-            } else if (against[i] == Against::Rival) {
-                other = std::min(other, d);
-                away = std::min(away, d);
-            } else if (against[i] == Against::Backdrop) {
-                away = std::min(away, d);
             }
         }
         if (!clear || toTarget > other + 1e-9) continue;
@@ -803,7 +885,7 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
 
 void LabelPlacer::addLabel(const QString &text, WPoint anchor)
 {
-    addObstacle(-1, false, true, {{InkShape::Box, {}, {}, 0, TextInk(text, anchor)}});
+    addObstacle(-1, false, true, {{InkShape::Box, {}, {}, 0, m_ink->at(text, anchor)}});
 }
 
 }  // namespace plates

@@ -57,13 +57,18 @@ WPoint whole(QPointF p)
 
 class PlateMaker {
 public:
-    PlateMaker(const Construction &c, PlateModel &m)
-        : m_c(c),
-          m_m(m),
+    PlateMaker(const Construction &c, PlateModel &m, TextInk &ink)
+        : m_m(m),
+          m_ink(ink),
           m_inside(m_view.bounds().adjusted(kInset, kInset, -kInset, -kInset)),
           m_profile(c.profile ? &*c.profile : nullptr)
     {
     }
+
+    // A placer for the labels, with what the model holds so far.
+    LabelPlacer placer() const { return LabelPlacer(m_m, m_ink); }
+    // The pixels a label's ink covers.
+    QRectF ink(const QString &text, WPoint anchor) const { return m_ink.at(text, anchor); }
 
     // The model's element for construction element k; -1 when it falls off the panel.
     int element(const ConstructionElement &e)
@@ -156,8 +161,8 @@ public:
     }
 
 private:
-    const Construction &m_c;
     PlateModel &m_m;
+    TextInk &m_ink;
     PanelView m_view;
     QRectF m_inside;
     const ConstructionProfile *m_profile;
@@ -250,8 +255,10 @@ LabelSide sideFor(const PlateLayout &layout, const QString &name, const Construc
 
 }  // namespace
 
-PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout)
+PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout, TextInk *ink)
 {
+    std::optional<TextInk> own;
+    if (!ink) ink = &own.emplace();
     const Construction c = Construct(P, Q);
     PlateModel m;
     m.code = code;
@@ -280,7 +287,7 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     // The strokes and marks of every step, for the labels to keep clear of all of them.
     // The parts beyond a projection plane first: a seen trace or line is never painted over by
     // a hidden one.
-    PlateMaker maker(c, m);
+    PlateMaker maker(c, m, *ink);
     QList<int> mapped(c.elements.size(), -1);
     const auto hiddenStroke = [](const ConstructionElement &e) {
         return e.hidden && e.shape == ConstructionElement::Segment && e.role != CRole::Projector;
@@ -333,34 +340,43 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     }
 
     // A request's label where the placer finds room, the texts and anchors it takes; none where
-    // it found no room.
+    // it found no room, and then, in `keptOut`, whether the labels the placer holds had a part in
+    // that: where they had none, a placer without them finds no room either.
     using Placed = QList<std::pair<QString, WPoint>>;
-    const auto placeOne = [&](LabelPlacer &placer, const Request &q) -> Placed {
+    const auto placeOne = [&](LabelPlacer &placer, const Request &q, bool *keptOut = nullptr) -> Placed {
         if (const std::optional<WPoint> at = placer.place(q.name, q.named, q.side)) return {{q.name, *at}};
-        if (q.name != kGroundPointName) return {};
+        bool byLabels = placer.keptOutByLabels();
+        const auto none = [&] {
+            if (keptOut) *keptOut = byLabels;
+            return Placed();
+        };
+        if (q.name != kGroundPointName) return none();
         // Where the one long label of a ground-line point finds no room, the point is labelled
         // as its projections are drawn: v`=h` above the ground line, v=h below it.
         LabelPlacer trial = placer;
         const auto above = trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above, kSplitLabelFarthest);
+        // Where v`=h` finds room, without the labels it might find another, and v=h with it.
+        byLabels = byLabels || above || trial.keptOutByLabels();
         const auto below =
                 above ? trial.place(QStringLiteral("v=h"), q.named, LabelSide::Below, kSplitLabelFarthest) : std::nullopt;
-        if (!above || !below) return {};
+        if (!above || !below) return none();
         placer = trial;
         return {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
     };
     // In the order the steps cite them.
-    const LabelPlacer bare(m);
+    const LabelPlacer bare = maker.placer();
     QList<Placed> placed(requests.size());
+    QList<bool> keptOut(requests.size(), false);
     {
         LabelPlacer placer = bare;
-        for (qsizetype r = 0; r < requests.size(); ++r) placed[r] = placeOne(placer, requests[r]);
+        for (qsizetype r = 0; r < requests.size(); ++r) placed[r] = placeOne(placer, requests[r], &keptOut[r]);
     }
     // A label that other labels kept out takes the place it would have on the plate without
     // them, and the labels in its way are placed again after it, elsewhere: a trace's label may
     // stand anywhere along it, a point's only round it. Kept where they all find room.
-    const auto boxesOf = [](const Placed &p) {
+    const auto boxesOf = [&](const Placed &p) {
         QList<QRectF> out;
-        for (const auto &[text, at] : p) out.append(TextInk(text, at));
+        for (const auto &[text, at] : p) out.append(maker.ink(text, at));
         return out;
     };
     // Where more than two labels find no room, the lines crowd the plate beyond what moving a
@@ -369,7 +385,8 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
     const bool mendable =
             std::count_if(placed.begin(), placed.end(), [](const Placed &p) { return p.isEmpty(); }) <= kMendable;
     for (qsizetype r = 0; r < requests.size() && mendable; ++r) {
-        if (!placed[r].isEmpty()) continue;
+        // Lines leave it no room, whatever the labels do.
+        if (!placed[r].isEmpty() || !keptOut[r]) continue;
         LabelPlacer alone = bare;
         const Placed own = placeOne(alone, requests[r]);
         if (own.isEmpty()) continue;  // lines leave it no room, whatever the labels do

@@ -32,13 +32,17 @@ struct PlateLayout {
 };
 
 // The plate of P and Q under `code` (a catalogue code, or 0 for a plate of any two planes). The
-// labels are measured in the plates' font: it needs a QGuiApplication.
-PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout = {});
+// labels are measured in the plates' font with `ink`, or, without one, with one kept for this
+// plate alone: whoever builds many plates passes one for all of them. It needs a
+// QGuiApplication.
+PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const PlateLayout &layout = {},
+                      TextInk *ink = nullptr);
 
 // The catalogue plate of a pair code as the engine computes it from the pair's two planes (the
 // mirror code gives the same plate), computed afresh on every call: a caller that shows a plate
-// keeps what it built. Empty for a code without a plate.
-std::optional<PlateModel> BuildCataloguePlate(int code);
+// keeps what it built. Empty for a code without a plate. Its labels are measured with `ink` as
+// BuildPlate's are.
+std::optional<PlateModel> BuildCataloguePlate(int code, TextInk *ink = nullptr);
 
 
 }  // namespace plates

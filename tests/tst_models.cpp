@@ -155,6 +155,9 @@ private slots:
     void linesOfPlanes();
     void profileTraces_data();
     void profileTraces();
+
+private:
+    TextInk m_ink;  // for all the plates the tests build
 };
 
 void TestModels::consistent_data()
@@ -167,11 +170,11 @@ void TestModels::consistent_data()
 void TestModels::consistent()
 {
     QFETCH(int, code);
-    const std::optional<PlateModel> model = BuildCataloguePlate(code);
+    const std::optional<PlateModel> model = BuildCataloguePlate(code, &m_ink);
     QVERIFY(model);
     QCOMPARE(model->code, code);
     // Computed again, from the mirror code, the same plate: nothing the first time kept changes it.
-    const std::optional<PlateModel> again = BuildCataloguePlate(code % 10 * 10 + code / 10);
+    const std::optional<PlateModel> again = BuildCataloguePlate(code % 10 * 10 + code / 10, &m_ink);
     QVERIFY(again);
     QCOMPARE(ModelJson(*again, {}), ModelJson(*model, {}));
     const QStringList wrong = problems(*model, FindPlate(code)->lineClass);
@@ -233,7 +236,7 @@ const DrawnPlanes kDrawnPlanes[] = {
 void TestModels::computed()
 {
     QFETCH(int, code);
-    const std::optional<PlateModel> m = BuildCataloguePlate(code);
+    const std::optional<PlateModel> m = BuildCataloguePlate(code, &m_ink);
     QVERIFY(m);
     const int lineClass = FindPlate(code)->lineClass;
     QCOMPARE(m->lineClass, lineClass);
@@ -256,7 +259,7 @@ void TestModels::brokenPlatesFail_data()
     for (const PlateEntry &entry : AllPlates()) {
         // Parallel planes have no i, and a line seen end-on shows its projection as a point.
         bool drawsProjection = false;
-        const PlateModel model = *BuildCataloguePlate(entry.code);
+        const PlateModel model = *BuildCataloguePlate(entry.code, &m_ink);
         for (const Element &e : model.elements) drawsProjection |= e.role == Role::Projection;
         const std::optional<Line3> line = Intersection(model.P, model.Q);
         const bool seenEndOn = line && !pointProjections(*line).isEmpty();
@@ -273,7 +276,7 @@ void TestModels::brokenPlatesFail()
 {
     QFETCH(int, code);
     QFETCH(QString, breakage);
-    PlateModel m = *BuildCataloguePlate(code);
+    PlateModel m = *BuildCataloguePlate(code, &m_ink);
     const auto firstOf = [&](Role role) {
         for (int k = 0; k < m.elements.size(); ++k)
             if (m.elements[k].role == role) return k;
@@ -311,7 +314,7 @@ void TestModels::brokenPlatesFail()
 void TestModels::stepsShowTheirElements()
 {
     QFETCH(int, code);
-    const PlateModel model = *BuildCataloguePlate(code);
+    const PlateModel model = *BuildCataloguePlate(code, &m_ink);
     const auto drawn = [&](int upToStep) {
         delgraph::RecordingCanvas canvas;
         delgraph::DrawingContext dc(&canvas);

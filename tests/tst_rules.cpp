@@ -334,6 +334,26 @@ QImage paintBox(const std::function<void(delgraph::DrawingContext &)> &draw,
     return image;
 }
 
+// The pixels the ink of `text` covers, drawn by WorldText at `anchor` on a clear paint box, every
+// pixel read.
+QRect drawnInk(const QString &text, WPoint anchor)
+{
+    QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_ARGB32);
+    delgraph::PainterCanvas canvas(&image);
+    delgraph::DrawingContext dc(&canvas);
+    StartDrawing(dc);
+    canvas.end();
+    image.fill(Qt::transparent);
+    dc.SetDrawColor(kText);
+    dc.WorldText(anchor.x, anchor.y, text);
+    canvas.end();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // The faults of the plate as the window draws it.
 QStringList plateProblems(const PlateModel &m)
 {
@@ -365,9 +385,9 @@ QStringList problems(const PlateModel &full)
 
 // Whether a caption line keeps to the caption box under the panel, as wide as the panel, 2 px
 // clear of its edge.
-bool inCaptionBox(const Element &caption)
+bool inCaptionBox(TextInk &ink, const Element &caption)
 {
-    return TextInk(caption.text, caption.points[0]).right() < picture::PanelFramePixels().right() - 2;
+    return ink.at(caption.text, caption.points[0]).right() < picture::PanelFramePixels().right() - 2;
 }
 
 // Arcs carry depths over within the panel: none runs out of it under the frame.
@@ -411,6 +431,8 @@ class TestRules : public QObject {
     Q_OBJECT
 
 private slots:
+    void textInkIsWhatIsDrawn();
+    void labelsKeptOutByLinesAlone();
     void pictureLettersWhereNamed();
     void platesKeepTheRules_data();
     void platesKeepTheRules();
@@ -429,11 +451,66 @@ private slots:
     void lettersPaintedAgain_data();
     void lettersPaintedAgain();
     void dottedLinesShowWhatLiesUnder();
+
+private:
+    TextInk m_ink;  // for all the plates the tests build
 };
 
 // The letters' boxes the rules read are where the background picture has the letters' ink: every
 // pixel round a box that differs from the plane beside it lies in the box, and the ink reaches
 // each of the box's sides.
+// Measured one after another, long and short, each text's ink is the ink it draws wherever it
+// is drawn: nothing of the texts measured before it is taken for its own.
+void TestRules::textInkIsWhatIsDrawn()
+{
+    const QStringList texts{QStringLiteral("Intersección de dos planos proyectantes"), QStringLiteral("v`=h`"),
+                            QStringLiteral("i``"), QStringLiteral("P"), QStringLiteral("Ñg"), QStringLiteral("v=h"),
+                            QStringLiteral("Q`")};
+    const QList<WPoint> anchors{{25, 356}, {130, 40}, {200, 250}};
+    TextInk ink;
+    for (const QString &text : texts)
+        for (const WPoint &anchor : anchors)
+            QVERIFY2(ink.at(text, anchor) == QRectF(drawnInk(text, anchor)),
+                     qPrintable(QStringLiteral("\"%1\" at (%2, %3)").arg(text).arg(anchor.x).arg(anchor.y)));
+}
+
+// A label that finds no room where the labels already placed spoilt none of its places finds
+// none on the plate without labels either. Each plate's labels are placed twice over, and then
+// a long one at each: the second time most are kept out by the first, the long ones often by
+// the lines alone.
+void TestRules::labelsKeptOutByLinesAlone()
+{
+    const QString longest = QStringLiteral("v`=v=h=h`");
+    int byLines = 0, byLabels = 0;
+    for (const PlateEntry &entry : AllPlates()) {
+        PlateModel bare = *BuildCataloguePlate(entry.code, &m_ink);
+        QList<Element> labels;
+        for (const Element &e : bare.elements)
+            if (e.role == Role::Label) labels.append(e);
+        // The labels come after all they name.
+        bare.elements.removeIf([](const Element &e) { return e.role == Role::Label; });
+        LabelPlacer placer(bare, m_ink);
+        for (int round = 0; round < 3; ++round) {
+            for (const Element &label : labels) {
+                const QString text = round < 2 ? label.text : longest;
+                if (placer.place(text, label.names)) continue;
+                const bool alone = LabelPlacer(bare, m_ink).place(text, label.names).has_value();
+                if (placer.keptOutByLabels()) {
+                    byLabels += alone;
+                    continue;
+                }
+                ++byLines;
+                QVERIFY2(!alone, qPrintable(QStringLiteral("plate %1: %2 found no room, kept out by no label, yet finds "
+                                                           "room without the labels")
+                                                    .arg(entry.code)
+                                                    .arg(text)));
+            }
+        }
+    }
+    // Both kinds of label are there to tell apart.
+    QVERIFY2(byLines > 0 && byLabels > 0, qPrintable(QStringLiteral("%1 kept out by lines, %2 by labels").arg(byLines).arg(byLabels)));
+}
+
 void TestRules::pictureLettersWhereNamed()
 {
     const QImage picture = LoadBackgroundPicture();
@@ -472,7 +549,7 @@ void TestRules::platesKeepTheRules()
     for (const QString &language : i18n::Languages()) {
         QVERIFY(i18n::SetLanguage(language));
         const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
-        const PlateModel full = Translated(*BuildCataloguePlate(code));
+        const PlateModel full = Translated(*BuildCataloguePlate(code, &m_ink));
         const QString where = language + QStringLiteral(": ");
         const QStringList wrong = plateProblems(full.wholePlate());
         QVERIFY2(wrong.isEmpty(), qPrintable(where + wrong.join(QStringLiteral("; "))));
@@ -486,7 +563,7 @@ void TestRules::platesKeepTheRules()
 void TestRules::computedPlatesKeepTheRules()
 {
     QFETCH(int, code);
-    const PlateModel m = *BuildCataloguePlate(code);
+    const PlateModel m = *BuildCataloguePlate(code, &m_ink);
     // The plates whose layout the engine cannot make yet: labels on a crowded profile view, and
     // the long label of one ground-line point. Any other plate must come out readable.
     static const QList<int> crowded = {18, 38, 48};
@@ -528,7 +605,7 @@ void TestRules::profileArcsStayOnThePanel()
     p.kind = 2, p.height = parallelHeight, p.depth = parallelDepth;
     const PlaneValues &first = horizontalFirst ? h : p, &second = horizontalFirst ? p : h;
     const PlateModel m = BuildPlate(0, *SpacePlane::fromValues(first, QStringLiteral("P")).plane,
-                                    *SpacePlane::fromValues(second, QStringLiteral("Q")).plane);
+                                    *SpacePlane::fromValues(second, QStringLiteral("Q")).plane, {}, &m_ink);
     QVERIFY(m.profile);
     const QStringList wrong = arcsOffThePanel(m);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -545,7 +622,7 @@ void TestRules::randomReadablePairsKeepTheRules()
     int readable = 0, offPanel = 0, crowded = 0, n = 0;
     for (; readable < pairs && n < 10 * pairs; ++n) {
         const auto [P, Q] = testplanes::RandomPair(random, draw);
-        const PlateModel m = BuildPlate(0, P, Q);
+        const PlateModel m = BuildPlate(0, P, Q, {}, &m_ink);
         const QString which = QStringLiteral("pair %1 (MERLADO_SEED=%2), P %3, Q %4: ")
                                   .arg(n)
                                   .arg(seed)
@@ -553,7 +630,7 @@ void TestRules::randomReadablePairsKeepTheRules()
         // Readable or not, its caption keeps to the caption box under the panel, as wide as it.
         for (const Element &e : m.elements)
             if (e.role == Role::Caption)
-                QVERIFY2(inCaptionBox(e),
+                QVERIFY2(inCaptionBox(m_ink, e),
                          qPrintable(which + QStringLiteral("the caption line \"%1\" runs out of its box").arg(e.text)));
         if (!m.readable) {
             QVERIFY2(!m.unreadable.isEmpty(), qPrintable(which + QStringLiteral("not readable, without a why")));
@@ -606,7 +683,8 @@ void TestRules::labelsFindRoomAnotherWay()
 {
     QFETCH(PlaneValues, p);
     QFETCH(PlaneValues, q);
-    const PlateModel m = BuildPlate(0, testplanes::plane(p, QStringLiteral("P")), testplanes::plane(q, QStringLiteral("Q")));
+    const PlateModel m =
+            BuildPlate(0, testplanes::plane(p, QStringLiteral("P")), testplanes::plane(q, QStringLiteral("Q")), {}, &m_ink);
     QVERIFY2(m.readable, qPrintable(m.unreadable));
     const QStringList wrong = labelProblems(m.wholePlate()) + stepProblems(m);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -622,7 +700,7 @@ void TestRules::anyPairCaptionsFitInEveryLanguage()
     for (int p = 1; p <= 8; ++p)
         for (int q = 1; q <= 8; ++q)
             models.append(BuildPlate(0, testplanes::plane(draw.values(p)),
-                                     testplanes::plane(draw.values(q), QStringLiteral("Q"))));
+                                     testplanes::plane(draw.values(q), QStringLiteral("Q")), {}, &m_ink));
     for (const QString &language : i18n::Languages()) {
         QVERIFY(i18n::SetLanguage(language));
         const auto back = qScopeGuard([] { i18n::SetLanguage(QStringLiteral("es")); });
@@ -631,7 +709,7 @@ void TestRules::anyPairCaptionsFitInEveryLanguage()
             for (const Element &e : Translated(model).elements) {
                 if (e.role != Role::Caption) continue;
                 lines << e.text;
-                QVERIFY2(inCaptionBox(e),
+                QVERIFY2(inCaptionBox(m_ink, e),
                          qPrintable(language + QStringLiteral(": \"%1\" runs out of the caption box").arg(e.text)));
             }
             QCOMPARE(lines.size(), 3);
@@ -663,7 +741,7 @@ void TestRules::brokenPlatesFail()
 {
     QFETCH(int, code);
     QFETCH(QString, breakage);
-    PlateModel m = *BuildCataloguePlate(code);
+    PlateModel m = *BuildCataloguePlate(code, &m_ink);
     QVERIFY(problems(m).isEmpty());
     const int label = firstOf(m, Role::Label);
     QVERIFY(label >= 0 && !m.elements[label].names.isEmpty());
@@ -726,7 +804,7 @@ void TestRules::brokenPlatesFail()
 void TestRules::lettersShow()
 {
     QFETCH(int, code);
-    const PlateModel m = *BuildCataloguePlate(code);
+    const PlateModel m = *BuildCataloguePlate(code, &m_ink);
     QStringList wrong;
     for (int step = 0; step <= m.steps.size(); ++step)
         for (const QString &fault : letterProblems(paintBox(
@@ -804,7 +882,7 @@ void TestRules::dottedLinesShowWhatLiesUnder()
     };
     QStringList wrong;
     for (const PlateEntry &entry : AllPlates()) {
-        const PlateModel whole = BuildCataloguePlate(entry.code)->wholePlate();
+        const PlateModel whole = BuildCataloguePlate(entry.code, &m_ink)->wholePlate();
         PlateModel undotted = whole;
         for (Element &e : undotted.elements)
             if (e.role != Role::Region3d && e.pen.style != ModelPen().style)

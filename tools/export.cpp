@@ -111,6 +111,7 @@ struct Options {
     QString format, output, questions, seed, style, scale;
     bool steps = false;  // --steps
     QByteArray file;     // --output as the bytes the user typed, made absolute
+    plates::TextInk *ink = nullptr;  // measures the labels of the plates the run computes
 };
 
 // Says what was written; standard output is no place for it when the file went there, however
@@ -247,7 +248,7 @@ QString readPlateArguments(const Options &o, Which *which)
 
 // Reads the plate file of `which` and computes its plate; false, with the reader's message on
 // standard error, when the file is no plate. Nothing has been written by then.
-bool readPlateFile(Which *which)
+bool readPlateFile(const Options &o, Which *which)
 {
     const plates::PlateFileRead read = plates::ReadPlateFile(which->file);
     if (!read.plate) {
@@ -256,7 +257,7 @@ bool readPlateFile(Which *which)
     }
     const QFileInfo info(which->file);
     which->base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
-    which->model = plates::BuildPlate(0, read.plate->P, read.plate->Q);
+    which->model = plates::BuildPlate(0, read.plate->P, read.plate->Q, {}, o.ink);
     which->model.title = read.plate->title.isEmpty() ? which->base : read.plate->title;
     return true;
 }
@@ -315,7 +316,7 @@ int exportPlates(Options o)
     int scale = 1;
     if (QString why = readScale(o, format, &scale); !why.isEmpty()) return badArguments(why);
 
-    if (which.isFile() && !readPlateFile(&which)) return 2;
+    if (which.isFile() && !readPlateFile(o, &which)) return 2;
 
     QString paletteWarning, error;
     if (!all) {
@@ -362,7 +363,7 @@ int exportSteps(Options o)
     int scale = 1;
     if (QString why = readScale(o, format, &scale); !why.isEmpty()) return badArguments(why);
 
-    if (which.isFile() && !readPlateFile(&which)) return 2;
+    if (which.isFile() && !readPlateFile(o, &which)) return 2;
 
     // Each plate with the name its step pictures start with.
     QList<std::pair<plateprint::Plate, QString>> shown;
@@ -485,10 +486,10 @@ int exportModel(const Options &o)
     if (QString why = unexpected(o, {}); !why.isEmpty()) return badArguments(why);
     Which which;
     if (QString why = readWhich(o, &which); !why.isEmpty()) return badArguments(why);
-    if (which.isFile() && !readPlateFile(&which)) return 2;
+    if (which.isFile() && !readPlateFile(o, &which)) return 2;
     QList<plates::PlateModel> models;
     if (which.all) {
-        for (const plates::PlateEntry &entry : plates::AllPlates()) models << *plates::BuildCataloguePlate(entry.code);
+        for (const plates::PlateEntry &entry : plates::AllPlates()) models << *plates::BuildCataloguePlate(entry.code, o.ink);
     } else {
         models << *which.plate().model;
     }
@@ -544,7 +545,9 @@ int main(int argc, char *argv[])
     if (line.versionAsked()) return line.printVersion();
     if (const QString problem = line.problem(); !problem.isEmpty()) return badArguments(problem);
 
+    plates::TextInk ink;
     Options o;
+    o.ink = &ink;
     const QStringList positional = line.positionalArguments();
     o.command = positional.value(0);
     o.positional = positional.mid(1);
