@@ -5,6 +5,7 @@
 #include <QList>
 #include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +23,16 @@ struct HeldMessage {
     QtMsgType type;
     QString category, text;
 };
-// Kept at namespace level because the Qt message handler holdMessages must reach them: a
-// message handler is a plain function, with no object to carry them.
-QList<HeldMessage> heldMessages;
-QByteArray noDisplayMessage;  // in the user's language, made before Qt is asked for a display
+// What main holds back while the application connects to the display.
+struct HeldMessages {
+    QList<HeldMessage> messages;
+    QByteArray noDisplay;  // in the user's language, made before Qt is asked for a display
+};
+// The one thing at namespace level: the Qt message handler holdMessages must reach main's
+// HeldMessages, and a message handler is a plain function, with no object to carry them. Set
+// while the handler is installed.
+std::atomic<HeldMessages *> heldMessages{nullptr};
+static_assert(std::atomic<HeldMessages *>::is_always_lock_free);
 
 // Seconds the window has to paint its first frame before the watchdog ends the program.
 constexpr unsigned kStartSeconds = 8;
@@ -46,19 +53,20 @@ const char *const kNoPoolThread = QT_TRANSLATE_NOOP(
 // what is wrong instead, after Qt's own reasons (which display, which plugin and why).
 void holdMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    HeldMessages *held = heldMessages.load();
     if (type == QtFatalMsg) {
-        for (const HeldMessage &held : std::as_const(heldMessages)) {
+        for (const HeldMessage &message : std::as_const(held->messages)) {
             const QByteArray line = "merlado: " +
-                                    (held.category.isEmpty() || held.category == QLatin1String("default")
+                                    (message.category.isEmpty() || message.category == QLatin1String("default")
                                          ? QByteArray()
-                                         : held.category.toUtf8() + ": ") +
-                                    held.text.toUtf8() + '\n';
+                                         : message.category.toUtf8() + ": ") +
+                                    message.text.toUtf8() + '\n';
             std::fputs(line.constData(), stderr);
         }
-        std::fputs(noDisplayMessage.constData(), stderr);
+        std::fputs(held->noDisplay.constData(), stderr);
         std::_Exit(1);
     }
-    heldMessages.append({type, QString::fromUtf8(context.category), text});
+    held->messages.append({type, QString::fromUtf8(context.category), text});
 }
 
 // The watchdog is disarmed once the window's first frame is painted: the painting itself is
@@ -155,7 +163,8 @@ int main(int argc, char *argv[])
     // session bus, in a fill): the window then says so and ends instead of hanging.
     toolio::ArmStartWatchdog(kStartSeconds,
                              i18n::TranslateEarly(code, "Program", kNoStart).arg(kStartSeconds));
-    noDisplayMessage =
+    HeldMessages held;
+    held.noDisplay =
         "merlado: " + toolio::EncodeArgument(i18n::TranslateEarly(code, "Program", kNoDisplay)) + '\n';
 
     QtArguments qtArgs;
@@ -169,14 +178,15 @@ int main(int argc, char *argv[])
     qtArgs.pointers.push_back(nullptr);
     qtArgs.count = int(qtArgs.bytes.size());
 
+    heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessages);
     QApplication application(qtArgs.count, qtArgs.pointers.data());
     qInstallMessageHandler(previous);
-    for (const HeldMessage &held : std::as_const(heldMessages)) {
-        const QByteArray category = held.category.toUtf8();
-        previous(held.type, QMessageLogContext(nullptr, 0, nullptr, category.constData()), held.text);
+    heldMessages = nullptr;
+    for (const HeldMessage &message : std::as_const(held.messages)) {
+        const QByteArray category = message.category.toUtf8();
+        previous(message.type, QMessageLogContext(nullptr, 0, nullptr, category.constData()), message.text);
     }
-    heldMessages.clear();
 
     i18n::SetLanguage(code);
     delgraph::InstallFontSubstitutes();
