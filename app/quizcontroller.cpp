@@ -11,14 +11,6 @@
 #include "plates/catalogue.h"
 #include "print/plateprint.h"
 
-namespace {
-
-// The name of the line after an answer: aqua when it was right, yellow when it was not.
-const QColor kAqua(0, 255, 255);
-const QColor kYellow(255, 255, 0);
-
-}  // namespace
-
 QuizController::QuizController(PlateState *state, PlateView *view, const Controls &controls, QObject *parent)
     : QObject(parent), m_state(state), m_view(view), m_controls(controls)
 {
@@ -51,7 +43,6 @@ void QuizController::open()
     m_controls.answers->clearChoice();
     m_controls.answers->show();
     m_controls.question->show();
-    m_controls.title->hide();
     // The asked pair's plate shows around the list; the captions keep its name to themselves.
     draw();
     m_controls.answers->setFocus(Qt::OtherFocusReason);
@@ -72,7 +63,6 @@ void QuizController::close(PlateState::Close how)
     m_state->closeQuestion(how);
     m_controls.answers->hide();
     m_controls.question->hide();
-    m_controls.title->show();
     m_controls.test->show();
 }
 
@@ -94,7 +84,7 @@ void QuizController::clearVerdict()
     if (!verdictShown()) return;
     m_controls.verdict->hide();
     m_controls.verdict->clear();
-    if (!m_state->questionOpen()) m_controls.title->show();
+    emit verdictChanged();
     emit textsChanged();
 }
 
@@ -122,9 +112,8 @@ void QuizController::answer()
     close(PlateState::Close::KeepPair);
     m_controls.verdict->setText(FeedbackSentence(chosen, right));
     m_controls.verdict->show();
-    m_controls.title->hide();
+    emit verdictChanged();
     draw();
-    TForm1::SetLabelColor(m_controls.lineName, m_state->lastAnswerRight() ? kAqua : kYellow);
     if (!m_state->lastAnswerRight()) emit wrongAnswer();
     showScore();
     m_controls.test->setFocus(Qt::OtherFocusReason);

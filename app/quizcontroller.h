@@ -18,17 +18,14 @@ class QuizController : public QObject {
 
 public:
     // The controls whose behaviour is the quiz's: TEST and the answer list, the question and
-    // the verdict that takes its place, the title they hide, and the score's counters.
+    // the verdict that takes its place, and the score's counters.
     struct Controls {
         QPushButton *test;
         AnswerList *answers;
         QLabel *question;
         QLabel *verdict;
-        QLabel *title;
         QLabel *hits, *misses;
         Gauge *hitsGauge, *missesGauge;
-        // The line's name, coloured by the last answer.
-        QLabel *lineName;
     };
     QuizController(PlateState *state, PlateView *view, const Controls &controls, QObject *parent = nullptr);
 
@@ -53,6 +50,8 @@ signals:
     void textsChanged();
     // An answer was wrong: the window beeps.
     void wrongAnswer();
+    // The verdict of an answer was shown, or taken away.
+    void verdictChanged();
 
 private:
     void showScore();

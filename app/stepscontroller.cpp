@@ -276,11 +276,9 @@ void StepsController::showModeTexts()
         FitStepText(m_stepText, m_controls.question->font(), k, int(model.steps.size()),
                     plates::StepSentence(model.steps[k - 1]));
         m_stepText->show();
-        m_controls.title->hide();
     } else if (!m_stepText->isHidden()) {
         m_stepText->hide();
         m_stepText->clear();
-        if (!m_state->questionOpen() && !m_quiz->verdictShown()) m_controls.title->show();
     }
 }
 

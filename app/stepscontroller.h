@@ -26,12 +26,11 @@ class StepsController : public QObject {
     Q_OBJECT
 
 public:
-    // The controls the step mode shares with the window: the window its step text stands on,
-    // the question whose place and look the step text takes, and the title it hides.
+    // What the step mode takes from the window: the window its step text stands on, and the
+    // question whose place and look the step text takes.
     struct Controls {
         QWidget *window;
         QLabel *question;
-        QLabel *title;
     };
     // Made once the plate's menu has its entries: the fold entry goes after the output ones.
     StepsController(PlateState *state, PlateView *view, const Controls &controls, QuizController *quiz,
@@ -47,7 +46,7 @@ public:
     void leaveOneMode();
     // A plane click or a question: the whole plate in its fixed picture, drawn by the caller.
     void leaveModes();
-    // The step text, the title it hides, and the fold entry as the state has them.
+    // The step text and the fold entry as the state has them.
     void showModeTexts();
     // "Paso k de n: sentence. " while stepping, for the plate's description; empty otherwise.
     QString stepSentence() const;

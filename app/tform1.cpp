@@ -95,20 +95,26 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
     connect(PaintBox1, &PlateView::drawn, this, [this] {
         showLineTexts();
         m_steps->showModeTexts();
+        showTitle();
         updateAccessibleTexts();
     });
     setUpFeedback();
     m_quiz = new QuizController(m_state, PaintBox1,
-                                {TEST, Respuesta, Label3, m_feedback, Label9, Label4, Label5, aciertos_, FALLOS_,
-                                 NOMRECTA_},
-                                this);
+                                {TEST, Respuesta, Label3, m_feedback, Label4, Label5, aciertos_, FALLOS_}, this);
     connect(m_quiz, &QuizController::textsChanged, this, &TForm1::updateAccessibleTexts);
+    connect(m_quiz, &QuizController::verdictChanged, this, [this] {
+        // The line's name after an answer: aqua when it was right, yellow when it was not.
+        if (m_quiz->verdictShown())
+            SetLabelColor(NOMRECTA_, m_state->lastAnswerRight() ? QColor(0, 255, 255) : QColor(255, 255, 0));
+        showTitle();
+    });
+    connect(m_state, &PlateState::changed, this, &TForm1::showTitle);
     connect(m_quiz, &QuizController::wrongAnswer, this, [this] { m_alerts.sound(); });
     setUpAccessibleNames();
 
     setUpKeyboard();
     // Before the zoom records the controls' places: the step text is scaled with the others.
-    m_steps = new StepsController(m_state, PaintBox1, {this, Label3, Label9}, m_quiz, this);
+    m_steps = new StepsController(m_state, PaintBox1, {this, Label3}, m_quiz, this);
     setUpZoom();
 
     connect(fondo, &QPushButton::clicked, this, [this] { fondoClick(fondo); });
@@ -378,6 +384,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *e)
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void TForm1::showTitle()
+{
+    // The title gives its place to a question, an answer's verdict or a step's text.
+    const bool shown = !questionOpen() && !(m_quiz && m_quiz->verdictShown()) && m_state->step() == 0;
+    if (Label9->isHidden() == shown) Label9->setVisible(shown);
 }
 
 void TForm1::showLineTexts()

@@ -64,6 +64,8 @@ public:
     // The line's name and definition under the plate, from the state: empty while a question
     // is open, which keeps the answer to itself.
     void showLineTexts();
+    // The title over the plate, unless a question, a verdict or a step text stands in its place.
+    void showTitle();
 
     // Draws the current state afresh and repaints the whole window before returning.
     void Refresh();
