@@ -228,6 +228,11 @@ public:
             e.hidden = hidden(l.at((a + b) / 2));
             pieces.append(e);
         }
+        // An auxiliary plane's lines are drawn where they serve: in the first quarter, where they
+        // are seen there.
+        if (role == ConstructionElement::AuxiliaryLine &&
+            std::any_of(pieces.begin(), pieces.end(), [](const ConstructionElement &e) { return !e.hidden; }))
+            pieces.removeIf([](const ConstructionElement &e) { return e.hidden; });
         const auto longer = [](const ConstructionElement &x, const ConstructionElement &y) {
             return std::tuple(!x.hidden, distance(x.a, x.b)) < std::tuple(!y.hidden, distance(y.a, y.b));
         };
@@ -288,6 +293,15 @@ AuxiliaryChoice chooseAuxiliary(const Line &i, const QList<Found> &found)
     return *best;
 }
 
+// For a plane through the ground line given by its angle, a point of its own at a round cota or
+// alejamiento, and the auxiliary plane through it; for one given by a point, that point. The
+// point of i the auxiliary plane gives falls well inside the sheet, far from `first`, and away
+// from the plane's point.
+struct PointAuxiliary {
+    AuxiliaryChoice choice;
+    Vec3 through;  // the plane's point
+};
+
 SpacePlane auxiliaryPlane(bool horizontal, double value, const QString &name)
 {
     PlaneValues v;
@@ -295,6 +309,81 @@ SpacePlane auxiliaryPlane(bool horizontal, double value, const QString &name)
     (horizontal ? v.height : v.depth) = value;
     return *SpacePlane::fromValues(v, name).plane;
 }
+
+// How far, on the panel, the lines an auxiliary plane draws stand from a point g of the ground
+// line: its trace, the seen pieces of its lines in P and Q, and the projector of the point they
+// give.
+double roomRound(const Vec3 &g, bool horizontal, double value, const Vec3 &point,
+                 const std::array<const SpacePlane *, 2> &planes)
+{
+    const QPointF at(g.x, kGround);
+    const auto toSegment = [&](QPointF a, QPointF b) {
+        const QPointF d = b - a;
+        const double n = QPointF::dotProduct(d, d);
+        const double t = n > 0 ? std::clamp(QPointF::dotProduct(at - a, d) / n, 0.0, 1.0) : 0;
+        const QPointF off = a + d * t - at;
+        return std::hypot(off.x(), off.y());
+    };
+    double room = std::min(std::fabs(value), std::fabs(point.x - g.x));
+    const SpacePlane R = auxiliaryPlane(horizontal, value, QStringLiteral("R"));
+    for (const SpacePlane *other : planes) {
+        const auto l = meetingLine(R.equation(), other->equation());
+        if (!l) continue;
+        // Seen on the projection plane R does not stand on, from the point to the ground line.
+        const double across = horizontal ? l->direction.depth : l->direction.height;
+        const double off = horizontal ? point.depth : point.height;
+        const auto onPanel = [&](const Vec3 &p) {
+            return horizontal ? QPointF(p.x, kGround + p.depth) : QPointF(p.x, kGround - p.height);
+        };
+        const Vec3 end = std::fabs(across) > 1e-9 ? add(point, mul(l->direction, -off / across))
+                                                  : add(point, mul(l->direction, 1000));
+        const Vec3 otherEnd = std::fabs(across) > 1e-9 ? point : add(point, mul(l->direction, -1000));
+        room = std::min(room, toSegment(onPanel(end), onPanel(otherEnd)));
+    }
+    return room;
+}
+
+std::optional<PointAuxiliary> choosePointAuxiliary(const SpacePlane &plane, double x, const Line &i,
+                                                   const Vec3 &first, const std::array<const SpacePlane *, 2> &planes)
+{
+    const auto &e = plane.equation();
+    // The direction (0, -c, b) lies in the plane.
+    const double depthPer = -e[2], heightPer = e[1];
+    QList<Vec3> points;
+    if (const auto &p = plane.values().point) {
+        points.append({(*p)[0], (*p)[1], (*p)[2]});
+    } else {
+        for (const double v : {60.0, 75.0, 90.0, 45.0, 105.0, 120.0, 30.0, 135.0})
+            for (const double sign : {1.0, -1.0}) {
+                if (std::fabs(heightPer) > 1e-9)
+                    points.append({x, depthPer / heightPer * sign * v, sign * v});
+                if (std::fabs(depthPer) > 1e-9)
+                    points.append({x, sign * v, heightPer / depthPer * sign * v});
+            }
+    }
+    std::optional<PointAuxiliary> best;
+    std::tuple<bool, bool, double, double, double> bestScore;
+    for (const Vec3 &at : points)
+        for (const bool horizontal : {true, false}) {
+            const double along = horizontal ? i.direction.height : i.direction.depth;
+            const double value = horizontal ? at.height : at.depth;
+            if (std::fabs(along) < 1e-9 || std::fabs(value) < kOnPlane) continue;
+            const Vec3 point = i.at((value - (horizontal ? i.point.height : i.point.depth)) / along);
+            const double margin = std::min(insetBoth(point), insetBoth(at));
+            const double apart = std::min(distance(point, first), distance(point, at));
+            const auto score = std::tuple(apart >= kApart && margin >= kConstructionMargin,
+                                          at.depth > 0 && at.height > 0, std::min(margin, 20.0),
+                                          std::min(roomRound(first, horizontal, value, point, planes), 90.0),
+                                          std::min(distance(point, at), 40.0));
+            if (!best || score > bestScore) {
+                best = PointAuxiliary{{horizontal, value, point}, at};
+                bestScore = score;
+            }
+        }
+    if (!best || !std::get<0>(bestScore)) return std::nullopt;
+    return best;
+}
+
 
 // A point showing a plane through the ground line: the one it was given by, or one at a round
 // distance along its angle, away from where i crosses the same line of the plane (a point on i
@@ -353,7 +442,16 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
 
     // Step 1: the planes by their traces.
     const bool parallel = m.kind == PlaneMeeting::Parallel, same = m.kind == PlaneMeeting::SamePlane;
+    const bool alongGround = i.direction.depth == 0 && i.direction.height == 0;
+    const bool throughGround = P.kind() == PLT || Q.kind() == PLT;
+    const std::optional<double> crossing =
+        m.groundCrossing && !alongGround ? m.groundCrossing : std::optional<double>();
+    const Vec3 g{crossing.value_or(0), 0, 0};
+    const bool groundOnSheet = crossing && insetBoth(g) >= kConstructionMargin;
+    const bool inProfile = !alongGround && i.direction.x == 0;
     b.step(parallel ? StepKind::ParallelPlanes : same ? StepKind::SamePlane : StepKind::PlanesAndTraces);
+    const SpacePlane *pointPlane = nullptr;
+    std::optional<PointAuxiliary> pointAuxiliary;
     const auto traces = [&](const SpacePlane &plane, const QString &name, const QString &pointName,
                             double pointX) {
         if (const auto t = verticalTrace(plane.equation())) {
@@ -365,7 +463,9 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
             b.cite({name});
         }
         if (plane.kind() != PLT || same) return;
-        const Vec3 a = planePoint(plane, pointX, parallel || same ? std::nullopt : std::optional<Line>(i));
+        const Vec3 a = &plane == pointPlane ? pointAuxiliary->through
+                                            : planePoint(plane, pointX, parallel || same ? std::nullopt
+                                                                                         : std::optional<Line>(i));
         c.points.append({pointName, a, name, {}});
         b.point(ConstructionElement::PlanePoint, name, Projection::Vertical, a,
                 {pointName + QLatin1Char('`')});
@@ -392,8 +492,19 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
         }
         return best;
     };
-    traces(P, QStringLiteral("P"), QStringLiteral("a"), pointX(190, Q));
-    if (!same) traces(Q, QStringLiteral("Q"), QStringLiteral("b"), pointX(170, P));
+    // A plane through the ground line that the other plane meets at one point of it on the sheet:
+    // an auxiliary horizontal or frontal plane through the plane's own point cuts it in a line
+    // parallel to the ground line through that point, and the other plane in a line that meets it
+    // in i's second point. The point stands where that second one falls well inside the sheet and
+    // far from the first, for the first one's label to have room.
+    pointPlane = !parallel && !same && throughGround && groundOnSheet && !inProfile
+                                           ? (P.kind() == PLT ? &P : &Q)
+                                           : nullptr;
+    const double xP = pointX(190, Q), xQ = pointX(170, P);
+    if (pointPlane) pointAuxiliary = choosePointAuxiliary(*pointPlane, pointPlane == &P ? xP : xQ, i, g, {&P, &Q});
+    if (!pointAuxiliary) pointPlane = nullptr;
+    traces(P, QStringLiteral("P"), QStringLiteral("a"), xP);
+    if (!same) traces(Q, QStringLiteral("Q"), QStringLiteral("b"), xQ);
     if (parallel) {
         c.kind = ConstructionCase::ParallelPlanes;
         return c;
@@ -403,12 +514,6 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
         return c;
     }
 
-    const bool alongGround = i.direction.depth == 0 && i.direction.height == 0;
-    const bool throughGround = P.kind() == PLT || Q.kind() == PLT;
-    const std::optional<double> crossing =
-        m.groundCrossing && !alongGround ? m.groundCrossing : std::optional<double>();
-    const Vec3 g{crossing.value_or(0), 0, 0};
-    const bool groundOnSheet = crossing && insetBoth(g) >= kConstructionMargin;
     const auto groundStep = [&] {
         b.step(StepKind::GroundPointMeet);
         c.points.append({QStringLiteral("g"), g, QStringLiteral("i"), {}});
@@ -417,7 +522,7 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
         b.cite({label});
     };
 
-    if (alongGround || throughGround) {
+    if (alongGround || (throughGround && !pointPlane)) {
         c.kind = ConstructionCase::ProfileView;
         QList<Found> found;
         if (crossing) {
@@ -426,7 +531,6 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
         }
         // The profile plane: a profiled plane's own, else where i`` falls well inside the sheet.
         const SpacePlane *profiled = P.kind() == PER ? &P : Q.kind() == PER ? &Q : nullptr;
-        const bool inProfile = !alongGround && i.direction.x == 0;
         ConstructionProfile view;
         if (inProfile) {
             view.x = i.point.x;
@@ -562,10 +666,13 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
     const QString pointNames[] = {QStringLiteral("c"), QStringLiteral("d")};
     const QString lineNames[] = {QStringLiteral("r"), QStringLiteral("s")};
     for (int k = 0; found.size() < needed; ++k) {
-        const AuxiliaryChoice choice = chooseAuxiliary(i, found);
+        const AuxiliaryChoice choice =
+                k == 0 && pointAuxiliary ? pointAuxiliary->choice : chooseAuxiliary(i, found);
         const QString &R = auxNames[k];
         const SpacePlane plane = auxiliaryPlane(choice.horizontal, choice.value, R);
-        c.auxiliary.push_back({R, plane, pointNames[k]});
+        const QString through = k == 0 && pointAuxiliary ? (pointPlane == &P ? QStringLiteral("a") : QStringLiteral("b"))
+                                                         : QString();
+        c.auxiliary.push_back({R, plane, pointNames[k], through});
         b.step(StepKind::AuxiliaryPlane);
         const QString trace = choice.horizontal ? R + QLatin1Char('`') : R;
         const Line traceLine =
@@ -586,6 +693,7 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
             }
         }
         b.cite(cut);
+        if (!through.isEmpty()) b.cite({through + QLatin1Char('`'), through});
         b.step(StepKind::AuxiliaryLinesMeet, cut);
         b.linePoint(pointNames[k], choice.point, R);
         b.cite({pointNames[k] + QLatin1Char('`'), pointNames[k]});

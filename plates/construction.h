@@ -103,6 +103,7 @@ struct AuxiliaryPlane {
     QString name;      // "R", "S"
     SpacePlane plane;  // horizontal (kind 5) or frontal (kind 6), at a round value
     QString point;     // the point of i it gives ("c", "d")
+    QString through;   // the point of a plane through the ground line it passes through ("a", "b"), if any
 };
 
 struct ConstructionProfile {

@@ -468,13 +468,13 @@ double LabelPlacer::distanceTo(const QRectF &box, const Obstacle &o, double unde
 }
 
 std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &named, LabelSide side,
-                                         double farthest)
+                                         double farthest, bool sideOnly)
 {
     m_keptOutByLabels = false;
     if (named.isEmpty()) return std::nullopt;
     for (const int k : named)
         if (k < 0 || k >= m_model->elements.size()) return std::nullopt;
-    if (const auto at = placeAlongFirst(text, named, side, farthest)) return at;
+    if (const auto at = placeAlongFirst(text, named, side, farthest, sideOnly)) return at;
     // A line in pieces is labelled along the piece that carries its name where there is room,
     // and otherwise along its other pieces, the longest first.
     QList<int> others = named.mid(1);
@@ -489,13 +489,13 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
         QList<int> around{k};
         for (const int j : named)
             if (j != k) around.append(j);
-        if (const auto at = placeAlongFirst(text, around, side, farthest)) return at;
+        if (const auto at = placeAlongFirst(text, around, side, farthest, sideOnly)) return at;
     }
     return std::nullopt;
 }
 
 std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QList<int> &named, LabelSide side,
-                                                   double farthest)
+                                                   double farthest, bool sideOnly)
 {
     // Candidates round the first element (a point, or the longest piece of a line); the label
     // keeps to the rules against all of them.
@@ -725,7 +725,9 @@ std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QL
         const QRectF box = boxAt(anchor);
         if (!inPanel(box)) continue;
         // Not better than the best so far however far the other lines stand: not worth measuring.
-        const double sidePenalty = onSide(c.away) ? 0 : 8;
+        const bool wrongSide = !onSide(c.away);
+        if (wrongSide && sideOnly) continue;
+        const double sidePenalty = wrongSide ? 8 : 0;
         const auto beatsBest = [&](double toTarget) {
             return toTarget - kOtherWeight * kOtherCap + sidePenalty < bestScore - 1e-9;
         };

@@ -90,9 +90,10 @@ public:
     // The anchor of a label `text` naming the elements `named` of the model (a point, or the
     // pieces of one line), or none where no place keeps the rules. The label is taken into
     // account for the labels placed after it.
-    // The label stands at most `farthest` pixels off what it names.
+    // The label stands at most `farthest` pixels off what it names, on `side` if it can; with
+    // `sideOnly`, there or nowhere.
     std::optional<WPoint> place(const QString &text, const QList<int> &named, LabelSide side = LabelSide::Any,
-                                double farthest = kLabelFarthest);
+                                double farthest = kLabelFarthest, bool sideOnly = false);
 
     // Takes a label placed before, `text` at `anchor`, into account for those placed after it.
     void addLabel(const QString &text, WPoint anchor);
@@ -104,7 +105,7 @@ public:
 private:
     // The same, with the places tried round the first of `named` only.
     std::optional<WPoint> placeAlongFirst(const QString &text, const QList<int> &named, LabelSide side,
-                                          double farthest);
+                                          double farthest, bool sideOnly);
     struct Obstacle {
         int element = -1;  // -1: a label or the picture
         bool line = false;

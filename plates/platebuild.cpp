@@ -352,16 +352,23 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
         };
         if (q.name != kGroundPointName) return none();
         // Where the one long label of a ground-line point finds no room, the point is labelled
-        // as its projections are drawn: v`=h` above the ground line, v=h below it.
-        LabelPlacer trial = placer;
-        const auto above = trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above, kSplitLabelFarthest);
-        // Where v`=h` finds room, without the labels it might find another, and v=h with it.
-        byLabels = byLabels || above || trial.keptOutByLabels();
-        const auto below =
-                above ? trial.place(QStringLiteral("v=h"), q.named, LabelSide::Below, kSplitLabelFarthest) : std::nullopt;
-        if (!above || !below) return none();
-        placer = trial;
-        return {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
+        // as its projections are drawn, v`=h` above the ground line and v=h below it; where the
+        // lines round it leave no room for that, on whichever sides have room.
+        for (const bool sideOnly : {true, false}) {
+            LabelPlacer trial = placer;
+            const auto above =
+                    trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above, kSplitLabelFarthest, sideOnly);
+            // Where v`=h` finds room, without the labels it might find another, and v=h with it.
+            byLabels = byLabels || above || trial.keptOutByLabels();
+            const auto below = above ? trial.place(QStringLiteral("v=h"), q.named, LabelSide::Below,
+                                                   kSplitLabelFarthest, sideOnly)
+                                     : std::nullopt;
+            byLabels = byLabels || trial.keptOutByLabels();
+            if (!above || !below) continue;
+            placer = trial;
+            return {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
+        }
+        return none();
     };
     // In the order the steps cite them.
     const LabelPlacer bare = maker.placer();

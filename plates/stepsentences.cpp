@@ -194,6 +194,22 @@ Sentence auxiliaryPlane(const Construction &c, const QStringList &names)
     const AuxiliaryPlane *a = auxiliaryOf(c, names);
     const bool horizontal = !a || a->plane.kind() == HOR;
     const QStringList args{a ? a->name : QString(), names.value(0), names.value(1), names.value(2)};
+    if (a && !a->through.isEmpty()) {
+        // Through the point of a plane that contains the ground line: that plane's line in it is
+        // the parallel to the ground line through the point's other projection.
+        const QString plane = a->through == QLatin1String("a") ? QStringLiteral("P") : QStringLiteral("Q");
+        const QString line = plane == QLatin1String("P") ? names.value(1) : names.value(2);
+        const QString seen = a->through + QLatin1Char('`');
+        if (horizontal)
+            return {QT_TRANSLATE_NOOP("Steps",
+                                      "Plano auxiliar horizontal %1, de traza %2 por %3: corta a P y a Q en dos "
+                                      "rectas horizontales, %4 y %5; %6 pasa por %7, paralela a la línea de tierra"),
+                    {args[0], args[1], seen, args[2], args[3], line, a->through}};
+        return {QT_TRANSLATE_NOOP("Steps",
+                                  "Plano auxiliar frontal %1, de traza %2 por %3: corta a P y a Q en dos rectas "
+                                  "frontales, %4 y %5; %6 pasa por %7, paralela a la línea de tierra"),
+                {args[0], args[1], a->through, args[2], args[3], line, seen}};
+    }
     if (horizontal)
         return {QT_TRANSLATE_NOOP("Steps",
                                   "Plano auxiliar horizontal %1, de traza %2: corta a P y a Q en dos rectas "
