@@ -349,22 +349,29 @@ std::optional<PointAuxiliary> choosePointAuxiliary(const SpacePlane &plane, doub
     const auto &e = plane.equation();
     // The direction (0, -c, b) lies in the plane.
     const double depthPer = -e[2], heightPer = e[1];
-    QList<Vec3> points;
+    // The points tried, each with the auxiliary planes through it: where the point is the
+    // engine's own, only the plane at its round value.
+    struct Tried {
+        Vec3 at;
+        QList<bool> horizontal;
+    };
+    QList<Tried> points;
     if (const auto &p = plane.values().point) {
-        points.append({(*p)[0], (*p)[1], (*p)[2]});
+        points.append(Tried{{(*p)[0], (*p)[1], (*p)[2]}, {true, false}});
     } else {
         for (const double v : {60.0, 75.0, 90.0, 45.0, 105.0, 120.0, 30.0, 135.0})
             for (const double sign : {1.0, -1.0}) {
                 if (std::fabs(heightPer) > 1e-9)
-                    points.append({x, depthPer / heightPer * sign * v, sign * v});
+                    points.append(Tried{{x, depthPer / heightPer * sign * v, sign * v}, {true}});
                 if (std::fabs(depthPer) > 1e-9)
-                    points.append({x, sign * v, heightPer / depthPer * sign * v});
+                    points.append(Tried{{x, sign * v, heightPer / depthPer * sign * v}, {false}});
             }
     }
     std::optional<PointAuxiliary> best;
     std::tuple<bool, bool, double, double, double> bestScore;
-    for (const Vec3 &at : points)
-        for (const bool horizontal : {true, false}) {
+    for (const Tried &tried : points)
+        for (const bool horizontal : tried.horizontal) {
+            const Vec3 &at = tried.at;
             const double along = horizontal ? i.direction.height : i.direction.depth;
             const double value = horizontal ? at.height : at.depth;
             if (std::fabs(along) < 1e-9 || std::fabs(value) < kOnPlane) continue;
@@ -373,8 +380,8 @@ std::optional<PointAuxiliary> choosePointAuxiliary(const SpacePlane &plane, doub
             const double apart = std::min(distance(point, first), distance(point, at));
             const auto score = std::tuple(apart >= kApart && margin >= kConstructionMargin,
                                           at.depth > 0 && at.height > 0, std::min(margin, 20.0),
-                                          std::min(roomRound(first, horizontal, value, point, planes), 90.0),
-                                          std::min(distance(point, at), 40.0));
+                                          std::min(std::round(roomRound(first, horizontal, value, point, planes)), 100.0),
+                                          std::min(distance(point, at), 25.0));
             if (!best || score > bestScore) {
                 best = PointAuxiliary{{horizontal, value, point}, at};
                 bestScore = score;
