@@ -30,7 +30,8 @@ enum class ConstructionCase {
     ParallelTraces,  // one pair of traces parallel: i parallel to them through the other point
     Auxiliary,       // a pair of traces meets off the sheet: auxiliary planes R (and S)
     GroundPoint,     // both planes cross the ground line at one point: it and an auxiliary plane
-    ProfileView,     // both planes parallel to the ground line, or one through it
+                     // (through the point of a plane that contains the ground line)
+    ProfileView,     // both planes parallel to the ground line, or one through it met elsewhere
     ProfileLine,     // i is a profile line: its third projection too
     ParallelPlanes,
     SamePlane,

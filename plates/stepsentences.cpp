@@ -197,18 +197,24 @@ Sentence auxiliaryPlane(const Construction &c, const QStringList &names)
     if (a && !a->through.isEmpty()) {
         // Through the point of a plane that contains the ground line: that plane's line in it is
         // the parallel to the ground line through the point's other projection.
-        const QString plane = a->through == QLatin1String("a") ? QStringLiteral("P") : QStringLiteral("Q");
-        const QString line = plane == QLatin1String("P") ? names.value(1) : names.value(2);
-        const QString seen = a->through + QLatin1Char('`');
+        const bool ofP = a->through == QLatin1String("a");
+        const QStringList through{a->name,
+                                  names.value(0),
+                                  horizontal ? a->through + QLatin1Char('`') : a->through,
+                                  ofP ? QStringLiteral("P") : QStringLiteral("Q"),
+                                  names.value(ofP ? 1 : 2),
+                                  horizontal ? a->through : a->through + QLatin1Char('`'),
+                                  ofP ? QStringLiteral("Q") : QStringLiteral("P"),
+                                  names.value(ofP ? 2 : 1)};
         if (horizontal)
             return {QT_TRANSLATE_NOOP("Steps",
-                                      "Plano auxiliar horizontal %1, de traza %2 por %3: corta a P y a Q en dos "
-                                      "rectas horizontales, %4 y %5; %6 pasa por %7, paralela a la línea de tierra"),
-                    {args[0], args[1], seen, args[2], args[3], line, a->through}};
+                                      "Plano auxiliar horizontal %1, de traza %2 por %3: corta a %4 en %5, "
+                                      "paralela a la línea de tierra por %6, y a %7 en %8"),
+                    through};
         return {QT_TRANSLATE_NOOP("Steps",
-                                  "Plano auxiliar frontal %1, de traza %2 por %3: corta a P y a Q en dos rectas "
-                                  "frontales, %4 y %5; %6 pasa por %7, paralela a la línea de tierra"),
-                {args[0], args[1], a->through, args[2], args[3], line, seen}};
+                                  "Plano auxiliar frontal %1, de traza %2 por %3: corta a %4 en %5, paralela a "
+                                  "la línea de tierra por %6, y a %7 en %8"),
+                through};
     }
     if (horizontal)
         return {QT_TRANSLATE_NOOP("Steps",

@@ -253,7 +253,7 @@ inline bool labelNear(Drawing d, const Text &t, double reach)
 
 // What every plate of these families holds. A label in `crowded` found room only a little
 // further from what it names.
-inline QList<Fact> shared(const QStringList &crowded = {})
+inline QList<Fact> shared(const QStringList &crowded = {}, double crowdedReach = 25)
 {
     return {
         {"P's traces red, Q's green, 2 wide; projections of i near-white, 3 wide; points, projectors "
@@ -284,10 +284,12 @@ inline QList<Fact> shared(const QStringList &crowded = {})
              }
              return true;
          }},
-        {"every label stands within 14 units of what it names (25 for a crowded one)",
-         [crowded](Drawing d) {
+        {QStringLiteral("every label stands within 14 units of what it names (%1 for a crowded one)")
+                 .arg(crowdedReach),
+         [crowded, crowdedReach](Drawing d) {
              for (const Text &t : d.texts)
-                 if (!t.caption && (t.names.isEmpty() || !labelNear(d, t, crowded.contains(t.text) ? 25 : 14)))
+                 if (!t.caption &&
+                     (t.names.isEmpty() || !labelNear(d, t, crowded.contains(t.text) ? crowdedReach : 14)))
                      return false;
              return true;
          }},

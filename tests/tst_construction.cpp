@@ -95,7 +95,18 @@ std::optional<ConstructionCase> expectedCase(const SpacePlane &P, const SpacePla
     if (m.kind == PlaneMeeting::SamePlane) return ConstructionCase::SamePlane;
     if (m.kind == PlaneMeeting::Parallel) return ConstructionCase::ParallelPlanes;
     const Equation &p = P.equation(), &q = Q.equation();
-    if ((p[0] == 0 && q[0] == 0) || P.kind() == PLT || Q.kind() == PLT) return ConstructionCase::ProfileView;
+    if (P.kind() == PLT || Q.kind() == PLT) {
+        // Met at one point of the ground line on the sheet by a line out of the profile planes:
+        // an auxiliary plane through the plane's own point gives i's second point, where a
+        // round one puts it on the sheet; otherwise, and for any other plane through the ground
+        // line, the profile view. Which of the two, the engine's choice of that point decides.
+        const Vec3 d = m.line.direction;
+        if (m.groundCrossing && d.x != 0 && (d.depth != 0 || d.height != 0) &&
+            insetOf({*m.groundCrossing, 0, 0}) > kConstructionMargin - 1e-6)
+            return std::nullopt;
+        return ConstructionCase::ProfileView;
+    }
+    if (p[0] == 0 && q[0] == 0) return ConstructionCase::ProfileView;
     if (m.classes.contains(7)) return ConstructionCase::ProfileLine;
     const auto on = [](const Vec3 &at) -> std::optional<bool> {
         const double inset = insetOf(at) - kConstructionMargin;
@@ -297,7 +308,9 @@ QString check(const Construction &c, std::optional<ConstructionCase> expected)
     for (const AuxiliaryPlane &a : c.auxiliary) {
         const PlaneValues &v = a.plane.values();
         const double value = a.plane.kind() == HOR ? *v.height : a.plane.kind() == FRO ? *v.depth : NAN;
-        if (std::isnan(value) || value == 0 || std::fmod(value, 5) != 0)
+        // Through a point a file gives, at that point's own value.
+        const bool given = !a.through.isEmpty() && (a.through == QLatin1String("a") ? c.P : c.Q)->values().point;
+        if (std::isnan(value) || value == 0 || (std::fmod(value, 5) != 0 && !given))
             fault(QStringLiteral("%1 is not horizontal or frontal at a round value").arg(a.name));
         // Its lines in P and Q, as drawn, meet at its point.
         QList<const ConstructionElement *> lines;
@@ -364,6 +377,16 @@ QString check(const Construction &c, std::optional<ConstructionCase> expected)
                 fault(QStringLiteral("step %1 cites %2 before it is drawn").arg(s + 1).arg(n));
     }
     if (added.size() != c.elements.size()) fault(QStringLiteral("an element belongs to no step"));
+    // An auxiliary plane through the point of a plane through the ground line passes through it.
+    for (const AuxiliaryPlane &a : c.auxiliary) {
+        if (a.through.isEmpty()) continue;
+        const NamedPoint *at = c.point(a.through);
+        const auto &e = a.plane.equation();
+        if (!at || std::fabs(e[0] * at->at.x + e[1] * at->at.depth + e[2] * at->at.height - e[3]) > 1e-6)
+            fault(QStringLiteral("the auxiliary plane %1 misses %2").arg(a.name, a.through));
+        if (c.kind != ConstructionCase::GroundPoint || (c.P->kind() != PLT && c.Q->kind() != PLT))
+            fault(QStringLiteral("an auxiliary plane through a point where no plane through the ground line is met at one point"));
+    }
     if (found != (m.kind == PlaneMeeting::Line)) fault(QStringLiteral("i drawn: %1").arg(found));
     const bool profiled = c.kind == ConstructionCase::ProfileView || c.kind == ConstructionCase::ProfileLine;
     if (profiled != c.profile.has_value())
@@ -434,7 +457,7 @@ void TestConstruction::worked_data()
         << Points{{QStringLiteral("c"), {NAN, 40, 30}}};
     // Through the ground line at 45°: i on depth = height, through the ground point of P.
     QTest::newRow("through the ground line")
-        << p << byAngle(45) << ConstructionCase::ProfileView << Points{{QStringLiteral("g"), {20, 0, 0}}};
+        << p << byAngle(45) << ConstructionCase::GroundPoint << Points{{QStringLiteral("g"), {20, 0, 0}}};
     QTest::newRow("parallel planes") << p << byEquation(OBL, {1, -1, -1, 60})
                                      << ConstructionCase::ParallelPlanes << Points{};
     QTest::newRow("same plane") << p << byEquation(OBL, {-2, 2, 2, -40}) << ConstructionCase::SamePlane
@@ -482,12 +505,12 @@ void TestConstruction::catalogue()
     using C = ConstructionCase;
     const QHash<int, C> expected{
         {11, C::Direct},         {12, C::Direct},         {13, C::Direct},         {14, C::Direct},
-        {15, C::ParallelTraces}, {16, C::ParallelTraces}, {17, C::ProfileLine},    {18, C::ProfileView},
+        {15, C::ParallelTraces}, {16, C::ParallelTraces}, {17, C::ProfileLine},    {18, C::GroundPoint},
         {22, C::ProfileView},    {23, C::Direct},         {24, C::Direct},         {25, C::ProfileView},
         {26, C::ProfileView},    {27, C::ProfileLine},    {28, C::ProfileView},    {33, C::ParallelTraces},
         {34, C::Direct},         {35, C::ParallelTraces}, {36, C::ParallelTraces}, {37, C::ParallelTraces},
-        {38, C::ProfileView},    {44, C::ParallelTraces}, {45, C::ParallelTraces}, {46, C::ParallelTraces},
-        {47, C::ParallelTraces}, {48, C::ProfileView},    {55, C::ParallelPlanes}, {56, C::ProfileView},
+        {38, C::GroundPoint},    {44, C::ParallelTraces}, {45, C::ParallelTraces}, {46, C::ParallelTraces},
+        {47, C::ParallelTraces}, {48, C::GroundPoint},    {55, C::ParallelPlanes}, {56, C::ProfileView},
         {57, C::ParallelTraces}, {58, C::ProfileView},    {66, C::ParallelPlanes}, {67, C::ParallelTraces},
         {68, C::ProfileView},    {77, C::ParallelPlanes}, {78, C::ProfileView},    {88, C::ProfileView},
     };

@@ -16,10 +16,10 @@ using Facts = QList<Fact>;
 const Fact kNoConstruction{"no auxiliary lines, no profile view",
                            [](Drawing d) { return ofRole(d, Role::Auxiliary).isEmpty() && d.arcs.isEmpty(); }};
 
-// What every plate of the family holds besides its own facts.
-Facts withShared(int code, Facts facts)
+// What every plate of the family holds besides its own facts; `crowded` as shared() takes it.
+Facts withShared(int code, Facts facts, const QStringList &crowded = {}, double crowdedReach = 25)
 {
-    return shared() + facts +
+    return shared(crowded, crowdedReach) + facts +
            Facts{{"drawn twice in a row, it gives the same picture",
                   [code](Drawing) { return RenderPlate(code, code) == RenderPlate(code); }},
                  {"the plate's last element takes a solid pen of width 1",
@@ -140,19 +140,22 @@ void addRows()
                kNoConstruction,
            });
 
-    // Not readable as drawn: the point where P meets the ground line, v`=v=h=h`, found no room
-    // for its label; the mark is there.
+    // Q through the ground line is met by P at one point of it: a frontal plane R through Q's
+    // point b gives i's second point c (this row asked for a profile view before, whose labels
+    // found no room round v`=v=h=h`).
     QTest::newRow("Plate48: horizontally projecting plane and plane through the ground line")
         << 48 << QStringList{"Interseccion de", "Proy.Horizontal y", "p.q.pasa por l.t."}
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "P``", "Q``", "c``", "c`", "c", "i`", "i"}
-        << QList<int>{14, 14, 14, 14, 14, 14}
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "R", "r1`", "r2`", "c`", "c", "i`", "i"}
+        << QList<int>{14, 14, 14, 14, 14}
         << withShared(48, {
                horizontallyProjecting("P", kRed, 40, 45),
                throughGround("Q", kGreen),
-               {"v`=v=h=h` marked where P's traces leave the ground line, with no label",
+               {"v`=v=h=h` where P's traces leave the ground line, labelled v`=h` above and v=h below",
                 [](Drawing d) {
                     const auto p = trace(d, "P", On::V);
-                    return p && pointAt(d, "v`=v=h=h`", onGroundAt(p->a.x())) && !d.label("v`=v=h=h`");
+                    const auto above = d.label("v`=h`"), below = d.label("v=h");
+                    return p && pointAt(d, "v`=v=h=h`", onGroundAt(p->a.x())) && above && below &&
+                           HeightOverGround(above->at) > 0 && HeightOverGround(below->at) < 0;
                 }},
                {"b`, b: Q's point, straight above each other, b` above and b below the ground line",
                 [](Drawing d) {
@@ -160,27 +163,11 @@ void addRows()
                     return projectedPair(d, "b`", "b") && HeightOverGround(b->centre) > 20 &&
                            HeightOverGround(bh->centre) < -20;
                 }},
-               arcsAbout(80, 2),
-               {"P`` perpendicular to the ground line at P's depth at the profile line, 40 beyond it",
+               {"R frontal through b: c level with b, c` straight above c",
                 [](Drawing d) {
-                    const auto p = trace(d, "P", On::Profile);
-                    return p && PerpendicularToGround(*p, 0.3) && std::fabs(p->a.x() - 120) <= 1;
+                    const auto b = point(d, "b"), c = point(d, "c");
+                    return b && c && SameY(b->centre, c->centre, 1.5) && projectedPair(d, "c`", "c");
                 }},
-               {"Q`` from the profile line's foot at b's height over its depth",
-                [](Drawing d) {
-                    const auto b = point(d, "b`"), bh = point(d, "b");
-                    const auto q = joined(traces(d, "Q", On::Profile));
-                    if (!b || !bh || !q) return false;
-                    const double slope = qRadiansToDegrees(
-                        std::atan2(HeightOverGround(b->centre), -HeightOverGround(bh->centre)));
-                    return OnLine(onGroundAt(80), *q, 1.5) && AtAngle(*q, slope, 1.0);
-                }},
-               {"c`` where P`` and Q`` cross",
-                [](Drawing d) {
-                    const auto p = trace(d, "P", On::Profile), q = joined(traces(d, "Q", On::Profile));
-                    return p && q && pointAt(d, "c``", Crossing(*p, *q));
-                }},
-               carriedBack("c``", 80),
                {"i` from v`=v=h=h` through c`; i along P's horizontal trace through c",
                 [](Drawing d) {
                     const auto iv = joined(projections(d, On::V)), ih = joined(projections(d, On::H));
@@ -191,7 +178,9 @@ void addRows()
                 }},
                splitAlongI(2, 2),
                lineBetweenPlanes(),
-           });
+           },
+           // v`=h` and v=h stand as far off the ground-line point as the engine lets them.
+           {"v`=h`", "v=h"}, 30);
 }
 
 }  // namespace

@@ -168,10 +168,10 @@ void addRows()
 
     QTest::newRow("Plate18 with the plane through the ground line")
         << 18 << QStringList{"Interseccion de", "p. que pasa por ", "l.t. con oblicuo"}
-        // Not readable as drawn: c``, c` and c find no room in the profile view, which stands
-        // where i`, i and P`` run close together.
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "P``", "Q``", "i`", "i"}
-        << QList<int>{14, 14, 14, 14, 14, 14}
+        // A frontal plane R through Q's point b gives i's second point c. Before, a profile view
+        // stood here, and c``, c` and c found no room in it.
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "R", "r1`", "r2`", "c`", "c", "i`", "i"}
+        << QList<int>{14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 62, 45),
                traceAt("P", 62, 135),
@@ -179,14 +179,13 @@ void addRows()
                traceLevel("Q", 0),
                projector("b`", "b"),
                pointAt("v`=v=h=h`", 62, 0),
-               pointOn("c``", {"P``", "Q``"}),
-               levelWith("c``", "c`"),
+               levelWith("c", "b"),
                projector("c`", "c"),
                projectionThrough(On::V, {"v`=v=h=h`", "c`"}),
                projectionThrough(On::H, {"v`=v=h=h`", "c"}),
-               profileView(120, 1),
-               // v`=h` and v=h keep clear of the five lines through the ground-line point.
-               labelsBesideWhatTheyName(10, 24),
+               // v`=h` and v=h keep clear of the five lines through the ground-line point, as far
+               // off it as the engine lets such a label stand.
+               labelsBesideWhatTheyName(10, 30),
                view3d(),
            };
 }

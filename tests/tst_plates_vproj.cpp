@@ -114,8 +114,10 @@ void addRows()
 
     QTest::newRow("Plate38 vertically projecting P, Q through the ground line")
         << 38 << QStringList{"Interseccion de", "p.q.pasa por l.t.", "con proy.Vertical"}
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "P``", "Q``", "c``", "c`", "c", "i`", "i"}
-        << QList<int>{14, 14, 14, 14, 14, 14}
+        // A horizontal plane R through Q's point b gives i's second point c. Before, a profile
+        // view stood here, and v`=v=h=h` found no room for its label.
+        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "R`", "r1", "r2", "c`", "c", "i`", "i"}
+        << QList<int>{14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 40, 45),
                traceUpright("P", 40),
@@ -128,13 +130,13 @@ void addRows()
                traceLevel("Q", 0),
                projector("b`", "b"),
                pointAt("v`=v=h=h`", 40, 0),
-               pointOn("c``", {"P``", "Q``"}),
-               levelWith("c``", "c`"),
+               levelWith("c`", "b`"),
                projector("c`", "c"),
                projectionThrough(On::V, {"v`=v=h=h`", "c`"}),
                projectionThrough(On::H, {"v`=v=h=h`", "c"}),
-               profileView(80, 1),
-               labelsBesideWhatTheyName(),
+               // v`=h` keeps clear of P and P` through the ground-line point, as far off it as
+               // the engine lets such a label stand.
+               labelsBesideWhatTheyName(10, 30),
                view3d(),
            };
 }

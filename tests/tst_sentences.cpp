@@ -282,11 +282,9 @@ void TestSentences::exactSpanish_data()
                "Q",
                "Q contiene la línea de tierra y las trazas de P la cortan en v`=v=h=h`, punto de corte de i "
                "con ella",
-               "Vista de perfil: un arco lleva el alejamiento de la traza P a la línea de tierra",
-               "Trazas de perfil P`` y Q``, con las cotas y los alejamientos de las trazas de cada plano",
-               "Las trazas de perfil se cortan en c``, proyección de perfil de un punto c de i",
-               "Un arco devuelve el alejamiento de c`` a la proyección horizontal c; c` queda a la cota de "
-               "c``",
+               "Plano auxiliar horizontal R, de traza R` por b`: corta a Q en r2, paralela a la línea de "
+               "tierra por b, y a P en r1",
+               "r1 y r2 se cortan en c, un punto de i; su proyección vertical c` está en la traza R`",
                "Proyecciones de i: i` une v`=v=h=h` con c` e i une ese punto con c",
            };
     QTest::newRow("profile plane through the ground line")
