@@ -1239,10 +1239,11 @@ void TestExport::plateFiles()
 // A plate drawn but not readable as drawn is still written, with a warning that says why.
 void TestExport::unreadablePlateFile()
 {
-    // The label of the point where both planes meet the ground line finds no room.
+    // The label of the point where both planes meet the ground line finds no room: their traces
+    // leave it a degree apart.
     const QByteArray bytes = R"({ "merlado": 1,
-      "P": { "tipo": "proyectante_horizontal", "x0": 40, "angulo_horizontal": 45 },
-      "Q": { "tipo": "por_lt", "angulo": 50.19 } })";
+      "P": { "tipo": "oblicuo", "x0": 100, "angulo_vertical": 50, "angulo_horizontal": 35 },
+      "Q": { "tipo": "oblicuo", "x0": 100, "angulo_vertical": 51, "angulo_horizontal": 36 } })";
     const plates::PlateModel model = filePlate(bytes, {});
     QVERIFY(!model.readable);
     QFile file(m_dir.filePath("apretada.merlado"));
