@@ -1502,6 +1502,14 @@ després a la que es va instal·lar amb el programa (share/merlado).
         <source>Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra</source>
         <translation>Les traces de perfil es tallen en i``, un sol punt: la recta i és paral·lela a la línia de terra</translation>
     </message>
+    <message>
+        <source>Plano auxiliar horizontal %1, de traza %2 por %3: corta a %4 en %5, paralela a la línea de tierra por %6, y a %7 en %8</source>
+        <translation>Pla auxiliar horitzontal %1, de traça %2 per %3: talla %4 en %5, paral·lela a la línia de terra per %6; talla %7 en %8</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar frontal %1, de traza %2 por %3: corta a %4 en %5, paralela a la línea de tierra por %6, y a %7 en %8</source>
+        <translation>Pla auxiliar frontal %1, de traça %2 per %3: talla %4 en %5, paral·lela a la línia de terra per %6; talla %7 en %8</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1503,6 +1503,14 @@ and then in the one installed with the program (share/merlado).
         <source>Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra</source>
         <translation>The profile traces meet at i``, a single point: i is parallel to the ground line</translation>
     </message>
+    <message>
+        <source>Plano auxiliar horizontal %1, de traza %2 por %3: corta a %4 en %5, paralela a la línea de tierra por %6, y a %7 en %8</source>
+        <translation>Auxiliary horizontal plane %1, with trace %2 through %3: it cuts %4 along %5, parallel to the ground line through %6, and %7 along %8</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar frontal %1, de traza %2 por %3: corta a %4 en %5, paralela a la línea de tierra por %6, y a %7 en %8</source>
+        <translation>Auxiliary frontal plane %1, with trace %2 through %3: it cuts %4 along %5, parallel to the ground line through %6, and %7 along %8</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1502,6 +1502,14 @@ no que se instalou co programa (share/merlado).
         <source>Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra</source>
         <translation>As trazas de perfil córtanse en i``, que é un punto: i é paralela á liña de terra</translation>
     </message>
+    <message>
+        <source>Plano auxiliar horizontal %1, de traza %2 por %3: corta a %4 en %5, paralela a la línea de tierra por %6, y a %7 en %8</source>
+        <translation>Plano auxiliar horizontal %1, de traza %2 por %3: corta %4 en %5, paralela á liña de terra por %6, e %7 en %8</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar frontal %1, de traza %2 por %3: corta a %4 en %5, paralela a la línea de tierra por %6, y a %7 en %8</source>
+        <translation>Plano auxiliar frontal %1, de traza %2 por %3: corta %4 en %5, paralela á liña de terra por %6, e %7 en %8</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

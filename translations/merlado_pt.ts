@@ -1503,6 +1503,14 @@ na que foi instalada com o programa (share/merlado).
         <source>Las trazas de perfil se cortan en i``, que es un punto: i es paralela a la línea de tierra</source>
         <translation>Os traços de perfil cortam-se em i``, que é um ponto: i é paralela à linha de terra</translation>
     </message>
+    <message>
+        <source>Plano auxiliar horizontal %1, de traza %2 por %3: corta a %4 en %5, paralela a la línea de tierra por %6, y a %7 en %8</source>
+        <translation>Plano auxiliar horizontal %1, de traço %2 por %3: corta %4 em %5, paralela à linha de terra por %6, e %7 em %8</translation>
+    </message>
+    <message>
+        <source>Plano auxiliar frontal %1, de traza %2 por %3: corta a %4 en %5, paralela a la línea de tierra por %6, y a %7 en %8</source>
+        <translation>Plano auxiliar frontal %1, de traço %2 por %3: corta %4 em %5, paralela à linha de terra por %6, e %7 em %8</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
