@@ -358,15 +358,19 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
             LabelPlacer trial = placer;
             const auto above =
                     trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above, kSplitLabelFarthest, sideOnly);
-            // Where v`=h` finds room, without the labels it might find another, and v=h with it.
-            byLabels = byLabels || above || trial.keptOutByLabels();
+            bool labelsInTheWay = trial.keptOutByLabels();
             const auto below = above ? trial.place(QStringLiteral("v=h"), q.named, LabelSide::Below,
                                                    kSplitLabelFarthest, sideOnly)
                                      : std::nullopt;
-            byLabels = byLabels || trial.keptOutByLabels();
-            if (!above || !below) continue;
-            placer = trial;
-            return {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
+            labelsInTheWay = labelsInTheWay || (above && trial.keptOutByLabels());
+            // Where v`=h` finds room, without the labels it might find another, and v=h with it.
+            byLabels = byLabels || above || labelsInTheWay;
+            if (above && below) {
+                placer = trial;
+                return {{QStringLiteral("v`=h`"), *above}, {QStringLiteral("v=h"), *below}};
+            }
+            // Where other labels stand in the way, the plate without them is tried first (below).
+            if (labelsInTheWay) break;
         }
         return none();
     };
