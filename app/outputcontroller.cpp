@@ -30,10 +30,7 @@ OutputController::OutputController(QWidget *window, PlateState *state, PlateView
 
 plateprint::Plate OutputController::shownPlate() const
 {
-    // A plate of any two planes is titled by their kinds, as a catalogue plate is.
-    const int code = m_state->pairCode();
-    const int kinds = m_state->planeP() && m_state->planeQ() ? m_state->planeP()->kind * 10 + m_state->planeQ()->kind : 0;
-    return {m_state->plate(), plates::PairTitle(code ? code : kinds), m_state->lineTexts()};
+    return {m_state->plate(), m_state->pairTitle(), m_state->lineTexts()};
 }
 
 void OutputController::save()

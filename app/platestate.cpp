@@ -63,6 +63,13 @@ plates::LineTexts PlateState::lineTexts() const
     return plates::ClassTexts(m_plate->lineClass);
 }
 
+QString PlateState::pairTitle() const
+{
+    if (!m_plate || !m_P || !m_Q) return {};
+    // A plate of any two planes is titled as the catalogue plate of its planes' kinds.
+    return plates::PairTitle(m_pair ? m_pair : m_P->kind * 10 + m_Q->kind);
+}
+
 void PlateState::setPairCode(int code)
 {
     if (!assignPair(code)) return;

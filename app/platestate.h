@@ -58,6 +58,9 @@ public:
     // The name and definition of its line, in the language set at the time: the catalogue's for
     // a catalogue plate, its class's for any other; empty while no plate is on show.
     plates::LineTexts lineTexts() const;
+    // Its title: the catalogue's for a catalogue plate, its planes' kinds' for any other; empty
+    // while no plate is on show.
+    QString pairTitle() const;
 
     // A question on `pair`: its plate shows while it is open, with its name kept back.
     bool questionOpen() const { return m_questionOpen; }

@@ -419,8 +419,7 @@ QString PaintBoxDescription(const PlateState &state)
 {
     const plates::PlateModel *plate = state.plate().get();
     if (!plate) return TForm1::tr("Sin lámina: elige un plano en cada fila de botones.");
-    const int kinds = state.planeP()->kind * 10 + state.planeQ()->kind;
-    QStringList parts{plates::PairTitle(state.pairCode() ? state.pairCode() : kinds)};
+    QStringList parts{state.pairTitle()};
     const QStringList captions = plates::CaptionLines(*plate, state.step() > 0 ? state.step() : -1);
     if (!captions.isEmpty())
         parts << TForm1::tr("Rótulo: %1").arg(captions.join(QLatin1Char(' ')).simplified());

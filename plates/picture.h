@@ -53,6 +53,8 @@ inline QRect GroundBandPixels()
     const int top = ToPixel({0, kGroundY}).y() - 1;
     return QRect(QPoint(frame.left() + 1, top), QPoint(frame.right() - 1, top + 2));
 }
+// The caption box under the panel (corners inclusive), where the caption's lines are written.
+inline constexpr QRect kCaptionBoxPixels(QPoint(12, 349), QPoint(220, 422));
 inline constexpr int kGroundTickInset = 6;  // from the frame's inside to the tick
 inline constexpr int kGroundTickWidth = 2;
 inline constexpr int kGroundTickLength = 6;  // rows under the band

@@ -22,8 +22,9 @@ using CRole = ConstructionElement::Role;
 constexpr double kInset = 2;
 // The farthest v`=h` and v=h stand off the ground-line point they share with the lines through it.
 constexpr double kSplitLabelFarthest = 30;
-// Where the caption's lines are written in the box under the panel, in world units: one line
-// alone in the middle of the box; more from its top, one under the other.
+// Where the caption's lines are written in the box under the panel (picture::kCaptionBoxPixels),
+// in world units: one line alone in the middle of the box; more from its top, one under the
+// other.
 constexpr WPoint kCaptionAlone{40, 360}, kCaptionFirst{25, 356};
 constexpr int kCaptionLineStep = 20;
 

@@ -18,8 +18,8 @@ delgraph::ColorValue colourValue(const QColor &c)
     return delgraph::Rgb(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
 }
 
-// The caption box, where the artwork program paints it (corners inclusive).
-const QRectF kCaptionBox(QPointF(12, 349), QPointF(221, 423));
+// The caption box, where the artwork program paints it: to the far edges of its corner pixels.
+const QRectF kCaptionBox(picture::kCaptionBoxPixels);
 
 const QColor kFrame(175, 175, 175);
 const QColor kPlaneOutline(120, 150, 175);

@@ -53,9 +53,6 @@ const QColor kPanelOutline(144, 230, 150);  // light green
 // The ground line and its end ticks, in a darker shade of the panel colour.
 const QColor kPanelGround(18, 74, 46);
 
-// The caption box under the panel (corners inclusive).
-constexpr QPoint kCaptionTopLeft(12, 349);
-constexpr QPoint kCaptionBottomRight(220, 422);
 const QColor kCaptionFill(70, 130, 180);     // steel blue
 const QColor kCaptionBorder(250, 128, 114);  // salmon
 
@@ -118,7 +115,8 @@ void drawPanel(QPainter &p) {
 }
 
 void drawCaptionBox(QPainter &p) {
-    framedBox(p, kCaptionTopLeft, kCaptionBottomRight, kCaptionFill, kCaptionBorder);
+    framedBox(p, picture::kCaptionBoxPixels.topLeft(), picture::kCaptionBoxPixels.bottomRight(), kCaptionFill,
+              kCaptionBorder);
 }
 
 // Fills and outlines one projection plane; the shading runs from `from` to
