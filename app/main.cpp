@@ -95,7 +95,7 @@ struct Program {
 QString usage()
 {
     return Program::tr(
-        "uso: merlado [--language CÓDIGO] [--help | --version]\n"
+        "uso: merlado [--language CÓDIGO] [FICHERO.merlado] | --help | --version\n"
         "\n"
         "Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha\n"
         "elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la\n"
@@ -104,6 +104,7 @@ QString usage()
         "  -h, --help          esta ayuda\n"
         "  --version           la versión del programa\n"
         "  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)\n"
+        "  FICHERO.merlado     abre ese ejercicio (dos planos) en lugar de la lámina vacía\n"
         "  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)\n"
         "  -session SESIÓN     la sesión que restaura el gestor de sesiones\n"
         "\n"
@@ -140,7 +141,9 @@ int main(int argc, char *argv[])
     }
     const bool wantsHelp = line.parsed() && line.helpGiven();
     if (!wantsHelp && line.versionAsked()) return line.printVersion();
-    if (wantsHelp || !line.problem().isEmpty() || !line.positionalArguments().isEmpty()) {
+    // One exercise file may be given, for the window to open.
+    const QStringList files = line.positionalArguments();
+    if (wantsHelp || !line.problem().isEmpty() || files.size() > 1) {
         // Help and errors need no display: an application without one carries the translation.
         // Made before the application, so that it outlives it: Qt keeps a reference to it.
         int coreArgc = 1;
@@ -149,8 +152,7 @@ int main(int argc, char *argv[])
         if (wantsHelp) return toolio::PrintLast(usage());
         QString problem = line.problem();
         if (problem.isEmpty())
-            problem = Program::tr("no se esperaba «%1»: el programa no toma ficheros ni otros argumentos")
-                          .arg(line.positionalArguments().first());
+            problem = Program::tr("no se esperaba «%1»: el programa abre un solo ejercicio").arg(files.at(1));
         toolio::PrintError(problem + QLatin1Char('\n') +
                            Program::tr("(merlado --help explica las opciones)"));
         return 2;
@@ -209,6 +211,7 @@ int main(int argc, char *argv[])
         toolio::PrintError(notice);
         form.showErrorMessage(notice);
     }
+    if (!files.isEmpty()) form.openPlateFile(files.first());
     const int status = application.exec();
     // A pool that could not have all its threads waits for the missing ones at exit.
     if (poolThreads < QThreadPool::globalInstance()->maxThreadCount()) {

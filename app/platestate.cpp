@@ -66,6 +66,7 @@ plates::LineTexts PlateState::lineTexts() const
 QString PlateState::pairTitle() const
 {
     if (!m_plate || !m_P || !m_Q) return {};
+    if (!m_fromCatalogue && !m_title.isEmpty()) return m_title;
     // A plate of any two planes is titled as the catalogue plate of its planes' kinds.
     return plates::PairTitle(m_pair ? m_pair : m_P->kind * 10 + m_Q->kind);
 }
@@ -78,9 +79,10 @@ void PlateState::setPairCode(int code)
     emit changed();
 }
 
-bool PlateState::setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q)
+bool PlateState::setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q,
+                           const QString &title)
 {
-    if (!m_fromCatalogue && code == m_pair && m_P == P && m_Q == Q) return true;
+    if (!m_fromCatalogue && code == m_pair && m_P == P && m_Q == Q && m_title == title) return true;
     const plates::PlaneCheck p = plates::SpacePlane::fromValues(P, QStringLiteral("P"));
     const plates::PlaneCheck q = plates::SpacePlane::fromValues(Q, QStringLiteral("Q"));
     if (!p.plane || !q.plane) return false;
@@ -89,6 +91,7 @@ bool PlateState::setPlanes(int code, const plates::PlaneValues &P, const plates:
     m_pair = code;
     m_P = P;
     m_Q = Q;
+    m_title = title;
     plateShowsOther();
     emit plateChanged();
     emit changed();

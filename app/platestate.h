@@ -48,18 +48,19 @@ public:
     void setPairCode(int code);
     // The two planes of the plate on show as the engine builds a plate from them, P and Q;
     // empty while no plate is on show. A plate of any two planes, not from the catalogue,
-    // is shown under code 0. Values the engine refuses change nothing: false.
+    // is shown under code 0, with the title given (an exercise file's), if any. Values the
+    // engine refuses change nothing: false.
     const std::optional<plates::PlaneValues> &planeP() const { return m_P; }
     const std::optional<plates::PlaneValues> &planeQ() const { return m_Q; }
-    bool setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q);
+    bool setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q, const QString &title = {});
 
     // The plate on show, computed from its two planes when they change; null while none is.
     const std::shared_ptr<const plates::PlateModel> &plate() const { return m_plate; }
     // The name and definition of its line, in the language set at the time: the catalogue's for
     // a catalogue plate, its class's for any other; empty while no plate is on show.
     plates::LineTexts lineTexts() const;
-    // Its title: the catalogue's for a catalogue plate, its planes' kinds' for any other; empty
-    // while no plate is on show.
+    // Its title: the catalogue's for a catalogue plate; for any other, the title it was given,
+    // or else its planes' kinds'; empty while no plate is on show.
     QString pairTitle() const;
 
     // A question on `pair`: its plate shows while it is open, with its name kept back.
@@ -123,6 +124,7 @@ private:
     int m_first = 0, m_second = 0;
     int m_pair = 0;
     std::optional<plates::PlaneValues> m_P, m_Q;
+    QString m_title;  // a plate of any two planes' own title, if it was given one
     std::shared_ptr<const plates::PlateModel> m_plate;
     // Measures the labels of every plate the state computes, each text once.
     std::unique_ptr<plates::TextInk> m_ink;

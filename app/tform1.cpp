@@ -3,7 +3,12 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -17,6 +22,8 @@
 #include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
+#include "app/plateoutput.h"
+#include "plates/platefile.h"
 #include "plates/startup.h"
 
 QStringList SplashLines()
@@ -85,6 +92,7 @@ TForm1::TForm1(PlateState *state, QWidget *parent)
         QCoreApplication::instance()->removeEventFilter(&faces);
     }
     applyStoredLook();
+    setAcceptDrops(true);
     setFixedSize(size());
     m_zoom = new ZoomController(this, m_state, PaintBox1, Respuesta);
     m_zoom->placeOnScreen();
@@ -240,6 +248,7 @@ void TForm1::setUpKeyboard()
         return action;
     };
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addPlateAction(tr("Abrir ejercicio…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::openPlateFileWithDialog);
     m_output = new OutputController(this, m_state, PaintBox1);
     for (QAction *action : m_output->actions()) {
         addAction(action);
@@ -652,6 +661,61 @@ void TForm1::OBLClick(QObject *)
     SetLabelText(Label2, QString::number(m_state->secondPlane()));
     Memo1->hide();
     FormPaint(this);
+}
+
+bool TForm1::openPlateFile(const QString &path)
+{
+    const plates::PlateFileRead read = plates::ReadPlateFile(path);
+    if (!read.plate) {
+        showErrorMessage(read.error);
+        return false;
+    }
+    if (questionOpen()) m_quiz->close(PlateState::Close::KeepPair);
+    m_steps->leaveModes();
+    m_quiz->clearVerdict();
+    const plates::PlateFile &file = *read.plate;
+    if (!m_state->setPlanes(0, file.P.values(), file.Q.values(), file.title)) {
+        // The reader checks what the engine takes: only a fault of the program's own ends here.
+        showErrorMessage(tr("%1: la lámina no se puede dibujar").arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    Memo1->hide();
+    FormPaint(this);
+    return true;
+}
+
+void TForm1::openPlateFileWithDialog()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Abrir ejercicio"), plateoutput::SaveFolder(),
+                                                      tr("Ejercicios de Merlado (*.merlado)"));
+    if (!path.isEmpty()) openPlateFile(path);
+}
+
+namespace {
+
+// The exercise file a drag brings, if it brings one local file and nothing else.
+QString draggedPlateFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl &url = data->urls().first();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return path.endsWith(QLatin1String(".merlado"), Qt::CaseInsensitive) ? path : QString();
+}
+
+}  // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (!draggedPlateFile(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *e)
+{
+    const QString path = draggedPlateFile(e->mimeData());
+    if (path.isEmpty()) return;
+    e->acceptProposedAction();
+    m_alerts.run([&] { openPlateFile(path); });
 }
 
 void TForm1::TESTClick(QObject *)

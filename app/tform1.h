@@ -44,6 +44,10 @@ public:
     const Alerts &alerts() const { return m_alerts; }
     // A message for the user, told by the window's error box.
     void showErrorMessage(const QString &text) const { m_alerts.showErrorMessage(text); }
+    // Shows the exercise file at `path`: its two planes, under its own title if it gives one.
+    // A file that is not one is told in the error box, naming it and what is wrong, and the
+    // plate on show stays: false. An open question is dismissed first, unscored.
+    bool openPlateFile(const QString &path);
 
     // Handlers, named after control and event.
     void FormActivate(QObject *Sender);
@@ -138,8 +142,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    // One exercise file dropped on the window opens it.
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
 
 private:
+    void openPlateFileWithDialog();
     void setUpKeyboard();
     void setUpZoom();
     void setUpFeedback();

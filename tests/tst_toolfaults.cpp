@@ -884,14 +884,18 @@ void TestToolFaults::programArguments_data()
                                     << "opción desconocida «--bogus»";
     QTest::newRow("Qt option the window does not take") << QStringList{"-style", "fusion"} << 2 << ""
                                                         << "opción desconocida «-style»";
-    QTest::newRow("a file name") << QStringList{"lamina.png"} << 2 << ""
-                                 << "no se esperaba «lamina.png»";
+    QTest::newRow("two files") << QStringList{"uno.merlado", "dos.merlado"} << 2 << ""
+                               << "no se esperaba «dos.merlado»: el programa abre un solo ejercicio";
     QTest::newRow("-platform without its value") << QStringList{"-platform"} << 2 << ""
                                                  << "merlado --help";
     // Qt's own options for the window reach the application; the window runs on past its
     // start-up watchdog, disarmed by the first painted frame.
     QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << -1 << ""
                                          << "";
+    // One file is an exercise for the window to open; one that is not is told in the window,
+    // which runs on.
+    QTest::newRow("an exercise file") << QStringList{"-platform", "offscreen", "ejercicio.merlado"} << -1 << ""
+                                      << "";
     QTest::newRow("-session, as a session manager restores it")
         << QStringList{"-platform", "offscreen", "-session", "1a2b3c_4"} << -1 << ""
         << "";

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -131,6 +132,7 @@ private slots:
     void pairOfButtons();
     void mirrorPairsDrawTheSamePlate();
     void showsAPlateOfAnyTwoPlanes();
+    void opensAnExerciseFile();
     void pressingInARowReleasesOnlyThatRow();
     void pressingTheDownButtonReleasesIt();
     void plate11PointMarks();
@@ -856,6 +858,73 @@ void TestWindow::mirrorPairsDrawTheSamePlate()
 // Two planes that are no catalogue plate's show as the engine computes them: the picture, the
 // line's name and definition and the plate's description all follow the planes, and the steps
 // walk their construction.
+// An exercise file, opened from the dialog's answer, dropped on the window, or refused: a bad
+// one is told once, naming it, and the plate on show stays.
+void TestWindow::opensAnExerciseFile()
+{
+    QVERIFY(start());
+    click(form()->HOR);
+    click(form()->FROq);
+    QCOMPARE(m_state->pairCode(), 56);
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(m_dir->filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? file.fileName() : QString();
+    };
+    const QString good = write(QStringLiteral("ejercicio.merlado"), R"({ "merlado": 1, "titulo": "Ejercicio 3",
+        "P": { "tipo": "oblicuo", "x0": 60, "angulo_vertical": 50, "angulo_horizontal": 35 },
+        "Q": { "tipo": "horizontal", "cota": 80 } })");
+    QVERIFY(!good.isEmpty());
+    QVERIFY(form()->openPlateFile(good));
+    QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
+    QCOMPARE(m_state->pairCode(), 0);
+    QCOMPARE(m_state->planeP()->kind, 1);
+    QCOMPARE(*m_state->planeQ()->height, 80.0);
+    // The file's title stands where a plate's title stands.
+    QCOMPARE(m_state->pairTitle(), QStringLiteral("Ejercicio 3"));
+    QVERIFY(form()->PaintBox1->accessibleDescription().startsWith(QStringLiteral("Ejercicio 3")));
+    // An oblique and a horizontal plane meet in a horizontal line.
+    QCOMPARE(form()->NOMRECTA_->text(), plates::ClassTexts(5).name);
+    const plates::PlaneValues shownP = *m_state->planeP();
+
+    // Not one: told once, naming the file, and the plate stays.
+    const QString bad = write(QStringLiteral("roto.merlado"), "{ \"merlado\": 1, \"P\": ");
+    QVERIFY(!form()->openPlateFile(bad));
+    QCOMPARE(m_reports.size(), 1);
+    QVERIFY2(m_reports.first().contains(QStringLiteral("roto.merlado")), qPrintable(m_reports.first()));
+    QCOMPARE(*m_state->planeP(), shownP);
+    QCOMPARE(m_state->pairTitle(), QStringLiteral("Ejercicio 3"));
+
+    // Dropped on the window: one exercise file is taken, anything else is not.
+    const QString other = write(QStringLiteral("otro.merlado"), R"({ "merlado": 1,
+        "P": { "tipo": "frontal", "alejamiento": 40 }, "Q": { "tipo": "horizontal", "cota": 60 } })");
+    const auto drag = [&](const QStringList &paths) {
+        auto *data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString &path : paths) urls << QUrl::fromLocalFile(path);
+        data->setUrls(urls);
+        return std::unique_ptr<QMimeData>(data);
+    };
+    for (const QStringList &refused : {QStringList{m_dir->filePath(QStringLiteral("lamina.png"))},
+                                       QStringList{good, other}}) {
+        const auto data = drag(refused);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        QCoreApplication::sendEvent(form(), &enter);
+        QVERIFY(!enter.isAccepted());
+    }
+    const auto data = drag({other});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QCoreApplication::sendEvent(form(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form(), &drop);
+    QCOMPARE(m_state->planeP()->kind, 6);
+    // A file with no title is titled by its planes' kinds.
+    QCOMPARE(m_state->pairTitle(), plates::PairTitle(65));
+    QCOMPARE(m_reports.size(), 1);
+}
+
 void TestWindow::showsAPlateOfAnyTwoPlanes()
 {
     QVERIFY(start());

@@ -1197,44 +1197,8 @@ a ~/.config/merlado i després a la que es va instal·lar amb el programa (share
 <context>
     <name>Program</name>
     <message>
-        <source>no se esperaba «%1»: el programa no toma ficheros ni otros argumentos</source>
-        <translation>no s&apos;esperava «%1»: el programa no pren fitxers ni altres arguments</translation>
-    </message>
-    <message>
         <source>(merlado --help explica las opciones)</source>
         <translation>(merlado --help explica les opcions)</translation>
-    </message>
-    <message>
-        <source>uso: merlado [--language CÓDIGO] [--help | --version]
-
-Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
-elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
-ayuda dentro del programa.
-
-  -h, --help          esta ayuda
-  --version           la versión del programa
-  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
-  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
-  -session SESIÓN     la sesión que restaura el gestor de sesiones
-
-La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
-en la que se instaló con el programa (share/merlado).
-</source>
-        <translation>ús: merlado [--language CODI] [--help | --version]
-
-Merlado: intersecció de plans en el sistema dièdric. La fila de botons de la dreta
-tria el primer pla i la de l&apos;esquerra el segon; TEST obre una pregunta. F1 dona
-l&apos;ajuda dins del programa.
-
-  -h, --help          aquesta ajuda
-  --version           la versió del programa
-  --language CODI     l&apos;idioma: es, ca, gl, pt o en (si no, el del sistema)
-  -platform NOM       la plataforma gràfica de Qt (xcb, wayland, offscreen...)
-  -session SESSIÓ     la sessió que restaura el gestor de sessions
-
-La paleta pruebas.pal es busca a la carpeta actual, després a ~/.config/merlado i
-després a la que es va instal·lar amb el programa (share/merlado).
-</translation>
     </message>
     <message>
         <source>necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa DISPLAY)</source>
@@ -1247,6 +1211,44 @@ després a la que es va instal·lar amb el programa (share/merlado).
     <message>
         <source>no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana</source>
         <translation>no es pot crear un fil: el sistema no en dona cap per dibuixar la finestra</translation>
+    </message>
+    <message>
+        <source>uso: merlado [--language CÓDIGO] [FICHERO.merlado] | --help | --version
+
+Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
+elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
+ayuda dentro del programa.
+
+  -h, --help          esta ayuda
+  --version           la versión del programa
+  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
+  FICHERO.merlado     abre ese ejercicio (dos planos) en lugar de la lámina vacía
+  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     la sesión que restaura el gestor de sesiones
+
+La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
+en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>ús: merlado [--language CODI] [FICHER.merlado] | --help | --version
+
+Merlado: intersecció de plans en el sistema dièdric. La fila de botons de la dreta
+tria el primer pla i la de l&apos;esquerra el segon; TEST obre una pregunta. F1 dona
+l&apos;ajuda dins del programa.
+
+  -h, --help          aquesta ajuda
+  --version           la versió del programa
+  --language CODI     l&apos;idioma: es, ca, gl, pt o en (si no, el del sistema)
+  FICHER.merlado      obre aquest exercici (dos plans) en lloc de la làmina buida
+  -platform NOM       la plataforma gràfica de Qt (xcb, wayland, offscreen...)
+  -session SESSIÓ     la sessió que restaura el gestor de sessions
+
+La paleta pruebas.pal es busca a la carpeta actual, després a ~/.config/merlado i
+després a la que es va instal·lar amb el programa (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>no se esperaba «%1»: el programa abre un solo ejercicio</source>
+        <translation>no s'esperava «%1»: el programa obre un sol exercici</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1850,22 @@ després a la que es va instal·lar amb el programa (share/merlado).
     <message>
         <source>Lámina de la pregunta: %1</source>
         <translation>Làmina de la pregunta: %1</translation>
+    </message>
+    <message>
+        <source>Abrir ejercicio…</source>
+        <translation>Obre un exercici…</translation>
+    </message>
+    <message>
+        <source>%1: la lámina no se puede dibujar</source>
+        <translation>%1: la làmina no es pot dibuixar</translation>
+    </message>
+    <message>
+        <source>Abrir ejercicio</source>
+        <translation>Obre un exercici</translation>
+    </message>
+    <message>
+        <source>Ejercicios de Merlado (*.merlado)</source>
+        <translation>Exercicis de Merlado (*.merlado)</translation>
     </message>
 </context>
 <context>

@@ -1198,44 +1198,8 @@ folder, then in ~/.config/merlado and then in the one installed with the program
 <context>
     <name>Program</name>
     <message>
-        <source>no se esperaba «%1»: el programa no toma ficheros ni otros argumentos</source>
-        <translation>“%1” was not expected: the program takes no files or other arguments</translation>
-    </message>
-    <message>
         <source>(merlado --help explica las opciones)</source>
         <translation>(merlado --help explains the options)</translation>
-    </message>
-    <message>
-        <source>uso: merlado [--language CÓDIGO] [--help | --version]
-
-Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
-elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
-ayuda dentro del programa.
-
-  -h, --help          esta ayuda
-  --version           la versión del programa
-  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
-  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
-  -session SESIÓN     la sesión que restaura el gestor de sesiones
-
-La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
-en la que se instaló con el programa (share/merlado).
-</source>
-        <translation>usage: merlado [--language CODE] [--help | --version]
-
-Merlado: intersection of planes in descriptive geometry. The row of buttons on the
-right chooses the first plane and the one on the left the second; QUIZ asks a
-question. F1 gives the help inside the program.
-
-  -h, --help          this help
-  --version           the program&apos;s version
-  --language CODE     the language: es, ca, gl, pt or en (otherwise the system&apos;s)
-  -platform NAME      Qt&apos;s graphics platform (xcb, wayland, offscreen...)
-  -session SESSION    the session the session manager restores
-
-The palette pruebas.pal is looked for in the current folder, then in ~/.config/merlado
-and then in the one installed with the program (share/merlado).
-</translation>
     </message>
     <message>
         <source>necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa DISPLAY)</source>
@@ -1248,6 +1212,44 @@ and then in the one installed with the program (share/merlado).
     <message>
         <source>no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana</source>
         <translation>cannot create a thread: the system gives none to draw the window</translation>
+    </message>
+    <message>
+        <source>uso: merlado [--language CÓDIGO] [FICHERO.merlado] | --help | --version
+
+Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
+elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
+ayuda dentro del programa.
+
+  -h, --help          esta ayuda
+  --version           la versión del programa
+  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
+  FICHERO.merlado     abre ese ejercicio (dos planos) en lugar de la lámina vacía
+  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     la sesión que restaura el gestor de sesiones
+
+La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
+en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>usage: merlado [--language CODE] [FILE.merlado] | --help | --version
+
+Merlado: intersection of planes in descriptive geometry. The row of buttons on the
+right chooses the first plane and the one on the left the second; QUIZ asks a
+question. F1 gives the help inside the program.
+
+  -h, --help          this help
+  --version           the program&apos;s version
+  --language CODE     the language: es, ca, gl, pt or en (otherwise the system&apos;s)
+  FILE.merlado        opens that exercise (two planes) instead of the empty plate
+  -platform NAME      Qt&apos;s graphics platform (xcb, wayland, offscreen...)
+  -session SESSION    the session the session manager restores
+
+The palette pruebas.pal is looked for in the current folder, then in ~/.config/merlado
+and then in the one installed with the program (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>no se esperaba «%1»: el programa abre un solo ejercicio</source>
+        <translation>unexpected «%1»: the program opens a single exercise</translation>
     </message>
 </context>
 <context>
@@ -1849,6 +1851,22 @@ and then in the one installed with the program (share/merlado).
     <message>
         <source>Lámina de la pregunta: %1</source>
         <translation>Plate of the question: %1</translation>
+    </message>
+    <message>
+        <source>Abrir ejercicio…</source>
+        <translation>Open exercise…</translation>
+    </message>
+    <message>
+        <source>%1: la lámina no se puede dibujar</source>
+        <translation>%1: the plate cannot be drawn</translation>
+    </message>
+    <message>
+        <source>Abrir ejercicio</source>
+        <translation>Open exercise</translation>
+    </message>
+    <message>
+        <source>Ejercicios de Merlado (*.merlado)</source>
+        <translation>Merlado exercises (*.merlado)</translation>
     </message>
 </context>
 <context>

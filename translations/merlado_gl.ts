@@ -1197,44 +1197,8 @@ A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo 
 <context>
     <name>Program</name>
     <message>
-        <source>no se esperaba «%1»: el programa no toma ficheros ni otros argumentos</source>
-        <translation>non se agardaba «%1»: o programa non toma ficheiros nin outros argumentos</translation>
-    </message>
-    <message>
         <source>(merlado --help explica las opciones)</source>
         <translation>(merlado --help explica as opcións)</translation>
-    </message>
-    <message>
-        <source>uso: merlado [--language CÓDIGO] [--help | --version]
-
-Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
-elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
-ayuda dentro del programa.
-
-  -h, --help          esta ayuda
-  --version           la versión del programa
-  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
-  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
-  -session SESIÓN     la sesión que restaura el gestor de sesiones
-
-La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
-en la que se instaló con el programa (share/merlado).
-</source>
-        <translation>uso: merlado [--language CÓDIGO] [--help | --version]
-
-Merlado: intersección de planos no sistema diédrico. A fila de botóns da dereita
-escolle o primeiro plano e a da esquerda o segundo; TEST abre unha pregunta. F1 dá
-a axuda dentro do programa.
-
-  -h, --help          esta axuda
-  --version           a versión do programa
-  --language CÓDIGO   o idioma: es, ca, gl, pt ou en (se non, o do sistema)
-  -platform NOME      a plataforma gráfica de Qt (xcb, wayland, offscreen...)
-  -session SESIÓN     a sesión que restaura o xestor de sesións
-
-A paleta pruebas.pal búscase no cartafol actual, logo en ~/.config/merlado e logo
-no que se instalou co programa (share/merlado).
-</translation>
     </message>
     <message>
         <source>necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa DISPLAY)</source>
@@ -1247,6 +1211,44 @@ no que se instalou co programa (share/merlado).
     <message>
         <source>no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana</source>
         <translation>non se pode crear un fío: o sistema non dá ningún para debuxar a xanela</translation>
+    </message>
+    <message>
+        <source>uso: merlado [--language CÓDIGO] [FICHERO.merlado] | --help | --version
+
+Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
+elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
+ayuda dentro del programa.
+
+  -h, --help          esta ayuda
+  --version           la versión del programa
+  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
+  FICHERO.merlado     abre ese ejercicio (dos planos) en lugar de la lámina vacía
+  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     la sesión que restaura el gestor de sesiones
+
+La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
+en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>uso: merlado [--language CÓDIGO] [FICHEIRO.merlado] | --help | --version
+
+Merlado: intersección de planos no sistema diédrico. A fila de botóns da dereita
+escolle o primeiro plano e a da esquerda o segundo; TEST abre unha pregunta. F1 dá
+a axuda dentro do programa.
+
+  -h, --help          esta axuda
+  --version           a versión do programa
+  --language CÓDIGO   o idioma: es, ca, gl, pt ou en (se non, o do sistema)
+  FICHEIRO.merlado    abre ese exercicio (dous planos) en vez da lámina baleira
+  -platform NOME      a plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     a sesión que restaura o xestor de sesións
+
+A paleta pruebas.pal búscase no cartafol actual, logo en ~/.config/merlado e logo
+no que se instalou co programa (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>no se esperaba «%1»: el programa abre un solo ejercicio</source>
+        <translation>non se agardaba «%1»: o programa abre un só exercicio</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1850,22 @@ no que se instalou co programa (share/merlado).
     <message>
         <source>Lámina de la pregunta: %1</source>
         <translation>Lámina da pregunta: %1</translation>
+    </message>
+    <message>
+        <source>Abrir ejercicio…</source>
+        <translation>Abrir exercicio…</translation>
+    </message>
+    <message>
+        <source>%1: la lámina no se puede dibujar</source>
+        <translation>%1: a lámina non se pode debuxar</translation>
+    </message>
+    <message>
+        <source>Abrir ejercicio</source>
+        <translation>Abrir exercicio</translation>
+    </message>
+    <message>
+        <source>Ejercicios de Merlado (*.merlado)</source>
+        <translation>Exercicios de Merlado (*.merlado)</translation>
     </message>
 </context>
 <context>

@@ -1198,44 +1198,8 @@ A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depoi
 <context>
     <name>Program</name>
     <message>
-        <source>no se esperaba «%1»: el programa no toma ficheros ni otros argumentos</source>
-        <translation>não se esperava «%1»: o programa não aceita ficheiros nem outros argumentos</translation>
-    </message>
-    <message>
         <source>(merlado --help explica las opciones)</source>
         <translation>(merlado --help explica as opções)</translation>
-    </message>
-    <message>
-        <source>uso: merlado [--language CÓDIGO] [--help | --version]
-
-Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
-elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
-ayuda dentro del programa.
-
-  -h, --help          esta ayuda
-  --version           la versión del programa
-  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
-  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
-  -session SESIÓN     la sesión que restaura el gestor de sesiones
-
-La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
-en la que se instaló con el programa (share/merlado).
-</source>
-        <translation>utilização: merlado [--language CÓDIGO] [--help | --version]
-
-Merlado: interseção de planos em geometria descritiva. A fila de botões da direita
-escolhe o primeiro plano e a da esquerda o segundo; TESTE abre uma pergunta. F1 dá
-a ajuda dentro do programa.
-
-  -h, --help          esta ajuda
-  --version           a versão do programa
-  --language CÓDIGO   o idioma: es, ca, gl, pt ou en (senão, o do sistema)
-  -platform NOME      a plataforma gráfica do Qt (xcb, wayland, offscreen...)
-  -session SESSÃO     a sessão que o gestor de sessões restaura
-
-A paleta pruebas.pal procura-se na pasta atual, depois em ~/.config/merlado e depois
-na que foi instalada com o programa (share/merlado).
-</translation>
     </message>
     <message>
         <source>necesita una pantalla gráfica y no ha podido abrir ninguna; arráncalo en el escritorio (o revisa DISPLAY)</source>
@@ -1248,6 +1212,44 @@ na que foi instalada com o programa (share/merlado).
     <message>
         <source>no se puede crear un hilo: el sistema no da ninguno para dibujar la ventana</source>
         <translation>não é possível criar um fio de execução: o sistema não dá nenhum para desenhar a janela</translation>
+    </message>
+    <message>
+        <source>uso: merlado [--language CÓDIGO] [FICHERO.merlado] | --help | --version
+
+Merlado: intersección de planos en el sistema diédrico. La fila de botones de la derecha
+elige el primer plano y la de la izquierda el segundo; TEST abre una pregunta. F1 da la
+ayuda dentro del programa.
+
+  -h, --help          esta ayuda
+  --version           la versión del programa
+  --language CÓDIGO   el idioma: es, ca, gl, pt o en (si no, el del sistema)
+  FICHERO.merlado     abre ese ejercicio (dos planos) en lugar de la lámina vacía
+  -platform NOMBRE    la plataforma gráfica de Qt (xcb, wayland, offscreen...)
+  -session SESIÓN     la sesión que restaura el gestor de sesiones
+
+La paleta pruebas.pal se busca en la carpeta actual, luego en ~/.config/merlado y luego
+en la que se instaló con el programa (share/merlado).
+</source>
+        <translation>utilização: merlado [--language CÓDIGO] [FICHEIRO.merlado] | --help | --version
+
+Merlado: interseção de planos em geometria descritiva. A fila de botões da direita
+escolhe o primeiro plano e a da esquerda o segundo; TESTE abre uma pergunta. F1 dá
+a ajuda dentro do programa.
+
+  -h, --help          esta ajuda
+  --version           a versão do programa
+  --language CÓDIGO   o idioma: es, ca, gl, pt ou en (senão, o do sistema)
+  FICHEIRO.merlado    abre esse exercício (dois planos) em vez da lâmina vazia
+  -platform NOME      a plataforma gráfica do Qt (xcb, wayland, offscreen...)
+  -session SESSÃO     a sessão que o gestor de sessões restaura
+
+A paleta pruebas.pal procura-se na pasta atual, depois em ~/.config/merlado e depois
+na que foi instalada com o programa (share/merlado).
+</translation>
+    </message>
+    <message>
+        <source>no se esperaba «%1»: el programa abre un solo ejercicio</source>
+        <translation>não se esperava «%1»: o programa abre um só exercício</translation>
     </message>
 </context>
 <context>
@@ -1849,6 +1851,22 @@ na que foi instalada com o programa (share/merlado).
     <message>
         <source>Lámina de la pregunta: %1</source>
         <translation>Folha da pergunta: %1</translation>
+    </message>
+    <message>
+        <source>Abrir ejercicio…</source>
+        <translation>Abrir exercício…</translation>
+    </message>
+    <message>
+        <source>%1: la lámina no se puede dibujar</source>
+        <translation>%1: a lâmina não se pode desenhar</translation>
+    </message>
+    <message>
+        <source>Abrir ejercicio</source>
+        <translation>Abrir exercício</translation>
+    </message>
+    <message>
+        <source>Ejercicios de Merlado (*.merlado)</source>
+        <translation>Exercícios de Merlado (*.merlado)</translation>
     </message>
 </context>
 <context>
