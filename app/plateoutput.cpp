@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -20,6 +22,7 @@
 
 #include "cli/toolio.h"
 #include "plates/catalogue.h"
+#include "plates/platefile.h"
 
 namespace plateoutput {
 
@@ -134,6 +137,56 @@ void SavePlateWithDialog(QWidget *parent, const plateprint::Plate &plate, const 
         case SaveOutcome::Declined:
             break;
     }
+}
+
+bool SaveExercise(const plates::PlaneValues &P, const plates::PlaneValues &Q, const QString &title,
+                  const QString &path, QString *error)
+{
+    const plates::PlaneCheck p = plates::SpacePlane::fromValues(P, QStringLiteral("P"));
+    const plates::PlaneCheck q = plates::SpacePlane::fromValues(Q, QStringLiteral("Q"));
+    if (!p.plane || !q.plane) {
+        *error = PlateOutput::tr("los planos no son válidos");
+        return false;
+    }
+    const QByteArray bytes = plates::PlateFileBytes({title, *p.plane, *q.plane});
+    return toolio::ReplaceFile(QFile::encodeName(path), bytes, error);
+}
+
+QString ExercisePath(const QString &answer)
+{
+    return answer.endsWith(QLatin1String(".merlado"), Qt::CaseInsensitive) ? answer
+                                                                            : answer + QStringLiteral(".merlado");
+}
+
+void SaveExerciseWithDialog(QWidget *parent, const plates::PlaneValues &P, const plates::PlaneValues &Q,
+                            const QString &title, const QString &stem)
+{
+    const QString caption = PlateOutput::tr("Guardar ejercicio");
+    const QString answer = QFileDialog::getSaveFileName(
+        parent, caption, SaveFolder() + QLatin1Char('/') + stem + QStringLiteral(".merlado"),
+        PlateOutput::tr("Ejercicios de Merlado (*.merlado)"));
+    if (answer.isEmpty()) return;
+    const QString path = ExercisePath(answer);
+    QString reason;
+    if (toolio::CheckReplaceable(QFile::encodeName(path), &reason) == toolio::Replaceable::Refused) {
+        QMessageBox::warning(parent, caption, cannotSave(path, reason));
+        return;
+    }
+    // The dialog asked about the name it returned; one it was given an extension is asked here.
+    if (path != answer && QFileInfo::exists(path) &&
+        QMessageBox::question(parent, caption,
+                              PlateOutput::tr("«%1» ya existe. ¿Quieres reemplazarlo?").arg(QDir::toNativeSeparators(path)),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    bool ok = false;
+    const QString given = QInputDialog::getText(parent, caption, PlateOutput::tr("Título del ejercicio (puede quedar vacío):"),
+                                                QLineEdit::Normal, title, &ok);
+    if (!ok) return;
+    if (!SaveExercise(P, Q, given.trimmed(), path, &reason)) {
+        QMessageBox::warning(parent, caption, cannotSave(path, reason));
+        return;
+    }
+    RememberSaveFolder(path);
 }
 
 void CopyImage(const QImage &image)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "plates/space.h"
 #include "print/plateprint.h"
 
 class QPrinter;
@@ -45,6 +46,18 @@ void RememberSaveFolder(const QString &savedFile);
 // Asks where to save the plate, and in which of the three formats, then saves it; a failure is
 // told in a message box. The dialog offers `stem` as the file's name.
 void SavePlateWithDialog(QWidget *parent, const plateprint::Plate &plate, const QString &stem);
+
+// Writes two planes, and `title` where it is not empty, as an exercise file at `path`, whole or
+// not at all, as SavePlate writes. False with the reason in `error`.
+bool SaveExercise(const plates::PlaneValues &P, const plates::PlaneValues &Q, const QString &title,
+                  const QString &path, QString *error);
+// The file an exercise is saved in: the save dialog's answer, with ".merlado" added unless it
+// ends so.
+QString ExercisePath(const QString &answer);
+// Asks where to save the exercise, and its title (`title` offered), then saves it; a failure is
+// told in a message box. The dialog offers `stem` as the file's name.
+void SaveExerciseWithDialog(QWidget *parent, const plates::PlaneValues &P, const plates::PlaneValues &Q,
+                            const QString &title, const QString &stem);
 
 // The image on the clipboard.
 void CopyImage(const QImage &image);

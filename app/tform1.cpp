@@ -249,6 +249,8 @@ void TForm1::setUpKeyboard()
     };
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
     addPlateAction(tr("Abrir ejercicio…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::openPlateFileWithDialog);
+    addPlateAction(tr("Guardar ejercicio…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                   &TForm1::saveExerciseWithDialog);
     m_output = new OutputController(this, m_state, PaintBox1);
     for (QAction *action : m_output->actions()) {
         addAction(action);
@@ -689,6 +691,19 @@ void TForm1::openPlateFileWithDialog()
     const QString path = QFileDialog::getOpenFileName(this, tr("Abrir ejercicio"), plateoutput::SaveFolder(),
                                                       tr("Ejercicios de Merlado (*.merlado)"));
     if (!path.isEmpty()) openPlateFile(path);
+}
+
+void TForm1::saveExerciseWithDialog()
+{
+    // A question's planes are not given away before its answer.
+    if (questionOpen() || !m_state->plate() || !m_state->planeP() || !m_state->planeQ()) {
+        m_alerts.sound();
+        return;
+    }
+    // An exercise saved from a catalogue plate is offered its title, to keep or to change.
+    plateoutput::SaveExerciseWithDialog(this, *m_state->planeP(), *m_state->planeQ(), m_state->pairTitle(),
+                                        m_state->pairCode() ? QStringLiteral("lamina%1").arg(m_state->pairCode())
+                                                            : QStringLiteral("ejercicio"));
 }
 
 namespace {

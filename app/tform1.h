@@ -148,6 +148,8 @@ protected:
 
 private:
     void openPlateFileWithDialog();
+    // Saves the planes on show as an exercise file; not while a question is open.
+    void saveExerciseWithDialog();
     void setUpKeyboard();
     void setUpZoom();
     void setUpFeedback();

@@ -294,7 +294,7 @@ QByteArray PlateFileBytes(const PlateFile &plate)
 {
     QJsonObject top;
     top.insert(kVersionKey, kPlateFileVersion);
-    top.insert(kTitleKey, plate.title);
+    if (!plate.title.isEmpty()) top.insert(kTitleKey, plate.title);
     top.insert(QLatin1String("P"), PlaneValuesJson(plate.P.values()));
     top.insert(QLatin1String("Q"), PlaneValuesJson(plate.Q.values()));
     return QJsonDocument(top).toJson(QJsonDocument::Indented);

@@ -35,7 +35,8 @@ struct PlateFileRead {
 PlateFileRead ReadPlateFile(const QString &path);
 // Reads a plate from its bytes; `fileName` names it in the messages.
 PlateFileRead ReadPlateBytes(const QByteArray &bytes, const QString &fileName);
-// The file of a plate, each plane with its values as they were given.
+// The file of a plate, each plane with its values as they were given, and its title where it
+// has one.
 QByteArray PlateFileBytes(const PlateFile &plate);
 // One plane's object as the file writes it: its "tipo" and the values given, or its equation.
 QJsonObject PlaneValuesJson(const PlaneValues &values);

@@ -15,6 +15,9 @@
 #include <optional>
 
 #include "app/plateoutput.h"
+#include "app/platestate.h"
+#include "plates/modeljson.h"
+#include "plates/platefile.h"
 #include "cli/toolio.h"
 #include "tests/fulldisk.h"
 #include "tests/palettefolder.h"
@@ -84,6 +87,7 @@ private slots:
     void fullDisk_data();
     void fullDisk();
     void saveFolder();
+    void exerciseSavedAndOpened();
 
 private:
     QTemporaryDir m_palette;
@@ -342,6 +346,42 @@ void TestWindowFiles::saveFolder()
     // A folder since removed is passed over.
     QVERIFY(QDir(last).removeRecursively());
     QCOMPARE(plateoutput::SaveFolder(), documents);
+}
+
+// An exercise saved from the planes on show and opened again gives the same plate, byte for
+// byte in its model; the name gets its extension, and a folder in the way is refused.
+void TestWindowFiles::exerciseSavedAndOpened()
+{
+    QTemporaryDir dir;
+    PlateState shown;
+    shown.setPairCode(13);
+    plates::PlaneValues P = *shown.planeP(), Q = *shown.planeQ();
+    P.x0 = *P.x0 + 17;
+    QVERIFY(shown.setPlanes(0, P, Q, QStringLiteral("Trazas que se cortan fuera")));
+
+    const QString path = plateoutput::ExercisePath(dir.filePath(QStringLiteral("trece")));
+    QCOMPARE(path, dir.filePath(QStringLiteral("trece.merlado")));
+    QCOMPARE(plateoutput::ExercisePath(path), path);
+    QString error;
+    QVERIFY2(plateoutput::SaveExercise(P, Q, shown.pairTitle(), path, &error), qPrintable(error));
+    QVERIFY(leftovers(dir.path()).isEmpty());
+
+    const plates::PlateFileRead read = plates::ReadPlateFile(path);
+    QVERIFY2(read.plate, qPrintable(read.error));
+    PlateState opened;
+    QVERIFY(opened.setPlanes(0, read.plate->P.values(), read.plate->Q.values(), read.plate->title));
+    QCOMPARE(opened.pairTitle(), shown.pairTitle());
+    QCOMPARE(QJsonDocument(plates::ModelJson(*opened.plate(), {})).toJson(),
+             QJsonDocument(plates::ModelJson(*shown.plate(), {})).toJson());
+
+    // Without a title the file gives none, and the plate is titled by its planes' kinds.
+    QVERIFY2(plateoutput::SaveExercise(P, Q, QString(), path, &error), qPrintable(error));
+    QVERIFY(!readAll(path).contains("titulo"));
+
+    const QString folder = dir.filePath(QStringLiteral("carpeta.merlado"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(!plateoutput::SaveExercise(P, Q, QString(), folder, &error));
+    QVERIFY(QFileInfo(folder).isDir());
 }
 
 QTEST_MAIN(TestWindowFiles)

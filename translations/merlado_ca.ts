@@ -1193,6 +1193,22 @@ a ~/.config/merlado i després a la que es va instal·lar amb el programa (share
         <source>No se pudo imprimir en «%1»: %2.</source>
         <translation>No s&apos;ha pogut imprimir a «%1»: %2.</translation>
     </message>
+    <message>
+        <source>los planos no son válidos</source>
+        <translation>els plans no són vàlids</translation>
+    </message>
+    <message>
+        <source>Guardar ejercicio</source>
+        <translation>Desa l&apos;exercici</translation>
+    </message>
+    <message>
+        <source>Ejercicios de Merlado (*.merlado)</source>
+        <translation>Exercicis de Merlado (*.merlado)</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio (puede quedar vacío):</source>
+        <translation>Títol de l&apos;exercici (pot quedar buit):</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1248,7 +1264,7 @@ després a la que es va instal·lar amb el programa (share/merlado).
     </message>
     <message>
         <source>no se esperaba «%1»: el programa abre un solo ejercicio</source>
-        <translation>no s'esperava «%1»: el programa obre un sol exercici</translation>
+        <translation>no s&apos;esperava «%1»: el programa obre un sol exercici</translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1882,10 @@ després a la que es va instal·lar amb el programa (share/merlado).
     <message>
         <source>Ejercicios de Merlado (*.merlado)</source>
         <translation>Exercicis de Merlado (*.merlado)</translation>
+    </message>
+    <message>
+        <source>Guardar ejercicio…</source>
+        <translation>Desa l&apos;exercici…</translation>
     </message>
 </context>
 <context>

@@ -1194,6 +1194,22 @@ folder, then in ~/.config/merlado and then in the one installed with the program
         <source>No se pudo imprimir en «%1»: %2.</source>
         <translation>The plate could not be printed to “%1”: %2.</translation>
     </message>
+    <message>
+        <source>los planos no son válidos</source>
+        <translation>the planes are not valid</translation>
+    </message>
+    <message>
+        <source>Guardar ejercicio</source>
+        <translation>Save exercise</translation>
+    </message>
+    <message>
+        <source>Ejercicios de Merlado (*.merlado)</source>
+        <translation>Merlado exercises (*.merlado)</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio (puede quedar vacío):</source>
+        <translation>Title of the exercise (may be left empty):</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1867,6 +1883,10 @@ and then in the one installed with the program (share/merlado).
     <message>
         <source>Ejercicios de Merlado (*.merlado)</source>
         <translation>Merlado exercises (*.merlado)</translation>
+    </message>
+    <message>
+        <source>Guardar ejercicio…</source>
+        <translation>Save exercise…</translation>
     </message>
 </context>
 <context>

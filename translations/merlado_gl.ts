@@ -1193,6 +1193,22 @@ A paleta pruebas.pal búscase como a busca o programa: no cartafol actual, logo 
         <source>No se pudo imprimir en «%1»: %2.</source>
         <translation>Non se puido imprimir en «%1»: %2.</translation>
     </message>
+    <message>
+        <source>los planos no son válidos</source>
+        <translation>os planos non son válidos</translation>
+    </message>
+    <message>
+        <source>Guardar ejercicio</source>
+        <translation>Gardar exercicio</translation>
+    </message>
+    <message>
+        <source>Ejercicios de Merlado (*.merlado)</source>
+        <translation>Exercicios de Merlado (*.merlado)</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio (puede quedar vacío):</source>
+        <translation>Título do exercicio (pode quedar baleiro):</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1866,6 +1882,10 @@ no que se instalou co programa (share/merlado).
     <message>
         <source>Ejercicios de Merlado (*.merlado)</source>
         <translation>Exercicios de Merlado (*.merlado)</translation>
+    </message>
+    <message>
+        <source>Guardar ejercicio…</source>
+        <translation>Gardar exercicio…</translation>
     </message>
 </context>
 <context>

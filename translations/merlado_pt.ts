@@ -1194,6 +1194,22 @@ A paleta pruebas.pal procura-se como o programa a procura: na pasta atual, depoi
         <source>No se pudo imprimir en «%1»: %2.</source>
         <translation>Não foi possível imprimir em «%1»: %2.</translation>
     </message>
+    <message>
+        <source>los planos no son válidos</source>
+        <translation>os planos não são válidos</translation>
+    </message>
+    <message>
+        <source>Guardar ejercicio</source>
+        <translation>Guardar exercício</translation>
+    </message>
+    <message>
+        <source>Ejercicios de Merlado (*.merlado)</source>
+        <translation>Exercícios de Merlado (*.merlado)</translation>
+    </message>
+    <message>
+        <source>Título del ejercicio (puede quedar vacío):</source>
+        <translation>Título do exercício (pode ficar vazio):</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -1867,6 +1883,10 @@ na que foi instalada com o programa (share/merlado).
     <message>
         <source>Ejercicios de Merlado (*.merlado)</source>
         <translation>Exercícios de Merlado (*.merlado)</translation>
+    </message>
+    <message>
+        <source>Guardar ejercicio…</source>
+        <translation>Guardar exercício…</translation>
     </message>
 </context>
 <context>
