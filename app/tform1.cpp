@@ -248,14 +248,14 @@ void TForm1::setUpKeyboard()
         return action;
     };
     PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    addPlateAction(tr("Abrir ejercicio…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::openPlateFileWithDialog);
-    addPlateAction(tr("Guardar ejercicio…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                   &TForm1::saveExerciseWithDialog);
     m_output = new OutputController(this, m_state, PaintBox1);
     for (QAction *action : m_output->actions()) {
         addAction(action);
         PaintBox1->addAction(action);
     }
+    addPlateAction(tr("Abrir ejercicio…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::openPlateFileWithDialog);
+    addPlateAction(tr("Guardar ejercicio…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                   &TForm1::saveExerciseWithDialog);
     auto *separator = new QAction(this);
     separator->setSeparator(true);
     PaintBox1->addAction(separator);
