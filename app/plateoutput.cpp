@@ -154,8 +154,9 @@ bool SaveExercise(const plates::PlaneValues &P, const plates::PlaneValues &Q, co
 
 QString ExercisePath(const QString &answer)
 {
-    return answer.endsWith(QLatin1String(".merlado"), Qt::CaseInsensitive) ? answer
-                                                                            : answer + QStringLiteral(".merlado");
+    return answer.endsWith(QLatin1String(".merlado"), Qt::CaseInsensitive)
+               ? answer
+               : answer + QStringLiteral(".merlado");
 }
 
 void SaveExerciseWithDialog(QWidget *parent, const plates::PlaneValues &P, const plates::PlaneValues &Q,
@@ -174,13 +175,15 @@ void SaveExerciseWithDialog(QWidget *parent, const plates::PlaneValues &P, const
     }
     // The dialog asked about the name it returned; one it was given an extension is asked here.
     if (path != answer && QFileInfo::exists(path) &&
-        QMessageBox::question(parent, caption,
-                              PlateOutput::tr("«%1» ya existe. ¿Quieres reemplazarlo?").arg(QDir::toNativeSeparators(path)),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        QMessageBox::question(
+            parent, caption,
+            PlateOutput::tr("«%1» ya existe. ¿Quieres reemplazarlo?").arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     bool ok = false;
-    const QString given = QInputDialog::getText(parent, caption, PlateOutput::tr("Título del ejercicio (puede quedar vacío):"),
-                                                QLineEdit::Normal, title, &ok);
+    const QString given =
+        QInputDialog::getText(parent, caption, PlateOutput::tr("Título del ejercicio (puede quedar vacío):"),
+                              QLineEdit::Normal, title, &ok);
     if (!ok) return;
     if (!SaveExercise(P, Q, given.trimmed(), path, &reason)) {
         QMessageBox::warning(parent, caption, cannotSave(path, reason));

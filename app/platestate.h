@@ -52,7 +52,8 @@ public:
     // engine refuses change nothing: false.
     const std::optional<plates::PlaneValues> &planeP() const { return m_P; }
     const std::optional<plates::PlaneValues> &planeQ() const { return m_Q; }
-    bool setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q, const QString &title = {});
+    bool setPlanes(int code, const plates::PlaneValues &P, const plates::PlaneValues &Q,
+                   const QString &title = {});
 
     // The plate on show, computed from its two planes when they change; null while none is.
     const std::shared_ptr<const plates::PlateModel> &plate() const { return m_plate; }

@@ -18,11 +18,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "app/plateoutput.h"
 #include "delgraph/fonts.h"
 #include "i18n/language.h"
 #include "plates/catalogue.h"
 #include "plates/elements.h"
-#include "app/plateoutput.h"
 #include "plates/platefile.h"
 #include "plates/startup.h"
 
@@ -253,7 +253,8 @@ void TForm1::setUpKeyboard()
         addAction(action);
         PaintBox1->addAction(action);
     }
-    addPlateAction(tr("Abrir ejercicio…"), QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::openPlateFileWithDialog);
+    addPlateAction(tr("Abrir ejercicio…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                   &TForm1::openPlateFileWithDialog);
     addPlateAction(tr("Guardar ejercicio…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                    &TForm1::saveExerciseWithDialog);
     auto *separator = new QAction(this);
@@ -702,8 +703,9 @@ void TForm1::saveExerciseWithDialog()
     }
     // An exercise saved from a catalogue plate is offered its title, to keep or to change.
     plateoutput::SaveExerciseWithDialog(this, *m_state->planeP(), *m_state->planeQ(), m_state->pairTitle(),
-                                        m_state->pairCode() ? QStringLiteral("lamina%1").arg(m_state->pairCode())
-                                                            : QStringLiteral("ejercicio"));
+                                        m_state->pairCode()
+                                            ? QStringLiteral("lamina%1").arg(m_state->pairCode())
+                                            : QStringLiteral("ejercicio"));
 }
 
 namespace {

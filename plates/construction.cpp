@@ -293,10 +293,7 @@ AuxiliaryChoice chooseAuxiliary(const Line &i, const QList<Found> &found)
     return *best;
 }
 
-// For a plane through the ground line given by its angle, a point of its own at a round cota or
-// alejamiento, and the auxiliary plane through it; for one given by a point, that point. The
-// point of i the auxiliary plane gives falls well inside the sheet, far from `first`, and away
-// from the plane's point.
+// An auxiliary plane through the point of a plane through the ground line, and that point.
 struct PointAuxiliary {
     AuxiliaryChoice choice;
     Vec3 through;  // the plane's point
@@ -343,8 +340,13 @@ double roomRound(const Vec3 &g, bool horizontal, double value, const Vec3 &point
     return room;
 }
 
+// For a plane through the ground line given by its angle, a point of its own at a round cota or
+// alejamiento, and the auxiliary plane through it; for one given by a point, that point. The
+// point of i the auxiliary plane gives falls well inside the sheet, apart from `first` and from
+// the plane's point, where the auxiliary plane's lines leave the most room round `first`.
 std::optional<PointAuxiliary> choosePointAuxiliary(const SpacePlane &plane, double x, const Line &i,
-                                                   const Vec3 &first, const std::array<const SpacePlane *, 2> &planes)
+                                                   const Vec3 &first,
+                                                   const std::array<const SpacePlane *, 2> &planes)
 {
     const auto &e = plane.equation();
     // The direction (0, -c, b) lies in the plane.
@@ -378,10 +380,10 @@ std::optional<PointAuxiliary> choosePointAuxiliary(const SpacePlane &plane, doub
             const Vec3 point = i.at((value - (horizontal ? i.point.height : i.point.depth)) / along);
             const double margin = std::min(insetBoth(point), insetBoth(at));
             const double apart = std::min(distance(point, first), distance(point, at));
+            const double room = std::round(roomRound(first, horizontal, value, point, planes));
             const auto score = std::tuple(apart >= kApart && margin >= kConstructionMargin,
                                           at.depth > 0 && at.height > 0, std::min(margin, 20.0),
-                                          std::min(std::round(roomRound(first, horizontal, value, point, planes)), 100.0),
-                                          std::min(distance(point, at), 25.0));
+                                          std::min(room, 100.0), std::min(distance(point, at), 25.0));
             if (!best || score > bestScore) {
                 best = PointAuxiliary{{horizontal, value, point}, at};
                 bestScore = score;
@@ -390,7 +392,6 @@ std::optional<PointAuxiliary> choosePointAuxiliary(const SpacePlane &plane, doub
     if (!best || !std::get<0>(bestScore)) return std::nullopt;
     return best;
 }
-
 
 // A point showing a plane through the ground line: the one it was given by, or one at a round
 // distance along its angle, away from where i crosses the same line of the plane (a point on i
@@ -470,9 +471,10 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
             b.cite({name});
         }
         if (plane.kind() != PLT || same) return;
-        const Vec3 a = &plane == pointPlane ? pointAuxiliary->through
-                                            : planePoint(plane, pointX, parallel || same ? std::nullopt
-                                                                                         : std::optional<Line>(i));
+        const Vec3 a =
+            &plane == pointPlane
+                ? pointAuxiliary->through
+                : planePoint(plane, pointX, parallel || same ? std::nullopt : std::optional<Line>(i));
         c.points.append({pointName, a, name, {}});
         b.point(ConstructionElement::PlanePoint, name, Projection::Vertical, a,
                 {pointName + QLatin1Char('`')});
@@ -504,12 +506,12 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
     // parallel to the ground line through that point, and the other plane in a line that meets it
     // in i's second point. The point stands where that second one falls well inside the sheet and
     // far from the first, for the first one's label to have room.
-    pointPlane = !parallel && !same && throughGround && groundOnSheet && !inProfile
-                                           ? (P.kind() == PLT ? &P : &Q)
-                                           : nullptr;
     const double xP = pointX(190, Q), xQ = pointX(170, P);
-    if (pointPlane) pointAuxiliary = choosePointAuxiliary(*pointPlane, pointPlane == &P ? xP : xQ, i, g, {&P, &Q});
-    if (!pointAuxiliary) pointPlane = nullptr;
+    if (!parallel && !same && throughGround && groundOnSheet && !inProfile) {
+        const bool ofP = P.kind() == PLT;
+        pointAuxiliary = choosePointAuxiliary(ofP ? P : Q, ofP ? xP : xQ, i, g, {&P, &Q});
+        if (pointAuxiliary) pointPlane = ofP ? &P : &Q;
+    }
     traces(P, QStringLiteral("P"), QStringLiteral("a"), xP);
     if (!same) traces(Q, QStringLiteral("Q"), QStringLiteral("b"), xQ);
     if (parallel) {
@@ -674,11 +676,12 @@ Construction Construct(const SpacePlane &P, const SpacePlane &Q)
     const QString lineNames[] = {QStringLiteral("r"), QStringLiteral("s")};
     for (int k = 0; found.size() < needed; ++k) {
         const AuxiliaryChoice choice =
-                k == 0 && pointAuxiliary ? pointAuxiliary->choice : chooseAuxiliary(i, found);
+            k == 0 && pointPlane ? pointAuxiliary->choice : chooseAuxiliary(i, found);
         const QString &R = auxNames[k];
         const SpacePlane plane = auxiliaryPlane(choice.horizontal, choice.value, R);
-        const QString through = k == 0 && pointAuxiliary ? (pointPlane == &P ? QStringLiteral("a") : QStringLiteral("b"))
-                                                         : QString();
+        const QString through = k > 0 || !pointPlane ? QString()
+                                : pointPlane == &P   ? QStringLiteral("a")
+                                                     : QStringLiteral("b");
         c.auxiliary.push_back({R, plane, pointNames[k], through});
         b.step(StepKind::AuxiliaryPlane);
         const QString trace = choice.horizontal ? R + QLatin1Char('`') : R;

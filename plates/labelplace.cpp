@@ -494,8 +494,8 @@ std::optional<WPoint> LabelPlacer::place(const QString &text, const QList<int> &
     return std::nullopt;
 }
 
-std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QList<int> &named, LabelSide side,
-                                                   double farthest, bool sideOnly)
+std::optional<WPoint> LabelPlacer::placeAlongFirst(const QString &text, const QList<int> &named,
+                                                   LabelSide side, double farthest, bool sideOnly)
 {
     // Candidates round the first element (a point, or the longest piece of a line); the label
     // keeps to the rules against all of them.

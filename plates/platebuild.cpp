@@ -357,8 +357,8 @@ PlateModel BuildPlate(int code, const SpacePlane &P, const SpacePlane &Q, const 
         // lines round it leave no room for that, on whichever sides have room.
         for (const bool sideOnly : {true, false}) {
             LabelPlacer trial = placer;
-            const auto above =
-                    trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above, kSplitLabelFarthest, sideOnly);
+            const auto above = trial.place(QStringLiteral("v`=h`"), q.named, LabelSide::Above,
+                                           kSplitLabelFarthest, sideOnly);
             bool labelsInTheWay = trial.keptOutByLabels();
             const auto below = above ? trial.place(QStringLiteral("v=h"), q.named, LabelSide::Below,
                                                    kSplitLabelFarthest, sideOnly)

@@ -211,10 +211,11 @@ Sentence auxiliaryPlane(const Construction &c, const QStringList &names)
                                       "Plano auxiliar horizontal %1, de traza %2 por %3: corta a %4 en %5, "
                                       "paralela a la línea de tierra por %6, y a %7 en %8"),
                     through};
-        return {QT_TRANSLATE_NOOP("Steps",
-                                  "Plano auxiliar frontal %1, de traza %2 por %3: corta a %4 en %5, paralela a "
-                                  "la línea de tierra por %6, y a %7 en %8"),
-                through};
+        return {
+            QT_TRANSLATE_NOOP("Steps",
+                              "Plano auxiliar frontal %1, de traza %2 por %3: corta a %4 en %5, paralela a "
+                              "la línea de tierra por %6, y a %7 en %8"),
+            through};
     }
     if (horizontal)
         return {QT_TRANSLATE_NOOP("Steps",

@@ -285,7 +285,7 @@ inline QList<Fact> shared(const QStringList &crowded = {}, double crowdedReach =
              return true;
          }},
         {QStringLiteral("every label stands within 14 units of what it names (%1 for a crowded one)")
-                 .arg(crowdedReach),
+             .arg(crowdedReach),
          [crowded, crowdedReach](Drawing d) {
              for (const Text &t : d.texts)
                  if (!t.caption &&

@@ -309,7 +309,8 @@ QString check(const Construction &c, std::optional<ConstructionCase> expected)
         const PlaneValues &v = a.plane.values();
         const double value = a.plane.kind() == HOR ? *v.height : a.plane.kind() == FRO ? *v.depth : NAN;
         // Through a point a file gives, at that point's own value.
-        const bool given = !a.through.isEmpty() && (a.through == QLatin1String("a") ? c.P : c.Q)->values().point;
+        const bool given =
+            !a.through.isEmpty() && (a.through == QLatin1String("a") ? c.P : c.Q)->values().point;
         if (std::isnan(value) || value == 0 || (std::fmod(value, 5) != 0 && !given))
             fault(QStringLiteral("%1 is not horizontal or frontal at a round value").arg(a.name));
         // Its lines in P and Q, as drawn, meet at its point.
@@ -385,7 +386,9 @@ QString check(const Construction &c, std::optional<ConstructionCase> expected)
         if (!at || std::fabs(e[0] * at->at.x + e[1] * at->at.depth + e[2] * at->at.height - e[3]) > 1e-6)
             fault(QStringLiteral("the auxiliary plane %1 misses %2").arg(a.name, a.through));
         if (c.kind != ConstructionCase::GroundPoint || (c.P->kind() != PLT && c.Q->kind() != PLT))
-            fault(QStringLiteral("an auxiliary plane through a point where no plane through the ground line is met at one point"));
+            fault(
+                QStringLiteral("an auxiliary plane through a point where no plane through the ground line is "
+                               "met at one point"));
     }
     if (found != (m.kind == PlaneMeeting::Line)) fault(QStringLiteral("i drawn: %1").arg(found));
     const bool profiled = c.kind == ConstructionCase::ProfileView || c.kind == ConstructionCase::ProfileLine;

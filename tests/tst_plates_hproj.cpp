@@ -145,42 +145,46 @@ void addRows()
     // found no room round v`=v=h=h`).
     QTest::newRow("Plate48: horizontally projecting plane and plane through the ground line")
         << 48 << QStringList{"Interseccion de", "Proy.Horizontal y", "p.q.pasa por l.t."}
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "R", "r1`", "r2`", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "P",   "Q`",  "Q",  "b`", "b",  "v`=h`", "v=h",
+                       "R",  "r1`", "r2`", "c`", "c",  "i`", "i"}
         << QList<int>{14, 14, 14, 14, 14}
-        << withShared(48, {
-               horizontallyProjecting("P", kRed, 40, 45),
-               throughGround("Q", kGreen),
-               {"v`=v=h=h` where P's traces leave the ground line, labelled v`=h` above and v=h below",
-                [](Drawing d) {
-                    const auto p = trace(d, "P", On::V);
-                    const auto above = d.label("v`=h`"), below = d.label("v=h");
-                    return p && pointAt(d, "v`=v=h=h`", onGroundAt(p->a.x())) && above && below &&
-                           HeightOverGround(above->at) > 0 && HeightOverGround(below->at) < 0;
-                }},
-               {"b`, b: Q's point, straight above each other, b` above and b below the ground line",
-                [](Drawing d) {
-                    const auto b = point(d, "b`"), bh = point(d, "b");
-                    return projectedPair(d, "b`", "b") && HeightOverGround(b->centre) > 20 &&
-                           HeightOverGround(bh->centre) < -20;
-                }},
-               {"R frontal through b: c level with b, c` straight above c",
-                [](Drawing d) {
-                    const auto b = point(d, "b"), c = point(d, "c");
-                    return b && c && SameY(b->centre, c->centre, 1.5) && projectedPair(d, "c`", "c");
-                }},
-               {"i` from v`=v=h=h` through c`; i along P's horizontal trace through c",
-                [](Drawing d) {
-                    const auto iv = joined(projections(d, On::V)), ih = joined(projections(d, On::H));
-                    const auto ph = trace(d, "P", On::H);
-                    const auto g = point(d, "v`=v=h=h`"), c = point(d, "c`"), ch = point(d, "c");
-                    return iv && ih && ph && g && c && ch && OnLine(g->centre, *iv, 1.5) &&
-                           OnLine(c->centre, *iv, 1.5) && LiesOn(*ih, *ph, 1.5) && OnLine(ch->centre, *ih, 1.5);
-                }},
-               splitAlongI(2, 2),
-               lineBetweenPlanes(),
-           },
-           // v`=h` and v=h stand as far off the ground-line point as the engine lets them.
-           {"v`=h`", "v=h"}, 30);
+        << withShared(
+               48,
+               {
+                   horizontallyProjecting("P", kRed, 40, 45),
+                   throughGround("Q", kGreen),
+                   {"v`=v=h=h` where P's traces leave the ground line, labelled v`=h` above and v=h below",
+                    [](Drawing d) {
+                        const auto p = trace(d, "P", On::V);
+                        const auto above = d.label("v`=h`"), below = d.label("v=h");
+                        return p && pointAt(d, "v`=v=h=h`", onGroundAt(p->a.x())) && above && below &&
+                               HeightOverGround(above->at) > 0 && HeightOverGround(below->at) < 0;
+                    }},
+                   {"b`, b: Q's point, straight above each other, b` above and b below the ground line",
+                    [](Drawing d) {
+                        const auto b = point(d, "b`"), bh = point(d, "b");
+                        return projectedPair(d, "b`", "b") && HeightOverGround(b->centre) > 20 &&
+                               HeightOverGround(bh->centre) < -20;
+                    }},
+                   {"R frontal through b: c level with b, c` straight above c",
+                    [](Drawing d) {
+                        const auto b = point(d, "b"), c = point(d, "c");
+                        return b && c && SameY(b->centre, c->centre, 1.5) && projectedPair(d, "c`", "c");
+                    }},
+                   {"i` from v`=v=h=h` through c`; i along P's horizontal trace through c",
+                    [](Drawing d) {
+                        const auto iv = joined(projections(d, On::V)), ih = joined(projections(d, On::H));
+                        const auto ph = trace(d, "P", On::H);
+                        const auto g = point(d, "v`=v=h=h`"), c = point(d, "c`"), ch = point(d, "c");
+                        return iv && ih && ph && g && c && ch && OnLine(g->centre, *iv, 1.5) &&
+                               OnLine(c->centre, *iv, 1.5) && LiesOn(*ih, *ph, 1.5) &&
+                               OnLine(ch->centre, *ih, 1.5);
+                    }},
+                   splitAlongI(2, 2),
+                   lineBetweenPlanes(),
+               },
+               // v`=h` and v=h stand as far off the ground-line point as the engine lets them.
+               {"v`=h`", "v=h"}, 30);
 }
 
 }  // namespace

@@ -167,10 +167,12 @@ void addRows()
            };
 
     QTest::newRow("Plate18 with the plane through the ground line")
-        << 18 << QStringList{"Interseccion de", "p. que pasa por ", "l.t. con oblicuo"}
+        << 18
+        << QStringList{"Interseccion de", "p. que pasa por ", "l.t. con oblicuo"}
         // A frontal plane R through Q's point b gives i's second point c. Before, a profile view
         // stood here, and c``, c` and c found no room in it.
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "R", "r1`", "r2`", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "P",   "Q`",  "Q",  "b`", "b",  "v`=h`", "v=h",
+                       "R",  "r1`", "r2`", "c`", "c",  "i`", "i"}
         << QList<int>{14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 62, 45),

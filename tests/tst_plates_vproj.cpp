@@ -113,10 +113,12 @@ void addRows()
            } + squareToV(125, 75);
 
     QTest::newRow("Plate38 vertically projecting P, Q through the ground line")
-        << 38 << QStringList{"Interseccion de", "p.q.pasa por l.t.", "con proy.Vertical"}
+        << 38
+        << QStringList{"Interseccion de", "p.q.pasa por l.t.", "con proy.Vertical"}
         // A horizontal plane R through Q's point b gives i's second point c. Before, a profile
         // view stood here, and v`=v=h=h` found no room for its label.
-        << QStringList{"P`", "P", "Q`", "Q", "b`", "b", "v`=h`", "v=h", "R`", "r1", "r2", "c`", "c", "i`", "i"}
+        << QStringList{"P`", "P",  "Q`", "Q",  "b`", "b",  "v`=h`", "v=h",
+                       "R`", "r1", "r2", "c`", "c",  "i`", "i"}
         << QList<int>{14, 14, 14, 14, 14}
         << QList<Fact>{
                traceAt("P`", 40, 45),

@@ -894,8 +894,9 @@ void TestToolFaults::programArguments_data()
                                          << "";
     // One file is an exercise for the window to open; one that is not is told in the window,
     // which runs on.
-    QTest::newRow("an exercise file") << QStringList{"-platform", "offscreen", "ejercicio.merlado"} << -1 << ""
-                                      << "";
+    QTest::newRow("an exercise file")
+        << QStringList{"-platform", "offscreen", "ejercicio.merlado"} << -1 << ""
+        << "";
     QTest::newRow("-session, as a session manager restores it")
         << QStringList{"-platform", "offscreen", "-session", "1a2b3c_4"} << -1 << ""
         << "";

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QListWidget>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -868,9 +868,11 @@ void TestWindow::opensAnExerciseFile()
     QCOMPARE(m_state->pairCode(), 56);
     const auto write = [&](const QString &name, const QByteArray &bytes) {
         QFile file(m_dir->filePath(name));
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? file.fileName() : QString();
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? file.fileName()
+                                                                                    : QString();
     };
-    const QString good = write(QStringLiteral("ejercicio.merlado"), R"({ "merlado": 1, "titulo": "Ejercicio 3",
+    const QString good =
+        write(QStringLiteral("ejercicio.merlado"), R"({ "merlado": 1, "titulo": "Ejercicio 3",
         "P": { "tipo": "oblicuo", "x0": 60, "angulo_vertical": 50, "angulo_horizontal": 35 },
         "Q": { "tipo": "horizontal", "cota": 80 } })");
     QVERIFY(!good.isEmpty());
@@ -904,8 +906,8 @@ void TestWindow::opensAnExerciseFile()
         data->setUrls(urls);
         return std::unique_ptr<QMimeData>(data);
     };
-    for (const QStringList &refused : {QStringList{m_dir->filePath(QStringLiteral("lamina.png"))},
-                                       QStringList{good, other}}) {
+    for (const QStringList &refused :
+         {QStringList{m_dir->filePath(QStringLiteral("lamina.png"))}, QStringList{good, other}}) {
         const auto data = drag(refused);
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         enter.ignore();

@@ -16,9 +16,9 @@
 
 #include "app/plateoutput.h"
 #include "app/platestate.h"
+#include "cli/toolio.h"
 #include "plates/modeljson.h"
 #include "plates/platefile.h"
-#include "cli/toolio.h"
 #include "tests/fulldisk.h"
 #include "tests/palettefolder.h"
 
