@@ -325,6 +325,8 @@ QString HelpText()
         {QStringLiteral("Ctrl+S"), TForm1::tr("guardar la lámina (PNG, SVG o PDF)")},
         {QStringLiteral("Ctrl+C"), TForm1::tr("copiar la lámina como imagen")},
         {QStringLiteral("Ctrl+P"), TForm1::tr("imprimir la lámina")},
+        {QStringLiteral("Ctrl+O"), TForm1::tr("abrir un ejercicio (.merlado)")},
+        {TForm1::tr("Ctrl+Mayús+S"), TForm1::tr("guardar los dos planos como ejercicio")},
         {QStringLiteral("Ctrl+Q"), TForm1::tr("salir")},
         {QStringLiteral("Ctrl++ / Ctrl+-"), TForm1::tr("ampliar o reducir la ventana (del 50 % al 300 %)")},
         {QStringLiteral("Ctrl+0"), TForm1::tr("tamaño normal")},
@@ -362,6 +364,12 @@ QString HelpText()
                "horizontal» en el menú de la lámina, abate el plano horizontal sobre el vertical, y F otra "
                "vez lo levanta. Un doble clic o Escape devuelven el dibujo fijo.</p>") +
            table +
+           TForm1::tr(
+               "<p><b>Ejercicios.</b> Un ejercicio es un fichero .merlado con dos planos cualesquiera y "
+               "un título. «Abrir ejercicio…» en el menú de la lámina (Ctrl+O), soltar el fichero sobre "
+               "la ventana o abrir Merlado con él lo dibujan, paso a paso como cualquier lámina; "
+               "«Guardar ejercicio…» (Ctrl+Mayús+S) guarda los dos planos a la vista con el título que se "
+               "le dé.</p>") +
            TForm1::tr(
                "<p><b>Guardar e imprimir.</b> El menú de la lámina (botón derecho) guarda la lámina en "
                "PNG, SVG o PDF según el tipo elegido, la copia como imagen para pegarla en otro programa "

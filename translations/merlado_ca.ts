@@ -1887,6 +1887,22 @@ després a la que es va instal·lar amb el programa (share/merlado).
         <source>Guardar ejercicio…</source>
         <translation>Desa l&apos;exercici…</translation>
     </message>
+    <message>
+        <source>abrir un ejercicio (.merlado)</source>
+        <translation>obrir un exercici (.merlado)</translation>
+    </message>
+    <message>
+        <source>guardar los dos planos como ejercicio</source>
+        <translation>desar els dos plans com a exercici</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Ejercicios.&lt;/b&gt; Un ejercicio es un fichero .merlado con dos planos cualesquiera y un título. «Abrir ejercicio…» en el menú de la lámina (Ctrl+O), soltar el fichero sobre la ventana o abrir Merlado con él lo dibujan, paso a paso como cualquier lámina; «Guardar ejercicio…» (Ctrl+Mayús+S) guarda los dos planos a la vista con el título que se le dé.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Exercicis.&lt;/b&gt; Un exercici és un fitxer .merlado amb dos plans qualssevol i un títol. «Obre un exercici…» al menú de la làmina (Ctrl+O), deixar anar el fitxer sobre la finestra o obrir Merlado amb ell el dibuixen, pas a pas com qualsevol làmina; «Desa l&apos;exercici…» (Ctrl+Maj+S) desa els dos plans que es veuen amb el títol que se li doni.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ctrl+Mayús+S</source>
+        <translation>Ctrl+Maj+S</translation>
+    </message>
 </context>
 <context>
     <name>toolio</name>

@@ -1888,6 +1888,22 @@ and then in the one installed with the program (share/merlado).
         <source>Guardar ejercicio…</source>
         <translation>Save exercise…</translation>
     </message>
+    <message>
+        <source>abrir un ejercicio (.merlado)</source>
+        <translation>open an exercise (.merlado)</translation>
+    </message>
+    <message>
+        <source>guardar los dos planos como ejercicio</source>
+        <translation>save the two planes as an exercise</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Ejercicios.&lt;/b&gt; Un ejercicio es un fichero .merlado con dos planos cualesquiera y un título. «Abrir ejercicio…» en el menú de la lámina (Ctrl+O), soltar el fichero sobre la ventana o abrir Merlado con él lo dibujan, paso a paso como cualquier lámina; «Guardar ejercicio…» (Ctrl+Mayús+S) guarda los dos planos a la vista con el título que se le dé.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Exercises.&lt;/b&gt; An exercise is a .merlado file with any two planes and a title. “Open exercise…” in the plate&apos;s menu (Ctrl+O), dropping the file on the window or starting Merlado with it draws it, step by step like any plate; “Save exercise…” (Ctrl+Shift+S) saves the two planes on show with the title given to it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ctrl+Mayús+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
 </context>
 <context>
     <name>toolio</name>

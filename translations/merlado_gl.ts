@@ -1887,6 +1887,22 @@ no que se instalou co programa (share/merlado).
         <source>Guardar ejercicio…</source>
         <translation>Gardar exercicio…</translation>
     </message>
+    <message>
+        <source>abrir un ejercicio (.merlado)</source>
+        <translation>abrir un exercicio (.merlado)</translation>
+    </message>
+    <message>
+        <source>guardar los dos planos como ejercicio</source>
+        <translation>gardar os dous planos como exercicio</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Ejercicios.&lt;/b&gt; Un ejercicio es un fichero .merlado con dos planos cualesquiera y un título. «Abrir ejercicio…» en el menú de la lámina (Ctrl+O), soltar el fichero sobre la ventana o abrir Merlado con él lo dibujan, paso a paso como cualquier lámina; «Guardar ejercicio…» (Ctrl+Mayús+S) guarda los dos planos a la vista con el título que se le dé.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Exercicios.&lt;/b&gt; Un exercicio é un ficheiro .merlado con dous planos calquera e un título. «Abrir exercicio…» no menú da lámina (Ctrl+O), soltar o ficheiro sobre a xanela ou abrir Merlado con el debúxano, paso a paso coma calquera lámina; «Gardar exercicio…» (Ctrl+Maiús+S) garda os dous planos á vista co título que se lle dea.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ctrl+Mayús+S</source>
+        <translation>Ctrl+Maiús+S</translation>
+    </message>
 </context>
 <context>
     <name>toolio</name>

@@ -1888,6 +1888,22 @@ na que foi instalada com o programa (share/merlado).
         <source>Guardar ejercicio…</source>
         <translation>Guardar exercício…</translation>
     </message>
+    <message>
+        <source>abrir un ejercicio (.merlado)</source>
+        <translation>abrir um exercício (.merlado)</translation>
+    </message>
+    <message>
+        <source>guardar los dos planos como ejercicio</source>
+        <translation>guardar os dois planos como exercício</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Ejercicios.&lt;/b&gt; Un ejercicio es un fichero .merlado con dos planos cualesquiera y un título. «Abrir ejercicio…» en el menú de la lámina (Ctrl+O), soltar el fichero sobre la ventana o abrir Merlado con él lo dibujan, paso a paso como cualquier lámina; «Guardar ejercicio…» (Ctrl+Mayús+S) guarda los dos planos a la vista con el título que se le dé.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Exercícios.&lt;/b&gt; Um exercício é um ficheiro .merlado com dois planos quaisquer e um título. «Abrir exercício…» no menu da lâmina (Ctrl+O), largar o ficheiro sobre a janela ou abrir o Merlado com ele desenham-no, passo a passo como qualquer lâmina; «Guardar exercício…» (Ctrl+Shift+S) guarda os dois planos à vista com o título que se lhe der.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Ctrl+Mayús+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
 </context>
 <context>
     <name>toolio</name>
